@@ -1,0 +1,15 @@
+#ifndef ZELTO_WHOLE_NUMBER_H
+#define ZELTO_WHOLE_NUMBER_H
+
+#include "zelto_export.h"
+
+// Whole-number amounts are signed 32-bit values held in a `long`. Every
+// "truncate toward zero" goes through here so that NaN, infinities and
+// values past the 32-bit range have defined results: NaN gives 0, anything
+// beyond the range saturates at its nearest end.
+ZELTO_EXPORT long truncateToWhole32(long double value);
+
+// Sum or difference of 32-bit amounts, saturated to the 32-bit range.
+ZELTO_EXPORT long clampToWhole32(long long value);
+
+#endif

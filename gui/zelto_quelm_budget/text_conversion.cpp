@@ -1,0 +1,100 @@
+#include "text_conversion.h"
+
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+namespace {
+
+constexpr int kNumberFieldLimit = 99;
+
+// The "C" locale object for the locale-free conversions; made once.
+locale_t cLocale()
+{
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return locale;
+}
+
+std::string numberFieldText(const QString& text)
+{
+    std::string latin1 = toLatin1String(text);
+    if (latin1.size() > static_cast<std::size_t>(kNumberFieldLimit))
+        latin1.resize(kNumberFieldLimit);
+    return latin1;
+}
+
+} // namespace
+
+std::string toLatin1String(const QString& text)
+{
+    std::string result;
+    result.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar ch : text) {
+        if (ch.unicode() > 0xFF)
+            break;
+        result.push_back(static_cast<char>(ch.unicode()));
+    }
+    return result;
+}
+
+QString fromLatin1Text(const char* text)
+{
+    return text ? QString::fromLatin1(text) : QString();
+}
+
+QString fromLatin1Text(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void copyBounded(char* destination, std::size_t size, const char* source)
+{
+    if (size == 0)
+        return;
+    std::size_t length = 0;
+    if (source) {
+        while (length + 1 < size && source[length] != '\0')
+            ++length;
+        std::memcpy(destination, source, length);
+    }
+    destination[length] = '\0';
+}
+
+double parseDecimal(const QString& text)
+{
+    const std::string field = numberFieldText(text);
+    const double value = strtod_l(field.c_str(), nullptr, cLocale());
+    return std::isfinite(value) ? value : 0.0;
+}
+
+long double parseExtendedDecimal(const QString& text)
+{
+    const std::string field = numberFieldText(text);
+    const long double value = strtold_l(field.c_str(), nullptr, cLocale());
+    return std::isfinite(value) ? value : 0.0L;
+}
+
+int parseCount(const QString& text)
+{
+    const std::string field = numberFieldText(text);
+    const long value = strtol_l(field.c_str(), nullptr, 10, cLocale());
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+float narrowToFloat(double value)
+{
+    if (std::isnan(value))
+        return 0.0f;
+    if (value > FLT_MAX)
+        return FLT_MAX;
+    if (value < -FLT_MAX)
+        return -FLT_MAX;
+    return static_cast<float>(value);
+}

@@ -1,0 +1,48 @@
+#include "user_prompter.h"
+
+#include <QFileDialog>
+#include <QIcon>
+
+namespace {
+UserPrompter::MessageHandler messageHandler;
+UserPrompter::FileHandler fileHandler;
+}
+
+QMessageBox::StandardButton UserPrompter::ask(const PromptRequest& request)
+{
+    if (messageHandler)
+        return messageHandler(request);
+
+    QMessageBox box(request.icon, request.title, request.text, request.buttons, request.parent);
+    box.setTextFormat(request.textFormat);
+    if (!request.windowIconPath.isEmpty())
+        box.setWindowIcon(QIcon(request.windowIconPath));
+    if (request.defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(request.defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QString UserPrompter::chooseFile(const FileRequest& request)
+{
+    if (fileHandler)
+        return fileHandler(request);
+    if (request.kind == FileDialogKind::Open)
+        return QFileDialog::getOpenFileName(request.parent, request.caption, request.directory, request.filter);
+    return QFileDialog::getSaveFileName(request.parent, request.caption, request.directory, request.filter);
+}
+
+void UserPrompter::setMessageHandler(MessageHandler handler)
+{
+    messageHandler = std::move(handler);
+}
+
+void UserPrompter::setFileHandler(FileHandler handler)
+{
+    fileHandler = std::move(handler);
+}
+
+void UserPrompter::useRealDialogs()
+{
+    messageHandler = nullptr;
+    fileHandler = nullptr;
+}

@@ -1,0 +1,52 @@
+#ifndef USER_PROMPTER_H
+#define USER_PROMPTER_H
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// One modal question or notice to the user, as the window wants it shown.
+struct PromptRequest
+{
+    QWidget* parent = nullptr;
+    QString title;
+    QString text;
+    Qt::TextFormat textFormat = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString windowIconPath;   // empty: the application's icon
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+enum class FileDialogKind { Open, Save };
+
+struct FileRequest
+{
+    FileDialogKind kind = FileDialogKind::Open;
+    QWidget* parent = nullptr;
+    QString caption;
+    QString directory;
+    QString filter;
+};
+
+// Every question to the user goes through here, so tests can answer them.
+class UserPrompter
+{
+public:
+    using MessageHandler = std::function<QMessageBox::StandardButton(const PromptRequest&)>;
+    using FileHandler = std::function<QString(const FileRequest&)>;
+
+    // Shows a modal message box and returns the button the user chose.
+    static QMessageBox::StandardButton ask(const PromptRequest& request);
+    // Shows a modal file dialog; an empty result means none was chosen.
+    static QString chooseFile(const FileRequest& request);
+
+    static void setMessageHandler(MessageHandler handler);
+    static void setFileHandler(FileHandler handler);
+    static void useRealDialogs();
+};
+
+#endif

@@ -1,0 +1,3 @@
+# Pages, docks, dialogs and their forms.
+list(APPEND ZQB_WIDGET_SOURCES
+)
