@@ -1,4 +1,15 @@
 # Main window, controller, month tabs and workers.
 list(APPEND ZQB_CORE_SOURCES
-  placeholder_core.cpp
+  budget_tab_item.cpp budget_tab_item.h
+  zelto_tab_widget.h
+  main_budget.h
+  main_budget.cpp
+  main_budget_session.cpp
+  main_budget_help.cpp
+  main_budget_tabs.cpp
+  main_budget_display.cpp
+  main_budget_pending.cpp
+  main_window.h
+  main_window.cpp
+  main_window_pending.cpp
 )

@@ -1,0 +1,5 @@
+# Adding, editing, undo and redo of income, debt and expense entries.
+list(APPEND ZQB_CORE_SOURCES
+  main_budget_entries.cpp
+  main_window_entries.cpp
+)

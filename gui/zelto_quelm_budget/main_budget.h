@@ -1,0 +1,463 @@
+#ifndef MAIN_BUDGET_H
+#define MAIN_BUDGET_H
+
+#include <QDate>
+#include <QMainWindow>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QStringList>
+#include <QUndoStack>
+
+#include <string>
+#include <vector>
+
+#include "budget_frame.h"
+#include "budget_tab_item.h"
+#include "zelto_lib.h"
+#include "zelto_tab_widget.h"
+
+class QAction;
+class QCloseEvent;
+class QContextMenuEvent;
+class QMenu;
+class QPoint;
+class QPrinter;
+class QTableWidget;
+class QToolBar;
+
+class AboutDialog;
+class BudgetDock;
+class CheckReminders;
+class DebtDialog;
+class DonateDialog;
+class EditedDebtDialog;
+class EditedExpensesDialog;
+class EditedIncomeDialog;
+class EditedSavingsDialog;
+class ExpensesDialog;
+class GetMoneyDialog;
+class IncomeDialog;
+class IncomeStatementDialog;
+class InventoryDock;
+class ItemDialog;
+class MainWindow;
+class MergeSortBudget;
+class ReminderDialog;
+class RemindersDock;
+class SaveMoneyDialog;
+class SavingsAPR;
+class SavingsDialog;
+class SavingsDock;
+
+// The visible main window and, at once, the open budget document: it owns the
+// six entry lists, the month tabs, the docks, the undo stack and the workers.
+class MainBudget : public QMainWindow
+{
+    Q_OBJECT
+
+    friend class MainWin;
+    friend struct MainBudgetProbe;   // tests reach the state through this
+
+public:
+    explicit MainBudget(QWidget* parent = nullptr);
+    ~MainBudget() override;
+
+    // Which monthly totals a refresh recomputes.
+    enum TotalsKind { IncomeTotals, DebtTotals, ExpenseTotals, AllTotals };
+
+    // Undo command bodies: income, debt and expense.
+    void reAddIncome(Income* e);
+    void reAddExpense(Expense* e);
+    void reAddDebt(Debt* e);
+    void undoAddIncome();
+    void undoAddExpense();
+    void undoAddDebt();
+    void reDeleteIncome(Income* e);
+    void reDeleteExpense(Expense* e);
+    void reDeleteDebt(Debt* e);
+    void undoDeleteIncome(Income* e);
+    void undoDeleteExpense(Expense* e);
+    void undoDeleteDebt(Debt* e);
+
+    // Undo command bodies: savings, items and reminders.
+    void reAddSavings(Savings* e);
+    void reAddItem(Items* e);
+    void reAddReminder(Reminder* e);
+    void undoAddSavings();
+    void undoAddItem();
+    void undoAddReminder();
+    void reDeleteSavings(Savings* e);
+    void reDeleteItem(Items* e);
+    void reDeleteReminder(Reminder* e);
+    void undoDeleteSavings(Savings* e);
+    void undoDeleteItem(Items* e);
+    void undoDeleteReminder(Reminder* e);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private slots:
+    // Documents (File menu).
+    void newFiscalRecord();
+    void open();
+    void save();
+    void saveAs();
+    void filePrint();
+    void filePrintPreview();
+    void close();            // File "Close"; hides QWidget::close on purpose
+    void quit();
+
+    // Entry clipboard.
+    void cutEntry();
+    void copyEntry();
+    void pasteEntry();
+
+    // Pages.
+    void viewBudget();
+    void viewSavings();
+    void viewInventory();
+    void viewReminders();
+    void showContextMenu(const QPoint& pos);
+    void editEntry();
+    void activateCurrentBudgetTab();
+
+    // Tools and Help.
+    void showIncomeStatement();
+    void loadPieChart();
+    void closeIncomeStatement();
+    void printPreview(QPrinter* printer);
+    void openManual();
+    void popAboutMessageBox();
+    void closeAboutDialog();
+    void popDonateMessageBox();
+    void runDonate();
+    void closeDonateDialog();
+    void popZeltoMessageBox();
+
+    // Table focus and editing: income, debt and expenses.
+    void setIncomeTableFocus();
+    void setDebtTableFocus();
+    void setExpensesTableFocus();
+    void editSelectedItem();
+    void insertEditedIncomeDialogValues();
+    void closeEditedIncomeDialog();
+    void insertEditedDebtDialogValues();
+    void closeEditedDebtDialog();
+    void insertEditedExpensesDialogValues();
+    void closeEditedExpensesDialog();
+
+    // Table focus and editing: savings, items and reminders.
+    void setSavingsTableFocus();
+    void setInventoryTableFocus();
+    void setRemindersTableFocus();
+    void editSelectedSavings();
+    void insertEditedSavingsDialogValues();
+    void closeEditedSavingsDialog();
+    void editSelectedInventoryItem();
+    void insertEditedItemDialogValues();
+    void closeEditedItemDialog();
+    void editSelectedReminder();
+    void insertEditedReminderDialogValues();
+    void closeEditedReminderDialog();
+
+    // Money moves.
+    void saveMoneyClick();
+    void insertSaveMoneyValues();
+    void closeSaveMoneyDialog();
+    void getMoneyClick();
+    void insertGetMoneyValues();
+    void closeGetMoneyDialog();
+
+    // Reminder calendars.
+    void selectClickedReminderBudget();
+    void selectClickedReminderSavings();
+    void selectClickedReminderInventory();
+    void selectClickedReminderReminders();
+
+private:
+    // Construction helpers.
+    void buildMenus();
+    void buildToolBars();
+    void buildDocks();
+    static void applyPageTableSettings(QTableWidget* table);
+    void startWorkers();
+    void stopWorkers();
+
+    // Month tabs.
+    QString getTabBarDate(QDate date);
+    bool tabTitleExists(QDate subjectDate);
+    std::string convertQStringToString(QString qString);
+    QString convertStringToQString(std::string actualString);
+    char* convertStringToChar(std::string s);
+    void insertBudgetTab(QDate date);
+    void reassignTabIndexes();
+
+    // Totals and balances.
+    void refreshMonthlyTotals(TotalsKind kinds);
+    void setCurrentBalance();
+    void refreshSavingsBalance();   // caller holds listLock
+
+    // Budget tables.
+    void populateIncomeTable(IncomeList iList);
+    void populateDebtTable(DebtList dList);
+    void populateExpensesTable(ExpenseList eList);
+    void insertIncomeValues(int i, Income* income);
+    void insertDebtValues(int i, Debt* debt);
+    void insertExpenseValues(int i, Expense* expense);
+
+    // Savings, inventory and reminder tables.
+    void populateSavingsTable(SavingsList sList);
+    void populateInventoryTable(ItemList itList);
+    void populateReminderTable(ReminderList rList);
+
+    // Display formatters: income, debt and expenses.
+    char* getCharDateForIncome(Date date);
+    char* getCharDateForDebt(Date date);
+    char* getCharDateForExpenses(Date date);
+    char* getCharNameForIncome(std::string name);
+    char* getCharNameForDebt(std::string name);
+    char* getCharNameForExpenses(std::string name);
+    const char* getCharNatureForIncome(Nature nature);
+    const char* getCharPriorityLevelForDebt(PriorityLevel pLevel);
+    const char* getCharPriorityLevelForExpenses(PriorityLevel pLevel);
+    char* getCharAmountForIncome(double amount);
+    char* getCharAmountForDebt(double amount);
+    char* getCharAmountForExpenses(double amount);
+    char* getCharAmountForLIncome(long lAmount);
+    char* getCharAmountForLDebt(long lAmount);
+    char* getCharAmountForLExpenses(long lAmount);
+    char* getCharTaxForIncome(float tax);
+    char* getCharAPRForDebt(float APR);
+    char* getCharNumberOfMonthsForDebt(int numberOfMonths);
+    char* getCharPenaltyForExpenses(double penalty);
+    char* getCharNetAmountForIncome(double netAmount);
+    char* getCharNetAmountForDebt(double netAmount);
+    char* getCharNetAmountForExpenses(double netAmount);
+    char* getCharNetAmountForLIncome(long netLAmount);
+    char* getCharNetAmountForLDebt(long netLAmount);
+    char* getCharNetAmountForLExpenses(long netLAmount);
+    char* getCharIDCodeForIncome(int IDCode);
+    char* getCharIDCodeForDebt(int IDCode);
+    char* getCharIDCodeForExpenses(int IDCode);
+    char* getCharAmountForMonthlyIncome(double amount);
+    char* getCharAmountForMonthlyLIncome(long lAmount);
+    char* getCharAmountForMonthlyDebt(double amount);
+    char* getCharAmountForMonthlyLDebt(long lAmount);
+    char* getCharAmountForMonthlyExpenses(double amount);
+    char* getCharAmountForMonthlyLExpenses(long lAmount);
+    char* getCharAmountForCurrentBalance(double amount);
+    char* getCharAmountForCurrentLBalance(long lAmount);
+
+    // Display formatters: savings, inventory and reminders.
+    char* getCharNameForSavings(std::string name);
+    const char* getCharNatureForSavings(SavingsNature nature);
+    char* getCharAmountForSavings(double amount);
+    char* getCharAmountForLSavings(long lAmount);
+    char* getCharAPRForSavings(float APR);
+    char* getCharNameForInventory(std::string name);
+    char* getCharDateForReminders(Date date);
+    char* getCharAmountForSavingsCurrentBalance(double amount);
+    char* getCharAmountForSavingsCurrentLBalance(long lAmount);
+
+    // ---- Members, in declaration order ----
+    BudgetDock* bd = nullptr;
+    SavingsDock* sd = nullptr;
+    InventoryDock* id = nullptr;
+    RemindersDock* rd = nullptr;
+    QToolBar* tbSide = nullptr;
+    QToolBar* tbTop = nullptr;
+
+    IncomeDialog* iDialog = nullptr;
+    EditedIncomeDialog* eiDialog = nullptr;
+    DebtDialog* dDialog = nullptr;
+    EditedDebtDialog* edDialog = nullptr;
+    ExpensesDialog* eDialog = nullptr;
+    EditedExpensesDialog* eeDialog = nullptr;
+    SaveMoneyDialog* smDialog = nullptr;
+    SavingsDialog* svDialog = nullptr;
+    EditedSavingsDialog* esvDialog = nullptr;
+    ItemDialog* itDialog = nullptr;
+    ItemDialog* eitDialog = nullptr;
+    ReminderDialog* rmDialog = nullptr;
+    ReminderDialog* ermDialog = nullptr;
+    GetMoneyDialog* gmDialog = nullptr;
+    IncomeStatementDialog* isDialog = nullptr;
+    AboutDialog* aDialog = nullptr;
+    DonateDialog* donDialog = nullptr;
+
+    ZeltoTabWidget mainBudgetTab;
+    BudgetFrame bf;
+    BudgetFrame* selectedBudgetFrame = nullptr;
+
+    IncomeList iList;
+    DebtList dList;
+    ExpenseList eList;
+    SavingsList sList;
+    ItemList itList;
+    ReminderList rList;
+
+    // Display buffers: each holds at most its size minus one characters.
+    char cName[100] = {};
+    char cTheDate[11] = {};
+    const char* cNature = "";
+    const char* cPriorityLevel = "";
+    char cAmount[16] = {};
+    char cNumber[16] = {};
+    char cPrice[16] = {};
+    char cTax[11] = {};
+    char cAPR[11] = {};
+    char cNumberOfMonths[16] = {};
+    char cNetAmount[16] = {};
+    char cIDCode[16] = {};
+    char cAdditionalInfo[1000] = {};
+    char cPenalty[16] = {};
+    char cMonthlyIncome[16] = {};
+    char cMonthlyDebt[16] = {};
+    char cMonthlyExpenses[16] = {};
+    char cCurrentBalance[16] = {};
+    char cSavingsCurrentBalance[16] = {};
+    char cDescription[1000] = {};
+    char cSelectedSaving[100] = {};
+    char cSubject[200] = {};
+    char cMessage[1000] = {};
+    char cIncomeStatement[2000] = {};
+    char cTabTitle[8] = {};
+
+    // Document buffers.
+    char cSecondsForSave[3] = {};
+    char cMinutesForSave[3] = {};
+    char cHourForSave[3] = {};
+    char cDayForSave[3] = {};
+    char cMonthForSave[3] = {};
+    char cYearForSave[5] = {};
+    char cNameForSave[100] = {};
+    char cAmountForSave[16] = {};
+    char cTaxForSave[11] = {};
+    char cNetAmountForSave[16] = {};
+    char cIDCodeForSave[16] = {};
+    char cAdditionalInfoForSave[1000] = {};
+    char cTabIndexForSave[10] = {};
+    char cAPRForSave[11] = {};
+    char cPenaltyForSave[16] = {};
+    char cItemIDForSave[100] = {};
+    const char* cNatureForSave = "";
+    const char* cPriorityLevelForSave = "";
+    const char* cSavingsNatureForSave = "";
+    char cDescriptionForSave[1000] = {};
+    char cNumberForSave[10] = {};
+    char cNumberOfMonthsForSave[10] = {};
+    char cPriceForSave[16] = {};
+    char cSubjectForSave[200] = {};
+    char cMessageForSave[1000] = {};
+
+    int IDCode = 0;
+    char cItemID[100] = {};
+    std::string tableFocus;
+
+    double monthlyIncome = 0;
+    double monthlyDebt = 0;
+    double monthlyExpenses = 0;
+    double currentBalance = 0;
+    double savingsBalance = 0;
+    long monthlyLIncome = 0;
+    long monthlyLDebt = 0;
+    long monthlyLExpenses = 0;
+    long currentLBalance = 0;
+    long savingsLBalance = 0;
+
+    MainWindow* window = nullptr;
+    char cPieName[100] = {};
+    int reminderIndex = 0;
+    CheckReminders* cr = nullptr;
+    std::vector<BudgetTabItem> btl;
+    MergeSortBudget* msBudget = nullptr;
+    bool workSpaceActive = false;
+    bool savedAlready = false;
+    QString saveFileName;
+    QString fileName;
+    SavingsAPR* sA = nullptr;
+    bool openCanceled = false;
+    char convertedChar[1000] = {};
+    bool containsLongIncome = false;
+    bool containsLongDebt = false;
+    bool containsLongExpense = false;
+    bool containsLongAssSaving = false;
+
+    // The entry clipboard: the one entry last cut or copied, and its kind word.
+    std::string entryType;
+    char cIncomeEntryName[100] = {};
+    int incomeEntryLocalIDCode = 0;
+    int incomeEntryYear = 0;
+    int incomeEntryMonth = 0;
+    int incomeEntryDay = 0;
+    Nature incomeEntryNature = SALARY;
+    double dIncomeEntryAmount = 0;
+    long lIncomeEntryAmount = 0;
+    float incomeEntryTax = 0;
+    char cIncomeEntryAdditionalInfo[1000] = {};
+    int debtEntryLocalIDCode = 0;
+    char cDebtEntryName[1000] = {};
+    int debtEntryYear = 0;
+    int debtEntryMonth = 0;
+    int debtEntryDay = 0;
+    PriorityLevel debtEntryPLevel = HIGH;
+    double dDebtEntryAmount = 0;
+    long lDebtEntryAmount = 0;
+    float debtEntryAPR = 0;
+    char cDebtEntryAdditionalInfo[1000] = {};
+    int debtEntryNumberOfMonths = 0;
+    int expensesEntryLocalIDCode = 0;
+    char cExpensesEntryName[100] = {};
+    int expensesEntryYear = 0;
+    int expensesEntryMonth = 0;
+    int expensesEntryDay = 0;
+    PriorityLevel expensesEntryPLevel = HIGH;
+    double dExpensesEntryAmount = 0;
+    long lExpensesEntryAmount = 0;
+    double expensesEntryPenalty = 0;
+    char cExpensesEntryAdditionalInfo[1000] = {};
+    char cSavingsEntryName[100] = {};
+    SavingsNature savingsEntryNature = STOCK;
+    double dSavingsEntryAmount = 0;
+    long lSavingsEntryAmount = 0;
+    float savingsEntryAPR = 0;
+    int savingsEntryYear = 0;
+    int savingsEntryMonth = 0;
+    int savingsEntryDay = 0;
+    char cSavingsEntryDescription[1000] = {};
+    char cItemEntryName[100] = {};
+    char cItemEntryItemID[100] = {};
+    int itemEntryNumber = 0;
+    double itemEntryPrice = 0;
+    char cRemindersEntrySubject[200] = {};
+    int remindersEntryYear = 0;
+    int remindersEntryMonth = 0;
+    int remindersEntryDay = 0;
+    int remindersEntryHour = 0;
+    int remindersEntryMinute = 0;
+    int remindersEntrySecond = 0;
+    char cRemidersEntryMessage[1000] = {};
+
+    QMenu* popupMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QUndoStack undoStack;
+    int IDForIncomeOnStack = 0;
+    QAction* clickCut = nullptr;
+    QAction* clickCopy = nullptr;
+    QAction* clickPaste = nullptr;
+    QAction* cutPopupAction = nullptr;
+    QAction* copyPopupAction = nullptr;
+    QAction* pastePopupAction = nullptr;
+    int IDForExpenseOnStack = 0;
+    int IDForDebtOnStack = 0;
+    int IDForSavingsOnStack = 0;
+    int IDForItemOnStack = 0;
+    int IDForReminderOnStack = 0;
+
+    // Guards sList and rList (and the reminder worker's texts) against the
+    // two worker threads.
+    QRecursiveMutex listLock;
+};
+
+#endif
