@@ -1,0 +1,28 @@
+#ifndef REMINDERS_DOCK_H
+#define REMINDERS_DOCK_H
+
+#include <QDockWidget>
+
+#include "ui_reminders_dock.h"
+
+class QResizeEvent;
+
+class RemindersDock : public QDockWidget, public Ui::RemindersDock
+{
+    Q_OBJECT
+
+public:
+    explicit RemindersDock(QWidget* parent = nullptr);
+    ~RemindersDock() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int originalWidth;
+    int originalHeight;
+    int remindersDateColumnWidth;
+    int remindersSubjectColumnWidth;
+};
+
+#endif // REMINDERS_DOCK_H

@@ -1,0 +1,50 @@
+#include "zelto_calenderwidget.h"
+
+#include <QPainter>
+
+ZeltoCalendarWidget::ZeltoCalendarWidget(QWidget* parent)
+    : QCalendarWidget(parent)
+{
+    // Width 0 draws one device pixel, so the frame sits on the cell's edge.
+    m_outlinePen.setWidth(0);
+    m_outlinePen.setColor(Qt::green);
+    m_transparentBrush.setColor(Qt::green);
+}
+
+ZeltoCalendarWidget::~ZeltoCalendarWidget() = default;
+
+void ZeltoCalendarWidget::setColor(const QColor& color)
+{
+    m_outlinePen.setColor(color);
+}
+
+QColor ZeltoCalendarWidget::getColor() const
+{
+    return m_outlinePen.color();
+}
+
+void ZeltoCalendarWidget::setReminderDate(QDate date)
+{
+    reminderDate.push_back(date);
+    repaint();
+}
+
+void ZeltoCalendarWidget::repaintReminders(int index)
+{
+    reminderDate.erase(reminderDate.begin() + index);
+    repaint();
+}
+
+void ZeltoCalendarWidget::paintCell(QPainter* painter, const QRect& rect, QDate date) const
+{
+    QCalendarWidget::paintCell(painter, rect, date);
+
+    // One frame per stored occurrence; repeats land on the same pixels.
+    for (std::size_t i = 0; i < reminderDate.size(); ++i) {
+        if (reminderDate[i] == date) {
+            painter->setPen(m_outlinePen);
+            painter->setBrush(m_transparentBrush);
+            painter->drawRect(rect.adjusted(0, 0, -1, -1));
+        }
+    }
+}

@@ -1,0 +1,43 @@
+#ifndef ZELTO_CALENDERWIDGET_H
+#define ZELTO_CALENDERWIDGET_H
+
+#include <QBrush>
+#include <QCalendarWidget>
+#include <QColor>
+#include <QDate>
+#include <QPen>
+
+#include <vector>
+
+// Month calendar of the page docks that frames the days on which reminders
+// fall due. Entry i of reminderDate is the day of the i-th reminder, so a
+// clicked day maps straight back to a row of the reminders table.
+class ZeltoCalendarWidget : public QCalendarWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor color READ getColor WRITE setColor)
+
+public:
+    explicit ZeltoCalendarWidget(QWidget* parent = nullptr);
+    ~ZeltoCalendarWidget() override;
+
+    void setColor(const QColor& color);
+    QColor getColor() const;
+
+    // Appends a marked day and repaints at once.
+    void setReminderDate(QDate date);
+    // Drops the mark at index (0 <= index < reminderDate.size()) and
+    // repaints at once.
+    void repaintReminders(int index);
+
+    std::vector<QDate> reminderDate;
+
+protected:
+    void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
+
+private:
+    QPen m_outlinePen;
+    QBrush m_transparentBrush;
+};
+
+#endif // ZELTO_CALENDERWIDGET_H
