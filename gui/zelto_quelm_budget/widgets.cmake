@@ -6,4 +6,16 @@ list(APPEND ZQB_WIDGET_SOURCES
   inventory_dock.cpp inventory_dock.h inventory_dock.ui
   reminders_dock.cpp reminders_dock.h reminders_dock.ui
   budget_frame.cpp budget_frame.h budget_frame.ui
+  about_dialog.cpp about_dialog.h about_dialog.ui
+  donate_dialog.cpp donate_dialog.h donate_dialog.ui
+  income_dialog.cpp income_dialog.h income_dialog.ui
+  edited_income_dialog.cpp edited_income_dialog.h edited_income_dialog.ui
+  debt_dialog.cpp debt_dialog.h debt_dialog.ui
+  edited_debt_dialog.cpp edited_debt_dialog.h
+  expenses_dialog.cpp expenses_dialog.h expenses_dialog.ui
+  edited_expenses_dialog.cpp edited_expenses_dialog.h
 )
+
+# The income edit form shares the add form's translation context.
+set_source_files_properties(edited_income_dialog.ui PROPERTIES
+  AUTOUIC_OPTIONS "--tr;ZQB_INCOME_DIALOG_TR")

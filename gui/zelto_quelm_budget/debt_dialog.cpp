@@ -1,0 +1,7 @@
+#include "debt_dialog.h"
+
+DebtDialog::DebtDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    setupUi(this);
+}

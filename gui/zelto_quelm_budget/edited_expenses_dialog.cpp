@@ -1,0 +1,7 @@
+#include "edited_expenses_dialog.h"
+
+EditedExpensesDialog::EditedExpensesDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    setupUi(this);
+}
