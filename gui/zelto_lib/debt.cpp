@@ -1,0 +1,85 @@
+#include "debt.h"
+
+#include "whole_number.h"
+
+#include <utility>
+
+namespace {
+
+// Monthly fraction of the yearly rate, kept in double precision.
+double monthlyRate(float APR)
+{
+    return static_cast<double>(APR) / static_cast<double>(1200.0f);
+}
+
+// A debt of 0 months is due whole in one instalment, so the instalment
+// stays finite.
+double monthCount(int numberOfMonths)
+{
+    return numberOfMonths == 0 ? 1.0 : static_cast<double>(numberOfMonths);
+}
+
+} // namespace
+
+Debt::Debt(std::string name, double amount, bool hasAPR, float APR, PriorityLevel pLevel,
+           Date dueDate, std::string additionalInfo, int numberOfMonths, int tabIndex)
+    : Liability(amount, hasAPR, APR, pLevel), itsName(std::move(name)), itsPenalty(0.0),
+      itsDueDate(dueDate), itsAdditionalInfo(std::move(additionalInfo)), itsNetAmount(0.0),
+      itsNetLAmount(0), itsIDCode(0), itsNumberOfMonths(numberOfMonths), itsTabIndex(tabIndex)
+{
+}
+
+Debt::Debt(std::string name, long lAmount, bool hasAPR, float APR, PriorityLevel pLevel,
+           Date dueDate, std::string additionalInfo, int numberOfMonths, int tabIndex)
+    : Liability(lAmount, hasAPR, APR, pLevel), itsName(std::move(name)), itsPenalty(0.0),
+      itsDueDate(dueDate), itsAdditionalInfo(std::move(additionalInfo)), itsNetAmount(0.0),
+      itsNetLAmount(0), itsIDCode(0), itsNumberOfMonths(numberOfMonths), itsTabIndex(tabIndex)
+{
+}
+
+std::string Debt::getName() const { return itsName; }
+void Debt::setName(std::string name) { itsName = std::move(name); }
+double Debt::getPenalty() const { return itsPenalty; }
+void Debt::setPenalty(double penalty) { itsPenalty = penalty; }
+Date Debt::getDueDate() const { return itsDueDate; }
+void Debt::setDueDate(Date dueDate) { itsDueDate = dueDate; }
+std::string Debt::getAdditionalInfo() const { return itsAdditionalInfo; }
+void Debt::setAdditionalInfo(std::string additionalInfo)
+{
+    itsAdditionalInfo = std::move(additionalInfo);
+}
+int Debt::getIDCode() const { return itsIDCode; }
+void Debt::setIDCode(int IDCode) { itsIDCode = IDCode; }
+int Debt::getNumberOfMonths() const { return itsNumberOfMonths; }
+void Debt::setNumberOfMonths(int numberOfMonths) { itsNumberOfMonths = numberOfMonths; }
+int Debt::getTabIndex() const { return itsTabIndex; }
+void Debt::setTabIndex(int tabIndex) { itsTabIndex = tabIndex; }
+
+void Debt::computeNetAmount() const
+{
+    const double amount = getAmount();
+    itsNetAmount = monthlyRate(getAPR()) * amount + amount / monthCount(itsNumberOfMonths)
+                   + itsPenalty;
+}
+
+void Debt::computeNetLAmount() const
+{
+    const double lAmount = getLAmount();
+    itsNetLAmount = truncateToWhole32(monthlyRate(getAPR()) * lAmount
+                                      + lAmount / monthCount(itsNumberOfMonths) + itsPenalty);
+}
+
+double Debt::getNetAmount() const
+{
+    computeNetAmount();
+    return itsNetAmount;
+}
+
+double Debt::getNetLAmount() const
+{
+    computeNetLAmount();
+    return static_cast<double>(itsNetLAmount);
+}
+
+void Debt::setNetAmount() { computeNetAmount(); }
+void Debt::setNetLAmount() { computeNetLAmount(); }

@@ -1,0 +1,58 @@
+#ifndef ZELTO_DEBT_H
+#define ZELTO_DEBT_H
+
+#include "date.h"
+#include "liability.h"
+#include "zelto_export.h"
+
+#include <string>
+#include <vector>
+
+class ZELTO_EXPORT Debt : public Liability
+{
+public:
+    Debt(std::string name, double amount, bool hasAPR, float APR, PriorityLevel pLevel,
+         Date dueDate, std::string additionalInfo, int numberOfMonths, int tabIndex);
+    Debt(std::string name, long lAmount, bool hasAPR, float APR, PriorityLevel pLevel,
+         Date dueDate, std::string additionalInfo, int numberOfMonths, int tabIndex);
+
+    std::string getName() const;
+    void setName(std::string name);
+    double getPenalty() const;
+    void setPenalty(double penalty);
+    Date getDueDate() const;
+    void setDueDate(Date dueDate);
+    std::string getAdditionalInfo() const;
+    void setAdditionalInfo(std::string additionalInfo);
+    int getIDCode() const;
+    void setIDCode(int IDCode);
+    int getNumberOfMonths() const;
+    void setNumberOfMonths(int numberOfMonths);
+    int getTabIndex() const;
+    void setTabIndex(int tabIndex);
+
+    // The monthly instalment, recomputed on every read so that it always
+    // follows the current amount, rate, months and penalty.
+    double getNetAmount() const;
+    double getNetLAmount() const;   // the whole number, widened
+    void setNetAmount();
+    void setNetLAmount();
+
+private:
+    void computeNetAmount() const;
+    void computeNetLAmount() const;
+
+    std::string itsName;
+    double itsPenalty;
+    Date itsDueDate;
+    std::string itsAdditionalInfo;
+    mutable double itsNetAmount;
+    mutable long itsNetLAmount;
+    int itsIDCode;
+    int itsNumberOfMonths;
+    int itsTabIndex;
+};
+
+typedef std::vector<Debt> DebtList;
+
+#endif

@@ -1,0 +1,61 @@
+#ifndef ZELTO_INCOME_H
+#define ZELTO_INCOME_H
+
+#include "asset.h"
+#include "date.h"
+#include "zelto_export.h"
+
+#include <string>
+#include <vector>
+
+enum Nature { SALARY = 0, DIVIDEND = 1, STOCK_SALE = 2, IOU = 3, DIP = 4, OTHER = 5 };
+
+class ZELTO_EXPORT Income : public Asset
+{
+public:
+    Income(std::string name, double amount, bool hasAPR, float APR, Date receivedDate,
+           Nature nature, float tax, std::string additionalInfo, int tabIndex);
+    Income(std::string name, long lAmount, bool hasAPR, float APR, Date receivedDate,
+           Nature nature, float tax, std::string additionalInfo, int tabIndex);
+
+    Nature getNature() const;
+    void setNature(Nature nature);
+    bool getIsTaxable() const;
+    void setIsTaxable(bool isTaxable);
+    float getTax() const;
+    void setTax(float tax);
+    Date getReceivedDate() const;
+    void setReceivedDate(Date receivedDate);
+    std::string getName() const;
+    void setName(std::string name);
+    std::string getAdditionalInfo() const;
+    void setAdditionalInfo(std::string additionalInfo);
+    int getIDCode() const;
+    void setIDCode(int IDCode);
+    int getTabIndex() const;
+    void setTabIndex(int tabIndex);
+
+    // Net amount after tax; stored, recomputed only by the constructors,
+    // the two setters below and recalculateValues().
+    double getNetAmount() const;
+    double getNetLAmount() const;   // the whole number, widened
+    void setNetAmount(float tax);
+    void setNetLAmount(float tax);
+    void recalculateValues();
+
+private:
+    Nature itsNature;
+    bool itsIsTaxable;
+    float itsTax;
+    Date itsReceivedDate;
+    std::string itsName;
+    double itsNetAmount;
+    long itsNetLAmount;
+    std::string itsAdditionalInfo;
+    int itsIDCode;
+    int itsTabIndex;
+};
+
+typedef std::vector<Income> IncomeList;
+
+#endif

@@ -1,0 +1,39 @@
+#ifndef ZELTO_REMINDER_H
+#define ZELTO_REMINDER_H
+
+#include "date.h"
+#include "priority.h"
+#include "zelto_export.h"
+
+#include <string>
+#include <vector>
+
+// A dated message; its priority is the Priority base.
+class ZELTO_EXPORT Reminder : public Priority
+{
+public:
+    Reminder(Date dueDate, std::string subject, std::string message, PriorityLevel pLevel);
+
+    Date getDueDate() const;
+    void setDueDate(Date dueDate);
+    std::string getMessage() const;
+    void setMessage(std::string message);
+    std::string getSubject() const;
+    void setSubject(std::string subject);
+    int getIDCode() const;
+    void setIDCode(int IDCode);
+    // Set once the reminder has been announced, so it is announced once.
+    bool getIsReminderDealtWith() const;
+    void setIsReminderDealtWith(bool isReminderDealtWith);
+
+private:
+    Date itsDueDate;
+    std::string itsMessage;
+    std::string itsSubject;
+    int itsIDCode;
+    bool itsIsReminderDealtWith;
+};
+
+typedef std::vector<Reminder> ReminderList;
+
+#endif

@@ -1,0 +1,43 @@
+#ifndef ZELTO_SAVINGS_H
+#define ZELTO_SAVINGS_H
+
+#include "asset.h"
+#include "date.h"
+#include "zelto_export.h"
+
+#include <string>
+#include <vector>
+
+enum SavingsNature { STOCK = 0, BANK = 1 };
+
+// A savings account: its balance is the Asset amount; it always carries a rate.
+class ZELTO_EXPORT Savings : public Asset
+{
+public:
+    Savings(std::string name, double amount, float APR, SavingsNature nature, Date date,
+            std::string description);
+    Savings(std::string name, long lAmount, float APR, SavingsNature nature, Date date,
+            std::string description);
+
+    std::string getName() const;
+    void setName(std::string name);
+    SavingsNature getNature() const;
+    void setNature(SavingsNature nature);
+    std::string getDescription() const;
+    void setDescription(std::string description);
+    int getIDCode() const;
+    void setIDCode(int IDCode);
+    Date getDate() const;
+    void setDate(Date date);
+
+private:
+    std::string itsName;
+    SavingsNature itsNature;
+    int itsIDCode;
+    std::string itsDescription;
+    Date itsDate;
+};
+
+typedef std::vector<Savings> SavingsList;
+
+#endif
