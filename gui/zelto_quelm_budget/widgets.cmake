@@ -19,3 +19,8 @@ list(APPEND ZQB_WIDGET_SOURCES
 # The income edit form shares the add form's translation context.
 set_source_files_properties(edited_income_dialog.ui PROPERTIES
   AUTOUIC_OPTIONS "--tr;ZQB_INCOME_DIALOG_TR")
+
+# Whoever includes a page, dock or dialog header also needs its generated
+# form header; the library target only exists once this file has been read.
+cmake_language(DEFER CALL target_include_directories zqb_widgets PUBLIC
+  "${CMAKE_CURRENT_BINARY_DIR}/zqb_widgets_autogen/include")

@@ -1,0 +1,1 @@
+zqb_add_test(NAME test_widgets_docks SOURCES test_widgets_docks.cpp LIBS zqb_widgets)
