@@ -1,275 +1,421 @@
-
 #include "main_budget.h"
+
+#include <QMutexLocker>
+#include <QTableWidget>
+#include <QTableWidgetItem>
+#include <QTextBrowser>
+
+#include <locale>
+#include <sstream>
+
+#include "reminders_dock.h"
+#include "savings_dock.h"
+#include "text_conversion.h"
+
+namespace {
+
+// The one number rule of every display text: a default stream (precision 6,
+// general notation) in the classic locale, so the point stays a point
+// whatever the user's locale.
+std::string numberText(double value)
+{
+    std::ostringstream stream;
+    stream.imbue(std::locale::classic());
+    stream << value;
+    return stream.str();
+}
+
+std::string numberText(long value)
+{
+    std::ostringstream stream;
+    stream.imbue(std::locale::classic());
+    stream << value;
+    return stream.str();
+}
+
+std::string dateText(const Date& date)
+{
+    std::ostringstream stream;
+    stream.imbue(std::locale::classic());
+    stream << date.getDay() << '/' << date.getMonth() << '/' << date.getYear();
+    return stream.str();
+}
+
+void setCell(QTableWidget* table, int row, int column, const char* text)
+{
+    table->setItem(row, column, new QTableWidgetItem(fromLatin1Text(text)));
+}
+
+} // namespace
+
+// ---- Table focus ----
 
 void MainBudget::setIncomeTableFocus()
 {
+    tableFocus = "income";
 }
 
 void MainBudget::setDebtTableFocus()
 {
+    tableFocus = "debt";
 }
 
 void MainBudget::setExpensesTableFocus()
 {
+    tableFocus = "expenses";
 }
 
 void MainBudget::setSavingsTableFocus()
 {
+    tableFocus = "savings";
+
+    const int row = sd->savingsTable->currentRow();
+    std::string description;
+    {
+        QMutexLocker locker(&listLock);
+        if (row < 0 || row >= static_cast<int>(sList.size()))
+            return;
+        description = sList[static_cast<std::size_t>(row)].getDescription();
+    }
+    sd->textBrowser->setPlainText(fromLatin1Text(description));
 }
 
 void MainBudget::setInventoryTableFocus()
 {
+    tableFocus = "items";
 }
 
 void MainBudget::setRemindersTableFocus()
 {
+    tableFocus = "reminders";
+
+    const int row = rd->remindersTable->currentRow();
+    std::string message;
+    {
+        QMutexLocker locker(&listLock);
+        if (row < 0 || row >= static_cast<int>(rList.size()))
+            return;
+        message = rList[static_cast<std::size_t>(row)].getMessage();
+    }
+    rd->textBrowser->setPlainText(fromLatin1Text(message));
 }
 
-void MainBudget::populateIncomeTable(IncomeList)
+// ---- Budget tables ----
+
+void MainBudget::populateIncomeTable(IncomeList iList)
 {
+    QTableWidget* table = selectedBudgetFrame->incomeTable_2;
+    table->setRowCount(0);
+    for (Income& income : iList) {
+        if (income.getTabIndex() != mainBudgetTab.currentIndex())
+            continue;
+        table->setRowCount(table->rowCount() + 1);
+        insertIncomeValues(table->rowCount() - 1, &income);
+    }
 }
 
-void MainBudget::populateDebtTable(DebtList)
+void MainBudget::populateDebtTable(DebtList dList)
 {
+    QTableWidget* table = selectedBudgetFrame->debtTable_2;
+    table->setRowCount(0);
+    for (Debt& debt : dList) {
+        if (debt.getTabIndex() != mainBudgetTab.currentIndex())
+            continue;
+        table->setRowCount(table->rowCount() + 1);
+        insertDebtValues(table->rowCount() - 1, &debt);
+    }
 }
 
-void MainBudget::populateExpensesTable(ExpenseList)
+void MainBudget::populateExpensesTable(ExpenseList eList)
 {
+    QTableWidget* table = selectedBudgetFrame->expensesTable_2;
+    table->setRowCount(0);
+    for (Expense& expense : eList) {
+        if (expense.getTabIndex() != mainBudgetTab.currentIndex())
+            continue;
+        table->setRowCount(table->rowCount() + 1);
+        insertExpenseValues(table->rowCount() - 1, &expense);
+    }
 }
 
-void MainBudget::insertIncomeValues(int, Income*)
+void MainBudget::insertIncomeValues(int i, Income* income)
 {
+    QTableWidget* table = selectedBudgetFrame->incomeTable_2;
+    const bool isLong = income->getAmountType() == "long";
+    setCell(table, i, 0, getCharDateForIncome(income->getReceivedDate()));
+    setCell(table, i, 1, getCharNameForIncome(income->getName()));
+    setCell(table, i, 2, getCharNatureForIncome(income->getNature()));
+    setCell(table, i, 3, isLong ? getCharAmountForLIncome(truncateToWhole32(income->getLAmount()))
+                                : getCharAmountForIncome(income->getAmount()));
+    setCell(table, i, 4, getCharTaxForIncome(income->getTax()));
+    setCell(table, i, 5, isLong ? getCharNetAmountForLIncome(truncateToWhole32(income->getNetLAmount()))
+                                : getCharNetAmountForIncome(income->getNetAmount()));
+    setCell(table, i, 6, getCharIDCodeForIncome(income->getIDCode()));
 }
 
-void MainBudget::insertDebtValues(int, Debt*)
+void MainBudget::insertDebtValues(int i, Debt* debt)
 {
+    QTableWidget* table = selectedBudgetFrame->debtTable_2;
+    const bool isLong = debt->getAmountType() == "long";
+    setCell(table, i, 0, getCharDateForDebt(debt->getDueDate()));
+    setCell(table, i, 1, getCharNameForDebt(debt->getName()));
+    setCell(table, i, 2, getCharPriorityLevelForDebt(debt->getPriorityLevel()));
+    setCell(table, i, 3, isLong ? getCharAmountForLDebt(truncateToWhole32(debt->getLAmount()))
+                                : getCharAmountForDebt(debt->getAmount()));
+    setCell(table, i, 4, getCharAPRForDebt(debt->getAPR()));
+    setCell(table, i, 5, isLong ? getCharNetAmountForLDebt(truncateToWhole32(debt->getNetLAmount()))
+                                : getCharNetAmountForDebt(debt->getNetAmount()));
+    setCell(table, i, 6, getCharIDCodeForDebt(debt->getIDCode()));
 }
 
-void MainBudget::insertExpenseValues(int, Expense*)
+void MainBudget::insertExpenseValues(int i, Expense* expense)
 {
+    QTableWidget* table = selectedBudgetFrame->expensesTable_2;
+    const bool isLong = expense->getAmountType() == "long";
+    setCell(table, i, 0, getCharDateForExpenses(expense->getDueDate()));
+    setCell(table, i, 1, getCharNameForExpenses(expense->getName()));
+    setCell(table, i, 2, getCharPriorityLevelForExpenses(expense->getPriorityLevel()));
+    setCell(table, i, 3, isLong ? getCharAmountForLExpenses(truncateToWhole32(expense->getLAmount()))
+                                : getCharAmountForExpenses(expense->getAmount()));
+    setCell(table, i, 4, getCharPenaltyForExpenses(expense->getPenalty()));
+    setCell(table, i, 5, isLong ? getCharNetAmountForLExpenses(truncateToWhole32(expense->getNetLAmount()))
+                                : getCharNetAmountForExpenses(expense->getNetAmount()));
+    setCell(table, i, 6, getCharIDCodeForExpenses(expense->getIDCode()));
 }
 
-char* MainBudget::getCharDateForIncome(Date)
+// ---- Formatters: dates, names, enumerations ----
+
+char* MainBudget::getCharDateForIncome(Date date)
 {
-    static char empty[1] = "";
-    return empty;
+    copyBounded(cTheDate, dateText(date));
+    return cTheDate;
 }
 
-char* MainBudget::getCharDateForDebt(Date)
+char* MainBudget::getCharDateForDebt(Date date)
 {
-    static char empty[1] = "";
-    return empty;
+    return getCharDateForIncome(date);
 }
 
-char* MainBudget::getCharDateForExpenses(Date)
+char* MainBudget::getCharDateForExpenses(Date date)
 {
-    static char empty[1] = "";
-    return empty;
+    return getCharDateForIncome(date);
 }
 
-char* MainBudget::getCharNameForIncome(std::string)
+char* MainBudget::getCharNameForIncome(std::string name)
 {
-    static char empty[1] = "";
-    return empty;
+    copyBounded(cName, name);
+    return cName;
 }
 
-char* MainBudget::getCharNameForDebt(std::string)
+char* MainBudget::getCharNameForDebt(std::string name)
 {
-    static char empty[1] = "";
-    return empty;
+    return getCharNameForIncome(std::move(name));
 }
 
-char* MainBudget::getCharNameForExpenses(std::string)
+char* MainBudget::getCharNameForExpenses(std::string name)
 {
-    static char empty[1] = "";
-    return empty;
+    return getCharNameForIncome(std::move(name));
 }
 
-const char* MainBudget::getCharNatureForIncome(Nature)
+const char* MainBudget::getCharNatureForIncome(Nature nature)
 {
-    return "";
+    switch (nature) {
+    case SALARY: cNature = "SALARY"; break;
+    case DIVIDEND: cNature = "DIVIDEND"; break;
+    case STOCK_SALE: cNature = "STOCK_SALE"; break;
+    case IOU: cNature = "IOU"; break;
+    case DIP: cNature = "DIP"; break;
+    case OTHER: cNature = "OTHER"; break;
+    }
+    return cNature;   // out of range: the text it held before
 }
 
-const char* MainBudget::getCharPriorityLevelForDebt(PriorityLevel)
+const char* MainBudget::getCharPriorityLevelForDebt(PriorityLevel pLevel)
 {
-    return "";
+    switch (pLevel) {
+    case HIGH: cPriorityLevel = "HIGH"; break;
+    case MEDIUM: cPriorityLevel = "MEDIUM"; break;
+    case LOW: cPriorityLevel = "LOW"; break;
+    case NONE: cPriorityLevel = "NONE"; break;
+    }
+    return cPriorityLevel;   // out of range: the text it held before
 }
 
-const char* MainBudget::getCharPriorityLevelForExpenses(PriorityLevel)
+const char* MainBudget::getCharPriorityLevelForExpenses(PriorityLevel pLevel)
 {
-    return "";
+    return getCharPriorityLevelForDebt(pLevel);
 }
 
-char* MainBudget::getCharAmountForIncome(double)
+// ---- Formatters: amounts ----
+
+char* MainBudget::getCharAmountForIncome(double amount)
 {
-    static char empty[1] = "";
-    return empty;
+    copyBounded(cAmount, numberText(amount));
+    return cAmount;
 }
 
-char* MainBudget::getCharAmountForDebt(double)
+char* MainBudget::getCharAmountForDebt(double amount)
 {
-    static char empty[1] = "";
-    return empty;
+    return getCharAmountForIncome(amount);
 }
 
-char* MainBudget::getCharAmountForExpenses(double)
+char* MainBudget::getCharAmountForExpenses(double amount)
 {
-    static char empty[1] = "";
-    return empty;
+    return getCharAmountForIncome(amount);
 }
 
-char* MainBudget::getCharAmountForLIncome(long)
+char* MainBudget::getCharAmountForLIncome(long lAmount)
 {
-    static char empty[1] = "";
-    return empty;
+    copyBounded(cAmount, numberText(lAmount));
+    return cAmount;
 }
 
-char* MainBudget::getCharAmountForLDebt(long)
+char* MainBudget::getCharAmountForLDebt(long lAmount)
 {
-    static char empty[1] = "";
-    return empty;
+    return getCharAmountForLIncome(lAmount);
 }
 
-char* MainBudget::getCharAmountForLExpenses(long)
+char* MainBudget::getCharAmountForLExpenses(long lAmount)
 {
-    static char empty[1] = "";
-    return empty;
+    return getCharAmountForLIncome(lAmount);
 }
 
-char* MainBudget::getCharTaxForIncome(float)
+char* MainBudget::getCharTaxForIncome(float tax)
 {
-    static char empty[1] = "";
-    return empty;
+    copyBounded(cTax, numberText(static_cast<double>(tax)));
+    return cTax;
 }
 
-char* MainBudget::getCharAPRForDebt(float)
+char* MainBudget::getCharAPRForDebt(float APR)
 {
-    static char empty[1] = "";
-    return empty;
+    copyBounded(cAPR, numberText(static_cast<double>(APR)));
+    return cAPR;
 }
 
-char* MainBudget::getCharNumberOfMonthsForDebt(int)
+char* MainBudget::getCharNumberOfMonthsForDebt(int numberOfMonths)
 {
-    static char empty[1] = "";
-    return empty;
+    copyBounded(cNumberOfMonths, numberText(static_cast<long>(numberOfMonths)));
+    return cNumberOfMonths;
 }
 
-char* MainBudget::getCharPenaltyForExpenses(double)
+char* MainBudget::getCharPenaltyForExpenses(double penalty)
 {
-    static char empty[1] = "";
-    return empty;
+    copyBounded(cPenalty, numberText(penalty));
+    return cPenalty;
 }
 
-char* MainBudget::getCharNetAmountForIncome(double)
+char* MainBudget::getCharNetAmountForIncome(double netAmount)
 {
-    static char empty[1] = "";
-    return empty;
+    copyBounded(cNetAmount, numberText(netAmount));
+    return cNetAmount;
 }
 
-char* MainBudget::getCharNetAmountForDebt(double)
+char* MainBudget::getCharNetAmountForDebt(double netAmount)
 {
-    static char empty[1] = "";
-    return empty;
+    return getCharNetAmountForIncome(netAmount);
 }
 
-char* MainBudget::getCharNetAmountForExpenses(double)
+char* MainBudget::getCharNetAmountForExpenses(double netAmount)
 {
-    static char empty[1] = "";
-    return empty;
+    return getCharNetAmountForIncome(netAmount);
 }
 
-char* MainBudget::getCharNetAmountForLIncome(long)
+char* MainBudget::getCharNetAmountForLIncome(long netLAmount)
 {
-    static char empty[1] = "";
-    return empty;
+    copyBounded(cNetAmount, numberText(netLAmount));
+    return cNetAmount;
 }
 
-char* MainBudget::getCharNetAmountForLDebt(long)
+char* MainBudget::getCharNetAmountForLDebt(long netLAmount)
 {
-    static char empty[1] = "";
-    return empty;
+    return getCharNetAmountForLIncome(netLAmount);
 }
 
-char* MainBudget::getCharNetAmountForLExpenses(long)
+char* MainBudget::getCharNetAmountForLExpenses(long netLAmount)
 {
-    static char empty[1] = "";
-    return empty;
+    return getCharNetAmountForLIncome(netLAmount);
 }
 
-char* MainBudget::getCharIDCodeForIncome(int)
+char* MainBudget::getCharIDCodeForIncome(int IDCode)
 {
-    static char empty[1] = "";
-    return empty;
+    copyBounded(cIDCode, numberText(static_cast<long>(IDCode)));
+    return cIDCode;
 }
 
-char* MainBudget::getCharIDCodeForDebt(int)
+char* MainBudget::getCharIDCodeForDebt(int IDCode)
 {
-    static char empty[1] = "";
-    return empty;
+    return getCharIDCodeForIncome(IDCode);
 }
 
-char* MainBudget::getCharIDCodeForExpenses(int)
+char* MainBudget::getCharIDCodeForExpenses(int IDCode)
 {
-    static char empty[1] = "";
-    return empty;
+    return getCharIDCodeForIncome(IDCode);
 }
 
-char* MainBudget::getCharAmountForMonthlyIncome(double)
+// ---- Formatters: monthly totals and balances ----
+// A whole-number total formatter clears its kind's flag, so the next
+// computation of that total decides its form afresh.
+
+char* MainBudget::getCharAmountForMonthlyIncome(double amount)
 {
-    static char empty[1] = "";
-    return empty;
+    copyBounded(cMonthlyIncome, numberText(amount));
+    return cMonthlyIncome;
 }
 
-char* MainBudget::getCharAmountForMonthlyLIncome(long)
+char* MainBudget::getCharAmountForMonthlyLIncome(long lAmount)
 {
-    static char empty[1] = "";
-    return empty;
+    copyBounded(cMonthlyIncome, numberText(lAmount));
+    containsLongIncome = false;
+    return cMonthlyIncome;
 }
 
-char* MainBudget::getCharAmountForMonthlyDebt(double)
+char* MainBudget::getCharAmountForMonthlyDebt(double amount)
 {
-    static char empty[1] = "";
-    return empty;
+    copyBounded(cMonthlyDebt, numberText(amount));
+    return cMonthlyDebt;
 }
 
-char* MainBudget::getCharAmountForMonthlyLDebt(long)
+char* MainBudget::getCharAmountForMonthlyLDebt(long lAmount)
 {
-    static char empty[1] = "";
-    return empty;
+    copyBounded(cMonthlyDebt, numberText(lAmount));
+    containsLongDebt = false;
+    return cMonthlyDebt;
 }
 
-char* MainBudget::getCharAmountForMonthlyExpenses(double)
+char* MainBudget::getCharAmountForMonthlyExpenses(double amount)
 {
-    static char empty[1] = "";
-    return empty;
+    copyBounded(cMonthlyExpenses, numberText(amount));
+    return cMonthlyExpenses;
 }
 
-char* MainBudget::getCharAmountForMonthlyLExpenses(long)
+char* MainBudget::getCharAmountForMonthlyLExpenses(long lAmount)
 {
-    static char empty[1] = "";
-    return empty;
+    copyBounded(cMonthlyExpenses, numberText(lAmount));
+    containsLongExpense = false;
+    return cMonthlyExpenses;
 }
 
-char* MainBudget::getCharAmountForCurrentBalance(double)
+char* MainBudget::getCharAmountForCurrentBalance(double amount)
 {
-    static char empty[1] = "";
-    return empty;
+    copyBounded(cCurrentBalance, numberText(amount));
+    return cCurrentBalance;
 }
 
-char* MainBudget::getCharAmountForCurrentLBalance(long)
+char* MainBudget::getCharAmountForCurrentLBalance(long lAmount)
 {
-    static char empty[1] = "";
-    return empty;
+    copyBounded(cCurrentBalance, numberText(lAmount));
+    return cCurrentBalance;
 }
 
-char* MainBudget::getCharAmountForSavingsCurrentBalance(double)
+char* MainBudget::getCharAmountForSavingsCurrentBalance(double amount)
 {
-    static char empty[1] = "";
-    return empty;
+    copyBounded(cSavingsCurrentBalance, numberText(amount));
+    return cSavingsCurrentBalance;
 }
 
-char* MainBudget::getCharAmountForSavingsCurrentLBalance(long)
+char* MainBudget::getCharAmountForSavingsCurrentLBalance(long lAmount)
 {
-    static char empty[1] = "";
-    return empty;
+    copyBounded(cSavingsCurrentBalance, numberText(lAmount));
+    containsLongAssSaving = false;
+    return cSavingsCurrentBalance;
 }

@@ -1,52 +1,248 @@
-
 #include "main_budget.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include "budget_dock.h"
+#include "merge_sort_budget.h"
+#include "savings_dock.h"
+#include "text_conversion.h"
+
+namespace {
+
+void applyMonthTableSettings(QTableWidget* table)
+{
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+// Makes the connection exist exactly once, whichever syntax made it before.
+template <typename Sender, typename Signal, typename Receiver, typename Slot>
+void connectOnce(Sender* sender, Signal signal, const char* signalText,
+                 Receiver* receiver, Slot slot, const char* slotText)
+{
+    QObject::disconnect(sender, signal, receiver, slot);
+    QObject::disconnect(sender, signalText, receiver, slotText);
+    QObject::connect(sender, signal, receiver, slot);
+}
+
+// Floating sum of the nets and the whole-number sum of both net forms, each
+// entry's fraction dropped as it is added.
+template <typename List>
+void sumMonth(const List& list, int tabIndex, double& total, long& lTotal, bool& containsLong)
+{
+    total = 0.0;
+    lTotal = 0;
+    for (const auto& entry : list) {
+        if (entry.getTabIndex() != tabIndex)
+            continue;
+        if (entry.getAmountType() == "long")
+            containsLong = true;
+        total = total + entry.getNetAmount();
+        lTotal = truncateToWhole32(static_cast<long double>(entry.getNetLAmount())
+                                   + static_cast<long double>(entry.getNetAmount())
+                                   + static_cast<long double>(lTotal));
+    }
+}
+
+} // namespace
 
 void MainBudget::activateCurrentBudgetTab()
 {
+    auto* page = qobject_cast<BudgetFrame*>(mainBudgetTab.currentWidget());
+    selectedBudgetFrame = page;
+    if (!page)
+        return;   // no tab left (the tab widget is being torn down)
+
+    applyMonthTableSettings(page->incomeTable_2);
+    connectOnce(page->incomeTable_2, &QTableWidget::itemClicked, SIGNAL(itemClicked(QTableWidgetItem*)),
+                this, &MainBudget::setIncomeTableFocus, SLOT(setIncomeTableFocus()));
+    connectOnce(page->incomeTable_2, &QTableWidget::itemDoubleClicked,
+                SIGNAL(itemDoubleClicked(QTableWidgetItem*)),
+                this, &MainBudget::editSelectedItem, SLOT(editSelectedItem()));
+    populateIncomeTable(iList);
+
+    applyMonthTableSettings(page->debtTable_2);
+    connectOnce(page->debtTable_2, &QTableWidget::itemClicked, SIGNAL(itemClicked(QTableWidgetItem*)),
+                this, &MainBudget::setDebtTableFocus, SLOT(setDebtTableFocus()));
+    connectOnce(page->debtTable_2, &QTableWidget::itemDoubleClicked,
+                SIGNAL(itemDoubleClicked(QTableWidgetItem*)),
+                this, &MainBudget::editSelectedItem, SLOT(editSelectedItem()));
+    populateDebtTable(dList);
+
+    applyMonthTableSettings(page->expensesTable_2);
+    connectOnce(page->expensesTable_2, &QTableWidget::itemClicked, SIGNAL(itemClicked(QTableWidgetItem*)),
+                this, &MainBudget::setExpensesTableFocus, SLOT(setExpensesTableFocus()));
+    connectOnce(page->expensesTable_2, &QTableWidget::itemDoubleClicked,
+                SIGNAL(itemDoubleClicked(QTableWidgetItem*)),
+                this, &MainBudget::editSelectedItem, SLOT(editSelectedItem()));
+    connectOnce(page->saveMoneyButton, &QPushButton::clicked, SIGNAL(clicked()),
+                this, &MainBudget::saveMoneyClick, SLOT(saveMoneyClick()));
+    populateExpensesTable(eList);
+
+    refreshMonthlyTotals(AllTotals);
 }
 
-QString MainBudget::getTabBarDate(QDate)
+QString MainBudget::getTabBarDate(QDate date)
 {
-    return QString();
+    return QString::number(date.month()) + QLatin1Char('/') + QString::number(date.year());
 }
 
-bool MainBudget::tabTitleExists(QDate)
+bool MainBudget::tabTitleExists(QDate subjectDate)
 {
+    const QString title = getTabBarDate(subjectDate);
+    for (int i = 0; i < mainBudgetTab.count(); ++i) {
+        if (mainBudgetTab.tabText(i) == title)
+            return true;
+    }
     return false;
 }
 
-std::string MainBudget::convertQStringToString(QString)
+std::string MainBudget::convertQStringToString(QString qString)
 {
-    return std::string();
+    return toLatin1String(qString);
 }
 
-QString MainBudget::convertStringToQString(std::string)
+QString MainBudget::convertStringToQString(std::string actualString)
 {
-    return QString();
+    copyBounded(cTabTitle, actualString);
+    return fromLatin1Text(cTabTitle);
 }
 
-char* MainBudget::convertStringToChar(std::string)
+char* MainBudget::convertStringToChar(std::string s)
 {
-    static char empty[1] = "";
-    return empty;
+    copyBounded(convertedChar, s);
+    return convertedChar;
 }
 
-void MainBudget::insertBudgetTab(QDate)
+void MainBudget::insertBudgetTab(QDate date)
 {
+    if (tabTitleExists(date))
+        return;
+
+    {
+        // The pages are relabelled in place; the current-tab handlers run
+        // once for the final tab below instead of at every step.
+        const QSignalBlocker blocker(&mainBudgetTab);
+
+        auto* page = new BudgetFrame(nullptr);
+        mainBudgetTab.insertTab(0, page, getTabBarDate(date));
+        page->setMonth(date.month());
+        page->setYear(date.year());
+
+        btl.clear();
+        const int count = mainBudgetTab.count();
+        btl.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            auto* tabPage = static_cast<BudgetFrame*>(mainBudgetTab.widget(i));
+            btl.emplace_back(convertQStringToString(mainBudgetTab.tabText(i)),
+                             tabPage->getMonth(), tabPage->getYear(), i);
+        }
+
+        delete msBudget;
+        msBudget = new MergeSortBudget(btl);
+        msBudget->sort();
+
+        for (int i = 0; i < static_cast<int>(btl.size()); ++i) {
+            const BudgetTabItem& item = msBudget->data[static_cast<std::size_t>(i)];
+            auto* tabPage = static_cast<BudgetFrame*>(mainBudgetTab.widget(i));
+            mainBudgetTab.setTabText(i, convertStringToQString(item.getTabTitle()));
+            tabPage->setMonth(item.getMonth());
+            tabPage->setYear(item.getYear());
+        }
+
+        mainBudgetTab.setCurrentIndex(count - 1);
+        selectedBudgetFrame = static_cast<BudgetFrame*>(mainBudgetTab.currentWidget());
+    }
+
+    // What a change of the current tab runs: this window's refresh and the
+    // controller's re-connection of the page's add buttons.
+    emit mainBudgetTab.currentChanged(mainBudgetTab.currentIndex());
 }
 
 void MainBudget::reassignTabIndexes()
 {
+    // Every page knows its month, so the entries follow the tabs as they are
+    // now, also before any tab was inserted.
+    for (int position = 0; position < mainBudgetTab.count(); ++position) {
+        auto* page = static_cast<BudgetFrame*>(mainBudgetTab.widget(position));
+        const int month = page->getMonth();
+        const int year = page->getYear();
+        shuffleIncomeTabs(month, year, position, iList);
+        shuffleDebtTabs(month, year, position, dList);
+        shuffleExpenseTabs(month, year, position, eList);
+    }
 }
 
-void MainBudget::refreshMonthlyTotals(TotalsKind)
+void MainBudget::refreshMonthlyTotals(TotalsKind kinds)
 {
+    const int tabIndex = mainBudgetTab.currentIndex();
+
+    if (kinds == IncomeTotals || kinds == AllTotals) {
+        sumMonth(iList, tabIndex, monthlyIncome, monthlyLIncome, containsLongIncome);
+        const char* text = containsLongIncome ? getCharAmountForMonthlyLIncome(monthlyLIncome)
+                                              : getCharAmountForMonthlyIncome(monthlyIncome);
+        bd->totalMonthlyIncomeLineEdit->setText(fromLatin1Text(text));
+    }
+    if (kinds == DebtTotals || kinds == AllTotals) {
+        sumMonth(dList, tabIndex, monthlyDebt, monthlyLDebt, containsLongDebt);
+        const char* text = containsLongDebt ? getCharAmountForMonthlyLDebt(monthlyLDebt)
+                                            : getCharAmountForMonthlyDebt(monthlyDebt);
+        bd->totalMonthlyDebtLineEdit->setText(fromLatin1Text(text));
+    }
+    if (kinds == ExpenseTotals || kinds == AllTotals) {
+        sumMonth(eList, tabIndex, monthlyExpenses, monthlyLExpenses, containsLongExpense);
+        const char* text = containsLongExpense ? getCharAmountForMonthlyLExpenses(monthlyLExpenses)
+                                               : getCharAmountForMonthlyExpenses(monthlyExpenses);
+        bd->totalMonthlyExpensesLineEdit->setText(fromLatin1Text(text));
+    }
+
+    setCurrentBalance();
 }
 
 void MainBudget::setCurrentBalance()
 {
+    // The balance follows the totals as shown, digits lost to display
+    // rounding included.
+    const QString incomeText = bd->totalMonthlyIncomeLineEdit->text();
+    const QString debtText = bd->totalMonthlyDebtLineEdit->text();
+    const QString expensesText = bd->totalMonthlyExpensesLineEdit->text();
+
+    const double income = parseDecimal(incomeText);
+    const double debt = parseDecimal(debtText);
+    const double expenses = parseDecimal(expensesText);
+    const long lIncome = truncateToWhole32(parseExtendedDecimal(incomeText));
+    const long lDebt = truncateToWhole32(parseExtendedDecimal(debtText));
+    const long lExpenses = truncateToWhole32(parseExtendedDecimal(expensesText));
+
+    currentBalance = income - (debt + expenses);
+    currentLBalance = clampToWhole32(static_cast<long long>(lIncome)
+                                     - (static_cast<long long>(lDebt) + static_cast<long long>(lExpenses)));
+
+    const char* text = (currentLBalance > 999999 || debt > 999999.0 || expenses > 999999.0)
+                           ? getCharAmountForCurrentLBalance(currentLBalance)
+                           : getCharAmountForCurrentBalance(currentBalance);
+    bd->currentBalanceLineEdit->setText(fromLatin1Text(text));
 }
 
 void MainBudget::refreshSavingsBalance()
 {
+    savingsBalance = 0.0;
+    savingsLBalance = 0;
+    for (const Savings& savings : sList) {
+        if (savings.getAmountType() == "long")
+            containsLongAssSaving = true;
+        savingsBalance = savingsBalance + savings.getAmount();
+        savingsLBalance = truncateToWhole32(static_cast<long double>(savings.getLAmount())
+                                            + static_cast<long double>(savings.getAmount())
+                                            + static_cast<long double>(savingsLBalance));
+    }
+
+    const char* text = containsLongAssSaving ? getCharAmountForSavingsCurrentLBalance(savingsLBalance)
+                                             : getCharAmountForSavingsCurrentBalance(savingsBalance);
+    sd->currentBalanceLineEdit->setText(fromLatin1Text(text));
 }
