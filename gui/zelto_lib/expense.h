@@ -38,6 +38,8 @@ public:
     void recalculateValues();
 
 private:
+    friend class RecordFileAccess;   // restores stored nets exactly
+
     std::string itsName;
     double itsPenalty;
     Date itsDueDate;

@@ -44,6 +44,8 @@ public:
     void recalculateValues();
 
 private:
+    friend class RecordFileAccess;   // restores stored nets exactly
+
     Nature itsNature;
     bool itsIsTaxable;
     float itsTax;
