@@ -1,0 +1,203 @@
+// Money moves between a savings entry and the budget: the form the new
+// balance takes, the expense or income recorded, and totals at the edges
+// of the whole-number range.
+#include <QtTest>
+
+#include "zelto_lib.h"
+
+#include <climits>
+#include <string>
+
+namespace {
+
+const Date kDate(2011, 8, 20, 0, 0, 0);
+
+SavingsList oneAccount(bool whole, double start)
+{
+    SavingsList list;
+    if (whole)
+        addLSavings("nest", long(start), 2.5f, BANK, kDate, "desc", list);
+    else
+        addSavings("nest", start, 2.5f, BANK, kDate, "desc", list);
+    return list;
+}
+
+void move(const QString& operation, SavingsList& savings, ExpenseList& expenses,
+          IncomeList& incomes, int code, double amount)
+{
+    if (operation == "save")
+        saveMoney(expenses, savings, code, amount, MEDIUM, kDate, "moved", 3);
+    else if (operation == "saveL")
+        saveLMoney(expenses, savings, code, long(amount), MEDIUM, kDate, "moved", 3);
+    else if (operation == "get")
+        getMoney(savings, incomes, code, amount, kDate);
+    else
+        getLMoney(savings, incomes, code, long(amount), kDate);
+}
+
+} // namespace
+
+class TestLibMoney : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newBalanceForm_data();
+    void newBalanceForm();
+    void depositIsRecordedAsExpense();
+    void withdrawalIsRecordedAsIncome();
+    void unknownCodeStillRecords();
+    void onlyFirstMatchMoves();
+    void savingsBalance();
+};
+
+void TestLibMoney::newBalanceForm_data()
+{
+    QTest::addColumn<bool>("whole");        // the entry starts in the long form
+    QTest::addColumn<double>("start");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<double>("A");
+    QTest::addColumn<double>("L");
+
+    // Deposits
+    QTest::newRow("save, stays double") << false << 200.25 << "save" << 100.5 << "double" << 300.75 << 0.0;
+    QTest::newRow("save, truncation crosses") << false << 999999.0 << "save" << 1.5 << "long" << 0.0 << 1000000.0;
+    QTest::newRow("save, truncation stays") << false << 999999.0 << "save" << 0.9 << "double" << 999999.9 << 0.0;
+    QTest::newRow("save into large long") << true << 2000000.0 << "save" << 10.75 << "long" << 0.0 << 2000010.0;
+    QTest::newRow("save into small long") << true << 500.0 << "save" << 100.0 << "double" << 600.0 << 0.0;
+    QTest::newRow("saveL drops fraction") << false << 100.75 << "saveL" << 5.0 << "double" << 105.0 << 0.0;
+    QTest::newRow("saveL crosses") << false << 999000.5 << "saveL" << 1000.0 << "long" << 0.0 << 1000000.0;
+    // Withdrawals
+    QTest::newRow("get below zero") << false << 200.0 << "get" << 300.0 << "double" << -100.0 << 0.0;
+    QTest::newRow("get from long, large rest") << true << 2000000.0 << "get" << 0.5 << "long" << 0.0 << 1999999.0;
+    QTest::newRow("get from long, 999999.5") << true << 1000000.0 << "get" << 0.5 << "long" << 0.0 << 999999.0;
+    QTest::newRow("get from long, small rest") << true << 1000000.0 << "get" << 1.5 << "double" << 999998.5 << 0.0;
+    QTest::newRow("getL from long stays long") << true << 1000000.0 << "getL" << 999999.0 << "long" << 0.0 << 1.0;
+    QTest::newRow("getL from long, negative") << true << 1000000.0 << "getL" << 2000000.0 << "long" << 0.0 << -1000000.0;
+    QTest::newRow("getL from double") << false << 500.5 << "getL" << 600.0 << "double" << -99.0 << 0.0;
+    QTest::newRow("getL from double, large") << false << 3000000.5 << "getL" << 1.0 << "long" << 0.0 << 2999999.0;
+    // A negative balance in the other field is kept, not dropped.
+    QTest::newRow("get from negative long") << true << -100.0 << "get" << 50.0 << "double" << -150.0 << 0.0;
+    QTest::newRow("getL from negative double") << false << -100.5 << "getL" << 50.0 << "long" << 0.0 << -150.0;
+    // Totals past the 32-bit range saturate.
+    QTest::newRow("saveL past the top") << true << double(INT_MAX) << "saveL" << double(INT_MAX) << "long" << 0.0 << double(INT_MAX);
+    QTest::newRow("save huge double") << false << 0.0 << "save" << 1e300 << "long" << 0.0 << double(INT_MAX);
+    QTest::newRow("getL past the bottom") << true << -2000000000.0 << "getL" << 2000000000.0 << "long" << 0.0 << double(INT_MIN);
+    QTest::newRow("get huge from long") << true << 2000000.0 << "get" << -1e300 << "long" << 0.0 << double(INT_MAX);
+}
+
+void TestLibMoney::newBalanceForm()
+{
+    QFETCH(bool, whole);
+    QFETCH(double, start);
+    QFETCH(QString, operation);
+    QFETCH(double, amount);
+    SavingsList savings = oneAccount(whole, start);
+    ExpenseList expenses;
+    IncomeList incomes;
+    move(operation, savings, expenses, incomes, 1, amount);
+
+    const Savings& account = savings[0];
+    QTEST(QString::fromStdString(account.getAmountType()), "type");
+    QTEST(account.getAmount(), "A");
+    QTEST(account.getLAmount(), "L");
+    // Nothing else of the entry changes.
+    QCOMPARE(account.getName(), std::string("nest"));
+    QCOMPARE(account.getAPR(), 2.5f);
+    QVERIFY(account.getHasAPR());
+    QCOMPARE(account.getNature(), BANK);
+    QCOMPARE(account.getDescription(), std::string("desc"));
+    QCOMPARE(account.getDate().getDay(), 20);
+    QCOMPARE(account.getIDCode(), 1);
+    QCOMPARE(expenses.size() + incomes.size(), std::size_t(1));
+}
+
+void TestLibMoney::depositIsRecordedAsExpense()
+{
+    SavingsList savings = oneAccount(false, 200.25);
+    ExpenseList expenses;
+    addExpense("earlier", 1.0, LOW, 0.0, kDate, "", 0, expenses);
+    saveMoney(expenses, savings, 1, 100.5, MEDIUM, Date(2011, 9, 2, 0, 0, 0), "moved", 3);
+    QCOMPARE(expenses.size(), std::size_t(2));
+    const Expense& expense = expenses[1];
+    QCOMPARE(expense.getName(), std::string("nest"));
+    QCOMPARE(expense.getAmount(), 100.5);
+    QCOMPARE(expense.getAmountType(), std::string("double"));
+    QCOMPARE(expense.getPenalty(), 0.0);
+    QCOMPARE(expense.getPriorityLevel(), MEDIUM);
+    QCOMPARE(expense.getDueDate().getMonth(), 9);
+    QCOMPARE(expense.getAdditionalInfo(), std::string("moved"));
+    QCOMPARE(expense.getTabIndex(), 3);
+    QCOMPARE(expense.getIDCode(), 2);
+
+    saveLMoney(expenses, savings, 1, 2000000L, HIGH, kDate, "", 0);
+    QCOMPARE(expenses[2].getAmountType(), std::string("long"));
+    QCOMPARE(expenses[2].getLAmount(), 2000000.0);
+    QCOMPARE(expenses[2].getIDCode(), 3);
+}
+
+void TestLibMoney::withdrawalIsRecordedAsIncome()
+{
+    SavingsList savings = oneAccount(false, 200.0);
+    IncomeList incomes;
+    getMoney(savings, incomes, 1, 300.0, Date(2011, 10, 5, 0, 0, 0));
+    QCOMPARE(incomes.size(), std::size_t(1));
+    const Income& income = incomes[0];
+    QCOMPARE(income.getName(), std::string("nest"));
+    QCOMPARE(income.getAmount(), 300.0);
+    QCOMPARE(income.getNature(), DIP);
+    QCOMPARE(income.getTax(), 0.0f);
+    QCOMPARE(income.getNetAmount(), 300.0);
+    QCOMPARE(income.getTabIndex(), 0);
+    QVERIFY(!income.getHasAPR());
+    QCOMPARE(income.getAPR(), 0.0f);
+    QCOMPARE(income.getAdditionalInfo(), std::string());
+    QCOMPARE(income.getReceivedDate().getMonth(), 10);
+    QCOMPARE(income.getIDCode(), 1);
+
+    getLMoney(savings, incomes, 1, 1500000L, kDate);
+    QCOMPARE(incomes[1].getAmountType(), std::string("long"));
+    QCOMPARE(incomes[1].getNetLAmount(), 1500000.0);
+    QCOMPARE(incomes[1].getIDCode(), 2);
+}
+
+void TestLibMoney::unknownCodeStillRecords()
+{
+    SavingsList savings = oneAccount(false, 200.0);
+    ExpenseList expenses;
+    IncomeList incomes;
+    saveMoney(expenses, savings, 7, 10.0, LOW, kDate, "", 0);
+    getLMoney(savings, incomes, 0, 10L, kDate);
+    QCOMPARE(savings[0].getAmount(), 200.0);
+    QCOMPARE(savings[0].getAmountType(), std::string("double"));
+    QCOMPARE(expenses.at(0).getName(), std::string());
+    QCOMPARE(incomes.at(0).getName(), std::string());
+}
+
+void TestLibMoney::onlyFirstMatchMoves()
+{
+    SavingsList savings;
+    addSavings("first", 10.0, 0.0f, STOCK, kDate, "", savings);
+    addSavings("second", 20.0, 0.0f, STOCK, kDate, "", savings);
+    savings[1].setIDCode(1);
+    ExpenseList expenses;
+    saveMoney(expenses, savings, 1, 5.0, LOW, kDate, "", 0);
+    QCOMPARE(savings[0].getAmount(), 15.0);
+    QCOMPARE(savings[1].getAmount(), 20.0);
+    QCOMPARE(expenses[0].getName(), std::string("first"));
+}
+
+void TestLibMoney::savingsBalance()
+{
+    SavingsList savings;
+    QCOMPARE(getSavingsBalance(savings), 0.0f);
+    addSavings("a", 100.25, 0.0f, BANK, kDate, "", savings);
+    addSavings("b", 50.5, 0.0f, BANK, kDate, "", savings);
+    addLSavings("c", 2000000L, 0.0f, BANK, kDate, "", savings);   // long fields are not read
+    QCOMPARE(getSavingsBalance(savings), 150.75f);
+}
+
+QTEST_APPLESS_MAIN(TestLibMoney)
+#include "test_lib_money.moc"
