@@ -1,11 +1,17 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include <clocale>
+
+#include "main_window.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("ZeltoQuelm Budget 1.08"));
-    window.show();
+    // The toolkit adopts the user's locale; numbers are read and written
+    // with "." whatever it says.
+    setlocale(LC_NUMERIC, "C");
+
+    // The controller is never shown: it builds and shows the main window.
+    MainWin controller;
     return app.exec();
 }

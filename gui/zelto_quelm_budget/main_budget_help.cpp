@@ -1,46 +1,158 @@
-
 #include "main_budget.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QMutexLocker>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QUrl>
+
+#include "about_dialog.h"
+#include "budget_dock.h"
+#include "check_reminders.h"
+#include "donate_dialog.h"
+#include "inventory_dock.h"
+#include "reminders_dock.h"
+#include "savings_dock.h"
+#include "text_conversion.h"
+#include "user_prompter.h"
+#include "zelto_calenderwidget.h"
+
+namespace {
+
+// Where the donation page address is kept; empty until someone sets it.
+const char* const settingsOrganization = "ZeltoQuelm";
+const char* const settingsApplication = "ZeltoQuelm Budget";
+const char* const donationAddressKey = "donation/address";
+
+// Only a web page is handed to the desktop, never a file or a program.
+bool isWebAddress(const QUrl& address)
+{
+    const QString scheme = address.scheme().toLower();
+    return address.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+           && !address.host().isEmpty();
+}
+
+// Selects the reminder row of every mark on the calendar's selected day;
+// true when any matched. Mark i belongs to row i.
+bool selectRemindersOfSelectedDay(const ZeltoCalendarWidget* calendar, QTableWidget* remindersTable)
+{
+    const QDate selected = calendar->selectedDate();
+    bool matched = false;
+    for (std::size_t i = 0; i < calendar->reminderDate.size(); ++i) {
+        if (calendar->reminderDate[i] == selected) {
+            remindersTable->selectRow(static_cast<int>(i));
+            matched = true;
+        }
+    }
+    return matched;
+}
+
+}
 
 void MainBudget::openManual()
 {
+    const QString manualPath =
+        QDir::current().absoluteFilePath(QStringLiteral("ZeltoQuelm Budget Manual.pdf"));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(manualPath));
 }
 
 void MainBudget::popAboutMessageBox()
 {
+    AboutDialog* previous = aDialog;
+    aDialog = new AboutDialog(this);
+    delete previous;
+    aDialog->setModal(true);
+    aDialog->setVisible(true);
+    connect(aDialog->okButton, &QPushButton::clicked, this, &MainBudget::closeAboutDialog);
 }
 
 void MainBudget::closeAboutDialog()
 {
+    if (!aDialog)
+        return;
+    aDialog->setModal(false);
+    aDialog->done(0);
 }
 
 void MainBudget::popDonateMessageBox()
 {
+    DonateDialog* previous = donDialog;
+    donDialog = new DonateDialog(this);
+    delete previous;
+    donDialog->setModal(true);
+    donDialog->setVisible(true);
+    connect(donDialog->donateButton, &QPushButton::clicked, this, &MainBudget::runDonate);
+    connect(donDialog->cancelButton, &QPushButton::clicked, this, &MainBudget::closeDonateDialog);
 }
 
 void MainBudget::runDonate()
 {
+    QSettings settings(QString::fromLatin1(settingsOrganization),
+                       QString::fromLatin1(settingsApplication));
+    const QUrl address(settings.value(QString::fromLatin1(donationAddressKey)).toString().trimmed(),
+                       QUrl::StrictMode);
+    if (isWebAddress(address))
+        QDesktopServices::openUrl(address);
+    closeDonateDialog();
 }
 
 void MainBudget::closeDonateDialog()
 {
+    if (!donDialog)
+        return;
+    donDialog->setModal(false);
+    donDialog->done(0);
 }
 
 void MainBudget::popZeltoMessageBox()
 {
+    // Each notification carries its own reminder's texts; copy them under
+    // the lock and let it go before the box waits for the user.
+    std::string subjectText;
+    std::string messageText;
+    {
+        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        if (!cr || !cr->takeAnnouncement(subjectText, messageText)) {
+            subjectText = CheckReminders::subject;
+            messageText = CheckReminders::message;
+        }
+    }
+    const QString subjectShown = fromLatin1Text(convertStringToChar(subjectText));
+    const QString messageShown = fromLatin1Text(convertStringToChar(messageText));
+
+    PromptRequest request;
+    request.parent = nullptr;
+    request.title = tr("Reminder");
+    request.text = subjectShown + QStringLiteral("\n\n") + messageShown;
+    request.textFormat = Qt::PlainText;   // the texts may come from someone else's document
+    request.icon = QMessageBox::NoIcon;
+    request.windowIconPath = QStringLiteral("images/zelto_quelm_icon.png");
+    request.buttons = QMessageBox::Ok;
+    UserPrompter::ask(request);
 }
 
 void MainBudget::selectClickedReminderBudget()
 {
+    if (selectRemindersOfSelectedDay(bd->calendar, rd->remindersTable))
+        viewReminders();
 }
 
 void MainBudget::selectClickedReminderSavings()
 {
+    if (selectRemindersOfSelectedDay(sd->calendar, rd->remindersTable))
+        viewReminders();
 }
 
 void MainBudget::selectClickedReminderInventory()
 {
+    if (selectRemindersOfSelectedDay(id->calendar, rd->remindersTable))
+        viewReminders();
 }
 
 void MainBudget::selectClickedReminderReminders()
 {
+    if (selectRemindersOfSelectedDay(rd->calendar, rd->remindersTable))
+        viewReminders();
 }

@@ -1,18 +1,187 @@
-
 #include "main_budget.h"
 
-void MainBudget::closeEvent(QCloseEvent*)
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QTextBrowser>
+
+#include "app_clock.h"
+#include "budget_dock.h"
+#include "inventory_dock.h"
+#include "reminders_dock.h"
+#include "savings_dock.h"
+#include "text_conversion.h"
+#include "user_prompter.h"
+#include "zelto_calenderwidget.h"
+
+namespace {
+
+enum class SaveAnswer { Save, Discard, Cancel };
+
+// The one question every road that ends work on a budget asks, whether or
+// not anything changed.
+SaveAnswer askSaveQuestion(const QString& fileName)
 {
+    PromptRequest request;
+    request.parent = nullptr;
+    request.title = QCoreApplication::translate("MainBudget", "Save file");
+    const QString shownName = fileName.isEmpty() ? QStringLiteral("Untitled.zqf") : fileName;
+    request.text = QCoreApplication::translate("MainBudget", "File %1 has been modified...").arg(shownName)
+                   + QStringLiteral("\n\n")
+                   + QCoreApplication::translate("MainBudget", "Do you want to save the changes?");
+    request.textFormat = Qt::PlainText;   // a file name is never markup
+    request.icon = QMessageBox::NoIcon;
+    request.windowIconPath = QStringLiteral("images/zelto_quelm_icon.png");
+    request.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    request.defaultButton = QMessageBox::Yes;
+
+    switch (UserPrompter::ask(request)) {
+    case QMessageBox::Yes:
+        return SaveAnswer::Save;
+    case QMessageBox::No:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;   // also a box closed with Escape
+    }
+}
+
 }
 
 void MainBudget::newFiscalRecord()
 {
+    openCanceled = false;
+    if (workSpaceActive)
+        close();
+    if (openCanceled) {
+        openCanceled = false;
+        return;
+    }
+
+    workSpaceActive = true;
+    bd->setVisible(true);
+    setWindowTitle(tr("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
 }
 
 void MainBudget::close()
 {
+    const SaveAnswer answer = askSaveQuestion(fileName);
+    if (answer == SaveAnswer::Cancel) {
+        openCanceled = true;
+        return;
+    }
+    if (answer == SaveAnswer::Save)
+        save();
+
+    iList.clear();
+    dList.clear();
+    eList.clear();
+    {
+        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        sList.clear();
+        rList.clear();
+    }
+    itList.clear();
+    btl.clear();
+
+    workSpaceActive = false;
+    savedAlready = false;
+    saveFileName.clear();
+
+    bd->setVisible(false);
+    sd->setVisible(false);
+    id->setVisible(false);
+    rd->setVisible(false);
+
+    setWindowTitle(tr("ZeltoQuelm Budget 1.08"));
+
+    populateIncomeTable(iList);
+    populateDebtTable(dList);
+    populateExpensesTable(eList);
+    {
+        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        populateSavingsTable(sList);
+        populateInventoryTable(itList);
+        populateReminderTable(rList);
+    }
+
+    // Keep only the last tab, the page built with the window; the pages of
+    // the others go with their tabs.
+    const int tabCount = mainBudgetTab.count();
+    for (int removed = 0; removed < tabCount - 1; ++removed) {
+        QWidget* page = mainBudgetTab.widget(0);
+        mainBudgetTab.removeTab(0);
+        if (page != &bf)
+            delete page;
+    }
+
+    const QDate today = AppClock::today();
+    mainBudgetTab.setCurrentIndex(0);
+    if (auto* page = qobject_cast<BudgetFrame*>(mainBudgetTab.widget(0))) {
+        page->setMonth(today.month());
+        page->setYear(today.year());
+    }
+    mainBudgetTab.setTabText(0, getTabBarDate(today));
+
+    for (ZeltoCalendarWidget* calendar : {bd->calendar, sd->calendar, id->calendar, rd->calendar}) {
+        calendar->reminderDate.clear();
+        calendar->update();
+    }
+
+    fileName.clear();
+
+    savingsBalance = 0;
+    savingsLBalance = 0;
+    currentBalance = 0;
+    currentLBalance = 0;
+    monthlyIncome = 0;
+    monthlyLIncome = 0;
+    monthlyDebt = 0;
+    monthlyLDebt = 0;
+    monthlyExpenses = 0;
+    monthlyLExpenses = 0;
+
+    bd->currentBalanceLineEdit->setText(fromLatin1Text(getCharAmountForCurrentBalance(0)));
+    bd->totalMonthlyDebtLineEdit->setText(fromLatin1Text(getCharAmountForMonthlyDebt(0)));
+    bd->totalMonthlyExpensesLineEdit->setText(fromLatin1Text(getCharAmountForMonthlyExpenses(0)));
+    bd->totalMonthlyIncomeLineEdit->setText(fromLatin1Text(getCharAmountForMonthlyIncome(0)));
+    sd->currentBalanceLineEdit->setText(fromLatin1Text(getCharAmountForSavingsCurrentBalance(0)));
+    sd->textBrowser->clear();
+    rd->textBrowser->clear();
+
+    // No command of the closed budget may act on the lists of the next one.
+    undoStack.clear();
 }
 
 void MainBudget::quit()
 {
+    if (workSpaceActive) {
+        const SaveAnswer answer = askSaveQuestion(fileName);
+        if (answer == SaveAnswer::Cancel) {
+            openCanceled = true;
+            return;
+        }
+        if (answer == SaveAnswer::Save)
+            save();
+    }
+    // Ends the event loop without closing the windows one by one, so the
+    // close handler does not ask again.
+    QCoreApplication::exit(0);
+}
+
+void MainBudget::closeEvent(QCloseEvent* e)
+{
+    if (!workSpaceActive) {
+        e->accept();
+        return;
+    }
+
+    const SaveAnswer answer = askSaveQuestion(fileName);
+    if (answer == SaveAnswer::Cancel) {
+        openCanceled = true;
+        e->ignore();
+        return;
+    }
+    if (answer == SaveAnswer::Save)
+        save();
+    e->accept();
 }

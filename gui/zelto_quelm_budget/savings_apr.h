@@ -1,0 +1,41 @@
+#ifndef SAVINGS_APR_H
+#define SAVINGS_APR_H
+
+#include <QMutex>
+#include <QRecursiveMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+
+#include "zelto_lib.h"
+
+// Worker that credits interest to the savings accounts every five seconds.
+// It shares the savings list with the GUI thread under the main window's
+// list lock, which it holds for one pass and never while it sleeps.
+class SavingsAPR : public QThread
+{
+public:
+    SavingsAPR(SavingsList* list, QRecursiveMutex* listLock);
+    ~SavingsAPR() override;
+
+    // One pass over the list; run() is its only caller.
+    void checkAndDealWithSavingsAndAPR(SavingsList& list);
+
+    // Ends the loop, cutting a sleep short; the owner then waits for the
+    // thread before the list goes away.
+    void requestStop();
+
+protected:
+    void run() override;
+
+private:
+    SavingsList* itsSavingsList;
+    QRecursiveMutex* itsListLock;
+
+    std::atomic<bool> itsStopRequested{false};
+    QMutex itsSleepMutex;
+    QWaitCondition itsWakeUp;
+};
+
+#endif
