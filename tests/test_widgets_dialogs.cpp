@@ -1,0 +1,339 @@
+#include <QtTest>
+
+#include <QTranslator>
+
+#include <memory>
+
+#include "about_dialog.h"
+#include "budget_dock.h"
+#include "budget_frame.h"
+#include "debt_dialog.h"
+#include "donate_dialog.h"
+#include "edited_debt_dialog.h"
+#include "edited_expenses_dialog.h"
+#include "edited_income_dialog.h"
+#include "expenses_dialog.h"
+#include "income_dialog.h"
+
+namespace {
+
+struct Field {
+    const char* name;
+    const char* className;
+    QRect geometry;
+    QString text; // label or button text; empty for input widgets
+};
+
+// Checks the box's children against the expected list: names, classes,
+// geometry, texts and creation order.
+void checkFields(QWidget* box, const QList<Field>& expected)
+{
+    QList<QWidget*> children;
+    for (QObject* child : box->children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && !w->objectName().startsWith("qt_"))
+            children << w;
+    QCOMPARE(children.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        QWidget* w = children[i];
+        const Field& f = expected[i];
+        QCOMPARE(w->objectName(), QString::fromLatin1(f.name));
+        QCOMPARE(w->metaObject()->className(), f.className);
+        QCOMPARE(w->geometry(), f.geometry);
+        if (auto* label = qobject_cast<QLabel*>(w))
+            QCOMPARE(label->text(), f.text);
+        if (auto* button = qobject_cast<QPushButton*>(w))
+            QCOMPARE(button->text(), f.text);
+    }
+}
+
+QStringList comboItems(const QComboBox* combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+const QList<Field> kIncomeFields = {
+    {"nameLineEdit", "QLineEdit", {70, 20, 301, 20}, {}},
+    {"nameLabel", "QLabel", {20, 23, 46, 13}, "Name:"},
+    {"dateLabel", "QLabel", {20, 70, 46, 13}, "Date:"},
+    {"natureLabel", "QLabel", {220, 70, 46, 13}, "Nature:"},
+    {"amountLabel", "QLabel", {20, 110, 46, 13}, "Amount:"},
+    {"taxLabel", "QLabel", {220, 110, 46, 13}, "Tax(%):"},
+    {"dateEdit", "QDateEdit", {70, 66, 110, 22}, {}},
+    {"natureComboBox", "QComboBox", {270, 66, 69, 22}, {}},
+    {"taxLineEdt", "QLineEdit", {270, 108, 71, 20}, {}},
+    {"amountLineEdit", "QLineEdit", {70, 108, 111, 20}, {}},
+    {"additionalInfoTextEdit", "QTextEdit", {10, 173, 361, 61}, {}},
+    {"additionalInfoLabel", "QLabel", {20, 150, 101, 16}, "Additional Info:"},
+    {"okButton", "QPushButton", {20, 240, 75, 23}, "OK"},
+    {"cancelButton", "QPushButton", {280, 240, 75, 23}, "Cancel"},
+};
+
+const QList<Field> kDebtFields = {
+    {"nameLineEdit", "QLineEdit", {80, 20, 291, 20}, {}},
+    {"nameLabel", "QLabel", {20, 23, 46, 13}, "Name:"},
+    {"dueDateLabel", "QLabel", {20, 70, 61, 16}, "Due Date:"},
+    {"priorityLevelLabel", "QLabel", {210, 68, 71, 20}, "Priority Level:"},
+    {"amountLabel", "QLabel", {20, 110, 46, 13}, "Amount:"},
+    {"APRLabel", "QLabel", {230, 110, 46, 13}, "APR(%):"},
+    {"dueDateEdit", "QDateEdit", {95, 66, 101, 22}, {}},
+    {"priorityLevelComboBox", "QComboBox", {280, 66, 69, 22}, {}},
+    {"APRLineEdit", "QLineEdit", {280, 108, 71, 20}, {}},
+    {"amountLineEdit", "QLineEdit", {95, 108, 111, 20}, {}},
+    {"additionalInfoTextEdit", "QTextEdit", {10, 213, 361, 61}, {}},
+    {"additionalInfoLabel", "QLabel", {20, 190, 101, 16}, "Additional Info:"},
+    {"okButton", "QPushButton", {20, 280, 75, 23}, "OK"},
+    {"cancelButton", "QPushButton", {280, 280, 75, 23}, "Cancel"},
+    {"numberOfMonthsLineEdit", "QLineEdit", {95, 148, 111, 20}, {}},
+    {"numberOfMonthsLabel", "QLabel", {20, 150, 70, 13}, "No. of Months:"},
+};
+
+const QList<Field> kExpensesFields = {
+    {"nameLineEdit", "QLineEdit", {80, 20, 291, 20}, {}},
+    {"nameLabel", "QLabel", {20, 23, 46, 13}, "Name:"},
+    {"dueDateLabel", "QLabel", {20, 70, 61, 16}, "Due Date:"},
+    {"priorityLevelLabel", "QLabel", {210, 68, 71, 20}, "Priority Level:"},
+    {"amountLabel", "QLabel", {20, 110, 46, 13}, "Amount:"},
+    {"penaltyLabel", "QLabel", {230, 110, 46, 13}, "Penalty:"},
+    {"dueDateEdit", "QDateEdit", {79, 66, 101, 22}, {}},
+    {"priorityLevelComboBox", "QComboBox", {280, 66, 69, 22}, {}},
+    {"penaltyLineEdit", "QLineEdit", {280, 108, 71, 20}, {}},
+    {"amountLineEdit", "QLineEdit", {80, 108, 111, 20}, {}},
+    {"additionalInfoTextEdit", "QTextEdit", {10, 173, 361, 61}, {}},
+    {"additionalInfoLabel", "QLabel", {20, 150, 101, 16}, "Additional Info:"},
+    {"okButton", "QPushButton", {20, 240, 75, 23}, "OK"},
+    {"cancelButton", "QPushButton", {280, 240, 75, 23}, "Cancel"},
+};
+
+const QStringList kNatures = {"SALARY", "DIVIDEND", "STOCK_SALE", "IOU", "DIP", "OTHER"};
+const QStringList kPriorities = {"HIGH", "MEDIUM", "LOW", "NONE"};
+
+// Marks every translated text with its context, so a test sees which
+// context each form translates under.
+class ContextMarker : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QString::fromLatin1(context) + QLatin1Char('|') + QString::fromUtf8(source);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+void checkEntryDialog(QDialog* dialog, const char* objectName, QSize size, const char* title,
+                      const char* boxName, const char* boxTitle, const QList<Field>& fields)
+{
+    QCOMPARE(dialog->objectName(), QString::fromLatin1(objectName));
+    QCOMPARE(dialog->size(), size);
+    QCOMPARE(dialog->windowTitle(), QString::fromLatin1(title));
+    QVERIFY(!dialog->windowIcon().isNull());
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!dialog->isModal());
+    auto* box = dialog->findChild<QGroupBox*>(boxName);
+    QVERIFY(box);
+    QCOMPARE(box->parentWidget(), dialog);
+    QCOMPARE(box->title(), QString::fromLatin1(boxTitle));
+    checkFields(box, fields);
+}
+
+} // namespace
+
+class TestWidgetsDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void incomeDialogs();
+    void debtDialogs();
+    void expensesDialogs();
+    void comboItemsFollowEnumerations();
+    void formsTranslateUnderTheirContext();
+    void aboutDialog();
+    void donateDialog();
+    void donateDialogWithoutPicture();
+};
+
+void TestWidgetsDialogs::incomeDialogs()
+{
+    QWidget parent;
+    auto* add = new IncomeDialog(&parent);
+    auto* edit = new EditedIncomeDialog(&parent);
+    QCOMPARE(add->parentWidget(), &parent);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{add, edit})
+        checkEntryDialog(dialog, "incomeDialog", QSize(400, 300), "Income Info", "incomeBox", "Income",
+                         kIncomeFields);
+    // The roads reach the widgets as members.
+    QCOMPARE(edit->taxLineEdt->objectName(), QStringLiteral("taxLineEdt"));
+    QCOMPARE(edit->incomeBox->title(), QStringLiteral("Income"));
+    QCOMPARE(add->natureComboBox->currentText(), QStringLiteral("SALARY"));
+    QVERIFY(!add->natureComboBox->isEditable());
+    QVERIFY(!add->dateEdit->calendarPopup());
+}
+
+void TestWidgetsDialogs::debtDialogs()
+{
+    DebtDialog add(nullptr);
+    EditedDebtDialog edit(nullptr);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&add, &edit})
+        checkEntryDialog(dialog, "debtDialog", QSize(407, 352), "Debt Info", "DebtBox", "Debt",
+                         kDebtFields);
+    QCOMPARE(add.priorityLevelComboBox->currentText(), QStringLiteral("HIGH"));
+    // Focus follows creation: the months field comes after Cancel.
+    QCOMPARE(edit.cancelButton->nextInFocusChain(), edit.numberOfMonthsLineEdit);
+    QCOMPARE(edit.numberOfMonthsLineEdit->nextInFocusChain(), edit.numberOfMonthsLabel);
+}
+
+void TestWidgetsDialogs::expensesDialogs()
+{
+    ExpensesDialog add(nullptr);
+    EditedExpensesDialog edit(nullptr);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&add, &edit})
+        checkEntryDialog(dialog, "expensesDialog", QSize(400, 300), "Expense Info", "ExpensesBox",
+                         "Expenses", kExpensesFields);
+    QCOMPARE(edit.priorityLevelComboBox->currentText(), QStringLiteral("HIGH"));
+
+    // Enlarging the dialog leaves the box where it is.
+    add.resize(600, 500);
+    QCOMPARE(add.ExpensesBox->geometry(), QRect(10, 10, 381, 271));
+}
+
+void TestWidgetsDialogs::comboItemsFollowEnumerations()
+{
+    IncomeDialog income(nullptr);
+    EditedIncomeDialog editedIncome(nullptr);
+    DebtDialog debt(nullptr);
+    ExpensesDialog expenses(nullptr);
+    QCOMPARE(comboItems(income.natureComboBox), kNatures);
+    QCOMPARE(comboItems(editedIncome.natureComboBox), kNatures);
+    QCOMPARE(comboItems(debt.priorityLevelComboBox), kPriorities);
+    QCOMPARE(comboItems(expenses.priorityLevelComboBox), kPriorities);
+
+    income.natureComboBox->setCurrentIndex(3);
+    QCOMPARE(income.natureComboBox->currentText(), QStringLiteral("IOU"));
+    income.natureComboBox->setCurrentIndex(4);
+    QCOMPARE(income.natureComboBox->currentText(), QStringLiteral("DIP"));
+    debt.priorityLevelComboBox->setCurrentIndex(2);
+    QCOMPARE(debt.priorityLevelComboBox->currentText(), QStringLiteral("LOW"));
+}
+
+void TestWidgetsDialogs::formsTranslateUnderTheirContext()
+{
+    ContextMarker marker;
+    QVERIFY(QCoreApplication::installTranslator(&marker));
+
+    EditedIncomeDialog editedIncome(nullptr);
+    IncomeDialog income(nullptr);
+    EditedDebtDialog debt(nullptr);
+    ExpensesDialog expenses(nullptr);
+    AboutDialog about(nullptr);
+    DonateDialog donate(nullptr);
+    BudgetDock dock(nullptr);
+    BudgetFrame page(nullptr);
+    QCoreApplication::removeTranslator(&marker);
+
+    QCOMPARE(editedIncome.windowTitle(), QStringLiteral("incomeDialog|Income Info"));
+    QCOMPARE(editedIncome.taxLabel->text(), QStringLiteral("incomeDialog|Tax(%):"));
+    QCOMPARE(income.okButton->text(), QStringLiteral("incomeDialog|OK"));
+    QCOMPARE(debt.numberOfMonthsLabel->text(), QStringLiteral("debtDialog|No. of Months:"));
+    QCOMPARE(expenses.ExpensesBox->title(), QStringLiteral("expensesDialog|Expenses"));
+    QCOMPARE(about.label_5->text(), QStringLiteral("aboutDialog|ZeltoQuelm Budget is budgeting and fiscal"));
+    QCOMPARE(donate.donateButton->text(), QStringLiteral("donationDialog|Donate"));
+    QCOMPARE(dock.windowTitle(), QStringLiteral("BudgetDock|Budget"));
+    QCOMPARE(page.incomeTable_2->horizontalHeaderItem(4)->text(), QStringLiteral("BudgetFrame|Tax(%)"));
+
+    // Combo items are fixed texts, never translated.
+    QCOMPARE(comboItems(editedIncome.natureComboBox), kNatures);
+    QCOMPARE(comboItems(debt.priorityLevelComboBox), kPriorities);
+}
+
+void TestWidgetsDialogs::aboutDialog()
+{
+    QWidget parent;
+    AboutDialog about(&parent);
+    QCOMPARE(about.objectName(), QStringLiteral("aboutDialog"));
+    QCOMPARE(about.size(), QSize(315, 186));
+    QCOMPARE(about.windowTitle(), QStringLiteral("About"));
+    QVERIFY(!about.windowIcon().isNull());
+    checkFields(&about, {
+        {"okButton", "QPushButton", {110, 140, 61, 23}, "OK"},
+        {"label_16", "QLabel", {30, 88, 254, 15}, ""},
+        {"whyDonate", "QLabel", {30, 13, 254, 29}, "ZeltoQuelm Budget v1.08"},
+        {"label_17", "QLabel", {30, 68, 254, 14}, "recording software."},
+        {"label_5", "QLabel", {30, 48, 254, 14}, "ZeltoQuelm Budget is budgeting and fiscal"},
+        {"label_15", "QLabel", {30, 109, 254, 14}, about.label_15->text()},
+    });
+    QVERIFY(!about.label_15->text().isEmpty());
+    QCOMPARE(about.whyDonate->font().pointSize(), 18);
+    QVERIFY(about.whyDonate->alignment() & Qt::AlignTop);
+    QVERIFY(about.label_5->alignment() & Qt::AlignTop);
+}
+
+void TestWidgetsDialogs::donateDialog()
+{
+    DonateDialog donate(nullptr);
+    QCOMPARE(donate.objectName(), QStringLiteral("donationDialog"));
+    QCOMPARE(donate.size(), QSize(543, 424));
+    QCOMPARE(donate.windowTitle(), QStringLiteral("Donate? Why?"));
+    QCOMPARE(donate.horizontalLayoutWidget->geometry(), QRect(10, 20, 521, 356));
+    QCOMPARE(donate.horizontalLayout->contentsMargins(), QMargins());
+    QCOMPARE(donate.donateButton->geometry(), QRect(90, 390, 61, 23));
+    QCOMPARE(donate.cancelButton->geometry(), QRect(380, 390, 61, 23));
+    QCOMPARE(donate.cancelButton->text(), QStringLiteral("Cancel"));
+    QCOMPARE(donate.horizontalLayout->itemAt(0)->widget(), donate.donationImage);
+    QCOMPARE(donate.horizontalLayout->itemAt(1)->layout(), donate.verticalLayout);
+    QCOMPARE(donate.whyDonate->text(), QStringLiteral("Donate? Why?"));
+    QCOMPARE(donate.whyDonate->font().pointSize(), 18);
+
+    // The picture stands beside the program in images/.
+    QVERIFY(QFile::exists("images/zelto_quelm_icon_half.png"));
+    QVERIFY(!donate.donationImage->pixmap().isNull());
+
+    const QStringList lines = {
+        "\"Who donates for free software anyway?\" The",
+        "answer is: Millions upon millions of people. Some of",
+        "the greatest innovations in software were",
+        "powered by generous donors. Donating benefits",
+        "both creators and users. Benefits? What benefits?",
+        "1. Donations fund bug fixes,useful additional",
+        "features, new and better software. Donations",
+        "fund the useful ZeltoQuelm Budget software, which",
+        "of course, benefits users.",
+        "2. Users become part of a community that suggests",
+        "additional features that direct the development of",
+        "ZeltoQuelm Budget.Thereby, maximizing benefit to",
+        "the end user.",
+        "3. Need more incentive. Donators will get discounts ",
+        "for the upcoming commercial version called",
+    };
+    const QStringList names = {"whyDonate", "label_5", "label_17", "label_16", "label_15", "label_14",
+                               "label_13", "label_12", "label_11", "label_10", "label_9", "label_8",
+                               "label_4", "label_7", "label_3", "label_2", "label"};
+    QCOMPARE(donate.verticalLayout->count(), names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        auto* label = qobject_cast<QLabel*>(donate.verticalLayout->itemAt(i)->widget());
+        QVERIFY(label);
+        QCOMPARE(label->objectName(), names[i]);
+        if (i >= 1 && i <= lines.size())
+            QCOMPARE(label->text(), lines[i - 1]);
+    }
+    QVERIFY(!donate.label->text().isEmpty());
+}
+
+void TestWidgetsDialogs::donateDialogWithoutPicture()
+{
+    // Run from a folder without images: the dialog still builds, silently.
+    QTemporaryDir empty;
+    const QString home = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(empty.path()));
+    auto donate = std::make_unique<DonateDialog>(nullptr);
+    auto debt = std::make_unique<DebtDialog>(nullptr);
+    QVERIFY(QDir::setCurrent(home));
+    QVERIFY(donate->donationImage->pixmap().isNull());
+    QCOMPARE(donate->donateButton->text(), QStringLiteral("Donate"));
+    QCOMPARE(debt->windowTitle(), QStringLiteral("Debt Info"));
+}
+
+QTEST_MAIN(TestWidgetsDialogs)
+#include "test_widgets_dialogs.moc"
