@@ -1,5 +1,5 @@
 # Tests of the budget model library: the library and Qt Test only.
-foreach(lib_test values budget_page money pages)
+foreach(lib_test values budget_page money pages records)
   zqb_add_test(NAME test_lib_${lib_test} SOURCES test_lib_${lib_test}.cpp LIBS zelto_lib)
 endforeach()
 
