@@ -79,6 +79,11 @@ public:
     void undoDeleteExpense(Expense* e);
     void undoDeleteDebt(Debt* e);
 
+    // The undo stack's hold on a budget list (IncomeTotals, DebtTotals or
+    // ExpenseTotals): the epoch moves on whenever the list was reshaped
+    // outside the stack, retiring the commands made before.
+    int budgetStackEpoch(TotalsKind kind);
+
     // Undo command bodies: savings, items and reminders.
     void reAddSavings(Savings* e);
     void reAddItem(Items* e);
@@ -458,6 +463,17 @@ private:
     // Guards sList and rList (and the reminder worker's texts) against the
     // two worker threads.
     QRecursiveMutex listLock;
+
+    // The budget lists as the undo stack (and the edit road) last left them,
+    // one fingerprint per entry, and their epochs (budgetStackEpoch).
+    void recordBudgetStackView(TotalsKind kind);
+    void refreshAfterEdit(TotalsKind kind, bool monthChanged, QDate date);
+    std::vector<std::size_t> incomeStackView;
+    std::vector<std::size_t> debtStackView;
+    std::vector<std::size_t> expenseStackView;
+    int incomeStackEpoch = 0;
+    int debtStackEpoch = 0;
+    int expenseStackEpoch = 0;
 };
 
 #endif
