@@ -19,6 +19,7 @@
 #include "budget_dock.h"
 #include "check_reminders.h"
 #include "inventory_dock.h"
+#include "merge_sort_budget.h"
 #include "reminders_dock.h"
 #include "savings_apr.h"
 #include "savings_dock.h"
@@ -127,6 +128,9 @@ MainBudget::~MainBudget()
         bd->scrollArea->takeWidget();
     mainBudgetTab.setParent(nullptr);
     selectedBudgetFrame = nullptr;
+
+    delete msBudget;
+    msBudget = nullptr;
 }
 
 void MainBudget::buildMenus()
