@@ -9,8 +9,10 @@ using namespace zelto_detail;
 
 namespace {
 
-template <class List>
-void retagMonth(List& list, int month, int year, int tabIndex, Date (*dateOf)(const typename List::value_type&))
+// Gives every entry dated in that month of that year the tab index; order
+// and ID codes stay.
+template <class List, class DateOf>
+void retagMonth(List& list, int month, int year, int tabIndex, DateOf dateOf)
 {
     for (auto& entry : list) {
         const Date date = dateOf(entry);

@@ -1,6 +1,8 @@
 #include "menu.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstddef>
 #include <fstream>
 #include <iterator>
@@ -140,7 +142,7 @@ public:
     {
         const double value = real();
         // Rates are written from floats; anything else is not ours.
-        if (static_cast<double>(static_cast<float>(value)) != value && value == value)
+        if (!std::isnan(value) && static_cast<double>(static_cast<float>(value)) != value)
             return fail(0.0f);
         return static_cast<float>(value);
     }
