@@ -1,3 +1,9 @@
 zqb_add_test(NAME test_shell_startup SOURCES test_shell_startup.cpp LIBS zqb_core)
 zqb_add_test(NAME test_shell_session SOURCES test_shell_session.cpp LIBS zqb_core)
 zqb_add_test(NAME test_shell_help SOURCES test_shell_help.cpp LIBS zqb_core)
+
+# Starts the built program itself on a virtual screen.
+zqb_add_test(NAME test_shell_program SOURCES test_shell_program.cpp LIBS Qt6::Core)
+target_compile_definitions(test_shell_program PRIVATE
+  ZQB_PROGRAM_PATH="$<TARGET_FILE:zelto_quelm_budget>")
+add_dependencies(test_shell_program zelto_quelm_budget)
