@@ -1,0 +1,194 @@
+#ifndef TEST_ENTRIES_PROBE_H
+#define TEST_ENTRIES_PROBE_H
+
+// What the entry tests reach inside the two windows, and the helpers that
+// drive the add and edit dialogs the way a user does.
+
+#include <QtTest>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
+
+#include <string>
+
+#include "app_clock.h"
+#include "budget_dock.h"
+#include "budget_frame.h"
+#include "commands.h"
+#include "debt_dialog.h"
+#include "edited_debt_dialog.h"
+#include "edited_expenses_dialog.h"
+#include "edited_income_dialog.h"
+#include "expenses_dialog.h"
+#include "income_dialog.h"
+#include "main_budget.h"
+#include "main_window.h"
+
+struct MainBudgetProbe
+{
+    static MainBudget* mb(MainWin& w) { return w.mb; }
+    static IncomeList& iList(MainBudget* m) { return m->iList; }
+    static DebtList& dList(MainBudget* m) { return m->dList; }
+    static ExpenseList& eList(MainBudget* m) { return m->eList; }
+    static QUndoStack& stack(MainBudget* m) { return m->undoStack; }
+    static ZeltoTabWidget& tabs(MainBudget* m) { return m->mainBudgetTab; }
+    static BudgetFrame* page(MainBudget* m) { return m->selectedBudgetFrame; }
+    static int& idForIncome(MainBudget* m) { return m->IDForIncomeOnStack; }
+    static int& idForDebt(MainBudget* m) { return m->IDForDebtOnStack; }
+    static int& idForExpense(MainBudget* m) { return m->IDForExpenseOnStack; }
+
+    // Add roads of the controller.
+    static void addIncomeClick(MainWin& w) { w.addIncomeClick(); }
+    static void addDebtClick(MainWin& w) { w.addDebtClick(); }
+    static void addExpenseClick(MainWin& w) { w.addExpenseClick(); }
+    static IncomeDialog* iDialog(MainBudget* m) { return m->iDialog; }
+    static DebtDialog* dDialog(MainBudget* m) { return m->dDialog; }
+    static ExpensesDialog* eDialog(MainBudget* m) { return m->eDialog; }
+
+    // Edit road of the main window.
+    static void focus(MainBudget* m, const char* word) { m->tableFocus = word; }
+    static void edit(MainBudget* m) { m->editSelectedItem(); }
+    static EditedIncomeDialog* eiDialog(MainBudget* m) { return m->eiDialog; }
+    static EditedDebtDialog* edDialog(MainBudget* m) { return m->edDialog; }
+    static EditedExpensesDialog* eeDialog(MainBudget* m) { return m->eeDialog; }
+
+    static QString incomeTotal(MainBudget* m) { return m->bd->totalMonthlyIncomeLineEdit->text(); }
+    static QString debtTotal(MainBudget* m) { return m->bd->totalMonthlyDebtLineEdit->text(); }
+    static QString expenseTotal(MainBudget* m) { return m->bd->totalMonthlyExpensesLineEdit->text(); }
+    static QString balance(MainBudget* m) { return m->bd->currentBalanceLineEdit->text(); }
+};
+
+using P = MainBudgetProbe;
+
+// Today for every test: 15 March 2012.
+inline void fixToday()
+{
+    AppClock::setNow(QDateTime(QDate(2012, 3, 15), QTime(9, 30)));
+}
+
+struct IncomeInput
+{
+    QString name = QStringLiteral("pay");
+    QDate date = QDate(2012, 3, 10);
+    int nature = 0;
+    QString amount = QStringLiteral("100");
+    QString tax = QStringLiteral("0");
+    QString info;
+};
+
+struct DebtInput
+{
+    QString name = QStringLiteral("loan");
+    QDate date = QDate(2012, 3, 10);
+    int priority = 0;
+    QString amount = QStringLiteral("1200");
+    QString APR = QStringLiteral("0");
+    QString months = QStringLiteral("12");
+    QString info;
+};
+
+struct ExpenseInput
+{
+    QString name = QStringLiteral("rent");
+    QDate date = QDate(2012, 3, 10);
+    int priority = 0;
+    QString amount = QStringLiteral("50");
+    QString penalty = QStringLiteral("0");
+    QString info;
+};
+
+// Opens the add dialog, types the values and presses OK.
+inline void addIncome(MainWin& w, const IncomeInput& in)
+{
+    P::addIncomeClick(w);
+    IncomeDialog* d = P::iDialog(P::mb(w));
+    d->nameLineEdit->setText(in.name);
+    d->dateEdit->setDate(in.date);
+    d->natureComboBox->setCurrentIndex(in.nature);
+    d->amountLineEdit->setText(in.amount);
+    d->taxLineEdt->setText(in.tax);
+    d->additionalInfoTextEdit->setPlainText(in.info);
+    d->okButton->click();
+}
+
+inline void addDebt(MainWin& w, const DebtInput& in)
+{
+    P::addDebtClick(w);
+    DebtDialog* d = P::dDialog(P::mb(w));
+    d->nameLineEdit->setText(in.name);
+    d->dueDateEdit->setDate(in.date);
+    d->priorityLevelComboBox->setCurrentIndex(in.priority);
+    d->amountLineEdit->setText(in.amount);
+    d->APRLineEdit->setText(in.APR);
+    d->numberOfMonthsLineEdit->setText(in.months);
+    d->additionalInfoTextEdit->setPlainText(in.info);
+    d->okButton->click();
+}
+
+inline void addExpense(MainWin& w, const ExpenseInput& in)
+{
+    P::addExpenseClick(w);
+    ExpensesDialog* d = P::eDialog(P::mb(w));
+    d->nameLineEdit->setText(in.name);
+    d->dueDateEdit->setDate(in.date);
+    d->priorityLevelComboBox->setCurrentIndex(in.priority);
+    d->amountLineEdit->setText(in.amount);
+    d->penaltyLineEdit->setText(in.penalty);
+    d->additionalInfoTextEdit->setPlainText(in.info);
+    d->okButton->click();
+}
+
+// Selects the row of the current page's table whose ID code column reads
+// code, clicks the table the way a user does and opens the edit dialog.
+inline bool openEditor(MainBudget* m, QTableWidget* table, const char* word, int code)
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 6) && table->item(row, 6)->text() == QString::number(code)) {
+            table->setCurrentCell(row, 1);
+            P::focus(m, word);
+            P::edit(m);
+            return true;
+        }
+    }
+    return false;
+}
+
+inline QStringList tabTitles(MainBudget* m)
+{
+    QStringList titles;
+    for (int i = 0; i < P::tabs(m).count(); ++i)
+        titles << P::tabs(m).tabText(i);
+    return titles;
+}
+
+inline int tabOf(MainBudget* m, const QString& title)
+{
+    return tabTitles(m).indexOf(title);
+}
+
+// The cells of one table, row by row, columns joined with "|".
+inline QStringList rows(QTableWidget* table)
+{
+    QStringList out;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c)
+            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+        out << cells.join('|');
+    }
+    return out;
+}
+
+inline QStringList incomeNames(MainBudget* m)
+{
+    QStringList names;
+    for (const Income& e : P::iList(m))
+        names << QString::fromLatin1(e.getName().c_str()) + ':' + QString::number(e.getIDCode());
+    return names;
+}
+
+#endif
