@@ -1,2 +1,3 @@
 zqb_add_test(NAME test_entries_add SOURCES test_entries_add.cpp test_entries_probe.h LIBS zqb_core)
 zqb_add_test(NAME test_entries_edit SOURCES test_entries_edit.cpp test_entries_probe.h LIBS zqb_core)
+zqb_add_test(NAME test_entries_undo SOURCES test_entries_undo.cpp test_entries_probe.h LIBS zqb_core)
