@@ -1,6 +1,7 @@
 zqb_add_test(NAME test_shell_startup SOURCES test_shell_startup.cpp LIBS zqb_core)
 zqb_add_test(NAME test_shell_session SOURCES test_shell_session.cpp LIBS zqb_core)
 zqb_add_test(NAME test_shell_help SOURCES test_shell_help.cpp LIBS zqb_core)
+zqb_add_test(NAME test_shell_controller SOURCES test_shell_controller.cpp LIBS zqb_core)
 
 # Starts the built program itself on a virtual screen.
 zqb_add_test(NAME test_shell_program SOURCES test_shell_program.cpp LIBS Qt6::Core)
