@@ -37,6 +37,7 @@ struct MainBudgetProbe
     static QUndoStack& stack(MainBudget* m) { return m->undoStack; }
     static ZeltoTabWidget& tabs(MainBudget* m) { return m->mainBudgetTab; }
     static BudgetFrame* page(MainBudget* m) { return m->selectedBudgetFrame; }
+    static void insertTab(MainBudget* m, QDate d) { m->insertBudgetTab(d); }
     static int& idForIncome(MainBudget* m) { return m->IDForIncomeOnStack; }
     static int& idForDebt(MainBudget* m) { return m->IDForDebtOnStack; }
     static int& idForExpense(MainBudget* m) { return m->IDForExpenseOnStack; }
