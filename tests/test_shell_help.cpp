@@ -232,7 +232,8 @@ void TestShellHelp::reminderBoxShowsPlainTexts()
 
     const PromptRequest& box = shown[0];
     QCOMPARE(box.title, QStringLiteral("Reminder"));
-    QCOMPARE(box.text, QStringLiteral("Pay <b>rent</b>\n\nLandlord & co: <i>today</i>"));
+    QCOMPARE(box.text, QStringLiteral("Pay <b>rent</b>"));
+    QCOMPARE(box.informativeText, QStringLiteral("Landlord & co: <i>today</i>"));
     QCOMPARE(box.textFormat, Qt::PlainText);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box.icon, QMessageBox::NoIcon);
@@ -247,8 +248,8 @@ void TestShellHelp::reminderBoxCutsLongTexts()
     P::reminderWorker(mb)->announce(subject, message);
     QTRY_COMPARE(shown.size(), 1);
 
-    const QString expected = QString(999, 's') + "\n\n" + QString(998, 'm') + QChar(0xe9);
-    QCOMPARE(shown[0].text, expected);
+    QCOMPARE(shown[0].text, QString(999, 's'));
+    QCOMPARE(shown[0].informativeText, QString(998, 'm') + QChar(0xe9));
 }
 
 void TestShellHelp::remindersShowInTheOrderRaised()
@@ -267,9 +268,9 @@ void TestShellHelp::remindersShowInTheOrderRaised()
 
     QCOMPARE(CheckReminders::subject, std::string("third"));
     QTRY_COMPARE(shown.size(), 3);
-    QCOMPARE(shown[0].text, QStringLiteral("first\n\none"));
-    QCOMPARE(shown[1].text, QStringLiteral("second\n\ntwo"));
-    QCOMPARE(shown[2].text, QStringLiteral("third\n\nthree"));
+    QCOMPARE(shown[0].text + "/" + shown[0].informativeText, QStringLiteral("first/one"));
+    QCOMPARE(shown[1].text + "/" + shown[1].informativeText, QStringLiteral("second/two"));
+    QCOMPARE(shown[2].text + "/" + shown[2].informativeText, QStringLiteral("third/three"));
 }
 
 void TestShellHelp::calendarClickSelectsReminderRow_data()

@@ -141,7 +141,12 @@ struct Prompter
 
 QString saveQuestion(const QString& name)
 {
-    return QStringLiteral("File %1 has been modified...\n\nDo you want to save the changes?").arg(name);
+    return QStringLiteral("File %1 has been modified...|Do you want to save the changes?").arg(name);
+}
+
+QString shownQuestion(const PromptRequest& request)
+{
+    return request.text + QLatin1Char('|') + request.informativeText;
 }
 
 QList<bool> dockVisibility(MainBudget* m)
@@ -258,7 +263,7 @@ void TestShellSession::newOnOpenBudgetAsksFirst()
     P::newRecord(mb);
 
     QCOMPARE(prompter.asked.size(), 1);
-    QCOMPARE(prompter.asked[0].text, saveQuestion("/tmp/home.zqf"));
+    QCOMPARE(shownQuestion(prompter.asked[0]), saveQuestion("/tmp/home.zqf"));
     QVERIFY(!P::openCanceled(mb));   // New reads and clears it
     QVERIFY(P::workSpaceActive(mb));
     QCOMPARE(dockVisibility(mb), (QList<bool>{true, false, false, false}));
@@ -295,7 +300,7 @@ void TestShellSession::closeWithoutBudgetStillAsks()
     QCOMPARE(prompter.asked.size(), 1);
     const PromptRequest& q = prompter.asked[0];
     QCOMPARE(q.title, QStringLiteral("Save file"));
-    QCOMPARE(q.text, saveQuestion("Untitled.zqf"));
+    QCOMPARE(shownQuestion(q), saveQuestion("Untitled.zqf"));
     QCOMPARE(q.textFormat, Qt::PlainText);
     QCOMPARE(q.icon, QMessageBox::NoIcon);
     QCOMPARE(q.windowIconPath, QStringLiteral("images/zelto_quelm_icon.png"));
@@ -333,7 +338,7 @@ void TestShellSession::closeOpenBudget()
     P::closeBudget(mb);
 
     QCOMPARE(prompter.asked.size(), 1);
-    QCOMPARE(prompter.asked[0].text, saveQuestion("/tmp/budget.zqf"));
+    QCOMPARE(shownQuestion(prompter.asked[0]), saveQuestion("/tmp/budget.zqf"));
     QCOMPARE(P::openCanceled(mb), cancelled);
 
     if (cancelled) {

@@ -125,7 +125,8 @@ void MainBudget::popZeltoMessageBox()
     PromptRequest request;
     request.parent = nullptr;
     request.title = tr("Reminder");
-    request.text = subjectShown + QStringLiteral("\n\n") + messageShown;
+    request.text = subjectShown;
+    request.informativeText = messageShown;
     request.textFormat = Qt::PlainText;   // the texts may come from someone else's document
     request.icon = QMessageBox::NoIcon;
     request.windowIconPath = QStringLiteral("images/zelto_quelm_icon.png");

@@ -26,9 +26,8 @@ SaveAnswer askSaveQuestion(const QString& fileName)
     request.parent = nullptr;
     request.title = QCoreApplication::translate("MainBudget", "Save file");
     const QString shownName = fileName.isEmpty() ? QStringLiteral("Untitled.zqf") : fileName;
-    request.text = QCoreApplication::translate("MainBudget", "File %1 has been modified...").arg(shownName)
-                   + QStringLiteral("\n\n")
-                   + QCoreApplication::translate("MainBudget", "Do you want to save the changes?");
+    request.text = QCoreApplication::translate("MainBudget", "File %1 has been modified...").arg(shownName);
+    request.informativeText = QCoreApplication::translate("MainBudget", "Do you want to save the changes?");
     request.textFormat = Qt::PlainText;   // a file name is never markup
     request.icon = QMessageBox::NoIcon;
     request.windowIconPath = QStringLiteral("images/zelto_quelm_icon.png");

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QIcon>
+#include <QLabel>
 
 namespace {
 UserPrompter::MessageHandler messageHandler;
@@ -15,6 +16,12 @@ QMessageBox::StandardButton UserPrompter::ask(const PromptRequest& request)
 
     QMessageBox box(request.icon, request.title, request.text, request.buttons, request.parent);
     box.setTextFormat(request.textFormat);
+    if (!request.informativeText.isEmpty()) {
+        box.setInformativeText(request.informativeText);
+        // The informative label has no format setter of its own.
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            label->setTextFormat(request.textFormat);
+    }
     if (!request.windowIconPath.isEmpty())
         box.setWindowIcon(QIcon(request.windowIconPath));
     if (request.defaultButton != QMessageBox::NoButton)

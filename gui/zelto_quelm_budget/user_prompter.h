@@ -14,6 +14,7 @@ struct PromptRequest
     QWidget* parent = nullptr;
     QString title;
     QString text;
+    QString informativeText;
     Qt::TextFormat textFormat = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString windowIconPath;   // empty: the application's icon
