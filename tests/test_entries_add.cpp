@@ -280,9 +280,18 @@ private slots:
         debt.amount = "1000000.75";
         debt.APR = "7.25";
         addDebt(w, debt);
+        // The edit dialog shows and reads the same texts.
+        QVERIFY(openEditor(m, P::page(m)->incomeTable_2, "income", 1));
+        const QString amountShown = P::eiDialog(m)->amountLineEdit->text();
+        const QString taxShown = P::eiDialog(m)->taxLineEdt->text();
+        P::eiDialog(m)->amountLineEdit->setText("99.25");
+        P::eiDialog(m)->okButton->click();
+        const double edited = P::iList(m).back().getAmount();
         std::setlocale(LC_ALL, saved.c_str());
 
-        QCOMPARE(P::iList(m).back().getAmount(), 1234.5);
+        QCOMPARE(amountShown, QString("1234.5"));
+        QCOMPARE(taxShown, QString("12.5"));
+        QCOMPARE(edited, 99.25);
         QCOMPARE(P::iList(m).back().getTax(), 12.5f);
         QCOMPARE(P::dList(m).back().getAmountType(), std::string("long"));
         QCOMPARE(P::dList(m).back().getLAmount(), 1000000.0);
