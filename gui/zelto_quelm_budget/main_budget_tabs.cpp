@@ -6,12 +6,19 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <unordered_map>
+
 #include "budget_dock.h"
 #include "merge_sort_budget.h"
 #include "savings_dock.h"
 #include "text_conversion.h"
 
 namespace {
+
+long long monthKey(int month, int year)
+{
+    return static_cast<long long>(year) * 100 + month;
+}
 
 void applyMonthTableSettings(QTableWidget* table)
 {
@@ -167,15 +174,24 @@ void MainBudget::insertBudgetTab(QDate date)
 void MainBudget::reassignTabIndexes()
 {
     // Every page knows its month, so the entries follow the tabs as they are
-    // now, also before any tab was inserted.
+    // now, also before any tab was inserted. One pass over each list keeps
+    // the cost at tabs + entries rather than tabs x entries.
+    std::unordered_map<long long, int> positionOfMonth;
     for (int position = 0; position < mainBudgetTab.count(); ++position) {
         auto* page = static_cast<BudgetFrame*>(mainBudgetTab.widget(position));
-        const int month = page->getMonth();
-        const int year = page->getYear();
-        shuffleIncomeTabs(month, year, position, iList);
-        shuffleDebtTabs(month, year, position, dList);
-        shuffleExpenseTabs(month, year, position, eList);
+        positionOfMonth[monthKey(page->getMonth(), page->getYear())] = position;
     }
+    const auto retag = [&positionOfMonth](auto& list, auto dateOf) {
+        for (auto& entry : list) {
+            const Date date = dateOf(entry);
+            const auto found = positionOfMonth.find(monthKey(date.getMonth(), date.getYear()));
+            if (found != positionOfMonth.end())
+                entry.setTabIndex(found->second);
+        }
+    };
+    retag(iList, [](const Income& entry) { return entry.getReceivedDate(); });
+    retag(dList, [](const Debt& entry) { return entry.getDueDate(); });
+    retag(eList, [](const Expense& entry) { return entry.getDueDate(); });
 }
 
 void MainBudget::refreshMonthlyTotals(TotalsKind kinds)
