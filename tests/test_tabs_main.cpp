@@ -447,8 +447,8 @@ private slots:
         QFETCH(QString, incomeText);
         QFETCH(QString, balanceText);
 
-        const auto amounts = [](const QString& spec) {
-            return spec.split(',', Qt::SkipEmptyParts);
+        const auto amounts = [](const QString& commaList) {
+            return commaList.split(',', Qt::SkipEmptyParts);
         };
         for (const QString& a : amounts(income)) {
             if (a.startsWith('L'))
