@@ -189,6 +189,7 @@ private slots:
 
     void saveThenOpenReproducesEveryField();
     void saveReplacesTheFile();
+    void openedRecordKeepsTheNameItWasOpenedUnder();
     void missingFileGivesBareRecord();
     void unwritableFileIsNotWritten();
     void truncatedFileGivesBareRecord();
@@ -288,6 +289,17 @@ void TestLibRecords::saveReplacesTheFile()
     saveFiscalRecord(small);
     const FiscalRecord opened = openFiscalRecord(file.c_str());
     QVERIFY(sameRecord(opened, small));
+}
+
+void TestLibRecords::openedRecordKeepsTheNameItWasOpenedUnder()
+{
+    const std::string original = path("original.rec");
+    const std::string copy = path("copy.rec");
+    saveFiscalRecord(richRecord(original));
+    QVERIFY(QFile::copy(QString::fromStdString(original), QString::fromStdString(copy)));
+    const FiscalRecord opened = openFiscalRecord(copy.c_str());
+    QCOMPARE(opened.getFileName(), copy);
+    QCOMPARE(opened.getIncome().size(), richRecord(original).getIncome().size());
 }
 
 void TestLibRecords::missingFileGivesBareRecord()

@@ -491,7 +491,9 @@ FiscalRecord openFiscalRecord(const char* fileName)
     // sense: a damaged file gives the record as first built.
     RecordReader in(contents.str());
     in.line(kMagic);
-    std::string storedFileName = in.text();
+    // The record keeps the name it was opened under, so a copied or renamed
+    // file is saved back to itself.
+    in.text();
     std::string userName = in.text();
     IncomeList income;
     DebtList debt;
@@ -506,7 +508,7 @@ FiscalRecord openFiscalRecord(const char* fileName)
     if (!complete)
         return record;
 
-    return FiscalRecord(std::move(storedFileName), std::move(userName), std::move(income),
+    return FiscalRecord(std::string(fileName), std::move(userName), std::move(income),
                         std::move(debt), std::move(expenses), std::move(savings),
                         std::move(items), std::move(reminders));
 }
