@@ -43,15 +43,7 @@ MainBudget::MainBudget(QWidget* parent)
     setWindowTitle(tr("ZeltoQuelm Budget 1.08"));
     setWindowIcon(QIcon(QString::fromLatin1(programIconPath)));
     resize(925, 675);
-
-    workSpaceActive = false;
-    savedAlready = false;
-    containsLongIncome = false;
-    containsLongDebt = false;
-    containsLongExpense = false;
-    containsLongAssSaving = false;
-    currentBalance = 0;
-    currentLBalance = 0;
+    // The flags, totals and balances start from their member initialisers.
 
     buildMenus();
     buildToolBars();
@@ -65,11 +57,10 @@ MainBudget::MainBudget(QWidget* parent)
 
     // The table popup menu, then the Edit menu's clipboard entries.
     popupMenu = new QMenu(this);
-    connect(addMenuEntry(popupMenu, tr("Edit")), &QAction::triggered, this, &MainBudget::editEntry);
-    popupMenu->addSeparator();
-    cutPopupAction = addMenuEntry(popupMenu, tr("Cut"), "Ctrl+X");
-    copyPopupAction = addMenuEntry(popupMenu, tr("Copy"), "Ctrl+C");
-    pastePopupAction = addMenuEntry(popupMenu, tr("Paste"), "Ctrl+V");
+    const QList<QAction*> clipboardEntries = addEntryMenuEntries(popupMenu);
+    cutPopupAction = clipboardEntries[0];
+    copyPopupAction = clipboardEntries[1];
+    pastePopupAction = clipboardEntries[2];
 
     connect(addMenuEntry(editMenu, tr("Cut"), "Ctrl+X"), &QAction::triggered,
             this, &MainBudget::cutEntry);
@@ -81,9 +72,6 @@ MainBudget::MainBudget(QWidget* parent)
     connect(clickCut, &QAction::triggered, this, &MainBudget::cutEntry);
     connect(clickCopy, &QAction::triggered, this, &MainBudget::copyEntry);
     connect(clickPaste, &QAction::triggered, this, &MainBudget::pasteEntry);
-    connect(cutPopupAction, &QAction::triggered, this, &MainBudget::cutEntry);
-    connect(copyPopupAction, &QAction::triggered, this, &MainBudget::copyEntry);
-    connect(pastePopupAction, &QAction::triggered, this, &MainBudget::pasteEntry);
 
     selectedBudgetFrame = qobject_cast<BudgetFrame*>(mainBudgetTab.currentWidget());
     selectedBudgetFrame->setMonth(today.month());
@@ -321,14 +309,23 @@ void MainBudget::contextMenuEvent(QContextMenuEvent* event)
     // A menu of its own for every request, so the toolkit's menu of tool
     // bars and docks never shows.
     QPointer<QMenu> menu = new QMenu(selectedBudgetFrame);
-    connect(addMenuEntry(menu, tr("Edit")), &QAction::triggered, this, &MainBudget::editEntry);
-    menu->addSeparator();
-    connect(addMenuEntry(menu, tr("Cut"), "Ctrl+X"), &QAction::triggered, this, &MainBudget::cutEntry);
-    connect(addMenuEntry(menu, tr("Copy"), "Ctrl+C"), &QAction::triggered, this, &MainBudget::copyEntry);
-    connect(addMenuEntry(menu, tr("Paste"), "Ctrl+V"), &QAction::triggered, this, &MainBudget::pasteEntry);
+    addEntryMenuEntries(menu);
     menu->exec(event->globalPos());
     delete menu.data();
     event->accept();
+}
+
+QList<QAction*> MainBudget::addEntryMenuEntries(QMenu* menu)
+{
+    connect(addMenuEntry(menu, tr("Edit")), &QAction::triggered, this, &MainBudget::editEntry);
+    menu->addSeparator();
+    QAction* cut = addMenuEntry(menu, tr("Cut"), "Ctrl+X");
+    QAction* copy = addMenuEntry(menu, tr("Copy"), "Ctrl+C");
+    QAction* paste = addMenuEntry(menu, tr("Paste"), "Ctrl+V");
+    connect(cut, &QAction::triggered, this, &MainBudget::cutEntry);
+    connect(copy, &QAction::triggered, this, &MainBudget::copyEntry);
+    connect(paste, &QAction::triggered, this, &MainBudget::pasteEntry);
+    return {cut, copy, paste};
 }
 
 void MainBudget::viewBudget()

@@ -186,6 +186,9 @@ private:
     void buildToolBars();
     void buildDocks();
     static void applyPageTableSettings(QTableWidget* table);
+    // The entries both popup menus offer: Edit, Cut, Copy, Paste; returns
+    // the Cut, Copy and Paste actions.
+    QList<QAction*> addEntryMenuEntries(QMenu* menu);
     void startWorkers();
     void stopWorkers();
 

@@ -17,15 +17,8 @@ namespace {
 // The one number rule of every display text: a default stream (precision 6,
 // general notation) in the classic locale, so the point stays a point
 // whatever the user's locale.
-std::string numberText(double value)
-{
-    std::ostringstream stream;
-    stream.imbue(std::locale::classic());
-    stream << value;
-    return stream.str();
-}
-
-std::string numberText(long value)
+template <typename Number>
+std::string numberText(Number value)
 {
     std::ostringstream stream;
     stream.imbue(std::locale::classic());
@@ -294,7 +287,7 @@ char* MainBudget::getCharAPRForDebt(float APR)
 
 char* MainBudget::getCharNumberOfMonthsForDebt(int numberOfMonths)
 {
-    copyBounded(cNumberOfMonths, numberText(static_cast<long>(numberOfMonths)));
+    copyBounded(cNumberOfMonths, numberText(numberOfMonths));
     return cNumberOfMonths;
 }
 
@@ -338,7 +331,7 @@ char* MainBudget::getCharNetAmountForLExpenses(long netLAmount)
 
 char* MainBudget::getCharIDCodeForIncome(int IDCode)
 {
-    copyBounded(cIDCode, numberText(static_cast<long>(IDCode)));
+    copyBounded(cIDCode, numberText(IDCode));
     return cIDCode;
 }
 

@@ -1,6 +1,5 @@
 #include "main_budget.h"
 
-#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -18,23 +17,6 @@ namespace {
 long long monthKey(int month, int year)
 {
     return static_cast<long long>(year) * 100 + month;
-}
-
-void applyMonthTableSettings(QTableWidget* table)
-{
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-}
-
-// Makes the connection exist exactly once, whichever syntax made it before.
-template <typename Sender, typename Signal, typename Receiver, typename Slot>
-void connectOnce(Sender* sender, Signal signal, const char* signalText,
-                 Receiver* receiver, Slot slot, const char* slotText)
-{
-    QObject::disconnect(sender, signal, receiver, slot);
-    QObject::disconnect(sender, signalText, receiver, slotText);
-    QObject::connect(sender, signal, receiver, slot);
 }
 
 // Floating sum of the nets and the whole-number sum of both net forms, each
@@ -65,30 +47,29 @@ void MainBudget::activateCurrentBudgetTab()
     if (!page)
         return;   // no tab left (the tab widget is being torn down)
 
-    applyMonthTableSettings(page->incomeTable_2);
-    connectOnce(page->incomeTable_2, &QTableWidget::itemClicked, SIGNAL(itemClicked(QTableWidgetItem*)),
-                this, &MainBudget::setIncomeTableFocus, SLOT(setIncomeTableFocus()));
-    connectOnce(page->incomeTable_2, &QTableWidget::itemDoubleClicked,
-                SIGNAL(itemDoubleClicked(QTableWidgetItem*)),
-                this, &MainBudget::editSelectedItem, SLOT(editSelectedItem()));
+    // Unique connections: each exists exactly once however often the page
+    // becomes current.
+    applyPageTableSettings(page->incomeTable_2);
+    connect(page->incomeTable_2, &QTableWidget::itemClicked,
+            this, &MainBudget::setIncomeTableFocus, Qt::UniqueConnection);
+    connect(page->incomeTable_2, &QTableWidget::itemDoubleClicked,
+            this, &MainBudget::editSelectedItem, Qt::UniqueConnection);
     populateIncomeTable(iList);
 
-    applyMonthTableSettings(page->debtTable_2);
-    connectOnce(page->debtTable_2, &QTableWidget::itemClicked, SIGNAL(itemClicked(QTableWidgetItem*)),
-                this, &MainBudget::setDebtTableFocus, SLOT(setDebtTableFocus()));
-    connectOnce(page->debtTable_2, &QTableWidget::itemDoubleClicked,
-                SIGNAL(itemDoubleClicked(QTableWidgetItem*)),
-                this, &MainBudget::editSelectedItem, SLOT(editSelectedItem()));
+    applyPageTableSettings(page->debtTable_2);
+    connect(page->debtTable_2, &QTableWidget::itemClicked,
+            this, &MainBudget::setDebtTableFocus, Qt::UniqueConnection);
+    connect(page->debtTable_2, &QTableWidget::itemDoubleClicked,
+            this, &MainBudget::editSelectedItem, Qt::UniqueConnection);
     populateDebtTable(dList);
 
-    applyMonthTableSettings(page->expensesTable_2);
-    connectOnce(page->expensesTable_2, &QTableWidget::itemClicked, SIGNAL(itemClicked(QTableWidgetItem*)),
-                this, &MainBudget::setExpensesTableFocus, SLOT(setExpensesTableFocus()));
-    connectOnce(page->expensesTable_2, &QTableWidget::itemDoubleClicked,
-                SIGNAL(itemDoubleClicked(QTableWidgetItem*)),
-                this, &MainBudget::editSelectedItem, SLOT(editSelectedItem()));
-    connectOnce(page->saveMoneyButton, &QPushButton::clicked, SIGNAL(clicked()),
-                this, &MainBudget::saveMoneyClick, SLOT(saveMoneyClick()));
+    applyPageTableSettings(page->expensesTable_2);
+    connect(page->expensesTable_2, &QTableWidget::itemClicked,
+            this, &MainBudget::setExpensesTableFocus, Qt::UniqueConnection);
+    connect(page->expensesTable_2, &QTableWidget::itemDoubleClicked,
+            this, &MainBudget::editSelectedItem, Qt::UniqueConnection);
+    connect(page->saveMoneyButton, &QPushButton::clicked,
+            this, &MainBudget::saveMoneyClick, Qt::UniqueConnection);
     populateExpensesTable(eList);
 
     refreshMonthlyTotals(AllTotals);

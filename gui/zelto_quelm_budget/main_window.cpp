@@ -54,10 +54,8 @@ MainWin::MainWin()
 
 MainWin::~MainWin()
 {
-    if (mb) {
-        delete mb;
-        mb = nullptr;
-    }
+    delete mb;
+    mb = nullptr;
 }
 
 void MainWin::addOnSelectedItem()
@@ -80,12 +78,12 @@ void MainWin::activateCurrentBudgetTabForMainWin()
     if (!page)
         return;
 
-    // Disconnecting first keeps exactly one connection per button, however
-    // often the page becomes current.
-    disconnect(page->addIcomeButtom_2, &QPushButton::clicked, this, &MainWin::addIncomeClick);
-    connect(page->addIcomeButtom_2, &QPushButton::clicked, this, &MainWin::addIncomeClick);
-    disconnect(page->addDebtButton_2, &QPushButton::clicked, this, &MainWin::addDebtClick);
-    connect(page->addDebtButton_2, &QPushButton::clicked, this, &MainWin::addDebtClick);
-    disconnect(page->addExpenseButtom_2, &QPushButton::clicked, this, &MainWin::addExpenseClick);
-    connect(page->addExpenseButtom_2, &QPushButton::clicked, this, &MainWin::addExpenseClick);
+    // Unique connections: exactly one per button, however often the page
+    // becomes current.
+    connect(page->addIcomeButtom_2, &QPushButton::clicked,
+            this, &MainWin::addIncomeClick, Qt::UniqueConnection);
+    connect(page->addDebtButton_2, &QPushButton::clicked,
+            this, &MainWin::addDebtClick, Qt::UniqueConnection);
+    connect(page->addExpenseButtom_2, &QPushButton::clicked,
+            this, &MainWin::addExpenseClick, Qt::UniqueConnection);
 }
