@@ -47,18 +47,13 @@ bool CheckReminders::takeAnnouncement(std::string& takenSubject, std::string& ta
 
 void CheckReminders::pause()
 {
-    QMutexLocker locker(&itsSleepMutex);
-    paused = true;
-    itsWakeUp.wakeAll();
+    paused.request();
 }
 
 void CheckReminders::run()
 {
-    while (!paused) {
+    while (!paused.requested()) {
         checkAndDealWithReminders(*itsReminderList);
-
-        QMutexLocker locker(&itsSleepMutex);
-        if (!paused)
-            itsWakeUp.wait(&itsSleepMutex, passPeriodMs);
+        paused.sleepFor(passPeriodMs);
     }
 }

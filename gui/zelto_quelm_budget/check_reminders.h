@@ -1,16 +1,14 @@
 #ifndef CHECK_REMINDERS_H
 #define CHECK_REMINDERS_H
 
-#include <QMutex>
 #include <QRecursiveMutex>
 #include <QThread>
-#include <QWaitCondition>
 
-#include <atomic>
 #include <deque>
 #include <string>
 #include <utility>
 
+#include "worker_stop.h"
 #include "zelto_lib.h"
 
 // Worker that passes over the reminder list about once a second and raises
@@ -54,9 +52,7 @@ private:
     QRecursiveMutex* itsListLock;
     std::deque<std::pair<std::string, std::string>> itsPendingTexts;
 
-    std::atomic<bool> paused{false};
-    QMutex itsSleepMutex;
-    QWaitCondition itsWakeUp;
+    WorkerStop paused;
 };
 
 #endif

@@ -22,18 +22,13 @@ void SavingsAPR::checkAndDealWithSavingsAndAPR(SavingsList&)
 
 void SavingsAPR::requestStop()
 {
-    QMutexLocker locker(&itsSleepMutex);
-    itsStopRequested = true;
-    itsWakeUp.wakeAll();
+    itsStop.request();
 }
 
 void SavingsAPR::run()
 {
-    while (!itsStopRequested) {
+    while (!itsStop.requested()) {
         checkAndDealWithSavingsAndAPR(*itsSavingsList);
-
-        QMutexLocker locker(&itsSleepMutex);
-        if (!itsStopRequested)
-            itsWakeUp.wait(&itsSleepMutex, passPeriodMs);
+        itsStop.sleepFor(passPeriodMs);
     }
 }

@@ -1,13 +1,10 @@
 #ifndef SAVINGS_APR_H
 #define SAVINGS_APR_H
 
-#include <QMutex>
 #include <QRecursiveMutex>
 #include <QThread>
-#include <QWaitCondition>
 
-#include <atomic>
-
+#include "worker_stop.h"
 #include "zelto_lib.h"
 
 // Worker that credits interest to the savings accounts every five seconds.
@@ -33,9 +30,7 @@ private:
     SavingsList* itsSavingsList;
     QRecursiveMutex* itsListLock;
 
-    std::atomic<bool> itsStopRequested{false};
-    QMutex itsSleepMutex;
-    QWaitCondition itsWakeUp;
+    WorkerStop itsStop;
 };
 
 #endif

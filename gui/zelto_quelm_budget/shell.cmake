@@ -14,4 +14,5 @@ list(APPEND ZQB_CORE_SOURCES
   main_window_pending.cpp
   savings_apr.cpp savings_apr.h
   check_reminders.cpp check_reminders.h
+  worker_stop.h
 )
