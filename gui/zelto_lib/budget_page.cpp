@@ -2,7 +2,7 @@
 
 #include "entry_list.h"
 
-#include <type_traits>
+#include <functional>
 #include <utility>
 
 using namespace zelto_detail;
@@ -15,15 +15,11 @@ template <class List, class DateOf>
 void retagMonth(List& list, int month, int year, int tabIndex, DateOf dateOf)
 {
     for (auto& entry : list) {
-        const Date date = dateOf(entry);
+        const Date date = std::invoke(dateOf, entry);
         if (date.getMonth() == month && date.getYear() == year)
             entry.setTabIndex(tabIndex);
     }
 }
-
-Date receivedDateOf(const Income& income) { return income.getReceivedDate(); }
-Date dueDateOfDebt(const Debt& debt) { return debt.getDueDate(); }
-Date dueDateOfExpense(const Expense& expense) { return expense.getDueDate(); }
 
 template <class Amount>
 void applyIncomeEdit(Income& income, std::string name, Amount amount, bool hasAPR, float APR,
@@ -31,10 +27,7 @@ void applyIncomeEdit(Income& income, std::string name, Amount amount, bool hasAP
                      int tabIndex)
 {
     income.setName(std::move(name));
-    if constexpr (std::is_same_v<Amount, long>)
-        setLongForm(income, amount);
-    else
-        setDoubleForm(income, amount);
+    setAmountForm(income, amount);
     income.setHasAPR(hasAPR);
     income.setAPR(APR);
     income.setReceivedDate(receivedDate);
@@ -51,10 +44,7 @@ void applyDebtEdit(Debt& debt, std::string name, Amount amount, bool hasAPR, flo
                    int numberOfMonths, int tabIndex)
 {
     debt.setName(std::move(name));
-    if constexpr (std::is_same_v<Amount, long>)
-        setLongForm(debt, amount);
-    else
-        setDoubleForm(debt, amount);
+    setAmountForm(debt, amount);
     debt.setHasAPR(hasAPR);
     debt.setAPR(APR);
     debt.setPriorityLevel(pLevel);
@@ -70,10 +60,7 @@ void applyExpenseEdit(Expense& expense, std::string name, Amount amount, Priorit
                       double penalty, Date dueDate, std::string additionalInfo, int tabIndex)
 {
     expense.setName(std::move(name));
-    if constexpr (std::is_same_v<Amount, long>)
-        setLongForm(expense, amount);
-    else
-        setDoubleForm(expense, amount);
+    setAmountForm(expense, amount);
     expense.setPriorityLevel(pLevel);
     expense.setPenalty(penalty);
     expense.setDueDate(dueDate);
@@ -146,7 +133,7 @@ void addLIncomeAgain(std::string name, long lAmount, bool hasAPR, float APR, Dat
 
 void shuffleIncomeTabs(int month, int year, int tabIndex, IncomeList& iList)
 {
-    retagMonth(iList, month, year, tabIndex, receivedDateOf);
+    retagMonth(iList, month, year, tabIndex, &Income::getReceivedDate);
 }
 
 // Debt
@@ -211,7 +198,7 @@ void addLDebtAgain(std::string name, long lAmount, bool hasAPR, float APR, Prior
 
 void shuffleDebtTabs(int month, int year, int tabIndex, DebtList& dList)
 {
-    retagMonth(dList, month, year, tabIndex, dueDateOfDebt);
+    retagMonth(dList, month, year, tabIndex, &Debt::getDueDate);
 }
 
 // Expense
@@ -274,21 +261,13 @@ void addLExpenseAgain(std::string name, long lAmount, PriorityLevel pLevel, doub
 
 void shuffleExpenseTabs(int month, int year, int tabIndex, ExpenseList& eList)
 {
-    retagMonth(eList, month, year, tabIndex, dueDateOfExpense);
+    retagMonth(eList, month, year, tabIndex, &Expense::getDueDate);
 }
 
-// Balance: each running total is held in float, as the figure is reported.
+// Balance: each list's total is held in float, as the figure is reported.
 
 float getBudgetBalance(IncomeList& iList, DebtList& dList, ExpenseList& eList)
 {
-    float incomeTotal = 0.0f;
-    for (const Income& income : iList)
-        incomeTotal = static_cast<float>(incomeTotal + income.getNetAmount());
-    float debtTotal = 0.0f;
-    for (const Debt& debt : dList)
-        debtTotal = static_cast<float>(debtTotal + debt.getNetAmount());
-    float expenseTotal = 0.0f;
-    for (const Expense& expense : eList)
-        expenseTotal = static_cast<float>(expenseTotal + expense.getNetAmount());
-    return incomeTotal - debtTotal - expenseTotal;
+    return floatTotal(iList, &Income::getNetAmount) - floatTotal(dList, &Debt::getNetAmount)
+           - floatTotal(eList, &Expense::getNetAmount);
 }

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <string>
+#include <functional>
 #include <utility>
 
 namespace zelto_detail {
@@ -92,6 +92,30 @@ void setLongForm(Holder& holder, long lAmount)
     holder.setLAmount(lAmount);
     holder.setAmount(0.0);
     holder.setAmountType("long");
+}
+
+// The form follows the type of the amount given.
+template <class Holder>
+void setAmountForm(Holder& holder, double amount)
+{
+    setDoubleForm(holder, amount);
+}
+
+template <class Holder>
+void setAmountForm(Holder& holder, long lAmount)
+{
+    setLongForm(holder, lAmount);
+}
+
+// Sum of `value` over the list with the running total held in float, as
+// the totals are reported.
+template <class List, class Value>
+float floatTotal(const List& list, Value value)
+{
+    float total = 0.0f;
+    for (const auto& entry : list)
+        total = static_cast<float>(total + std::invoke(value, entry));
+    return total;
 }
 
 } // namespace zelto_detail

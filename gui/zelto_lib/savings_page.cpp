@@ -28,6 +28,19 @@ std::string moveSavings(SavingsList& sList, int savingsIDCode, Move move)
     return found->getName();
 }
 
+// The rate flag is not among the edited fields and stays as it was.
+template <class Amount>
+void applySavingsEdit(Savings& savings, std::string name, Amount amount, float APR,
+                      SavingsNature nature, Date date, std::string description)
+{
+    savings.setName(std::move(name));
+    setAmountForm(savings, amount);
+    savings.setAPR(APR);
+    savings.setNature(nature);
+    savings.setDate(date);
+    savings.setDescription(std::move(description));
+}
+
 } // namespace
 
 void addSavings(std::string name, double amount, float APR, SavingsNature nature, Date date,
@@ -47,12 +60,8 @@ void editSavings(std::string name, double amount, float APR, SavingsNature natur
                  std::string description, SavingsList& sList, int IDCode)
 {
     editEntry(sList, IDCode, [&](Savings& savings) {
-        savings.setName(std::move(name));
-        setDoubleForm(savings, amount);
-        savings.setAPR(APR);
-        savings.setNature(nature);
-        savings.setDate(date);
-        savings.setDescription(std::move(description));
+        applySavingsEdit(savings, std::move(name), amount, APR, nature, date,
+                         std::move(description));
     });
 }
 
@@ -60,12 +69,8 @@ void editLSavings(std::string name, long lAmount, float APR, SavingsNature natur
                   std::string description, SavingsList& sList, int IDCode)
 {
     editEntry(sList, IDCode, [&](Savings& savings) {
-        savings.setName(std::move(name));
-        setLongForm(savings, lAmount);
-        savings.setAPR(APR);
-        savings.setNature(nature);
-        savings.setDate(date);
-        savings.setDescription(std::move(description));
+        applySavingsEdit(savings, std::move(name), lAmount, APR, nature, date,
+                         std::move(description));
     });
 }
 
@@ -97,12 +102,8 @@ void saveMoney(ExpenseList& eList, SavingsList& sList, int savingsIDCode, double
     const std::string name =
         moveSavings(sList, savingsIDCode, [amount](Savings& savings, double A, double L) {
             const double total = A + L + amount;
-            if (A > kDoubleFormLimit || L > kDoubleFormLimit) {
-                setLongForm(savings, truncateToWhole32(total));
-                return;
-            }
             const long whole = truncateToWhole32(total);
-            if (whole > kLongFormLimit)
+            if (A > kDoubleFormLimit || L > kDoubleFormLimit || whole > kLongFormLimit)
                 setLongForm(savings, whole);
             else
                 setDoubleForm(savings, total);
@@ -158,8 +159,5 @@ void getLMoney(SavingsList& sList, IncomeList& iList, int savingsIDCode, long lA
 
 float getSavingsBalance(SavingsList& sList)
 {
-    float total = 0.0f;
-    for (const Savings& savings : sList)
-        total = static_cast<float>(total + savings.getAmount());
-    return total;
+    return floatTotal(sList, &Savings::getAmount);
 }
