@@ -10,8 +10,7 @@ Expense::Expense(std::string name, double amount, PriorityLevel pLevel, double p
       itsDueDate(dueDate), itsNetAmount(0.0), itsNetLAmount(0),
       itsAdditionalInfo(std::move(additionalInfo)), itsIDCode(0), itsTabIndex(tabIndex)
 {
-    setNetAmount();
-    itsNetLAmount = 0;
+    recalculateValues();
 }
 
 Expense::Expense(std::string name, long lAmount, PriorityLevel pLevel, double penalty,
@@ -20,8 +19,7 @@ Expense::Expense(std::string name, long lAmount, PriorityLevel pLevel, double pe
       itsDueDate(dueDate), itsNetAmount(0.0), itsNetLAmount(0),
       itsAdditionalInfo(std::move(additionalInfo)), itsIDCode(0), itsTabIndex(tabIndex)
 {
-    setNetLAmount();
-    itsNetAmount = 0.0;
+    recalculateValues();
 }
 
 std::string Expense::getName() const { return itsName; }

@@ -11,8 +11,7 @@ Income::Income(std::string name, double amount, bool hasAPR, float APR, Date rec
       itsNetLAmount(0), itsAdditionalInfo(std::move(additionalInfo)), itsIDCode(0),
       itsTabIndex(tabIndex)
 {
-    setNetAmount(itsTax);
-    itsNetLAmount = 0;
+    recalculateValues();
 }
 
 Income::Income(std::string name, long lAmount, bool hasAPR, float APR, Date receivedDate,
@@ -22,8 +21,7 @@ Income::Income(std::string name, long lAmount, bool hasAPR, float APR, Date rece
       itsNetLAmount(0), itsAdditionalInfo(std::move(additionalInfo)), itsIDCode(0),
       itsTabIndex(tabIndex)
 {
-    setNetLAmount(itsTax);
-    itsNetAmount = 0.0;
+    recalculateValues();
 }
 
 Nature Income::getNature() const { return itsNature; }
