@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstddef>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -161,8 +160,8 @@ public:
         if (result.ec != std::errc() || result.ptr != end || begin == end)
             return fail(std::string());
         const std::size_t start = colon + 1;
-        if (length > itsText.size() - start || start + length >= itsText.size()
-            || itsText[start + length] != '\n')
+        // The text and its closing newline must both lie within the file.
+        if (length >= itsText.size() - start || itsText[start + length] != '\n')
             return fail(std::string());
         itsPos = start + length + 1;
         return itsText.substr(start, length);
