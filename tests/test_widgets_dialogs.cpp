@@ -164,7 +164,7 @@ void TestWidgetsDialogs::incomeDialogs()
     for (QDialog* dialog : std::initializer_list<QDialog*>{add, edit})
         checkEntryDialog(dialog, "incomeDialog", QSize(400, 300), "Income Info", "incomeBox", "Income",
                          kIncomeFields);
-    // The roads reach the widgets as members.
+    // The edit form's widgets are members too.
     QCOMPARE(edit->taxLineEdt->objectName(), QStringLiteral("taxLineEdt"));
     QCOMPARE(edit->incomeBox->title(), QStringLiteral("Income"));
     QCOMPARE(add->natureComboBox->currentText(), QStringLiteral("SALARY"));

@@ -84,10 +84,9 @@ void BudgetFrame::resizeEvent(QResizeEvent* event)
                              expensesPriorityLevelColumnWidth, expensesAmountColumnWidth,
                              expensesAPRColumnWidth, expensesNetAmountColumnWidth,
                              expensesIDCodeColumnWidth};
-    for (int column = 0; column < 7; ++column)
+    for (int column = 0; column < 7; ++column) {
         incomeTable_2->setColumnWidth(column, step + income[column]);
-    for (int column = 0; column < 7; ++column)
         debtTable_2->setColumnWidth(column, step + debt[column]);
-    for (int column = 0; column < 7; ++column)
         expensesTable_2->setColumnWidth(column, step + expenses[column]);
+    }
 }

@@ -1,6 +1,5 @@
 #include "donate_dialog.h"
 
-#include <QImage>
 #include <QPixmap>
 
 DonateDialog::DonateDialog(QWidget* parent)
@@ -8,6 +7,5 @@ DonateDialog::DonateDialog(QWidget* parent)
 {
     setupUi(this);
     // A missing picture leaves the label empty.
-    QImage image("images/zelto_quelm_icon_half.png");
-    donationImage->setPixmap(QPixmap::fromImage(image));
+    donationImage->setPixmap(QPixmap(QStringLiteral("images/zelto_quelm_icon_half.png")));
 }
