@@ -14,6 +14,28 @@ bool takesWholeNumberForm(double amount, long lAmount)
     return lAmount > 999999 || (amount == 0.0 && lAmount != 0);
 }
 
+// The command's own copy of its entry, in the form its amount takes; the
+// fields after the amount go to the entry's constructor as they are.
+template <typename Entry, typename... Fields>
+Entry* entryCopy(int IDCode, std::string name, double amount, long lAmount, Fields&&... fields)
+{
+    Entry* entry = takesWholeNumberForm(amount, lAmount)
+                       ? new Entry(std::move(name), lAmount, std::forward<Fields>(fields)...)
+                       : new Entry(std::move(name), amount, std::forward<Fields>(fields)...);
+    entry->setIDCode(IDCode);
+    return entry;
+}
+
+// Whether the command may still touch its kind's list; once the list was
+// reshaped outside the stack it may not, and the command leaves the stack.
+bool stillBound(QUndoCommand& command, MainBudget* mb, MainBudget::TotalsKind kind, int epoch)
+{
+    if (mb->budgetStackEpoch(kind) == epoch)
+        return true;
+    command.setObsolete(true);
+    return false;
+}
+
 } // namespace
 
 // ---- Income ----
@@ -22,16 +44,11 @@ AddIncomeCommand::AddIncomeCommand(MainBudget* mb, std::string name, double amou
                                    bool hasAPR, float APR, Date receivedDate, Nature nature,
                                    float tax, std::string additionalInfo, int tabIndex, int IDCode,
                                    QUndoCommand* parent)
-    : QUndoCommand(parent), itsMb(mb), itsIncome(nullptr),
+    : QUndoCommand(parent), itsMb(mb),
+      itsIncome(entryCopy<Income>(IDCode, std::move(name), amount, lAmount, hasAPR, APR,
+                                  receivedDate, nature, tax, std::move(additionalInfo), tabIndex)),
       itsEpoch(mb->budgetStackEpoch(MainBudget::IncomeTotals))
 {
-    if (takesWholeNumberForm(amount, lAmount))
-        itsIncome = new Income(std::move(name), lAmount, hasAPR, APR, receivedDate, nature, tax,
-                               std::move(additionalInfo), tabIndex);
-    else
-        itsIncome = new Income(std::move(name), amount, hasAPR, APR, receivedDate, nature, tax,
-                               std::move(additionalInfo), tabIndex);
-    itsIncome->setIDCode(IDCode);
 }
 
 AddIncomeCommand::~AddIncomeCommand()
@@ -41,36 +58,25 @@ AddIncomeCommand::~AddIncomeCommand()
 
 void AddIncomeCommand::undo()
 {
-    if (itsMb->budgetStackEpoch(MainBudget::IncomeTotals) != itsEpoch) {
-        setObsolete(true);
-        return;
-    }
-    itsMb->undoAddIncome();
+    if (stillBound(*this, itsMb, MainBudget::IncomeTotals, itsEpoch))
+        itsMb->undoAddIncome();
 }
 
 void AddIncomeCommand::redo()
 {
-    if (itsMb->budgetStackEpoch(MainBudget::IncomeTotals) != itsEpoch) {
-        setObsolete(true);
-        return;
-    }
-    itsMb->reAddIncome(itsIncome);
+    if (stillBound(*this, itsMb, MainBudget::IncomeTotals, itsEpoch))
+        itsMb->reAddIncome(itsIncome);
 }
 
 DeleteIncomeCommand::DeleteIncomeCommand(MainBudget* mb, std::string name, double amount,
                                          long lAmount, bool hasAPR, float APR, Date receivedDate,
                                          Nature nature, float tax, std::string additionalInfo,
                                          int tabIndex, int IDCode, QUndoCommand* parent)
-    : QUndoCommand(parent), itsMb(mb), itsIncome(nullptr),
+    : QUndoCommand(parent), itsMb(mb),
+      itsIncome(entryCopy<Income>(IDCode, std::move(name), amount, lAmount, hasAPR, APR,
+                                  receivedDate, nature, tax, std::move(additionalInfo), tabIndex)),
       itsEpoch(mb->budgetStackEpoch(MainBudget::IncomeTotals))
 {
-    if (takesWholeNumberForm(amount, lAmount))
-        itsIncome = new Income(std::move(name), lAmount, hasAPR, APR, receivedDate, nature, tax,
-                               std::move(additionalInfo), tabIndex);
-    else
-        itsIncome = new Income(std::move(name), amount, hasAPR, APR, receivedDate, nature, tax,
-                               std::move(additionalInfo), tabIndex);
-    itsIncome->setIDCode(IDCode);
 }
 
 DeleteIncomeCommand::~DeleteIncomeCommand()
@@ -80,20 +86,14 @@ DeleteIncomeCommand::~DeleteIncomeCommand()
 
 void DeleteIncomeCommand::undo()
 {
-    if (itsMb->budgetStackEpoch(MainBudget::IncomeTotals) != itsEpoch) {
-        setObsolete(true);
-        return;
-    }
-    itsMb->undoDeleteIncome(itsIncome);
+    if (stillBound(*this, itsMb, MainBudget::IncomeTotals, itsEpoch))
+        itsMb->undoDeleteIncome(itsIncome);
 }
 
 void DeleteIncomeCommand::redo()
 {
-    if (itsMb->budgetStackEpoch(MainBudget::IncomeTotals) != itsEpoch) {
-        setObsolete(true);
-        return;
-    }
-    itsMb->reDeleteIncome(itsIncome);
+    if (stillBound(*this, itsMb, MainBudget::IncomeTotals, itsEpoch))
+        itsMb->reDeleteIncome(itsIncome);
 }
 
 // ---- Expense ----
@@ -102,16 +102,11 @@ AddExpenseCommand::AddExpenseCommand(MainBudget* mb, std::string name, double am
                                      PriorityLevel pLevel, double penalty, Date dueDate,
                                      std::string additionalInfo, int tabIndex, int IDCode,
                                      QUndoCommand* parent)
-    : QUndoCommand(parent), itsMb(mb), itsExpense(nullptr),
+    : QUndoCommand(parent), itsMb(mb),
+      itsExpense(entryCopy<Expense>(IDCode, std::move(name), amount, lAmount, pLevel, penalty,
+                                    dueDate, std::move(additionalInfo), tabIndex)),
       itsEpoch(mb->budgetStackEpoch(MainBudget::ExpenseTotals))
 {
-    if (takesWholeNumberForm(amount, lAmount))
-        itsExpense = new Expense(std::move(name), lAmount, pLevel, penalty, dueDate,
-                                 std::move(additionalInfo), tabIndex);
-    else
-        itsExpense = new Expense(std::move(name), amount, pLevel, penalty, dueDate,
-                                 std::move(additionalInfo), tabIndex);
-    itsExpense->setIDCode(IDCode);
 }
 
 AddExpenseCommand::~AddExpenseCommand()
@@ -121,36 +116,25 @@ AddExpenseCommand::~AddExpenseCommand()
 
 void AddExpenseCommand::undo()
 {
-    if (itsMb->budgetStackEpoch(MainBudget::ExpenseTotals) != itsEpoch) {
-        setObsolete(true);
-        return;
-    }
-    itsMb->undoAddExpense();
+    if (stillBound(*this, itsMb, MainBudget::ExpenseTotals, itsEpoch))
+        itsMb->undoAddExpense();
 }
 
 void AddExpenseCommand::redo()
 {
-    if (itsMb->budgetStackEpoch(MainBudget::ExpenseTotals) != itsEpoch) {
-        setObsolete(true);
-        return;
-    }
-    itsMb->reAddExpense(itsExpense);
+    if (stillBound(*this, itsMb, MainBudget::ExpenseTotals, itsEpoch))
+        itsMb->reAddExpense(itsExpense);
 }
 
 DeleteExpenseCommand::DeleteExpenseCommand(MainBudget* mb, std::string name, double amount,
                                            long lAmount, PriorityLevel pLevel, double penalty,
                                            Date dueDate, std::string additionalInfo, int tabIndex,
                                            int IDCode, QUndoCommand* parent)
-    : QUndoCommand(parent), itsMb(mb), itsExpense(nullptr),
+    : QUndoCommand(parent), itsMb(mb),
+      itsExpense(entryCopy<Expense>(IDCode, std::move(name), amount, lAmount, pLevel, penalty,
+                                    dueDate, std::move(additionalInfo), tabIndex)),
       itsEpoch(mb->budgetStackEpoch(MainBudget::ExpenseTotals))
 {
-    if (takesWholeNumberForm(amount, lAmount))
-        itsExpense = new Expense(std::move(name), lAmount, pLevel, penalty, dueDate,
-                                 std::move(additionalInfo), tabIndex);
-    else
-        itsExpense = new Expense(std::move(name), amount, pLevel, penalty, dueDate,
-                                 std::move(additionalInfo), tabIndex);
-    itsExpense->setIDCode(IDCode);
 }
 
 DeleteExpenseCommand::~DeleteExpenseCommand()
@@ -160,20 +144,14 @@ DeleteExpenseCommand::~DeleteExpenseCommand()
 
 void DeleteExpenseCommand::undo()
 {
-    if (itsMb->budgetStackEpoch(MainBudget::ExpenseTotals) != itsEpoch) {
-        setObsolete(true);
-        return;
-    }
-    itsMb->undoDeleteExpense(itsExpense);
+    if (stillBound(*this, itsMb, MainBudget::ExpenseTotals, itsEpoch))
+        itsMb->undoDeleteExpense(itsExpense);
 }
 
 void DeleteExpenseCommand::redo()
 {
-    if (itsMb->budgetStackEpoch(MainBudget::ExpenseTotals) != itsEpoch) {
-        setObsolete(true);
-        return;
-    }
-    itsMb->reDeleteExpense(itsExpense);
+    if (stillBound(*this, itsMb, MainBudget::ExpenseTotals, itsEpoch))
+        itsMb->reDeleteExpense(itsExpense);
 }
 
 // ---- Debt ----
@@ -182,16 +160,11 @@ AddDebtCommand::AddDebtCommand(MainBudget* mb, std::string name, double amount, 
                                bool hasAPR, float APR, PriorityLevel pLevel, Date dueDate,
                                std::string additionalInfo, int numberOfMonths, int tabIndex,
                                int IDCode, QUndoCommand* parent)
-    : QUndoCommand(parent), itsMb(mb), itsDebt(nullptr),
+    : QUndoCommand(parent), itsMb(mb),
+      itsDebt(entryCopy<Debt>(IDCode, std::move(name), amount, lAmount, hasAPR, APR, pLevel,
+                              dueDate, std::move(additionalInfo), numberOfMonths, tabIndex)),
       itsEpoch(mb->budgetStackEpoch(MainBudget::DebtTotals))
 {
-    if (takesWholeNumberForm(amount, lAmount))
-        itsDebt = new Debt(std::move(name), lAmount, hasAPR, APR, pLevel, dueDate,
-                           std::move(additionalInfo), numberOfMonths, tabIndex);
-    else
-        itsDebt = new Debt(std::move(name), amount, hasAPR, APR, pLevel, dueDate,
-                           std::move(additionalInfo), numberOfMonths, tabIndex);
-    itsDebt->setIDCode(IDCode);
 }
 
 AddDebtCommand::~AddDebtCommand()
@@ -201,36 +174,25 @@ AddDebtCommand::~AddDebtCommand()
 
 void AddDebtCommand::undo()
 {
-    if (itsMb->budgetStackEpoch(MainBudget::DebtTotals) != itsEpoch) {
-        setObsolete(true);
-        return;
-    }
-    itsMb->undoAddDebt();
+    if (stillBound(*this, itsMb, MainBudget::DebtTotals, itsEpoch))
+        itsMb->undoAddDebt();
 }
 
 void AddDebtCommand::redo()
 {
-    if (itsMb->budgetStackEpoch(MainBudget::DebtTotals) != itsEpoch) {
-        setObsolete(true);
-        return;
-    }
-    itsMb->reAddDebt(itsDebt);
+    if (stillBound(*this, itsMb, MainBudget::DebtTotals, itsEpoch))
+        itsMb->reAddDebt(itsDebt);
 }
 
 DeleteDebtCommand::DeleteDebtCommand(MainBudget* mb, std::string name, double amount, long lAmount,
                                      bool hasAPR, float APR, PriorityLevel pLevel, Date dueDate,
                                      std::string additionalInfo, int numberOfMonths, int tabIndex,
                                      int IDCode, QUndoCommand* parent)
-    : QUndoCommand(parent), itsMb(mb), itsDebt(nullptr),
+    : QUndoCommand(parent), itsMb(mb),
+      itsDebt(entryCopy<Debt>(IDCode, std::move(name), amount, lAmount, hasAPR, APR, pLevel,
+                              dueDate, std::move(additionalInfo), numberOfMonths, tabIndex)),
       itsEpoch(mb->budgetStackEpoch(MainBudget::DebtTotals))
 {
-    if (takesWholeNumberForm(amount, lAmount))
-        itsDebt = new Debt(std::move(name), lAmount, hasAPR, APR, pLevel, dueDate,
-                           std::move(additionalInfo), numberOfMonths, tabIndex);
-    else
-        itsDebt = new Debt(std::move(name), amount, hasAPR, APR, pLevel, dueDate,
-                           std::move(additionalInfo), numberOfMonths, tabIndex);
-    itsDebt->setIDCode(IDCode);
 }
 
 DeleteDebtCommand::~DeleteDebtCommand()
@@ -240,18 +202,12 @@ DeleteDebtCommand::~DeleteDebtCommand()
 
 void DeleteDebtCommand::undo()
 {
-    if (itsMb->budgetStackEpoch(MainBudget::DebtTotals) != itsEpoch) {
-        setObsolete(true);
-        return;
-    }
-    itsMb->undoDeleteDebt(itsDebt);
+    if (stillBound(*this, itsMb, MainBudget::DebtTotals, itsEpoch))
+        itsMb->undoDeleteDebt(itsDebt);
 }
 
 void DeleteDebtCommand::redo()
 {
-    if (itsMb->budgetStackEpoch(MainBudget::DebtTotals) != itsEpoch) {
-        setObsolete(true);
-        return;
-    }
-    itsMb->reDeleteDebt(itsDebt);
+    if (stillBound(*this, itsMb, MainBudget::DebtTotals, itsEpoch))
+        itsMb->reDeleteDebt(itsDebt);
 }
