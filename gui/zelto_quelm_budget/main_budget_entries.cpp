@@ -12,6 +12,7 @@
 #include <climits>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "debt_dialog.h"
 #include "edited_debt_dialog.h"
@@ -149,6 +150,18 @@ long wholeAmountOf(double widened)
     return truncateToWhole32(static_cast<long double>(widened));
 }
 
+// Runs the library's whole-number operation or its floating-point twin, as
+// the kept entry e holds its amount; the fields after the amount are passed
+// on as they are.
+template <typename Entry, typename WholeOp, typename FloatOp, typename... Fields>
+void inStoredForm(const Entry& e, WholeOp wholeOp, FloatOp floatOp, Fields&&... fields)
+{
+    if (e.getAmountType() == "long")
+        wholeOp(e.getName(), wholeAmountOf(e.getLAmount()), std::forward<Fields>(fields)...);
+    else
+        floatOp(e.getName(), e.getAmount(), std::forward<Fields>(fields)...);
+}
+
 // ---- The edit dialogs ----
 
 QString amountFieldText(const std::string& amountType, double amount, double lAmount)
@@ -243,14 +256,6 @@ float editedRate(const QString& text, float stored)
     return narrowToFloat(parseDecimal(text));
 }
 
-void closeDialog(QDialog* dialog)
-{
-    if (!dialog)
-        return;
-    dialog->setModal(false);
-    dialog->done(0);
-}
-
 bool sameMonth(const Date& a, const Date& b)
 {
     return a.getYear() == b.getYear() && a.getMonth() == b.getMonth();
@@ -285,14 +290,10 @@ void MainBudget::recordBudgetStackView(TotalsKind kind)
 
 void MainBudget::reAddIncome(Income* e)
 {
-    if (e->getAmountType() == "long")
-        addLIncome(e->getName(), wholeAmountOf(e->getLAmount()), false, 0.0f, e->getReceivedDate(),
-                   e->getNature(), e->getTax(), e->getAdditionalInfo(), e->getTabIndex(), iList);
-    else
-        addIncome(e->getName(), e->getAmount(), false, 0.0f, e->getReceivedDate(), e->getNature(),
-                  e->getTax(), e->getAdditionalInfo(), e->getTabIndex(), iList);
+    inStoredForm(*e, addLIncome, addIncome, false, 0.0f, e->getReceivedDate(), e->getNature(),
+                 e->getTax(), e->getAdditionalInfo(), e->getTabIndex(), iList);
     recordBudgetStackView(IncomeTotals);
-    closeDialog(iDialog);
+    closeEntryDialog(iDialog);
     reassignTabIndexes();
     populateIncomeTable(iList);
     populateDebtTable(dList);
@@ -324,14 +325,9 @@ void MainBudget::reDeleteIncome(Income* e)
 void MainBudget::undoDeleteIncome(Income* e)
 {
     const int code = insertionCode(iList, e->getIDCode());
-    if (e->getAmountType() == "long")
-        addLIncomeAgain(e->getName(), wholeAmountOf(e->getLAmount()), false, 0.0f,
-                        e->getReceivedDate(), e->getNature(), e->getTax(), e->getAdditionalInfo(),
-                        e->getTabIndex(), code, iList);
-    else
-        addIncomeAgain(e->getName(), e->getAmount(), false, 0.0f, e->getReceivedDate(),
-                       e->getNature(), e->getTax(), e->getAdditionalInfo(), e->getTabIndex(), code,
-                       iList);
+    inStoredForm(*e, addLIncomeAgain, addIncomeAgain, false, 0.0f, e->getReceivedDate(),
+                 e->getNature(), e->getTax(), e->getAdditionalInfo(), e->getTabIndex(), code,
+                 iList);
     recordBudgetStackView(IncomeTotals);
     reassignTabIndexes();
     populateIncomeTable(iList);
@@ -344,15 +340,10 @@ void MainBudget::undoDeleteIncome(Income* e)
 
 void MainBudget::reAddExpense(Expense* e)
 {
-    if (e->getAmountType() == "long")
-        addLExpense(e->getName(), wholeAmountOf(e->getLAmount()), e->getPriorityLevel(),
-                    e->getPenalty(), e->getDueDate(), e->getAdditionalInfo(), e->getTabIndex(),
-                    eList);
-    else
-        addExpense(e->getName(), e->getAmount(), e->getPriorityLevel(), e->getPenalty(),
-                   e->getDueDate(), e->getAdditionalInfo(), e->getTabIndex(), eList);
+    inStoredForm(*e, addLExpense, addExpense, e->getPriorityLevel(), e->getPenalty(),
+                 e->getDueDate(), e->getAdditionalInfo(), e->getTabIndex(), eList);
     recordBudgetStackView(ExpenseTotals);
-    closeDialog(eDialog);
+    closeEntryDialog(eDialog);
     reassignTabIndexes();
     populateExpensesTable(eList);
     populateIncomeTable(iList);
@@ -384,13 +375,8 @@ void MainBudget::reDeleteExpense(Expense* e)
 void MainBudget::undoDeleteExpense(Expense* e)
 {
     const int code = insertionCode(eList, e->getIDCode());
-    if (e->getAmountType() == "long")
-        addLExpenseAgain(e->getName(), wholeAmountOf(e->getLAmount()), e->getPriorityLevel(),
-                         e->getPenalty(), e->getDueDate(), e->getAdditionalInfo(),
-                         e->getTabIndex(), code, eList);
-    else
-        addExpenseAgain(e->getName(), e->getAmount(), e->getPriorityLevel(), e->getPenalty(),
-                        e->getDueDate(), e->getAdditionalInfo(), e->getTabIndex(), code, eList);
+    inStoredForm(*e, addLExpenseAgain, addExpenseAgain, e->getPriorityLevel(), e->getPenalty(),
+                 e->getDueDate(), e->getAdditionalInfo(), e->getTabIndex(), code, eList);
     recordBudgetStackView(ExpenseTotals);
     reassignTabIndexes();
     populateExpensesTable(eList);
@@ -403,16 +389,10 @@ void MainBudget::undoDeleteExpense(Expense* e)
 
 void MainBudget::reAddDebt(Debt* e)
 {
-    if (e->getAmountType() == "long")
-        addLDebt(e->getName(), wholeAmountOf(e->getLAmount()), true, e->getAPR(),
-                 e->getPriorityLevel(), e->getDueDate(), e->getAdditionalInfo(),
-                 e->getNumberOfMonths(), e->getTabIndex(), dList);
-    else
-        addDebt(e->getName(), e->getAmount(), true, e->getAPR(), e->getPriorityLevel(),
-                e->getDueDate(), e->getAdditionalInfo(), e->getNumberOfMonths(), e->getTabIndex(),
-                dList);
+    inStoredForm(*e, addLDebt, addDebt, true, e->getAPR(), e->getPriorityLevel(), e->getDueDate(),
+                 e->getAdditionalInfo(), e->getNumberOfMonths(), e->getTabIndex(), dList);
     recordBudgetStackView(DebtTotals);
-    closeDialog(dDialog);
+    closeEntryDialog(dDialog);
     reassignTabIndexes();
     populateDebtTable(dList);
     populateIncomeTable(iList);
@@ -444,14 +424,9 @@ void MainBudget::reDeleteDebt(Debt* e)
 void MainBudget::undoDeleteDebt(Debt* e)
 {
     const int code = insertionCode(dList, e->getIDCode());
-    if (e->getAmountType() == "long")
-        addLDebtAgain(e->getName(), wholeAmountOf(e->getLAmount()), true, e->getAPR(),
-                      e->getPriorityLevel(), e->getDueDate(), e->getAdditionalInfo(),
-                      e->getNumberOfMonths(), e->getTabIndex(), code, dList);
-    else
-        addDebtAgain(e->getName(), e->getAmount(), true, e->getAPR(), e->getPriorityLevel(),
-                     e->getDueDate(), e->getAdditionalInfo(), e->getNumberOfMonths(),
-                     e->getTabIndex(), code, dList);
+    inStoredForm(*e, addLDebtAgain, addDebtAgain, true, e->getAPR(), e->getPriorityLevel(),
+                 e->getDueDate(), e->getAdditionalInfo(), e->getNumberOfMonths(), e->getTabIndex(),
+                 code, dList);
     recordBudgetStackView(DebtTotals);
     reassignTabIndexes();
     populateDebtTable(dList);
@@ -576,7 +551,7 @@ void MainBudget::insertEditedIncomeDialogValues()
     const std::optional<Income> original = firstWithCode(iList, IDCode);
     if (!original) {
         // Nothing carries the code any more: nothing to change.
-        closeDialog(dialog);
+        closeEntryDialog(dialog);
         refreshAfterEdit(IncomeTotals, false, QDate());
         return;
     }
@@ -600,13 +575,13 @@ void MainBudget::insertEditedIncomeDialogValues()
                    fields.additionalInfo, tabIndex, iList, IDCode);
     recordBudgetStackView(IncomeTotals);
 
-    closeDialog(dialog);
+    closeEntryDialog(dialog);
     refreshAfterEdit(IncomeTotals, !sameMonth(originalDate, date), fields.calendar);
 }
 
 void MainBudget::closeEditedIncomeDialog()
 {
-    closeDialog(eiDialog);
+    closeEntryDialog(eiDialog);
 }
 
 void MainBudget::insertEditedDebtDialogValues()
@@ -617,7 +592,7 @@ void MainBudget::insertEditedDebtDialogValues()
 
     const std::optional<Debt> original = firstWithCode(dList, IDCode);
     if (!original) {
-        closeDialog(dialog);
+        closeEntryDialog(dialog);
         refreshAfterEdit(DebtTotals, false, QDate());
         return;
     }
@@ -644,13 +619,13 @@ void MainBudget::insertEditedDebtDialogValues()
                  fields.additionalInfo, numberOfMonths, tabIndex, dList, IDCode);
     recordBudgetStackView(DebtTotals);
 
-    closeDialog(dialog);
+    closeEntryDialog(dialog);
     refreshAfterEdit(DebtTotals, !sameMonth(originalDate, date), fields.calendar);
 }
 
 void MainBudget::closeEditedDebtDialog()
 {
-    closeDialog(edDialog);
+    closeEntryDialog(edDialog);
 }
 
 void MainBudget::insertEditedExpensesDialogValues()
@@ -661,7 +636,7 @@ void MainBudget::insertEditedExpensesDialogValues()
 
     const std::optional<Expense> original = firstWithCode(eList, IDCode);
     if (!original) {
-        closeDialog(dialog);
+        closeEntryDialog(dialog);
         refreshAfterEdit(ExpenseTotals, false, QDate());
         return;
     }
@@ -688,11 +663,11 @@ void MainBudget::insertEditedExpensesDialogValues()
                     fields.additionalInfo, tabIndex, eList, IDCode);
     recordBudgetStackView(ExpenseTotals);
 
-    closeDialog(dialog);
+    closeEntryDialog(dialog);
     refreshAfterEdit(ExpenseTotals, !sameMonth(originalDate, date), fields.calendar);
 }
 
 void MainBudget::closeEditedExpensesDialog()
 {
-    closeDialog(eeDialog);
+    closeEntryDialog(eeDialog);
 }

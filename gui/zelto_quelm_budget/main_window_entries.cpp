@@ -17,29 +17,12 @@
 
 namespace {
 
-// Every opening makes a fresh dialog; the one the field held before goes.
-template <typename Dialog>
-Dialog* replaceDialog(Dialog*& field, QWidget* parent)
-{
-    delete field;
-    field = new Dialog(parent);
-    return field;
-}
-
 template <typename Dialog>
 void openDialog(Dialog* dialog, QDateEdit* dateEdit)
 {
     dateEdit->setDate(AppClock::today());
     dialog->setModal(true);
     dialog->setVisible(true);
-}
-
-void closeDialog(QDialog* dialog)
-{
-    if (!dialog)
-        return;
-    dialog->setModal(false);
-    dialog->done(0);
 }
 
 } // namespace
@@ -79,7 +62,7 @@ void MainWin::insertIncomeDialogValues()
 
 void MainWin::closeIncomeDialog()
 {
-    closeDialog(mb->iDialog);
+    closeEntryDialog(mb->iDialog);
 }
 
 // ---- Expenses ----
@@ -94,7 +77,7 @@ void MainWin::addExpenseClick()
 
 void MainWin::closeExpensesDialog()
 {
-    closeDialog(mb->eDialog);
+    closeEntryDialog(mb->eDialog);
 }
 
 void MainWin::insertExpensesDialogValues()
@@ -158,5 +141,5 @@ void MainWin::insertDebtDialogValues()
 
 void MainWin::closeDebtDialog()
 {
-    closeDialog(mb->dDialog);
+    closeEntryDialog(mb->dDialog);
 }
