@@ -203,25 +203,37 @@ struct EditedFields
     AmountReading amount;
 };
 
+// Fills what every edit dialog shows of an entry; readCommonFields below
+// reads the same fields back.
 template <typename Dialog, typename Entry>
-EditedFields readCommonFields(Dialog* dialog, QDateEdit* dateEdit, const std::optional<Entry>& original,
+void fillCommonFields(Dialog* dialog, QDateEdit* dateEdit, const Entry& entry, const Date& date)
+{
+    fillText(dialog->nameLineEdit, entry.getName());
+    dateEdit->setDate(calendarDate(date));
+    dialog->amountLineEdit->setText(
+        amountFieldText(entry.getAmountType(), entry.getAmount(), entry.getLAmount()));
+    dialog->additionalInfoTextEdit->setPlainText(fromLatin1Text(entry.getAdditionalInfo()));
+}
+
+template <typename Dialog, typename Entry>
+EditedFields readCommonFields(Dialog* dialog, QDateEdit* dateEdit, const Entry& original,
                               const Date& originalDate)
 {
     EditedFields fields;
     const QString nameText = dialog->nameLineEdit->text();
     const QString infoText = dialog->additionalInfoTextEdit->toPlainText();
     const QString amountText = dialog->amountLineEdit->text();
-    fields.name = nameText == fromLatin1Text(original->getName()) ? original->getName()
-                                                                  : toLatin1String(nameText);
+    fields.name = nameText == fromLatin1Text(original.getName()) ? original.getName()
+                                                                 : toLatin1String(nameText);
     fields.additionalInfo =
-        infoText == plainTextAfterFill(fromLatin1Text(original->getAdditionalInfo()))
-            ? original->getAdditionalInfo()
+        infoText == plainTextAfterFill(fromLatin1Text(original.getAdditionalInfo()))
+            ? original.getAdditionalInfo()
             : toLatin1String(infoText);
     fields.calendar = dateEdit->date();
     fields.dateKept = fields.calendar == calendarDate(originalDate);
     fields.amount = readAmountField(amountText);
-    fields.amountKept = amountText == amountFieldText(original->getAmountType(), original->getAmount(),
-                                                      original->getLAmount());
+    fields.amountKept = amountText == amountFieldText(original.getAmountType(), original.getAmount(),
+                                                     original.getLAmount());
     return fields;
 }
 
@@ -246,6 +258,16 @@ template <typename Entry>
 double editedAmount(const EditedFields& fields, const Entry& original)
 {
     return fields.amountKept ? original.getAmount() : fields.amount.amount;
+}
+
+// A nature or priority: an item left as selected gives the stored value.
+template <typename Choice>
+Choice editedChoice(const QComboBox* box, Choice stored,
+                    Choice (*fromText)(const QString&, Choice))
+{
+    if (box->currentIndex() == static_cast<int>(stored))
+        return stored;
+    return fromText(box->currentText(), stored);
 }
 
 // Tax and APR: a field left as filled gives the stored float itself.
@@ -444,17 +466,12 @@ void MainBudget::editSelectedItem()
 
     QTableWidget* incomeTable = selectedBudgetFrame->incomeTable_2;
     if (incomeTable->currentItem() && tableFocus == "income") {
-        delete eiDialog;
-        eiDialog = new EditedIncomeDialog(this);
+        replaceDialog(eiDialog, this);
         const int code = currentTableCode(incomeTable);
         if (const std::optional<Income> entry = firstWithCode(iList, code)) {
-            fillText(eiDialog->nameLineEdit, entry->getName());
-            eiDialog->dateEdit->setDate(calendarDate(entry->getReceivedDate()));
+            fillCommonFields(eiDialog, eiDialog->dateEdit, *entry, entry->getReceivedDate());
             eiDialog->natureComboBox->setCurrentIndex(static_cast<int>(entry->getNature()));
-            eiDialog->amountLineEdit->setText(
-                amountFieldText(entry->getAmountType(), entry->getAmount(), entry->getLAmount()));
             eiDialog->taxLineEdt->setText(roundTripText(entry->getTax()));
-            eiDialog->additionalInfoTextEdit->setPlainText(fromLatin1Text(entry->getAdditionalInfo()));
             eiDialog->setModal(true);
             eiDialog->setVisible(true);
             IDCode = entry->getIDCode();
@@ -467,17 +484,12 @@ void MainBudget::editSelectedItem()
 
     QTableWidget* debtTable = selectedBudgetFrame->debtTable_2;
     if (debtTable->currentItem() && tableFocus == "debt") {
-        delete edDialog;
-        edDialog = new EditedDebtDialog(this);
+        replaceDialog(edDialog, this);
         const int code = currentTableCode(debtTable);
         if (const std::optional<Debt> entry = firstWithCode(dList, code)) {
-            fillText(edDialog->nameLineEdit, entry->getName());
-            edDialog->dueDateEdit->setDate(calendarDate(entry->getDueDate()));
+            fillCommonFields(edDialog, edDialog->dueDateEdit, *entry, entry->getDueDate());
             edDialog->priorityLevelComboBox->setCurrentIndex(static_cast<int>(entry->getPriorityLevel()));
-            edDialog->amountLineEdit->setText(
-                amountFieldText(entry->getAmountType(), entry->getAmount(), entry->getLAmount()));
             edDialog->APRLineEdit->setText(roundTripText(entry->getAPR()));
-            edDialog->additionalInfoTextEdit->setPlainText(fromLatin1Text(entry->getAdditionalInfo()));
             edDialog->numberOfMonthsLineEdit->setText(QString::number(entry->getNumberOfMonths()));
             edDialog->setModal(true);
             edDialog->setVisible(true);
@@ -491,17 +503,12 @@ void MainBudget::editSelectedItem()
 
     QTableWidget* expensesTable = selectedBudgetFrame->expensesTable_2;
     if (expensesTable->currentItem() && tableFocus == "expenses") {
-        delete eeDialog;
-        eeDialog = new EditedExpensesDialog(this);
+        replaceDialog(eeDialog, this);
         const int code = currentTableCode(expensesTable);
         if (const std::optional<Expense> entry = firstWithCode(eList, code)) {
-            fillText(eeDialog->nameLineEdit, entry->getName());
-            eeDialog->dueDateEdit->setDate(calendarDate(entry->getDueDate()));
+            fillCommonFields(eeDialog, eeDialog->dueDateEdit, *entry, entry->getDueDate());
             eeDialog->priorityLevelComboBox->setCurrentIndex(static_cast<int>(entry->getPriorityLevel()));
-            eeDialog->amountLineEdit->setText(
-                amountFieldText(entry->getAmountType(), entry->getAmount(), entry->getLAmount()));
             eeDialog->penaltyLineEdit->setText(roundTripText(entry->getPenalty()));
-            eeDialog->additionalInfoTextEdit->setPlainText(fromLatin1Text(entry->getAdditionalInfo()));
             eeDialog->setModal(true);
             eeDialog->setVisible(true);
             IDCode = entry->getIDCode();
@@ -556,12 +563,11 @@ void MainBudget::insertEditedIncomeDialogValues()
         return;
     }
     const Date originalDate = original->getReceivedDate();
-    const EditedFields fields = readCommonFields(dialog, dialog->dateEdit, original, originalDate);
+    const EditedFields fields = readCommonFields(dialog, dialog->dateEdit, *original, originalDate);
 
     const Date date = fields.dateKept ? originalDate : modelDate(fields.calendar);
-    Nature nature = natureFromText(dialog->natureComboBox->currentText(), original->getNature());
-    if (dialog->natureComboBox->currentIndex() == static_cast<int>(original->getNature()))
-        nature = original->getNature();
+    const Nature nature =
+        editedChoice(dialog->natureComboBox, original->getNature(), natureFromText);
     const float tax = editedRate(dialog->taxLineEdt->text(), original->getTax());
     const int tabIndex = mainBudgetTab.currentIndex();
 
@@ -597,13 +603,11 @@ void MainBudget::insertEditedDebtDialogValues()
         return;
     }
     const Date originalDate = original->getDueDate();
-    const EditedFields fields = readCommonFields(dialog, dialog->dueDateEdit, original, originalDate);
+    const EditedFields fields = readCommonFields(dialog, dialog->dueDateEdit, *original, originalDate);
 
     const Date date = fields.dateKept ? originalDate : modelDate(fields.calendar);
-    PriorityLevel pLevel =
-        priorityFromText(dialog->priorityLevelComboBox->currentText(), original->getPriorityLevel());
-    if (dialog->priorityLevelComboBox->currentIndex() == static_cast<int>(original->getPriorityLevel()))
-        pLevel = original->getPriorityLevel();
+    const PriorityLevel pLevel =
+        editedChoice(dialog->priorityLevelComboBox, original->getPriorityLevel(), priorityFromText);
     const float APR = editedRate(dialog->APRLineEdit->text(), original->getAPR());
     int numberOfMonths = parseCount(dialog->numberOfMonthsLineEdit->text());
     if (numberOfMonths < 1)
@@ -641,13 +645,11 @@ void MainBudget::insertEditedExpensesDialogValues()
         return;
     }
     const Date originalDate = original->getDueDate();
-    const EditedFields fields = readCommonFields(dialog, dialog->dueDateEdit, original, originalDate);
+    const EditedFields fields = readCommonFields(dialog, dialog->dueDateEdit, *original, originalDate);
 
     const Date date = fields.dateKept ? originalDate : modelDate(fields.calendar);
-    PriorityLevel pLevel =
-        priorityFromText(dialog->priorityLevelComboBox->currentText(), original->getPriorityLevel());
-    if (dialog->priorityLevelComboBox->currentIndex() == static_cast<int>(original->getPriorityLevel()))
-        pLevel = original->getPriorityLevel();
+    const PriorityLevel pLevel =
+        editedChoice(dialog->priorityLevelComboBox, original->getPriorityLevel(), priorityFromText);
     const QString penaltyText = dialog->penaltyLineEdit->text();
     const double penalty = penaltyText == roundTripText(original->getPenalty())
                                ? original->getPenalty()
