@@ -1,19 +1,10 @@
 #include "entry_fields.h"
 
-#include <QDialog>
 
 #include <charconv>
 #include <cstdint>
 
 #include "text_conversion.h"
-
-void closeEntryDialog(QDialog* dialog)
-{
-    if (!dialog)
-        return;
-    dialog->setModal(false);
-    dialog->done(0);
-}
 
 Nature natureFromText(const QString& text, Nature fallback)
 {

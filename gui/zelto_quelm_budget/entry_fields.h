@@ -6,23 +6,7 @@
 
 #include "zelto_lib.h"
 
-class QDialog;
-class QWidget;
-
-// Reading and filling the fields of the income, debt and expense dialogs,
-// and how those dialogs come and go.
-
-// Every opening makes a fresh dialog; the one the field held before goes.
-template <typename Dialog>
-Dialog* replaceDialog(Dialog*& field, QWidget* parent)
-{
-    delete field;
-    field = new Dialog(parent);
-    return field;
-}
-
-// Closes a dialog: no longer modal, then done(0). A null dialog is left be.
-void closeEntryDialog(QDialog* dialog);
+// Reading and filling the fields of the income, debt and expense dialogs.
 
 // The combo boxes are read by their current item's text: an income nature by
 // its third letter, a priority level by its first. A text that names none

@@ -18,6 +18,7 @@
 #include "edited_debt_dialog.h"
 #include "edited_expenses_dialog.h"
 #include "edited_income_dialog.h"
+#include "dialog_protocol.h"
 #include "entry_fields.h"
 #include "expenses_dialog.h"
 #include "income_dialog.h"
@@ -315,7 +316,7 @@ void MainBudget::reAddIncome(Income* e)
     inStoredForm(*e, addLIncome, addIncome, false, 0.0f, e->getReceivedDate(), e->getNature(),
                  e->getTax(), e->getAdditionalInfo(), e->getTabIndex(), iList);
     recordBudgetStackView(IncomeTotals);
-    closeEntryDialog(iDialog);
+    closeDialog(iDialog);
     reassignTabIndexes();
     populateIncomeTable(iList);
     populateDebtTable(dList);
@@ -365,7 +366,7 @@ void MainBudget::reAddExpense(Expense* e)
     inStoredForm(*e, addLExpense, addExpense, e->getPriorityLevel(), e->getPenalty(),
                  e->getDueDate(), e->getAdditionalInfo(), e->getTabIndex(), eList);
     recordBudgetStackView(ExpenseTotals);
-    closeEntryDialog(eDialog);
+    closeDialog(eDialog);
     reassignTabIndexes();
     populateExpensesTable(eList);
     populateIncomeTable(iList);
@@ -414,7 +415,7 @@ void MainBudget::reAddDebt(Debt* e)
     inStoredForm(*e, addLDebt, addDebt, true, e->getAPR(), e->getPriorityLevel(), e->getDueDate(),
                  e->getAdditionalInfo(), e->getNumberOfMonths(), e->getTabIndex(), dList);
     recordBudgetStackView(DebtTotals);
-    closeEntryDialog(dDialog);
+    closeDialog(dDialog);
     reassignTabIndexes();
     populateDebtTable(dList);
     populateIncomeTable(iList);
@@ -472,8 +473,7 @@ void MainBudget::editSelectedItem()
             fillCommonFields(eiDialog, eiDialog->dateEdit, *entry, entry->getReceivedDate());
             eiDialog->natureComboBox->setCurrentIndex(static_cast<int>(entry->getNature()));
             eiDialog->taxLineEdt->setText(roundTripText(entry->getTax()));
-            eiDialog->setModal(true);
-            eiDialog->setVisible(true);
+            showModal(eiDialog);
             IDCode = entry->getIDCode();
         }
         connect(eiDialog->okButton, &QPushButton::clicked, this,
@@ -491,8 +491,7 @@ void MainBudget::editSelectedItem()
             edDialog->priorityLevelComboBox->setCurrentIndex(static_cast<int>(entry->getPriorityLevel()));
             edDialog->APRLineEdit->setText(roundTripText(entry->getAPR()));
             edDialog->numberOfMonthsLineEdit->setText(QString::number(entry->getNumberOfMonths()));
-            edDialog->setModal(true);
-            edDialog->setVisible(true);
+            showModal(edDialog);
             IDCode = entry->getIDCode();
         }
         connect(edDialog->okButton, &QPushButton::clicked, this,
@@ -509,8 +508,7 @@ void MainBudget::editSelectedItem()
             fillCommonFields(eeDialog, eeDialog->dueDateEdit, *entry, entry->getDueDate());
             eeDialog->priorityLevelComboBox->setCurrentIndex(static_cast<int>(entry->getPriorityLevel()));
             eeDialog->penaltyLineEdit->setText(roundTripText(entry->getPenalty()));
-            eeDialog->setModal(true);
-            eeDialog->setVisible(true);
+            showModal(eeDialog);
             IDCode = entry->getIDCode();
         }
         connect(eeDialog->okButton, &QPushButton::clicked, this,
@@ -558,7 +556,7 @@ void MainBudget::insertEditedIncomeDialogValues()
     const std::optional<Income> original = firstWithCode(iList, IDCode);
     if (!original) {
         // Nothing carries the code any more: nothing to change.
-        closeEntryDialog(dialog);
+        closeDialog(dialog);
         refreshAfterEdit(IncomeTotals, false, QDate());
         return;
     }
@@ -581,13 +579,13 @@ void MainBudget::insertEditedIncomeDialogValues()
                    fields.additionalInfo, tabIndex, iList, IDCode);
     recordBudgetStackView(IncomeTotals);
 
-    closeEntryDialog(dialog);
+    closeDialog(dialog);
     refreshAfterEdit(IncomeTotals, !sameMonth(originalDate, date), fields.calendar);
 }
 
 void MainBudget::closeEditedIncomeDialog()
 {
-    closeEntryDialog(eiDialog);
+    closeDialog(eiDialog);
 }
 
 void MainBudget::insertEditedDebtDialogValues()
@@ -598,7 +596,7 @@ void MainBudget::insertEditedDebtDialogValues()
 
     const std::optional<Debt> original = firstWithCode(dList, IDCode);
     if (!original) {
-        closeEntryDialog(dialog);
+        closeDialog(dialog);
         refreshAfterEdit(DebtTotals, false, QDate());
         return;
     }
@@ -623,13 +621,13 @@ void MainBudget::insertEditedDebtDialogValues()
                  fields.additionalInfo, numberOfMonths, tabIndex, dList, IDCode);
     recordBudgetStackView(DebtTotals);
 
-    closeEntryDialog(dialog);
+    closeDialog(dialog);
     refreshAfterEdit(DebtTotals, !sameMonth(originalDate, date), fields.calendar);
 }
 
 void MainBudget::closeEditedDebtDialog()
 {
-    closeEntryDialog(edDialog);
+    closeDialog(edDialog);
 }
 
 void MainBudget::insertEditedExpensesDialogValues()
@@ -640,7 +638,7 @@ void MainBudget::insertEditedExpensesDialogValues()
 
     const std::optional<Expense> original = firstWithCode(eList, IDCode);
     if (!original) {
-        closeEntryDialog(dialog);
+        closeDialog(dialog);
         refreshAfterEdit(ExpenseTotals, false, QDate());
         return;
     }
@@ -665,11 +663,11 @@ void MainBudget::insertEditedExpensesDialogValues()
                     fields.additionalInfo, tabIndex, eList, IDCode);
     recordBudgetStackView(ExpenseTotals);
 
-    closeEntryDialog(dialog);
+    closeDialog(dialog);
     refreshAfterEdit(ExpenseTotals, !sameMonth(originalDate, date), fields.calendar);
 }
 
 void MainBudget::closeEditedExpensesDialog()
 {
-    closeEntryDialog(eeDialog);
+    closeDialog(eeDialog);
 }

@@ -11,6 +11,7 @@
 #include "about_dialog.h"
 #include "budget_dock.h"
 #include "check_reminders.h"
+#include "dialog_protocol.h"
 #include "donate_dialog.h"
 #include "inventory_dock.h"
 #include "reminders_dock.h"
@@ -60,29 +61,18 @@ void MainBudget::openManual()
 
 void MainBudget::popAboutMessageBox()
 {
-    AboutDialog* previous = aDialog;
-    aDialog = new AboutDialog(this);
-    delete previous;
-    aDialog->setModal(true);
-    aDialog->setVisible(true);
+    showModal(replaceDialog(aDialog, this));
     connect(aDialog->okButton, &QPushButton::clicked, this, &MainBudget::closeAboutDialog);
 }
 
 void MainBudget::closeAboutDialog()
 {
-    if (!aDialog)
-        return;
-    aDialog->setModal(false);
-    aDialog->done(0);
+    closeDialog(aDialog);
 }
 
 void MainBudget::popDonateMessageBox()
 {
-    DonateDialog* previous = donDialog;
-    donDialog = new DonateDialog(this);
-    delete previous;
-    donDialog->setModal(true);
-    donDialog->setVisible(true);
+    showModal(replaceDialog(donDialog, this));
     connect(donDialog->donateButton, &QPushButton::clicked, this, &MainBudget::runDonate);
     connect(donDialog->cancelButton, &QPushButton::clicked, this, &MainBudget::closeDonateDialog);
 }
@@ -100,10 +90,7 @@ void MainBudget::runDonate()
 
 void MainBudget::closeDonateDialog()
 {
-    if (!donDialog)
-        return;
-    donDialog->setModal(false);
-    donDialog->done(0);
+    closeDialog(donDialog);
 }
 
 void MainBudget::popZeltoMessageBox()

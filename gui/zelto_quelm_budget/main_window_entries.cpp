@@ -10,6 +10,7 @@
 #include "app_clock.h"
 #include "commands.h"
 #include "debt_dialog.h"
+#include "dialog_protocol.h"
 #include "entry_fields.h"
 #include "expenses_dialog.h"
 #include "income_dialog.h"
@@ -17,12 +18,11 @@
 
 namespace {
 
-template <typename Dialog>
-void openDialog(Dialog* dialog, QDateEdit* dateEdit)
+// An add dialog opens on today's date.
+void openDialog(QDialog* dialog, QDateEdit* dateEdit)
 {
     dateEdit->setDate(AppClock::today());
-    dialog->setModal(true);
-    dialog->setVisible(true);
+    showModal(dialog);
 }
 
 } // namespace
@@ -62,7 +62,7 @@ void MainWin::insertIncomeDialogValues()
 
 void MainWin::closeIncomeDialog()
 {
-    closeEntryDialog(mb->iDialog);
+    closeDialog(mb->iDialog);
 }
 
 // ---- Expenses ----
@@ -77,7 +77,7 @@ void MainWin::addExpenseClick()
 
 void MainWin::closeExpensesDialog()
 {
-    closeEntryDialog(mb->eDialog);
+    closeDialog(mb->eDialog);
 }
 
 void MainWin::insertExpensesDialogValues()
@@ -141,5 +141,5 @@ void MainWin::insertDebtDialogValues()
 
 void MainWin::closeDebtDialog()
 {
-    closeEntryDialog(mb->dDialog);
+    closeDialog(mb->dDialog);
 }

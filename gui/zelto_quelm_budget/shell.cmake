@@ -15,4 +15,5 @@ list(APPEND ZQB_CORE_SOURCES
   savings_apr.cpp savings_apr.h
   check_reminders.cpp check_reminders.h
   worker_stop.h
+  dialog_protocol.cpp dialog_protocol.h
 )
