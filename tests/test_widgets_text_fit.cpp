@@ -175,12 +175,22 @@ void headerFits(const QHeaderView* header, QList<Fit>& fits)
     }
 }
 
+// The toolkit's own parts of a widget (a calendar's month buttons) size
+// themselves.
+bool isToolkitPart(const QWidget* w, const QWidget* form)
+{
+    for (; w && w != form; w = w->parentWidget())
+        if (w->objectName().startsWith(QLatin1String("qt_")))
+            return true;
+    return false;
+}
+
 // Every text the form shows, each with the room its widget gives it.
 QList<Fit> textsOf(QWidget* form)
 {
     QList<Fit> fits;
     for (QWidget* w : form->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(form))
+        if (!w->isVisibleTo(form) || isToolkitPart(w, form))
             continue;
         if (auto* label = qobject_cast<QLabel*>(w))
             labelFits(label, fits);
@@ -238,8 +248,11 @@ void TestWidgetsTextFit::everyTextFitsItsWidget()
     QVERIFY(!fits.isEmpty());
     QStringList cutOff;
     for (const Fit& fit : fits) {
-        if (qEnvironmentVariableIsSet("ZQB_FIT_ALL") || fit.needed > fit.available)
-            cutOff << QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(fit.where, fit.text).arg(fit.needed).arg(fit.available);
+        if (fit.needed > fit.available)
+            cutOff << QStringLiteral("%1 \"%2\": needs %3 px, has %4")
+                          .arg(fit.where, fit.text)
+                          .arg(fit.needed)
+                          .arg(fit.available);
     }
     QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(QLatin1Char('\n'))));
 }
