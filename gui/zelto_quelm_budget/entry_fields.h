@@ -4,9 +4,9 @@
 #include <QDate>
 #include <QString>
 
-class QLineEdit;
-
 #include "zelto_lib.h"
+
+class QLineEdit;
 
 // Reading and filling the fields of the income, debt and expense dialogs.
 
