@@ -15,11 +15,13 @@
 
 #include <string>
 
+#include "about_dialog.h"
 #include "app_clock.h"
 #include "budget_dock.h"
 #include "budget_frame.h"
 #include "commands.h"
 #include "debt_dialog.h"
+#include "donate_dialog.h"
 #include "edited_debt_dialog.h"
 #include "edited_expenses_dialog.h"
 #include "edited_income_dialog.h"
@@ -56,6 +58,13 @@ struct MainBudgetProbe
     static EditedIncomeDialog* eiDialog(MainBudget* m) { return m->eiDialog; }
     static EditedDebtDialog* edDialog(MainBudget* m) { return m->edDialog; }
     static EditedExpensesDialog* eeDialog(MainBudget* m) { return m->eeDialog; }
+
+    // Help dialogs and a fresh budget.
+    static void newRecord(MainBudget* m) { m->newFiscalRecord(); }
+    static void popAbout(MainBudget* m) { m->popAboutMessageBox(); }
+    static void popDonate(MainBudget* m) { m->popDonateMessageBox(); }
+    static AboutDialog* about(MainBudget* m) { return m->aDialog; }
+    static DonateDialog* donate(MainBudget* m) { return m->donDialog; }
 
     static QString incomeTotal(MainBudget* m) { return m->bd->totalMonthlyIncomeLineEdit->text(); }
     static QString debtTotal(MainBudget* m) { return m->bd->totalMonthlyDebtLineEdit->text(); }

@@ -265,7 +265,8 @@ void TestWidgetsDialogs::aboutDialog()
         {"label_15", "QLabel", {30, 109, 254, 14}, about.label_15->text()},
     });
     QVERIFY(!about.label_15->text().isEmpty());
-    QCOMPARE(about.whyDonate->font().pointSize(), 18);
+    // The largest size at which the title fits its 254 pixels.
+    QCOMPARE(about.whyDonate->font().pointSize(), 14);
     QVERIFY(about.whyDonate->alignment() & Qt::AlignTop);
     QVERIFY(about.label_5->alignment() & Qt::AlignTop);
 }

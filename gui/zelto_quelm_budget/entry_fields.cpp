@@ -1,7 +1,9 @@
 #include "entry_fields.h"
 
+#include <QLineEdit>
 
 #include <charconv>
+#include <climits>
 #include <cstdint>
 
 #include "text_conversion.h"
@@ -100,4 +102,9 @@ Date modelDate(const QDate& date)
 QDate calendarDate(const Date& date)
 {
     return QDate(date.getYear(), date.getMonth(), date.getDay());
+}
+
+void liftLengthLimit(QLineEdit* field)
+{
+    field->setMaxLength(INT_MAX);
 }

@@ -6,6 +6,8 @@
 
 #include "zelto_lib.h"
 
+class QLineEdit;
+
 // Reading and filling the fields of the income, debt and expense dialogs.
 
 // The combo boxes are read by their current item's text: an income nature by
@@ -33,6 +35,10 @@ bool editTakesWholeNumber(long double extended);
 // number-field readers.
 QString roundTripText(double value);
 QString roundTripText(float value);
+
+// Names carry no length limit; a line edit would cut them at 32767
+// characters by default.
+void liftLengthLimit(QLineEdit* field);
 
 // A dialog's date as the model's date, time 0:00:00, and back.
 Date modelDate(const QDate& date);

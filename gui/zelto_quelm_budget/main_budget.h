@@ -249,13 +249,13 @@ private:
     char* getCharIDCodeForDebt(int IDCode);
     char* getCharIDCodeForExpenses(int IDCode);
     char* getCharAmountForMonthlyIncome(double amount);
-    char* getCharAmountForMonthlyLIncome(long lAmount);
+    char* getCharAmountForMonthlyLIncome(long long lAmount);
     char* getCharAmountForMonthlyDebt(double amount);
-    char* getCharAmountForMonthlyLDebt(long lAmount);
+    char* getCharAmountForMonthlyLDebt(long long lAmount);
     char* getCharAmountForMonthlyExpenses(double amount);
-    char* getCharAmountForMonthlyLExpenses(long lAmount);
+    char* getCharAmountForMonthlyLExpenses(long long lAmount);
     char* getCharAmountForCurrentBalance(double amount);
-    char* getCharAmountForCurrentLBalance(long lAmount);
+    char* getCharAmountForCurrentLBalance(long long lAmount);
 
     // Display formatters: savings, inventory and reminders.
     char* getCharNameForSavings(std::string name);
@@ -266,7 +266,7 @@ private:
     char* getCharNameForInventory(std::string name);
     char* getCharDateForReminders(Date date);
     char* getCharAmountForSavingsCurrentBalance(double amount);
-    char* getCharAmountForSavingsCurrentLBalance(long lAmount);
+    char* getCharAmountForSavingsCurrentLBalance(long long lAmount);
 
     // ---- Members, in declaration order ----
     BudgetDock* bd = nullptr;
@@ -368,11 +368,13 @@ private:
     double monthlyExpenses = 0;
     double currentBalance = 0;
     double savingsBalance = 0;
-    long monthlyLIncome = 0;
-    long monthlyLDebt = 0;
-    long monthlyLExpenses = 0;
-    long currentLBalance = 0;
-    long savingsLBalance = 0;
+    // Whole-number totals and balances add up many 32-bit amounts: 64 bits
+    // hold their true figure.
+    long long monthlyLIncome = 0;
+    long long monthlyLDebt = 0;
+    long long monthlyLExpenses = 0;
+    long long currentLBalance = 0;
+    long long savingsLBalance = 0;
 
     MainWindow* window = nullptr;
     char cPieName[100] = {};

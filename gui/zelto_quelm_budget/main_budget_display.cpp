@@ -355,7 +355,7 @@ char* MainBudget::getCharAmountForMonthlyIncome(double amount)
     return cMonthlyIncome;
 }
 
-char* MainBudget::getCharAmountForMonthlyLIncome(long lAmount)
+char* MainBudget::getCharAmountForMonthlyLIncome(long long lAmount)
 {
     copyBounded(cMonthlyIncome, numberText(lAmount));
     containsLongIncome = false;
@@ -368,7 +368,7 @@ char* MainBudget::getCharAmountForMonthlyDebt(double amount)
     return cMonthlyDebt;
 }
 
-char* MainBudget::getCharAmountForMonthlyLDebt(long lAmount)
+char* MainBudget::getCharAmountForMonthlyLDebt(long long lAmount)
 {
     copyBounded(cMonthlyDebt, numberText(lAmount));
     containsLongDebt = false;
@@ -381,7 +381,7 @@ char* MainBudget::getCharAmountForMonthlyExpenses(double amount)
     return cMonthlyExpenses;
 }
 
-char* MainBudget::getCharAmountForMonthlyLExpenses(long lAmount)
+char* MainBudget::getCharAmountForMonthlyLExpenses(long long lAmount)
 {
     copyBounded(cMonthlyExpenses, numberText(lAmount));
     containsLongExpense = false;
@@ -394,7 +394,7 @@ char* MainBudget::getCharAmountForCurrentBalance(double amount)
     return cCurrentBalance;
 }
 
-char* MainBudget::getCharAmountForCurrentLBalance(long lAmount)
+char* MainBudget::getCharAmountForCurrentLBalance(long long lAmount)
 {
     copyBounded(cCurrentBalance, numberText(lAmount));
     return cCurrentBalance;
@@ -406,7 +406,7 @@ char* MainBudget::getCharAmountForSavingsCurrentBalance(double amount)
     return cSavingsCurrentBalance;
 }
 
-char* MainBudget::getCharAmountForSavingsCurrentLBalance(long lAmount)
+char* MainBudget::getCharAmountForSavingsCurrentLBalance(long long lAmount)
 {
     copyBounded(cSavingsCurrentBalance, numberText(lAmount));
     containsLongAssSaving = false;

@@ -9,7 +9,6 @@
 #include <QTextEdit>
 
 #include <algorithm>
-#include <climits>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -188,7 +187,7 @@ int currentTableCode(QTableWidget* table)
 
 void fillText(QLineEdit* field, const std::string& text)
 {
-    field->setMaxLength(INT_MAX);   // names are shown whole
+    liftLengthLimit(field);   // names are shown whole
     field->setText(fromLatin1Text(text));
 }
 
