@@ -1,0 +1,1 @@
+zqb_add_test(NAME test_reports_pieview SOURCES test_reports_pieview.cpp LIBS zqb_widgets)
