@@ -2,7 +2,7 @@
 # Installs what building, running and testing need on Debian 12, when missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ binutils qt6-base-dev qt6-qpa-plugins libgl-dev locales xvfb x11-utils)
+packages=(cmake ninja-build g++ binutils qt6-base-dev qt6-qpa-plugins libgl-dev locales xvfb x11-utils poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do
