@@ -321,7 +321,6 @@ void TestReportsPieView::rubberBandSelectsTheSpannedBlock()
     QFETCH(QPoint, to);
     QFETCH(QString, selected);
     PieFixture pie({{"zero", "0", gold}, {"a", "1", red}, {"b", "1", green}, {"c", "2", blue}});
-    pie.view.setSelectionMode(QAbstractItemView::ExtendedSelection);
     // The legend row of c reaches below y 60 only if rows are tall; keep
     // the drag's legend end inside row c.
     const int h = legendRowHeight(pie.view);
