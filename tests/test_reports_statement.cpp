@@ -103,6 +103,8 @@ private slots:
 
 private:
     void fillSmallMonth();
+    // The print dialog's answer: a PDF file, printed or cancelled.
+    void answerPrintToPdf(const QString& pdf, bool print);
 
     QList<PrintRequest> printRequests;
     std::function<bool(const PrintRequest&)> printAnswer;
@@ -149,6 +151,15 @@ void TestReportsStatement::fillSmallMonth()
     addIncomeEntry(mb, "Salary", 5000, december);
     addDebtEntry(mb, "Car", 300, december);
     addExpenseEntry(mb, "Food", 200, december);
+}
+
+void TestReportsStatement::answerPrintToPdf(const QString& pdf, bool print)
+{
+    printAnswer = [pdf, print](const PrintRequest& request) {
+        request.printer->setOutputFormat(QPrinter::PdfFormat);
+        request.printer->setOutputFileName(pdf);
+        return print;
+    };
 }
 
 void TestReportsStatement::smallMonthWithBothAmountForms()
@@ -276,11 +287,7 @@ void TestReportsStatement::printsToPdf()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("statement.pdf"));
-    printAnswer = [pdf](const PrintRequest& request) {
-        request.printer->setOutputFormat(QPrinter::PdfFormat);
-        request.printer->setOutputFileName(pdf);
-        return true;
-    };
+    answerPrintToPdf(pdf, true);
 
     P::newRecord(mb);
     fillSmallMonth();
@@ -307,11 +314,7 @@ void TestReportsStatement::cancelledPrintPrintsNothing()
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("statement.pdf"));
-    printAnswer = [pdf](const PrintRequest& request) {
-        request.printer->setOutputFormat(QPrinter::PdfFormat);
-        request.printer->setOutputFileName(pdf);
-        return false;
-    };
+    answerPrintToPdf(pdf, false);
     P::newRecord(mb);
     fillSmallMonth();
     menuEntry(mb, QStringLiteral("Print..."))->trigger();

@@ -34,6 +34,23 @@ void appendEntryLines(std::string& text, std::vector<Entry>& entries, int tabInd
     }
 }
 
+// A credit block: its heading, one line per entry, then its total.
+template <typename Entry, typename AmountText>
+void appendCreditBlock(std::string& text, const char* heading, std::vector<Entry>& entries, int tabIndex,
+                       AmountText amountText, const char* totalLabel, const char* total)
+{
+    text += creditIndent;
+    text += heading;
+    text += '\n';
+    appendEntryLines(text, entries, tabIndex, creditIndent, amountText);
+    text += '\n';
+    text += creditIndent;
+    text += totalLabel;
+    text += "\t\t\t";
+    text += total;
+    text += "\n\n";
+}
+
 // Each print and each preview page comes from a document of its own, gone
 // once it has been printed.
 void printStatement(const std::string& statement, QPrinter* printer)
@@ -62,29 +79,14 @@ std::string MainBudget::getIncomeStatement()
     text += cMonthlyIncome;
     text += "\n\n";
 
-    text += creditIndent;
-    text += "DEBTS\n";
-    appendEntryLines(text, dList, tabIndex, creditIndent, [this](Debt& e) {
+    appendCreditBlock(text, "DEBTS", dList, tabIndex, [this](Debt& e) {
         return e.getAmountType() == "long" ? getCharNetAmountForLDebt(truncateToWhole32(e.getNetLAmount()))
                                            : getCharAmountForDebt(e.getNetAmount());
-    });
-    text += '\n';
-    text += creditIndent;
-    text += "Total Debt\t\t\t";
-    text += cMonthlyDebt;
-    text += "\n\n";
-
-    text += creditIndent;
-    text += "EXPENSES\n";
-    appendEntryLines(text, eList, tabIndex, creditIndent, [this](Expense& e) {
+    }, "Total Debt", cMonthlyDebt);
+    appendCreditBlock(text, "EXPENSES", eList, tabIndex, [this](Expense& e) {
         return e.getAmountType() == "long" ? getCharNetAmountForLExpenses(truncateToWhole32(e.getNetLAmount()))
                                            : getCharAmountForExpenses(e.getNetAmount());
-    });
-    text += '\n';
-    text += creditIndent;
-    text += "Total Expenses\t\t\t";
-    text += cMonthlyExpenses;
-    text += "\n\n";
+    }, "Total Expenses", cMonthlyExpenses);
 
     text += "\n\nNet Income\t\t\t";
     text += cCurrentBalance;

@@ -69,6 +69,23 @@ bool PieView::hasSlices() const
     return validItems > 0 && std::isfinite(totalValue) && totalValue > 0.0;
 }
 
+template <typename Visit>
+void PieView::forEachSlice(Visit visit) const
+{
+    if (!hasSlices())
+        return;
+    double startAngle = 0.0;
+    for (int row = 0; row < model()->rowCount(rootIndex()); ++row) {
+        const double value = rowValue(row);
+        if (!makesSlice(value))
+            continue;
+        const double angle = 360 * value / totalValue;
+        if (visit(row, startAngle, angle))
+            return;
+        startAngle += angle;
+    }
+}
+
 double PieView::itemHeight() const
 {
     QStyleOptionViewItem option;
@@ -131,16 +148,13 @@ QModelIndex PieView::indexAt(const QPoint& point) const
         if (cy < 0)
             angle = 360 - angle;
 
-        double startAngle = 0.0;
-        for (int row = 0; row < model()->rowCount(rootIndex()); ++row) {
-            const double value = rowValue(row);
-            if (!makesSlice(value))
-                continue;
-            const double sliceAngle = 360 * value / totalValue;
+        QModelIndex hit;
+        forEachSlice([&](int row, double startAngle, double sliceAngle) {
             if (angle >= startAngle && angle < startAngle + sliceAngle)
-                return model()->index(row, 1, rootIndex());
-            startAngle += sliceAngle;
-        }
+                hit = model()->index(row, 1, rootIndex());
+            return hit.isValid();
+        });
+        return hit;
     } else {
         // The legend, one row per slice; any x to the right of the pie.
         const int listItem = static_cast<int>((wy - margin) / itemHeight());
@@ -191,25 +205,21 @@ QRegion PieView::itemRegion(const QModelIndex& index) const
         return QRegion();
     if (index.column() != 1)
         return QRegion(itemRect(index));
-    if (!makesSlice(model()->data(index).toDouble()) || !hasSlices())
+    if (!makesSlice(model()->data(index).toDouble()))
         return QRegion();
 
-    double startAngle = 0.0;
-    for (int row = 0; row < model()->rowCount(rootIndex()); ++row) {
-        const double value = rowValue(row);
-        if (!makesSlice(value))
-            continue;
-        const double angle = 360 * value / totalValue;
-        if (model()->index(row, 1, rootIndex()) == index) {
-            QPainterPath slicePath;
-            slicePath.moveTo(totalSize / 2, totalSize / 2);
-            slicePath.arcTo(margin, margin, pieSize, pieSize, startAngle, angle);
-            slicePath.closeSubpath();
-            return QRegion(slicePath.toFillPolygon(QTransform()).toPolygon(), Qt::OddEvenFill);
-        }
-        startAngle += angle;
-    }
-    return QRegion();
+    QRegion region;
+    forEachSlice([&](int row, double startAngle, double angle) {
+        if (model()->index(row, 1, rootIndex()) != index)
+            return false;
+        QPainterPath slicePath;
+        slicePath.moveTo(totalSize / 2, totalSize / 2);
+        slicePath.arcTo(margin, margin, pieSize, pieSize, startAngle, angle);
+        slicePath.closeSubpath();
+        region = QRegion(slicePath.toFillPolygon(QTransform()).toPolygon(), Qt::OddEvenFill);
+        return true;
+    });
+    return region;
 }
 
 QRect PieView::visualRect(const QModelIndex& index) const
@@ -357,14 +367,8 @@ void PieView::paintEvent(QPaintEvent* event)
     painter.translate(margin - horizontalOffset(), margin - verticalOffset());
     painter.drawEllipse(0, 0, pieSize, pieSize);
 
-    double startAngle = 0.0;
-    for (int row = 0; row < model()->rowCount(rootIndex()); ++row) {
+    forEachSlice([&](int row, double startAngle, double angle) {
         const QModelIndex index = model()->index(row, 1, rootIndex());
-        const double value = model()->data(index).toDouble();
-        if (!makesSlice(value))
-            continue;
-
-        const double angle = 360 * value / totalValue;
         const QModelIndex colorIndex = model()->index(row, 0, rootIndex());
         const QColor color(QColor::fromString(model()->data(colorIndex, Qt::DecorationRole).toString()));
 
@@ -377,8 +381,8 @@ void PieView::paintEvent(QPaintEvent* event)
 
         painter.drawPie(0, 0, pieSize, pieSize, static_cast<int>(startAngle * 16),
                         static_cast<int>(angle * 16));
-        startAngle += angle;
-    }
+        return false;
+    });
     painter.restore();
 
     for (int row = 0; row < model()->rowCount(rootIndex()); ++row) {

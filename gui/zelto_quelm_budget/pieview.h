@@ -62,6 +62,10 @@ private:
     void recount(int skipFirst = -1, int skipLast = -2);
     // Slices exist and their angles can be worked out.
     bool hasSlices() const;
+    // Walks the slices in row order, counter-clockwise from 0 degrees:
+    // visit(row, startAngle, angle) returns true to stop there.
+    template <typename Visit>
+    void forEachSlice(Visit visit) const;
     double itemHeight() const;
 
     int margin = 8;
