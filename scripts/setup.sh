@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ binutils qt6-base-dev qt6-qpa-plugins libgl-dev locales xvfb x11-utils xdotool
-          fonts-dejavu-core)
+          fonts-dejavu-core poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -18,6 +18,7 @@
 #include "app_clock.h"
 #include "budget_dock.h"
 #include "check_reminders.h"
+#include "income_statement_dialog.h"
 #include "inventory_dock.h"
 #include "merge_sort_budget.h"
 #include "reminders_dock.h"
@@ -119,6 +120,10 @@ MainBudget::~MainBudget()
 
     delete msBudget;
     msBudget = nullptr;
+
+    // The statement dialog is a window of its own, not a child.
+    delete isDialog;
+    isDialog = nullptr;
 }
 
 void MainBudget::buildMenus()

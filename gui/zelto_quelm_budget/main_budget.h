@@ -214,6 +214,12 @@ private:
     void insertDebtValues(int i, Debt* debt);
     void insertExpenseValues(int i, Expense* expense);
 
+    // Reports: the current month's income statement as 8-bit text, and its
+    // spending written as the chart data file (false, and why in error,
+    // when the file cannot be written).
+    std::string getIncomeStatement();
+    bool writeSpendingToFile(QString* error);
+
     // Savings, inventory and reminder tables.
     void populateSavingsTable(SavingsList sList);
     void populateInventoryTable(ItemList itList);
@@ -329,7 +335,6 @@ private:
     char cSelectedSaving[100] = {};
     char cSubject[200] = {};
     char cMessage[1000] = {};
-    char cIncomeStatement[2000] = {};
     char cTabTitle[8] = {};
 
     // Document buffers.

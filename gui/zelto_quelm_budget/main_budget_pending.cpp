@@ -1,5 +1,5 @@
 // Roads still to come: savings, inventory and reminder pages, the entry
-// clipboard, the money moves, documents and reports.
+// clipboard, the money moves and documents.
 
 #include "main_budget.h"
 
@@ -63,14 +63,6 @@ void MainBudget::saveAs()
 {
 }
 
-void MainBudget::filePrint()
-{
-}
-
-void MainBudget::filePrintPreview()
-{
-}
-
 void MainBudget::cutEntry()
 {
 }
@@ -80,22 +72,6 @@ void MainBudget::copyEntry()
 }
 
 void MainBudget::pasteEntry()
-{
-}
-
-void MainBudget::showIncomeStatement()
-{
-}
-
-void MainBudget::loadPieChart()
-{
-}
-
-void MainBudget::closeIncomeStatement()
-{
-}
-
-void MainBudget::printPreview(QPrinter*)
 {
 }
 
