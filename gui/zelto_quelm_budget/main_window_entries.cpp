@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "app_clock.h"
 #include "commands.h"
 #include "debt_dialog.h"
 #include "dialog_protocol.h"
@@ -16,23 +15,13 @@
 #include "income_dialog.h"
 #include "text_conversion.h"
 
-namespace {
-
-// An add dialog opens on today's date.
-void openDialog(QDialog* dialog, QDateEdit* dateEdit)
-{
-    dateEdit->setDate(AppClock::today());
-    showModal(dialog);
-}
-
-} // namespace
-
 // ---- Income ----
 
 void MainWin::addIncomeClick()
 {
     IncomeDialog* dialog = replaceDialog(mb->iDialog, this);
-    openDialog(dialog, dialog->dateEdit);
+    presetToday(dialog->dateEdit);
+    showModal(dialog);
     connect(dialog->okButton, &QPushButton::clicked, this, &MainWin::insertIncomeDialogValues);
     connect(dialog->cancelButton, &QPushButton::clicked, this, &MainWin::closeIncomeDialog);
 }
@@ -70,7 +59,8 @@ void MainWin::closeIncomeDialog()
 void MainWin::addExpenseClick()
 {
     ExpensesDialog* dialog = replaceDialog(mb->eDialog, this);
-    openDialog(dialog, dialog->dueDateEdit);
+    presetToday(dialog->dueDateEdit);
+    showModal(dialog);
     connect(dialog->okButton, &QPushButton::clicked, this, &MainWin::insertExpensesDialogValues);
     connect(dialog->cancelButton, &QPushButton::clicked, this, &MainWin::closeExpensesDialog);
 }
@@ -108,7 +98,8 @@ void MainWin::insertExpensesDialogValues()
 void MainWin::addDebtClick()
 {
     DebtDialog* dialog = replaceDialog(mb->dDialog, this);
-    openDialog(dialog, dialog->dueDateEdit);
+    presetToday(dialog->dueDateEdit);
+    showModal(dialog);
     connect(dialog->okButton, &QPushButton::clicked, this, &MainWin::insertDebtDialogValues);
     connect(dialog->cancelButton, &QPushButton::clicked, this, &MainWin::closeDebtDialog);
 }

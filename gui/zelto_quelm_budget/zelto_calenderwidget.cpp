@@ -31,6 +31,8 @@ void ZeltoCalendarWidget::setReminderDate(QDate date)
 
 void ZeltoCalendarWidget::repaintReminders(int index)
 {
+    if (index < 0 || index >= static_cast<int>(reminderDate.size()))
+        return;   // no mark there: nothing to drop
     reminderDate.erase(reminderDate.begin() + index);
     repaint();
 }

@@ -26,8 +26,8 @@ public:
 
     // Appends a marked day and repaints at once.
     void setReminderDate(QDate date);
-    // Drops the mark at index (0 <= index < reminderDate.size()) and
-    // repaints at once.
+    // Drops the mark at index and repaints at once; an index that names no
+    // mark changes nothing.
     void repaintReminders(int index);
 
     std::vector<QDate> reminderDate;
