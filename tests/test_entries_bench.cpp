@@ -42,9 +42,18 @@ void fillPages(MainBudget* m, int count)
     P::showPages(m);
 }
 
-QDate shownMonth(int months)
+// The whole budget, filed by one income added into the month shown (the
+// oldest, where the insertions left it); returns that income's input.
+IncomeInput largeBudget(MainWin& w, int months, int entries, int pageEntries)
 {
-    return QDate(2012, 3, 1).addMonths(-(months - 1));
+    MainBudget* m = openBudget(w);
+    fillBudget(m, months, entries);
+    fillPages(m, pageEntries);
+    const QDate shown = QDate(2012, 3, 1).addMonths(-(months - 1));
+    IncomeInput in;
+    in.date = QDate(shown.year(), shown.month(), 12);
+    addIncome(w, in);
+    return in;
 }
 
 } // namespace
@@ -66,13 +75,8 @@ private slots:
         fixToday();
         MainWin w;
         MainBudget* m = P::mb(w);
-        fillBudget(m, months, entries);
+        const IncomeInput in = largeBudget(w, months, entries, 0);
         QCOMPARE(P::tabs(m).count(), months);
-
-        const QDate shown = shownMonth(months);
-        IncomeInput in;
-        in.date = QDate(shown.year(), shown.month(), 12);
-        addIncome(w, in);   // files every entry under its month
         const int rowsBefore = P::page(m)->incomeTable_2->rowCount();
 
         int added = 0;
@@ -94,10 +98,8 @@ private slots:
         QFETCH(int, entries);
         fixToday();
         MainWin w;
-        MainBudget* m = openBudget(w);
-        fillBudget(m, months, entries);
-        fillPages(m, 1000);
-        addIncome(w, IncomeInput());
+        MainBudget* m = P::mb(w);
+        largeBudget(w, months, entries, 1000);
 
         std::size_t added = 0;
         QBENCHMARK {
@@ -117,13 +119,8 @@ private slots:
         QFETCH(int, entries);
         fixToday();
         MainWin w;
-        MainBudget* m = openBudget(w);
-        fillBudget(m, months, entries);
-        fillPages(m, 1000);
-        const QDate shown = shownMonth(months);
-        IncomeInput in;
-        in.date = QDate(shown.year(), shown.month(), 12);
-        addIncome(w, in);
+        MainBudget* m = P::mb(w);
+        const IncomeInput in = largeBudget(w, months, entries, 1000);
         P::bd(m)->calendar->setSelectedDate(in.date);
         const std::size_t incomesBefore = P::iList(m).size();
 

@@ -41,6 +41,16 @@ void setCell(QTableWidget* table, int row, int column, const char* text)
     table->setItem(row, column, new QTableWidgetItem(fromLatin1Text(text)));
 }
 
+// Emptied first, so no row stays current; then one row per entry.
+template <typename List, typename WriteRow>
+void refillPageTable(QTableWidget* table, List& list, WriteRow writeRow)
+{
+    table->setRowCount(0);
+    table->setRowCount(static_cast<int>(list.size()));
+    for (std::size_t i = 0; i < list.size(); ++i)
+        writeRow(static_cast<int>(i), &list[i]);
+}
+
 } // namespace
 
 // ---- Table focus ----
@@ -183,29 +193,20 @@ void MainBudget::insertExpenseValues(int i, Expense* expense)
 
 void MainBudget::populateSavingsTable(SavingsList sList)
 {
-    QTableWidget* table = sd->savingsTable;
-    table->setRowCount(0);
-    table->setRowCount(static_cast<int>(sList.size()));
-    for (std::size_t i = 0; i < sList.size(); ++i)
-        insertSavingsValues(static_cast<int>(i), &sList[i]);
+    refillPageTable(sd->savingsTable, sList,
+                    [this](int i, Savings* e) { insertSavingsValues(i, e); });
 }
 
 void MainBudget::populateInventoryTable(ItemList itList)
 {
-    QTableWidget* table = id->inventoryTable;
-    table->setRowCount(0);
-    table->setRowCount(static_cast<int>(itList.size()));
-    for (std::size_t i = 0; i < itList.size(); ++i)
-        insertInventoryValues(static_cast<int>(i), &itList[i]);
+    refillPageTable(id->inventoryTable, itList,
+                    [this](int i, Items* e) { insertInventoryValues(i, e); });
 }
 
 void MainBudget::populateReminderTable(ReminderList rList)
 {
-    QTableWidget* table = rd->remindersTable;
-    table->setRowCount(0);
-    table->setRowCount(static_cast<int>(rList.size()));
-    for (std::size_t i = 0; i < rList.size(); ++i)
-        insertReminderValues(static_cast<int>(i), &rList[i]);
+    refillPageTable(rd->remindersTable, rList,
+                    [this](int i, Reminder* e) { insertReminderValues(i, e); });
 }
 
 void MainBudget::insertSavingsValues(int i, Savings* savings)

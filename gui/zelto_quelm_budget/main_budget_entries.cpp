@@ -509,17 +509,18 @@ void MainBudget::insertEditedIncomeDialogValues()
     const Nature nature =
         editedChoice(dialog->natureComboBox, original->getNature(), original->getNature(),
                      natureFromText);
-    const float tax = editedRate(dialog->taxLineEdt->text(), original->getTax(), original->getTax());
+    const float tax =
+        editedRate(dialog->taxLineEdt->text(), original->getTax(), original->getTax());
     const int tabIndex = mainBudgetTab.currentIndex();
 
     // Notice any change made outside the stack before this one is folded in.
     budgetStackEpoch(IncomeTotals);
     if (editedWhole(fields.amount, *original))
-        editLIncome(fields.name, editedLAmount(fields.amount, *original), false, 0.0f, date, nature, tax,
-                    fields.additionalInfo, tabIndex, iList, IDCode);
+        editLIncome(fields.name, editedLAmount(fields.amount, *original), false, 0.0f, date,
+                    nature, tax, fields.additionalInfo, tabIndex, iList, IDCode);
     else
-        editIncome(fields.name, editedAmount(fields.amount, *original), false, 0.0f, date, nature, tax,
-                   fields.additionalInfo, tabIndex, iList, IDCode);
+        editIncome(fields.name, editedAmount(fields.amount, *original), false, 0.0f, date,
+                   nature, tax, fields.additionalInfo, tabIndex, iList, IDCode);
     recordBudgetStackView(IncomeTotals);
 
     closeDialog(dialog);
@@ -550,7 +551,8 @@ void MainBudget::insertEditedDebtDialogValues()
     const PriorityLevel pLevel =
         editedChoice(dialog->priorityLevelComboBox, original->getPriorityLevel(),
                      original->getPriorityLevel(), priorityFromText);
-    const float APR = editedRate(dialog->APRLineEdit->text(), original->getAPR(), original->getAPR());
+    const float APR =
+        editedRate(dialog->APRLineEdit->text(), original->getAPR(), original->getAPR());
     int numberOfMonths = parseCount(dialog->numberOfMonthsLineEdit->text());
     if (numberOfMonths < 1)
         numberOfMonths = 12;

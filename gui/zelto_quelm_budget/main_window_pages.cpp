@@ -53,7 +53,8 @@ void MainWin::insertSavingsDialogValues()
         return;
 
     const std::string name = toLatin1String(dialog->nameLineEdit->text());
-    const SavingsNature nature = savingsNatureFromText(dialog->natureComboBox->currentText(), STOCK);
+    const SavingsNature nature =
+        savingsNatureFromText(dialog->natureComboBox->currentText(), STOCK);
     const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
     const float APR = narrowToFloat(parseDecimal(dialog->APRLineEdit->text()));
     const Date date = modelDate(dialog->dueDateEdit->date());
