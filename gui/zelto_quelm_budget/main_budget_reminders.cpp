@@ -47,24 +47,14 @@ void MainBudget::eraseReminderDay(int index)
 
 void MainBudget::insertReminderDay(int index, const Date& dueDate)
 {
-    for (ZeltoCalendarWidget* calendar : reminderCalendars()) {
-        std::vector<QDate>& days = calendar->reminderDate;
-        if (index < 0 || index > static_cast<int>(days.size()))
-            continue;
-        days.insert(days.begin() + index, calendarDate(dueDate));
-        calendar->repaint();
-    }
+    for (ZeltoCalendarWidget* calendar : reminderCalendars())
+        calendar->insertReminderDate(index, calendarDate(dueDate));
 }
 
 void MainBudget::replaceReminderDay(int index, const Date& dueDate)
 {
-    for (ZeltoCalendarWidget* calendar : reminderCalendars()) {
-        std::vector<QDate>& days = calendar->reminderDate;
-        if (index < 0 || index >= static_cast<int>(days.size()))
-            continue;
-        days[static_cast<std::size_t>(index)] = calendarDate(dueDate);
-        calendar->repaint();
-    }
+    for (ZeltoCalendarWidget* calendar : reminderCalendars())
+        calendar->replaceReminderDate(index, calendarDate(dueDate));
 }
 
 // ---- Undo and redo bodies ----

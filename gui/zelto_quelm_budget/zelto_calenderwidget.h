@@ -29,6 +29,12 @@ public:
     // Drops the mark at index and repaints at once; an index that names no
     // mark changes nothing.
     void repaintReminders(int index);
+    // Puts a mark in at index (0 to the number of marks), or replaces the
+    // mark at index, and repaints at once; any other index changes nothing.
+    void insertReminderDate(int index, QDate date);
+    void replaceReminderDate(int index, QDate date);
+    // Draws the day cells again after reminderDate was changed directly.
+    void repaintReminderDays();
 
     std::vector<QDate> reminderDate;
 
