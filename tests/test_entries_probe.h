@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
+#include <array>
 #include <string>
 
 #include "about_dialog.h"
@@ -25,10 +26,21 @@
 #include "edited_debt_dialog.h"
 #include "edited_expenses_dialog.h"
 #include "edited_income_dialog.h"
+#include "edited_savings_dialog.h"
+#include "entry_access.h"
 #include "expenses_dialog.h"
+#include "get_money_dialog.h"
 #include "income_dialog.h"
+#include "inventory_dock.h"
+#include "item_dialog.h"
 #include "main_budget.h"
 #include "main_window.h"
+#include "reminder_dialog.h"
+#include "reminders_dock.h"
+#include "save_money_dialog.h"
+#include "savings_dialog.h"
+#include "savings_dock.h"
+#include "zelto_calenderwidget.h"
 
 struct MainBudgetProbe
 {
@@ -70,6 +82,48 @@ struct MainBudgetProbe
     static QString debtTotal(MainBudget* m) { return m->bd->totalMonthlyDebtLineEdit->text(); }
     static QString expenseTotal(MainBudget* m) { return m->bd->totalMonthlyExpensesLineEdit->text(); }
     static QString balance(MainBudget* m) { return m->bd->currentBalanceLineEdit->text(); }
+
+    // Savings, inventory and reminders pages.
+    static SavingsList& sList(MainBudget* m) { return m->sList; }
+    static ItemList& itList(MainBudget* m) { return m->itList; }
+    static ReminderList& rList(MainBudget* m) { return m->rList; }
+    static QRecursiveMutex& listLock(MainBudget* m) { return m->listLock; }
+    static BudgetDock* bd(MainBudget* m) { return m->bd; }
+    static SavingsDock* sd(MainBudget* m) { return m->sd; }
+    static InventoryDock* id(MainBudget* m) { return m->id; }
+    static RemindersDock* rd(MainBudget* m) { return m->rd; }
+    static void newBudget(MainBudget* m) { m->newFiscalRecord(); }
+    static SavingsDialog* svDialog(MainBudget* m) { return m->svDialog; }
+    static ItemDialog* itDialog(MainBudget* m) { return m->itDialog; }
+    static ReminderDialog* rmDialog(MainBudget* m) { return m->rmDialog; }
+    static EditedSavingsDialog* esvDialog(MainBudget* m) { return m->esvDialog; }
+    static ItemDialog* eitDialog(MainBudget* m) { return m->eitDialog; }
+    static ReminderDialog* ermDialog(MainBudget* m) { return m->ermDialog; }
+    static SaveMoneyDialog* smDialog(MainBudget* m) { return m->smDialog; }
+    static GetMoneyDialog* gmDialog(MainBudget* m) { return m->gmDialog; }
+    static int& idForSavings(MainBudget* m) { return m->IDForSavingsOnStack; }
+    static int& idForItem(MainBudget* m) { return m->IDForItemOnStack; }
+    static int& idForReminder(MainBudget* m) { return m->IDForReminderOnStack; }
+    static std::array<ZeltoCalendarWidget*, 4> calendars(MainBudget* m)
+    {
+        return m->reminderCalendars();
+    }
+    static void editSavings(MainBudget* m) { m->editSelectedSavings(); }
+    static void editItem(MainBudget* m) { m->editSelectedInventoryItem(); }
+    static void editReminder(MainBudget* m) { m->editSelectedReminder(); }
+    static void getMoneyClick(MainBudget* m) { m->getMoneyClick(); }
+    static void saveMoneyClick(MainBudget* m) { m->saveMoneyClick(); }
+    static QString savingsBalance(MainBudget* m) { return m->sd->currentBalanceLineEdit->text(); }
+    // Shows the page lists as an opened document does: tables, balance and
+    // the reminder days.
+    static void showPages(MainBudget* m)
+    {
+        m->refreshSavingsPage();
+        m->populateInventoryTable(m->itList);
+        for (const Reminder& r : lockedCopy(m->rList, m->listLock))
+            m->appendReminderDay(r.getDueDate());
+        m->refreshReminderPage();
+    }
 };
 
 using P = MainBudgetProbe;

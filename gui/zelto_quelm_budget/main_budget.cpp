@@ -8,7 +8,6 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMutexLocker>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -84,10 +83,7 @@ MainBudget::MainBudget(QWidget* parent)
     buildDocks();
 
     refreshMonthlyTotals(AllTotals);
-    {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
-        refreshSavingsBalance();
-    }
+    refreshSavingsBalance();
 
     connect(bd->calendar, &QCalendarWidget::clicked, this, &MainBudget::selectClickedReminderBudget);
     connect(sd->calendar, &QCalendarWidget::clicked, this, &MainBudget::selectClickedReminderSavings);

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QUndoStack>
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,7 @@ class SaveMoneyDialog;
 class SavingsAPR;
 class SavingsDialog;
 class SavingsDock;
+class ZeltoCalendarWidget;
 
 // The visible main window and, at once, the open budget document: it owns the
 // six entry lists, the month tabs, the docks, the undo stack and the workers.
@@ -83,6 +86,10 @@ public:
     // ExpenseTotals): the epoch moves on whenever the list was reshaped
     // outside the stack, retiring the commands made before.
     int budgetStackEpoch(TotalsKind kind);
+
+    // The same hold on the savings, item and reminder lists.
+    enum PageKind { SavingsPage, InventoryPage, RemindersPage };
+    int pageStackEpoch(PageKind kind);
 
     // Undo command bodies: savings, items and reminders.
     void reAddSavings(Savings* e);
@@ -204,7 +211,7 @@ private:
     // Totals and balances.
     void refreshMonthlyTotals(TotalsKind kinds);
     void setCurrentBalance();
-    void refreshSavingsBalance();   // caller holds listLock
+    void refreshSavingsBalance();   // takes listLock for its pass
 
     // Budget tables.
     void populateIncomeTable(IncomeList iList);
@@ -224,6 +231,21 @@ private:
     void populateSavingsTable(SavingsList sList);
     void populateInventoryTable(ItemList itList);
     void populateReminderTable(ReminderList rList);
+    void insertSavingsValues(int i, Savings* savings);
+    void insertInventoryValues(int i, Items* item);
+    void insertReminderValues(int i, Reminder* reminder);
+    // Refill the page from a copy of its list taken under listLock (savings
+    // also the balance); each returns the number of entries shown.
+    std::size_t refreshSavingsPage();
+    std::size_t refreshReminderPage();
+
+    // The reminder days of the four dock calendars, index for index parallel
+    // to rList; an index out of range changes nothing.
+    std::array<ZeltoCalendarWidget*, 4> reminderCalendars() const;
+    void appendReminderDay(const Date& dueDate);
+    void eraseReminderDay(int index);
+    void insertReminderDay(int index, const Date& dueDate);
+    void replaceReminderDay(int index, const Date& dueDate);
 
     // Display formatters: income, debt and expenses.
     char* getCharDateForIncome(Date date);
@@ -269,8 +291,12 @@ private:
     char* getCharAmountForSavings(double amount);
     char* getCharAmountForLSavings(long lAmount);
     char* getCharAPRForSavings(float APR);
+    char* getCharIDCodeForInventory(std::string itemID);
     char* getCharNameForInventory(std::string name);
+    char* getCharNoOfItemsForInventory(int number);
+    char* getCharPriceForInventory(double price);
     char* getCharDateForReminders(Date date);
+    char* getCharSubjectForReminders(std::string subject);
     char* getCharAmountForSavingsCurrentBalance(double amount);
     char* getCharAmountForSavingsCurrentLBalance(long long lAmount);
 
@@ -484,6 +510,17 @@ private:
     int incomeStackEpoch = 0;
     int debtStackEpoch = 0;
     int expenseStackEpoch = 0;
+    void recordPageStackView(PageKind kind);
+    std::vector<std::size_t> savingsStackView;
+    std::vector<std::size_t> itemStackView;
+    std::vector<std::size_t> reminderStackView;
+    int savingsStackEpoch = 0;
+    int itemStackEpoch = 0;
+    int reminderStackEpoch = 0;
+
+    // The savings entry as its edit dialog was filled: a field left as
+    // filled keeps the entry's value at OK (interest may have come in).
+    std::optional<Savings> savingsAsFilled;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "main_budget.h"
 
 #include <QLineEdit>
+#include <QMutexLocker>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -230,13 +231,17 @@ void MainBudget::refreshSavingsBalance()
 {
     savingsBalance = 0.0;
     savingsLBalance = 0;
-    for (const Savings& savings : sList) {
-        if (savings.getAmountType() == "long")
-            containsLongAssSaving = true;
-        savingsBalance = savingsBalance + savings.getAmount();
-        savingsLBalance = truncateToWhole64(static_cast<long double>(savings.getLAmount())
-                                            + static_cast<long double>(savings.getAmount())
-                                            + static_cast<long double>(savingsLBalance));
+    {
+        // The pass holds the lock; the line is written after it is let go.
+        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        for (const Savings& savings : sList) {
+            if (savings.getAmountType() == "long")
+                containsLongAssSaving = true;
+            savingsBalance = savingsBalance + savings.getAmount();
+            savingsLBalance = truncateToWhole64(static_cast<long double>(savings.getLAmount())
+                                                + static_cast<long double>(savings.getAmount())
+                                                + static_cast<long double>(savingsLBalance));
+        }
     }
 
     const char* text = containsLongAssSaving ? getCharAmountForSavingsCurrentLBalance(savingsLBalance)

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "app_clock.h"
 #include "commands.h"
 #include "debt_dialog.h"
 #include "dialog_protocol.h"
@@ -22,7 +21,7 @@ namespace {
 void openDialog(QDialog* dialog, QDateEdit* dateEdit, QLineEdit* nameField)
 {
     liftLengthLimit(nameField);
-    dateEdit->setDate(AppClock::today());
+    presetToday(dateEdit);
     showModal(dialog);
 }
 
