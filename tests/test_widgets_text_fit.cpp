@@ -28,7 +28,14 @@
 #include "edited_income_dialog.h"
 #include "expenses_dialog.h"
 #include "income_dialog.h"
+#include "income_statement_dialog.h"
 #include "inventory_dock.h"
+#include "edited_savings_dialog.h"
+#include "get_money_dialog.h"
+#include "item_dialog.h"
+#include "reminder_dialog.h"
+#include "save_money_dialog.h"
+#include "savings_dialog.h"
 #include "reminders_dock.h"
 #include "savings_dock.h"
 
@@ -51,6 +58,13 @@ const Form forms[] = {
     {"Edited debt", [] { return new EditedDebtDialog(nullptr); }},
     {"Expenses", [] { return new ExpensesDialog(nullptr); }},
     {"Edited expenses", [] { return new EditedExpensesDialog(nullptr); }},
+    {"Income statement", [] { return new IncomeStatementDialog(nullptr); }},
+    {"Savings", [] { return new SavingsDialog(nullptr); }},
+    {"Edited savings", [] { return new EditedSavingsDialog(nullptr); }},
+    {"Item", [] { return new ItemDialog(nullptr); }},
+    {"Reminder", [] { return new ReminderDialog(nullptr); }},
+    {"Save money", [] { return new SaveMoneyDialog(nullptr); }},
+    {"Get money", [] { return new GetMoneyDialog(nullptr); }},
     {"Month page", [] { return new BudgetFrame(nullptr); }},
     {"Budget dock", [] { return new BudgetDock(nullptr); }},
     {"Savings dock", [] { return new SavingsDock(nullptr); }},
