@@ -1,8 +1,6 @@
 #include "entry_fields.h"
 
-
 #include <charconv>
-#include <cstdint>
 
 #include "text_conversion.h"
 
@@ -37,13 +35,6 @@ PriorityLevel priorityFromText(const QString& text, PriorityLevel fallback)
 }
 
 namespace {
-
-bool fitsWhole32(long double value)
-{
-    // Truncation toward zero keeps everything strictly between these.
-    return value > static_cast<long double>(INT32_MIN) - 1.0L
-           && value < static_cast<long double>(INT32_MAX) + 1.0L;
-}
 
 QString charsText(const char* first, const char* last)
 {

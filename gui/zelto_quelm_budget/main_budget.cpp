@@ -84,7 +84,7 @@ MainBudget::MainBudget(QWidget* parent)
 
     refreshMonthlyTotals(AllTotals);
     {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         refreshSavingsBalance();
     }
 
@@ -280,7 +280,10 @@ void MainBudget::startWorkers()
 
     cr = new CheckReminders(&rList, &listLock);
     cr->start(QThread::InheritPriority);
-    // Queued: the box is shown by the GUI thread while the worker goes on.
+    // Queued, with the texts: the box is shown by the GUI thread while the
+    // worker waits, holding no lock, until popZeltoMessageBox lets it go on.
+    // Unlike a blocking delivery, a stop request also ends that wait, so
+    // the window can always end the worker.
     connect(cr, &CheckReminders::notifyMessageBox, this, &MainBudget::popZeltoMessageBox,
             Qt::QueuedConnection);
 }

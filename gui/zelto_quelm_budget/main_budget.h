@@ -3,7 +3,6 @@
 
 #include <QDate>
 #include <QMainWindow>
-#include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
 #include <QUndoStack>
@@ -13,6 +12,7 @@
 
 #include "budget_frame.h"
 #include "budget_tab_item.h"
+#include "list_lock.h"
 #include "zelto_lib.h"
 #include "zelto_tab_widget.h"
 
@@ -138,7 +138,7 @@ private slots:
     void popDonateMessageBox();
     void runDonate();
     void closeDonateDialog();
-    void popZeltoMessageBox();
+    void popZeltoMessageBox(const std::string& subject, const std::string& message);
 
     // Table focus and editing: income, debt and expenses.
     void setIncomeTableFocus();
@@ -463,9 +463,8 @@ private:
     int IDForItemOnStack = 0;
     int IDForReminderOnStack = 0;
 
-    // Guards sList and rList (and the reminder worker's texts) against the
-    // two worker threads.
-    QRecursiveMutex listLock;
+    // Guards sList and rList against the two worker threads.
+    ListLock listLock;
 
     // The budget lists as the undo stack (and the edit road) last left them,
     // one fingerprint per entry, and their epochs (budgetStackEpoch).

@@ -2,7 +2,6 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QMutexLocker>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -14,6 +13,7 @@
 #include "dialog_protocol.h"
 #include "donate_dialog.h"
 #include "inventory_dock.h"
+#include "race_checker.h"
 #include "reminders_dock.h"
 #include "savings_dock.h"
 #include "text_conversion.h"
@@ -93,21 +93,14 @@ void MainBudget::closeDonateDialog()
     closeDialog(donDialog);
 }
 
-void MainBudget::popZeltoMessageBox()
+void MainBudget::popZeltoMessageBox(const std::string& subject, const std::string& message)
 {
-    // Each notification carries its own reminder's texts; copy them under
-    // the lock and let it go before the box waits for the user.
-    std::string subjectText;
-    std::string messageText;
-    {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
-        if (!cr || !cr->takeAnnouncement(subjectText, messageText)) {
-            subjectText = CheckReminders::subject;
-            messageText = CheckReminders::message;
-        }
-    }
-    const QString subjectShown = fromLatin1Text(convertStringToChar(subjectText));
-    const QString messageShown = fromLatin1Text(convertStringToChar(messageText));
+    // The texts came with the notification; no lock is needed or held while
+    // the box waits for the user.
+    if (cr)
+        RaceChecker::takeOver(cr);
+    const QString subjectShown = fromLatin1Text(convertStringToChar(subject));
+    const QString messageShown = fromLatin1Text(convertStringToChar(message));
 
     PromptRequest request;
     request.parent = nullptr;
@@ -119,6 +112,10 @@ void MainBudget::popZeltoMessageBox()
     request.windowIconPath = QStringLiteral("images/zelto_quelm_icon.png");
     request.buttons = QMessageBox::Ok;
     UserPrompter::ask(request);
+
+    // The worker goes on with the next due reminder.
+    if (cr)
+        cr->boxClosed();
 }
 
 void MainBudget::selectClickedReminderBudget()
