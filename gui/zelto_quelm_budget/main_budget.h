@@ -57,6 +57,7 @@ class MainBudget : public QMainWindow
 
     friend class MainWin;
     friend struct MainBudgetProbe;   // tests reach the state through this
+    friend struct WorkerProbe;       // and the workers' share of it
 
 public:
     explicit MainBudget(QWidget* parent = nullptr);

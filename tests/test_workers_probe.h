@@ -1,0 +1,94 @@
+#ifndef TEST_WORKERS_PROBE_H
+#define TEST_WORKERS_PROBE_H
+
+// What the worker tests reach inside the main window and the workers.
+
+#include <QtTest>
+
+#include <QMutexLocker>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app_clock.h"
+#include "check_reminders.h"
+#include "list_lock.h"
+#include "main_budget.h"
+#include "main_window.h"
+#include "savings_apr.h"
+#include "user_prompter.h"
+
+struct WorkerProbe
+{
+    static MainBudget* mb(MainWin& w) { return w.mb; }
+    static SavingsList& sList(MainBudget* m) { return m->sList; }
+    static ReminderList& rList(MainBudget* m) { return m->rList; }
+    static ListLock& lock(MainBudget* m) { return m->listLock; }
+    static CheckReminders* reminderWorker(MainBudget* m) { return m->cr; }
+    static SavingsAPR* savingsWorker(MainBudget* m) { return m->sA; }
+
+    // New workers over the lists as they stand: their first passes run at
+    // once instead of after the next sleep.
+    static void restartWorkers(MainBudget* m)
+    {
+        m->stopWorkers();
+        m->startWorkers();
+    }
+
+    // The part of a reminder pass that holds the list lock.
+    static std::vector<std::pair<std::string, std::string>>
+    takeDueReminders(CheckReminders& worker, ReminderList& list, const QDateTime& now)
+    {
+        return worker.takeDueReminders(list, now);
+    }
+};
+
+// A reminder worker that is never started: its passes run on the calling
+// thread, and each notification is answered at once.
+struct ReminderBench
+{
+    ListLock lock;
+    ReminderList list;
+    CheckReminders worker{&list, &lock};
+    QStringList raised;   // "subject/message", in the order raised
+
+    ReminderBench()
+    {
+        QObject::connect(&worker, &CheckReminders::notifyMessageBox, &worker,
+                         [this](const std::string& subject, const std::string& message) {
+                             raised << QString::fromStdString(subject + "/" + message);
+                             worker.boxClosed();
+                         },
+                         Qt::DirectConnection);
+    }
+};
+
+// Every message box goes to a list instead of the screen; each is answered
+// OK. A test may look in on the open box through onShow.
+struct BoxRecorder
+{
+    QList<PromptRequest> shown;
+    std::function<void(const PromptRequest&)> onShow;
+
+    BoxRecorder()
+    {
+        UserPrompter::setMessageHandler([this](const PromptRequest& r) {
+            shown << r;
+            if (onShow)
+                onShow(r);
+            return QMessageBox::Ok;
+        });
+    }
+    ~BoxRecorder() { UserPrompter::useRealDialogs(); }
+
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const PromptRequest& r : shown)
+            out << r.text + "/" + r.informativeText;
+        return out;
+    }
+};
+
+#endif

@@ -1,0 +1,2 @@
+zqb_add_test(NAME test_workers_reminders SOURCES test_workers_reminders.cpp test_workers_probe.h LIBS zqb_core)
+zqb_add_test(NAME test_workers_savings SOURCES test_workers_savings.cpp test_workers_probe.h LIBS zqb_core)
