@@ -28,11 +28,21 @@ struct WorkerProbe
     static CheckReminders* reminderWorker(MainBudget* m) { return m->cr; }
     static SavingsAPR* savingsWorker(MainBudget* m) { return m->sA; }
 
-    // New workers over the lists as they stand: their first passes run at
-    // once instead of after the next sleep.
-    static void restartWorkers(MainBudget* m)
+    // The GUI's own readers of the two lists; callers hold the lock.
+    static void populateSavings(MainBudget* m) { m->populateSavingsTable(m->sList); }
+    static void refreshSavingsBalance(MainBudget* m) { m->refreshSavingsBalance(); }
+    static void populateReminders(MainBudget* m) { m->populateReminderTable(m->rList); }
+
+    // Fills the lists while no worker runs; new workers then make their
+    // first passes over them at once instead of after the next sleep.
+    template <typename Fill>
+    static void fillAndRestartWorkers(MainBudget* m, Fill fill)
     {
         m->stopWorkers();
+        {
+            QMutexLocker locker(&m->listLock);
+            fill(m->sList, m->rList);
+        }
         m->startWorkers();
     }
 
@@ -56,8 +66,8 @@ struct ReminderBench
     ReminderBench()
     {
         QObject::connect(&worker, &CheckReminders::notifyMessageBox, &worker,
-                         [this](const std::string& subject, const std::string& message) {
-                             raised << QString::fromStdString(subject + "/" + message);
+                         [this](const QByteArray& subject, const QByteArray& message) {
+                             raised << QString::fromLatin1(subject + "/" + message);
                              worker.boxClosed();
                          },
                          Qt::DirectConnection);

@@ -176,11 +176,9 @@ private slots:
         BoxRecorder boxes;
         MainWin w;
         MainBudget* m = W::mb(w);
-        {
-            QMutexLocker locker(&W::lock(m));
-            addSavings("bank", 1000.0, 6.0f, BANK, Date(2012, 3, 15, 0, 0, 0), "", W::sList(m));
-        }
-        W::restartWorkers(m);
+        W::fillAndRestartWorkers(m, [](SavingsList& savings, ReminderList&) {
+            addSavings("bank", 1000.0, 6.0f, BANK, Date(2012, 3, 15, 0, 0, 0), "", savings);
+        });
 
         auto amount = [m] {
             QMutexLocker locker(&W::lock(m));

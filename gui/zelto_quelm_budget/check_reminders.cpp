@@ -63,8 +63,8 @@ void CheckReminders::checkAndDealWithReminders(ReminderList& list)
         std::cout << "The thread works" << std::endl;
 
         paused.expectAnswer();
-        RaceChecker::handOver(this);   // the texts cross in the toolkit's event queue
-        emit notifyMessageBox(texts.first, texts.second);
+        emit notifyMessageBox(QByteArray::fromStdString(texts.first),
+                              QByteArray::fromStdString(texts.second));
         if (!paused.waitForAnswer())
             return;
     }
@@ -92,4 +92,5 @@ void CheckReminders::run()
         checkAndDealWithReminders(*itsReminderList);
         paused.sleepFor(passPeriodMs);
     }
+    RaceChecker::handOver(this);   // to the owner, whose wait() orders it
 }

@@ -1,6 +1,7 @@
 #ifndef CHECK_REMINDERS_H
 #define CHECK_REMINDERS_H
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QThread>
 
@@ -47,7 +48,9 @@ public:
     static std::string message;
 
 signals:
-    void notifyMessageBox(const std::string& subject, const std::string& message);
+    // The reminder's subject and message travel with the notification, as
+    // the 8-bit texts they are.
+    void notifyMessageBox(const QByteArray& subject, const QByteArray& message);
 
 protected:
     void run() override;

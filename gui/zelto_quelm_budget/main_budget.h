@@ -1,6 +1,7 @@
 #ifndef MAIN_BUDGET_H
 #define MAIN_BUDGET_H
 
+#include <QByteArray>
 #include <QDate>
 #include <QMainWindow>
 #include <QString>
@@ -139,7 +140,7 @@ private slots:
     void popDonateMessageBox();
     void runDonate();
     void closeDonateDialog();
-    void popZeltoMessageBox(const std::string& subject, const std::string& message);
+    void popZeltoMessageBox(const QByteArray& subject, const QByteArray& message);
 
     // Table focus and editing: income, debt and expenses.
     void setIncomeTableFocus();

@@ -13,7 +13,6 @@
 #include "dialog_protocol.h"
 #include "donate_dialog.h"
 #include "inventory_dock.h"
-#include "race_checker.h"
 #include "reminders_dock.h"
 #include "savings_dock.h"
 #include "text_conversion.h"
@@ -93,14 +92,12 @@ void MainBudget::closeDonateDialog()
     closeDialog(donDialog);
 }
 
-void MainBudget::popZeltoMessageBox(const std::string& subject, const std::string& message)
+void MainBudget::popZeltoMessageBox(const QByteArray& subject, const QByteArray& message)
 {
-    // The texts came with the notification; no lock is needed or held while
-    // the box waits for the user.
-    if (cr)
-        RaceChecker::takeOver(cr);
-    const QString subjectShown = fromLatin1Text(convertStringToChar(subject));
-    const QString messageShown = fromLatin1Text(convertStringToChar(message));
+    // The texts came with the notification: no lock is needed, and none is
+    // held while the box waits for the user.
+    const QString subjectShown = fromLatin1Text(convertStringToChar(subject.toStdString()));
+    const QString messageShown = fromLatin1Text(convertStringToChar(message.toStdString()));
 
     PromptRequest request;
     request.parent = nullptr;

@@ -2,9 +2,9 @@
 #define RACE_CHECKER_H
 
 // ThreadSanitizer sees only the synchronisation it instruments. The toolkit's
-// library is built without it, so an ordering the toolkit provides (a queued
-// signal, its recursive mutex) is told to the checker here. In any other
-// build these do nothing.
+// library is built without it, so an ordering the toolkit provides (its
+// recursive mutex, a thread's end as QThread::wait() reports it) is told to
+// the checker here. In any other build these do nothing.
 
 #if defined(__SANITIZE_THREAD__)
 #define ZQB_RACE_CHECKED 1

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app_clock.h"
+#include "race_checker.h"
 
 namespace {
 const unsigned long passPeriodMs = 5000;
@@ -88,4 +89,5 @@ void SavingsAPR::run()
         checkAndDealWithSavingsAndAPR(*itsSavingsList);
         itsStop.sleepFor(passPeriodMs);
     }
+    RaceChecker::handOver(this);   // to the owner, whose wait() orders it
 }
