@@ -39,19 +39,23 @@ SavingsAPR::~SavingsAPR()
 
 void SavingsAPR::checkAndDealWithSavingsAndAPR(SavingsList& list)
 {
+    // One reading of the clock for the whole pass, taken before the lock:
+    // reading it for every entry would keep the GUI thread waiting many
+    // times longer.
+    const QDate today = AppClock::today();
+
     QMutexLocker locker(itsListLock);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Savings& entry = list[i];
-        const bool floating = entry.getAmountType() == "double";
 
         // Interest once a month has passed and today's day has reached the
         // entry's day.
         const Date date = entry.getDate();
-        const QDate today = AppClock::today();
         const long long months = monthsSince(date, today);
         if (months < 1 || today.day() < date.getDay())
             continue;
         const float differenceInMonths = static_cast<float>(months);
+        const bool floating = entry.getAmountType() == "double";
 
         Savings replacement("", 0.0, 0.0f, BANK, Date(0, 0, 0, 0, 0, 0), "");
         replacement.setName(entry.getName());
