@@ -14,13 +14,6 @@ long truncateToWhole32(long double value)
     return static_cast<long>(value);   // in range: truncates toward zero
 }
 
-bool fitsWhole32(long double value)
-{
-    // Truncation toward zero keeps everything strictly between these.
-    return value > static_cast<long double>(INT32_MIN) - 1.0L
-           && value < static_cast<long double>(INT32_MAX) + 1.0L;
-}
-
 long clampToWhole32(long long value)
 {
     if (value > INT32_MAX)
@@ -28,4 +21,11 @@ long clampToWhole32(long long value)
     if (value < INT32_MIN)
         return INT32_MIN;
     return static_cast<long>(value);
+}
+
+bool fitsWhole32(long double value)
+{
+    // Truncation toward zero keeps everything strictly between these.
+    return value > static_cast<long double>(INT32_MIN) - 1.0L
+           && value < static_cast<long double>(INT32_MAX) + 1.0L;
 }

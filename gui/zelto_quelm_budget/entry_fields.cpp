@@ -1,6 +1,8 @@
 #include "entry_fields.h"
 
+
 #include <charconv>
+#include <cstdint>
 
 #include "text_conversion.h"
 
