@@ -32,7 +32,7 @@ void fillBudget(MainBudget* m, int months, int entries)
 void fillPages(MainBudget* m, int count)
 {
     {
-        QMutexLocker<QRecursiveMutex> locker(&P::listLock(m));
+        QMutexLocker locker(&P::listLock(m));
         for (int k = 0; k < count; ++k) {
             ::addSavings("acct", 100.0 + k, 2.5f, BANK, Date(2012, 3, 1, 0, 0, 0), "",
                          P::sList(m));

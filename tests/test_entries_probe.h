@@ -87,7 +87,7 @@ struct MainBudgetProbe
     static SavingsList& sList(MainBudget* m) { return m->sList; }
     static ItemList& itList(MainBudget* m) { return m->itList; }
     static ReminderList& rList(MainBudget* m) { return m->rList; }
-    static QRecursiveMutex& listLock(MainBudget* m) { return m->listLock; }
+    static ListLock& listLock(MainBudget* m) { return m->listLock; }
     static BudgetDock* bd(MainBudget* m) { return m->bd; }
     static SavingsDock* sd(MainBudget* m) { return m->sd; }
     static InventoryDock* id(MainBudget* m) { return m->id; }

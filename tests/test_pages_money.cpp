@@ -278,7 +278,7 @@ private slots:
 
         clickRow(table, 0);      // a row with no account behind it
         {
-            QMutexLocker<QRecursiveMutex> locker(&P::listLock(m));
+            QMutexLocker locker(&P::listLock(m));
             P::sList(m).clear();
         }
         click(P::sd(m)->pushButton);

@@ -25,7 +25,7 @@ void pushDeleteSavings(MainBudget* m, int row)
 // and date, put in its place under the lock.
 void creditInterest(MainBudget* m, int row, double newAmount, Date newDate)
 {
-    QMutexLocker<QRecursiveMutex> locker(&P::listLock(m));
+    QMutexLocker locker(&P::listLock(m));
     Savings credited = P::sList(m)[std::size_t(row)];
     credited.setAmount(newAmount);
     credited.setDate(newDate);
@@ -259,7 +259,7 @@ private slots:
         // The entry leaves the list while the dialog is open.
         QVERIFY(openSavingsEditor(m, 1));
         {
-            QMutexLocker<QRecursiveMutex> locker(&P::listLock(m));
+            QMutexLocker locker(&P::listLock(m));
             deleteSavings(P::sList(m), 2);
         }
         type(P::esvDialog(m)->nameLineEdit, "ghost");
@@ -291,7 +291,7 @@ private slots:
         // A row the list no longer has behind it is no selection.
         clickRow(table, 0);
         {
-            QMutexLocker<QRecursiveMutex> locker(&P::listLock(m));
+            QMutexLocker locker(&P::listLock(m));
             P::sList(m).clear();
         }
         clickRow(table, 0);
@@ -356,7 +356,7 @@ private slots:
 
         // A list reshaped outside the stack retires the commands made before.
         {
-            QMutexLocker<QRecursiveMutex> locker(&P::listLock(m));
+            QMutexLocker locker(&P::listLock(m));
             deleteSavings(P::sList(m), 1);
         }
         P::stack(m).undo();

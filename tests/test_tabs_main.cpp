@@ -32,7 +32,7 @@ struct MainBudgetProbe
     static ExpenseList& eList(MainBudget* m) { return m->eList; }
     static SavingsList& sList(MainBudget* m) { return m->sList; }
     static ReminderList& rList(MainBudget* m) { return m->rList; }
-    static QRecursiveMutex& lock(MainBudget* m) { return m->listLock; }
+    static ListLock& lock(MainBudget* m) { return m->listLock; }
     static std::vector<BudgetTabItem>& btl(MainBudget* m) { return m->btl; }
     static MergeSortBudget* sorter(MainBudget* m) { return m->msBudget; }
     static std::string& tableFocus(MainBudget* m) { return m->tableFocus; }

@@ -35,3 +35,10 @@ long clampToWhole32(long long value)
         return INT32_MIN;
     return static_cast<long>(value);
 }
+
+bool fitsWhole32(long double value)
+{
+    // Truncation toward zero keeps everything strictly between these.
+    return value > static_cast<long double>(INT32_MIN) - 1.0L
+           && value < static_cast<long double>(INT32_MAX) + 1.0L;
+}

@@ -9,6 +9,10 @@
 // beyond the range saturates at its nearest end.
 ZELTO_EXPORT long truncateToWhole32(long double value);
 
+// True when truncating the value toward zero gives a 32-bit whole number
+// (false for NaN and infinities).
+ZELTO_EXPORT bool fitsWhole32(long double value);
+
 // Sum or difference of 32-bit amounts, saturated to the 32-bit range.
 ZELTO_EXPORT long clampToWhole32(long long value);
 

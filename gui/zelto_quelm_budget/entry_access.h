@@ -2,13 +2,13 @@
 #define ENTRY_ACCESS_H
 
 #include <QMutexLocker>
-#include <QRecursiveMutex>
 
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "list_lock.h"
 #include "zelto_lib.h"
 
 // Finding entries in the six lists, and rebuilding a kept entry through the
@@ -44,24 +44,24 @@ auto entryAtRow(const List& list, int row) -> std::optional<typename List::value
 
 // The same for a list the workers share, read under the list lock.
 template <typename List>
-auto lockedEntryAtRow(const List& list, int row, QRecursiveMutex& lock)
+auto lockedEntryAtRow(const List& list, int row, ListLock& lock)
 {
-    QMutexLocker<QRecursiveMutex> locker(&lock);
+    QMutexLocker locker(&lock);
     return entryAtRow(list, row);
 }
 
 template <typename List>
-int lockedSize(const List& list, QRecursiveMutex& lock)
+int lockedSize(const List& list, ListLock& lock)
 {
-    QMutexLocker<QRecursiveMutex> locker(&lock);
+    QMutexLocker locker(&lock);
     return static_cast<int>(list.size());
 }
 
 // A copy of a list the workers share, taken under the list lock.
 template <typename List>
-List lockedCopy(const List& list, QRecursiveMutex& lock)
+List lockedCopy(const List& list, ListLock& lock)
 {
-    QMutexLocker<QRecursiveMutex> locker(&lock);
+    QMutexLocker locker(&lock);
     return list;
 }
 

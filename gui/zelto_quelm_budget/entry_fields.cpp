@@ -55,13 +55,6 @@ SavingsNature savingsNatureFromText(const QString& text, SavingsNature fallback)
 
 namespace {
 
-bool fitsWhole32(long double value)
-{
-    // Truncation toward zero keeps everything strictly between these.
-    return value > static_cast<long double>(INT32_MIN) - 1.0L
-           && value < static_cast<long double>(INT32_MAX) + 1.0L;
-}
-
 QString charsText(const char* first, const char* last)
 {
     return QString::fromLatin1(first, static_cast<qsizetype>(last - first));

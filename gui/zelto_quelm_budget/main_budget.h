@@ -1,9 +1,9 @@
 #ifndef MAIN_BUDGET_H
 #define MAIN_BUDGET_H
 
+#include <QByteArray>
 #include <QDate>
 #include <QMainWindow>
-#include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
 #include <QUndoStack>
@@ -15,6 +15,7 @@
 
 #include "budget_frame.h"
 #include "budget_tab_item.h"
+#include "list_lock.h"
 #include "zelto_lib.h"
 #include "zelto_tab_widget.h"
 
@@ -60,6 +61,7 @@ class MainBudget : public QMainWindow
 
     friend class MainWin;
     friend struct MainBudgetProbe;   // tests reach the state through this
+    friend struct WorkerProbe;       // and the workers' share of it
 
 public:
     explicit MainBudget(QWidget* parent = nullptr);
@@ -145,7 +147,7 @@ private slots:
     void popDonateMessageBox();
     void runDonate();
     void closeDonateDialog();
-    void popZeltoMessageBox();
+    void popZeltoMessageBox(const QByteArray& subject, const QByteArray& message);
 
     // Table focus and editing: income, debt and expenses.
     void setIncomeTableFocus();
@@ -496,9 +498,8 @@ private:
     int IDForItemOnStack = 0;
     int IDForReminderOnStack = 0;
 
-    // Guards sList and rList (and the reminder worker's texts) against the
-    // two worker threads.
-    QRecursiveMutex listLock;
+    // Guards sList and rList against the two worker threads.
+    ListLock listLock;
 
     // The budget lists as the undo stack (and the edit road) last left them,
     // one fingerprint per entry, and their epochs (budgetStackEpoch).

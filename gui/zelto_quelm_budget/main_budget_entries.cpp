@@ -222,12 +222,12 @@ int MainBudget::pageStackEpoch(PageKind kind)
 {
     switch (kind) {
     case SavingsPage: {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         return syncView(sList, savingsStackView, savingsStackEpoch);
     }
     case InventoryPage: return syncView(itList, itemStackView, itemStackEpoch);
     case RemindersPage: {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         return syncView(rList, reminderStackView, reminderStackEpoch);
     }
     }
@@ -238,13 +238,13 @@ void MainBudget::recordPageStackView(PageKind kind)
 {
     switch (kind) {
     case SavingsPage: {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         savingsStackView = listPrints(sList);
         break;
     }
     case InventoryPage: itemStackView = listPrints(itList); break;
     case RemindersPage: {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         reminderStackView = listPrints(rList);
         break;
     }

@@ -48,7 +48,7 @@ void MainBudget::insertSaveMoneyValues()
 
     bool moved = false;
     {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         if (const std::optional<Savings> account = entryAtRow(sList, index)) {
             const std::string additionalInfo =
                 account->getNature() == STOCK ? "Stock/Share Buy" : "Rudimentary Saving";
@@ -105,7 +105,7 @@ void MainBudget::insertGetMoneyValues()
     {
         // The interest worker keeps an entry's place and code, so the code
         // read above still names the same account.
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         if (editTakesWholeNumber(amount.extended))
             getLMoney(sList, iList, account->getIDCode(), amount.lAmount, modelDate(day));
         else

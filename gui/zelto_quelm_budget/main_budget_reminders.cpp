@@ -63,7 +63,7 @@ void MainBudget::replaceReminderDay(int index, const Date& dueDate)
 void MainBudget::reAddReminder(Reminder* e)
 {
     {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         addReminder(e->getDueDate(), e->getSubject(), e->getMessage(), HIGH, rList);
         recordPageStackView(RemindersPage);
     }
@@ -76,7 +76,7 @@ void MainBudget::undoAddReminder()
 {
     int removed = 0;
     {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         const int code = lastCode(rList);
         if (holdsCode(rList, code)) {
             deleteReminder(rList, code);
@@ -93,7 +93,7 @@ void MainBudget::reDeleteReminder(Reminder* e)
 {
     bool removed = false;
     {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         removed = holdsCode(rList, e->getIDCode());
         if (removed)
             deleteReminder(rList, e->getIDCode());
@@ -108,7 +108,7 @@ void MainBudget::undoDeleteReminder(Reminder* e)
 {
     int code = 0;
     {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         code = insertionCode(rList, e->getIDCode());
         addReminderAgain(e->getDueDate(), e->getSubject(), e->getMessage(), HIGH, code, rList);
         recordPageStackView(RemindersPage);
@@ -153,7 +153,7 @@ void MainBudget::insertEditedReminderDialogValues()
 
     std::optional<Date> edited;
     {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         pageStackEpoch(RemindersPage);
         if (const std::optional<Reminder> stored = firstWithCode(rList, IDCode)) {
             const Date kept = stored->getDueDate();

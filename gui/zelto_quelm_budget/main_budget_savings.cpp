@@ -25,7 +25,7 @@
 void MainBudget::reAddSavings(Savings* e)
 {
     {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         inStoredForm(*e, addLSavings, addSavings, e->getAPR(), e->getNature(), e->getDate(),
                      e->getDescription(), sList);
         recordPageStackView(SavingsPage);
@@ -37,7 +37,7 @@ void MainBudget::reAddSavings(Savings* e)
 void MainBudget::undoAddSavings()
 {
     {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         const int code = lastCode(sList);
         if (holdsCode(sList, code))
             deleteSavings(sList, code);
@@ -49,7 +49,7 @@ void MainBudget::undoAddSavings()
 void MainBudget::reDeleteSavings(Savings* e)
 {
     {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         if (holdsCode(sList, e->getIDCode()))
             deleteSavings(sList, e->getIDCode());
         recordPageStackView(SavingsPage);
@@ -60,7 +60,7 @@ void MainBudget::reDeleteSavings(Savings* e)
 void MainBudget::undoDeleteSavings(Savings* e)
 {
     {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         const int code = insertionCode(sList, e->getIDCode());
         inStoredForm(*e, addLSavingsAgain, addSavingsAgain, e->getAPR(), e->getNature(),
                      e->getDate(), e->getDescription(), code, sList);
@@ -113,7 +113,7 @@ void MainBudget::insertEditedSavingsDialogValues()
     {
         // The entry as it is now: a field left as filled keeps its value,
         // interest credited while the dialog was open included.
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         pageStackEpoch(SavingsPage);
         if (const std::optional<Savings> stored = firstWithCode(sList, IDCode)) {
             const std::string name = editedText(nameText, filled.getName(), stored->getName());

@@ -75,7 +75,7 @@ void MainBudget::close()
     dList.clear();
     eList.clear();
     {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         sList.clear();
         rList.clear();
     }
@@ -97,7 +97,7 @@ void MainBudget::close()
     populateDebtTable(dList);
     populateExpensesTable(eList);
     {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         populateSavingsTable(sList);
         populateInventoryTable(itList);
         populateReminderTable(rList);

@@ -233,7 +233,7 @@ void MainBudget::refreshSavingsBalance()
     savingsLBalance = 0;
     {
         // The pass holds the lock; the line is written after it is let go.
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         for (const Savings& savings : sList) {
             if (savings.getAmountType() == "long")
                 containsLongAssSaving = true;
