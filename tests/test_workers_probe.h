@@ -28,10 +28,10 @@ struct WorkerProbe
     static CheckReminders* reminderWorker(MainBudget* m) { return m->cr; }
     static SavingsAPR* savingsWorker(MainBudget* m) { return m->sA; }
 
-    // The GUI's own readers of the two lists; callers hold the lock.
-    static void populateSavings(MainBudget* m) { m->populateSavingsTable(m->sList); }
-    static void refreshSavingsBalance(MainBudget* m) { m->refreshSavingsBalance(); }
-    static void populateReminders(MainBudget* m) { m->populateReminderTable(m->rList); }
+    // The pages shown again from their lists, as after a change; each
+    // takes the lock for its copy.
+    static void refreshSavingsPage(MainBudget* m) { m->refreshSavingsPage(); }
+    static void refreshReminderPage(MainBudget* m) { m->refreshReminderPage(); }
 
     // Fills the lists while no worker runs; new workers then make their
     // first passes over them at once instead of after the next sleep.

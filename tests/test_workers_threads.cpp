@@ -1,9 +1,12 @@
-#include "test_entries_probe.h"
+#include "test_pages_probe.h"
 #include "test_workers_probe.h"
 
 #include <QElapsedTimer>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
 
 // Both workers pass over large lists while the GUI thread changes entries
@@ -26,23 +29,80 @@ Date nowDate(int minuteOffset = 0)
     return Date(t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute(), 0);
 }
 
+// The window's workers pass once a second and once in five seconds, too
+// seldom to meet every step of the GUI thread while the checker watches.
+// These run the same passes over the window's lists, under its lock, one
+// after another on a thread of their own. Reminders are taken at a time at
+// which none falls due, so every box is still the window's worker's.
+class ExtraPasses
+{
+public:
+    explicit ExtraPasses(MainBudget* m)
+        : itsSavings(&W::sList(m), &W::lock(m)), itsReminders(&W::rList(m), &W::lock(m)),
+          itsThread([this, m] {
+              while (!itsStop) {
+                  itsSavings.checkAndDealWithSavingsAndAPR(W::sList(m));
+                  W::takeDueReminders(itsReminders, W::rList(m), now.addDays(1));
+                  ++itsPasses;
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              }
+          })
+    {
+    }
+    ~ExtraPasses() { finish(); }
+
+    int finish()
+    {
+        itsStop = true;
+        if (itsThread.joinable())
+            itsThread.join();
+        return itsPasses;
+    }
+
+private:
+    SavingsAPR itsSavings;
+    CheckReminders itsReminders;
+    std::atomic<bool> itsStop{false};
+    int itsPasses = 0;
+    std::thread itsThread;
+};
+
 // What the GUI thread has done so far, for the steps and the final checks.
 struct Session
 {
     MainWin& w;
     MainBudget* m;
     int round = 0;
-    int remindersAdded = 0;
+    int remindersDueAdded = 0;
+    std::size_t savings = listSize;     // the entries there should be
+    std::size_t reminders = listSize;
+
+    int row() const { return 1 + round % 50; }
 };
 
-// One thing the GUI thread does. The savings and reminder pages have no
-// dialogs of their own yet: their steps change the lists the way those
-// roads do, under the list lock. Add a step here as each road is built.
+// One thing the GUI thread does, through the road a user takes. Deleting a
+// savings account or a reminder has no road of its own yet: those steps
+// change the list under the lock and show it again.
 struct GuiStep
 {
     const char* name;
     std::function<void(Session&)> run;
 };
+
+// Undo or redo of the command on top of the stack, which adds one entry of
+// the kind counted in count.
+GuiStep stackStep(const char* name, std::size_t Session::*count, bool redo)
+{
+    return {name, [count, redo](Session& s) {
+                if (redo) {
+                    P::stack(s.m).redo();
+                    ++(s.*count);
+                } else {
+                    P::stack(s.m).undo();
+                    --(s.*count);
+                }
+            }};
+}
 
 std::vector<GuiStep> guiSteps()
 {
@@ -60,35 +120,77 @@ std::vector<GuiStep> guiSteps()
          }},
         {"add debt", [](Session& s) { addDebt(s.w, DebtInput()); }},
         {"add expense", [](Session& s) { addExpense(s.w, ExpenseInput()); }},
-        {"delete the entry added last (undo)", [](Session& s) { P::stack(s.m).undo(); }},
+        {"undo adding the expense", [](Session& s) { P::stack(s.m).undo(); }},
         {"add savings", [](Session& s) {
-             QMutexLocker locker(&W::lock(s.m));
-             addSavings("new", 50.0, 3.0f, BANK, nowDate(), "", W::sList(s.m));
-             W::populateSavings(s.m);
+             addSavings(s.w, savings("new", "50"));
+             ++s.savings;
          }},
+        stackStep("undo adding the savings", &Session::savings, false),
+        stackStep("redo adding the savings", &Session::savings, true),
         {"edit savings", [](Session& s) {
-             QMutexLocker locker(&W::lock(s.m));
-             editSavings("edited", 75.0, 4.0f, STOCK, Date(2012, 2, 15, 0, 0, 0), "changed", W::sList(s.m),
-                         1 + s.round % 50);
-             W::refreshSavingsBalance(s.m);
+             clickRow(P::sd(s.m)->savingsTable, s.row());
+             P::editSavings(s.m);
+             EditedSavingsDialog* d = P::esvDialog(s.m);
+             QVERIFY(d && d->isVisible());
+             type(d->nameLineEdit, "edited");
+             d->natureComboBox->setCurrentIndex(0);
+             type(d->amountLineEdit, "75");
+             type(d->APRLineEdit, "4");
+             d->dueDateEdit->setDate(QDate(2012, 2, 15));   // earns again
+             click(d->okButton);
+         }},
+        {"save money", [](Session& s) {
+             click(P::page(s.m)->saveMoneyButton);
+             SaveMoneyDialog* d = P::smDialog(s.m);
+             d->selectSavingsComboBox->setCurrentIndex(s.row());
+             type(d->amountLineEdit, "25");
+             click(d->okButton);
+         }},
+        {"get money", [](Session& s) {
+             clickRow(P::sd(s.m)->savingsTable, s.row() + 1);
+             click(P::sd(s.m)->pushButton);
+             type(P::gmDialog(s.m)->amountLineEdit, "10");
+             click(P::gmDialog(s.m)->okButton);
          }},
         {"delete savings", [](Session& s) {
-             QMutexLocker locker(&W::lock(s.m));
-             deleteSavings(W::sList(s.m), 1);
-             W::refreshSavingsBalance(s.m);
+             {
+                 QMutexLocker locker(&W::lock(s.m));
+                 deleteSavings(W::sList(s.m), 1);
+             }
+             W::refreshSavingsPage(s.m);
+             --s.savings;
          }},
         {"add a reminder due now", [](Session& s) {
-             QMutexLocker locker(&W::lock(s.m));
-             addReminder(nowDate(), "added " + std::to_string(s.remindersAdded++), "", HIGH, W::rList(s.m));
-             W::populateReminders(s.m);
+             ReminderInput in;
+             in.subject = "added " + QString::number(s.remindersDueAdded++);
+             in.due = now;
+             addReminder(s.w, in);
+             ++s.reminders;
          }},
+        // Not due: undone and redone, a due one would pop up a second time.
+        {"add a reminder for tomorrow", [](Session& s) {
+             addReminder(s.w, reminder("tomorrow", now.date().addDays(1)));
+             ++s.reminders;
+         }},
+        stackStep("undo adding the reminder", &Session::reminders, false),
+        stackStep("redo adding the reminder", &Session::reminders, true),
         {"edit a reminder", [](Session& s) {
-             QMutexLocker locker(&W::lock(s.m));
-             editReminder(nowDate(30), "moved", "later", LOW, W::rList(s.m), 1 + s.round % 50);
+             clickRow(P::rd(s.m)->remindersTable, s.row());
+             P::editReminder(s.m);
+             ReminderDialog* d = P::ermDialog(s.m);
+             QVERIFY(d && d->isVisible());
+             type(d->subjectLineEdit, "moved");
+             d->dateTimeEdit->setDateTime(now.addSecs(30 * 60));
+             d->messageTextEdit->setPlainText("later");
+             click(d->okButton);
          }},
         {"delete a reminder", [](Session& s) {
-             QMutexLocker locker(&W::lock(s.m));
-             deleteReminder(W::rList(s.m), 1);
+             {
+                 QMutexLocker locker(&W::lock(s.m));
+                 deleteReminder(W::rList(s.m), 1);
+             }
+             W::refreshReminderPage(s.m);
+             --s.reminders;
          }},
     };
 }
@@ -107,7 +209,7 @@ private slots:
         AppClock::setNow(now);
         BoxRecorder boxes;
         MainWin w;
-        Session s{w, P::mb(w)};
+        Session s{w, openBudget(w)};
         MainBudget* m = s.m;
 
         // Savings that all earn a month's interest, and reminders of which
@@ -128,15 +230,26 @@ private slots:
         const std::vector<GuiStep> steps = guiSteps();
         QElapsedTimer busy;
         busy.start();
-        while (busy.elapsed() < busyForMs) {
+        ExtraPasses extra(m);
+        // Every step at least once, however slow the build.
+        while (busy.elapsed() < busyForMs || s.round < static_cast<int>(steps.size())) {
             steps[static_cast<std::size_t>(s.round) % steps.size()].run(s);
             ++s.round;
             QCoreApplication::processEvents();
         }
-        QVERIFY(s.round >= static_cast<int>(steps.size()));
+        QVERIFY(extra.finish() > 0);
+
+        // No change lost or made twice, and the pages show the lists.
+        {
+            QMutexLocker locker(&W::lock(m));
+            QCOMPARE(W::sList(m).size(), s.savings);
+            QCOMPARE(W::rList(m).size(), s.reminders);
+        }
+        QCOMPARE(std::size_t(P::sd(m)->savingsTable->rowCount()), s.savings);
+        QCOMPARE(std::size_t(P::rd(m)->remindersTable->rowCount()), s.reminders);
 
         // Every due reminder, also those added meanwhile, pops up once.
-        const int expected = dueAtStart + s.remindersAdded;
+        const int expected = dueAtStart + s.remindersDueAdded;
         QTRY_COMPARE_WITH_TIMEOUT(static_cast<int>(boxes.shown.size()), expected, 10000);
         QSet<QString> subjects;
         for (const PromptRequest& r : boxes.shown)
