@@ -191,4 +191,29 @@ QString heldAmount(const Entry& e)
            + (((whole ? e.getAmount() : e.getLAmount()) == 0.0) ? "" : " other field set");
 }
 
+// The days every calendar frames, which must be the reminders' days in
+// list order on all four.
+inline QList<QDate> reminderDays(MainBudget* m)
+{
+    QList<QDate> days;
+    for (const Reminder& r : P::rList(m))
+        days << QDate(r.getDueDate().getYear(), r.getDueDate().getMonth(), r.getDueDate().getDay());
+    return days;
+}
+
+inline QString calendarMismatch(MainBudget* m)
+{
+    const QList<QDate> expected = reminderDays(m);
+    for (ZeltoCalendarWidget* calendar : P::calendars(m)) {
+        const QList<QDate> shown(calendar->reminderDate.begin(), calendar->reminderDate.end());
+        if (shown != expected) {
+            QStringList texts;
+            for (const QDate& d : shown)
+                texts << d.toString(Qt::ISODate);
+            return calendar->parentWidget()->objectName() + ": " + texts.join(',');
+        }
+    }
+    return QString();
+}
+
 #endif

@@ -37,8 +37,9 @@ auto firstWithCode(const List& list, int code) -> std::optional<typename List::v
 template <typename List>
 auto lastWithCode(const List& list, int code) -> std::optional<typename List::value_type>
 {
-    const auto found = std::find_if(list.rbegin(), list.rend(),
-                                    [code](const auto& entry) { return entry.getIDCode() == code; });
+    const auto found = std::find_if(list.rbegin(), list.rend(), [code](const auto& entry) {
+        return entry.getIDCode() == code;
+    });
     if (found == list.rend())
         return std::nullopt;
     return *found;

@@ -47,7 +47,8 @@ void MainWin::deleteSelectedItem()
         return;
     QTableWidget* incomeTable = page->incomeTable_2;
     if (mb->aimedAt(incomeTable, "income")
-        && confirmDeletion(tr("Income item deletion"), tr("You are about to delete an income item."))) {
+        && confirmDeletion(tr("Income item deletion"),
+                           tr("You are about to delete an income item."))) {
         const int code = MainBudget::budgetRowCode(incomeTable);
         if (const std::optional<Income> e = lastWithCode(mb->iList, code)) {
             const HeldAmounts held = heldAmounts(*e);
@@ -91,7 +92,8 @@ void MainWin::deleteSelectedSavings()
     QTableWidget* table = mb->sd->savingsTable;
     if (!mb->aimedAt(table, "savings"))
         return;
-    if (confirmDeletion(tr("Savings item deletion"), tr("You are about to delete a savings item."))) {
+    if (confirmDeletion(tr("Savings item deletion"),
+                        tr("You are about to delete a savings item."))) {
         if (const std::optional<Savings> e =
                 lockedEntryAtRow(mb->sList, table->currentRow(), mb->listLock)) {
             const HeldAmounts held = heldAmounts(*e);
