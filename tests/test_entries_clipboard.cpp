@@ -139,10 +139,7 @@ void TestEntriesClipboard::everyRoad()
     QFETCH(QString, word);
     const Kind& kind = kindOf(word);
     MainWin w;
-    MainBudget* m = openActiveBudget(w);
-    kind.add(w, "A");
-    kind.add(w, "B");
-    kind.show(m);
+    MainBudget* m = twoEntries(w, kind);
     QTableWidget* table = kind.table(m);
     const int commands = P::stack(m).count();
 
@@ -216,19 +213,7 @@ void TestEntriesClipboard::pasteConditions()
 
 void TestEntriesClipboard::cutAndPasteKeepEveryValue_data()
 {
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<QString>("amount");
-    QTest::addColumn<QString>("taken");   // by Get Money before the cut
-    QTest::addColumn<QString>("held");
-    QTest::newRow("income, whole number") << "income" << "2000000" << "" << "long 2000000";
-    QTest::newRow("income, negative") << "income" << "-250.75" << "" << "double -250.75";
-    QTest::newRow("debt, 999999") << "debt" << "999999" << "" << "double 999999";
-    QTest::newRow("expenses, whole number") << "expenses" << "1234567" << "" << "long 1234567";
-    QTest::newRow("savings, zero") << "savings" << "0" << "" << "double 0";
-    QTest::newRow("savings, small whole number") << "savings" << "2000000" << "1500000"
-                                                 << "long 500000";
-    QTest::newRow("savings, negative whole number") << "savings" << "2000000" << "3000000"
-                                                    << "long -1000000";
+    amountRows();
     QTest::newRow("items") << "items" << "" << "" << "";
     QTest::newRow("reminders") << "reminders" << "" << "" << "";
 }
@@ -244,47 +229,13 @@ void TestEntriesClipboard::cutAndPasteKeepEveryValue()
     QFETCH(QString, held);
     const Kind& kind = kindOf(word);
     MainWin w;
-    MainBudget* m = openActiveBudget(w);
-    kind.add(w, "other");
-    const QString name(150, 'n');
-    const QString info = QString(1200, 'i') + QChar(0xe9);
-    const QDate today = AppClock::today();
-    if (word == "income") {
-        IncomeInput in{name, today, 2, amount, "12.5", info};
-        addIncome(w, in);
-    } else if (word == "debt") {
-        DebtInput in{name, today, 1, amount, "7.25", "30", info};
-        addDebt(w, in);
-    } else if (word == "expenses") {
-        ExpenseInput in{name, today, 3, amount, "0.5", info};
-        addExpense(w, in);
-    } else if (word == "savings") {
-        SavingsInput in;
-        in.name = name;
-        in.amount = amount;
-        in.APR = "3.5";
-        in.description = info;
-        addSavings(w, in);
-    } else if (word == "items") {
-        ItemInput in{name, QString(120, 'x'), "3", "19.99"};
-        addItem(w, in);
-    } else {
-        ReminderInput in{QString(300, 's'), QDateTime(QDate(2013, 1, 2), QTime(23, 59, 58)), info};
-        addReminder(w, in);
-    }
-    kind.show(m);
-    if (!taken.isEmpty()) {
-        clickTableRow(P::sd(m)->savingsTable, 1);
-        P::getMoneyClick(m);
-        type(P::gmDialog(m)->amountLineEdit, taken);
-        click(P::gmDialog(m)->okButton);
-    }
+    MainBudget* m = entryAfterA(w, kind, amount, taken);
     const QString before = kind.values(m).last();
     QCOMPARE(kind.held(m, 1), held);
 
     clickTableRow(kind.table(m), 1);
     cutKeys(m);
-    QCOMPARE(kind.values(m).size(), 1);
+    QCOMPARE(kind.names(m), QStringList({"A:1"}));
     clickTableRow(kind.table(m), 0);
     pasteKeys(m);
     QCOMPARE(kind.values(m).size(), 2);
@@ -395,10 +346,7 @@ void TestEntriesClipboard::undoNeverTakesAnotherEntry()
     QFETCH(QStringList, states);
     const Kind& kind = kindOf(word);
     MainWin w;
-    MainBudget* m = openActiveBudget(w);
-    kind.add(w, "A");
-    kind.add(w, "B");
-    kind.show(m);
+    MainBudget* m = twoEntries(w, kind);
     QTableWidget* table = kind.table(m);
     if (op == Cut) {
         clickTableRow(table, 1);

@@ -5,28 +5,9 @@
 
 namespace {
 
-// Two entries, A and B, on the kind's page shown.
-MainBudget* twoEntries(MainWin& w, const Kind& kind)
-{
-    MainBudget* m = openActiveBudget(w);
-    kind.add(w, "A");
-    kind.add(w, "B");
-    kind.show(m);
-    return m;
-}
-
 void pressDelete(MainBudget* m, const Kind& kind)
 {
     clickThroughWindow(kind.deleteButton(m));
-}
-
-// The savings entry on row takes amount out of its account.
-void getMoney(MainBudget* m, int row, const char* amount)
-{
-    clickTableRow(P::sd(m)->savingsTable, row);
-    P::getMoneyClick(m);
-    type(P::gmDialog(m)->amountLineEdit, amount);
-    click(P::gmDialog(m)->okButton);
 }
 
 } // namespace
@@ -177,22 +158,11 @@ void TestEntriesDelete::guards()
 
 void TestEntriesDelete::undoGivesBackTheAmount_data()
 {
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<QString>("amount");
-    QTest::addColumn<QString>("taken");   // by Get Money before the deletion
-    QTest::addColumn<QString>("held");
-    QTest::newRow("income, whole number") << "income" << "2000000" << "" << "long 2000000";
-    QTest::newRow("expenses, negative") << "expenses" << "-20.25" << "" << "double -20.25";
-    QTest::newRow("savings, whole number") << "savings" << "3000000" << "" << "long 3000000";
-    // Get Money leaves a whole-number account of 500000 and one of -1000000.
-    QTest::newRow("savings, small whole number") << "savings" << "2000000" << "1500000"
-                                                 << "long 500000";
-    QTest::newRow("savings, negative whole number") << "savings" << "2000000" << "3000000"
-                                                    << "long -1000000";
+    amountRows();
 }
 
-// Undo puts the deleted entry back at its code in the form and with the
-// amount it had; Redo takes it out again.
+// Undo puts the deleted entry back at its code with every value it had, its
+// amount in its own form; Redo takes it out again.
 void TestEntriesDelete::undoGivesBackTheAmount()
 {
     QFETCH(QString, word);
@@ -201,33 +171,17 @@ void TestEntriesDelete::undoGivesBackTheAmount()
     QFETCH(QString, held);
     const Kind& kind = kindOf(word);
     MainWin w;
-    MainBudget* m = openActiveBudget(w);
-    kind.add(w, "A");
-    if (word == "income") {
-        IncomeInput in;
-        in.name = "X";
-        in.amount = amount;
-        addIncome(w, in);
-    } else if (word == "expenses") {
-        ExpenseInput in;
-        in.name = "X";
-        in.amount = amount;
-        addExpense(w, in);
-    } else {
-        addSavings(w, savings("X", amount.toLatin1().constData()));
-    }
+    MainBudget* m = entryAfterA(w, kind, amount, taken);
     kind.add(w, "B");
-    kind.show(m);
-    if (!taken.isEmpty())
-        getMoney(m, 1, taken.toLatin1().constData());
     const QStringList before = kind.values(m);
+    QCOMPARE(kind.held(m, 1), held);
 
     clickTableRow(kind.table(m), 1);
     pressDelete(m, kind);
     QCOMPARE(kind.names(m), QStringList({"A:1", "B:2"}));
     P::stack(m).undo();
-    QCOMPARE(kind.names(m), QStringList({"A:1", "X:2", "B:3"}));
     QCOMPARE(kind.values(m), before);
+    QCOMPARE(kind.names(m).last(), QString("B:3"));
     QCOMPARE(kind.held(m, 1), held);
     P::stack(m).redo();
     QCOMPARE(kind.names(m), QStringList({"A:1", "B:2"}));

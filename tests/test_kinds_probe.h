@@ -73,18 +73,14 @@ struct Kind
 template <typename List>
 QStringList valuesOfAll(const List& list)
 {
-    QStringList out;
-    for (const auto& e : list)
-        out << valuesOf(e);
-    return out;
+    return textsOf(list, [](const auto& e) { return valuesOf(e); });
 }
 
 inline QStringList subjectsOf(const ReminderList& list)
 {
-    QStringList out;
-    for (const Reminder& r : list)
-        out << latin1(r.getSubject()) + ':' + QString::number(r.getIDCode());
-    return out;
+    return textsOf(list, [](const Reminder& r) {
+        return latin1(r.getSubject()) + ':' + QString::number(r.getIDCode());
+    });
 }
 
 inline const std::array<Kind, 6>& allKinds()
@@ -234,5 +230,84 @@ inline void pressKey(MainBudget* m, Qt::Key key)
 inline void copyKeys(MainBudget* m) { pressKey(m, Qt::Key_C); }
 inline void cutKeys(MainBudget* m) { pressKey(m, Qt::Key_X); }
 inline void pasteKeys(MainBudget* m) { pressKey(m, Qt::Key_V); }
+
+// Two entries, A and B, on the kind's page shown.
+inline MainBudget* twoEntries(MainWin& w, const Kind& kind)
+{
+    MainBudget* m = openActiveBudget(w);
+    kind.add(w, "A");
+    kind.add(w, "B");
+    kind.show(m);
+    return m;
+}
+
+// The savings account on row gives amount to the budget (Get Money).
+inline void takeMoney(MainBudget* m, int row, const QString& amount)
+{
+    clickTableRow(P::sd(m)->savingsTable, row);
+    P::getMoneyClick(m);
+    type(P::gmDialog(m)->amountLineEdit, amount);
+    click(P::gmDialog(m)->okButton);
+}
+
+// An entry X of the kind with every field set, texts longer than any
+// display buffer, and the amount typed (money kinds); a budget entry is
+// dated today.
+inline void addFullEntry(MainWin& w, const QString& word, const QString& amount)
+{
+    const QString name = "X" + QString(150, 'n');
+    const QString info = QString(1200, 'i') + QChar(0xe9);
+    const QDate today = AppClock::today();
+    if (word == "income") {
+        addIncome(w, IncomeInput{name, today, 2, amount, "12.5", info});
+    } else if (word == "debt") {
+        addDebt(w, DebtInput{name, today, 1, amount, "7.25", "30", info});
+    } else if (word == "expenses") {
+        addExpense(w, ExpenseInput{name, today, 3, amount, "0.5", info});
+    } else if (word == "savings") {
+        addSavings(w, SavingsInput{name, 0, amount, "3.5", today, info});
+    } else if (word == "items") {
+        addItem(w, ItemInput{name, QString(120, 'x'), "3", "19.99"});
+    } else {
+        addReminder(w, ReminderInput{"X" + QString(300, 's'),
+                                     QDateTime(QDate(2013, 1, 2), QTime(23, 59, 58)), info});
+    }
+}
+
+// Amounts as typed into an add dialog (and, for savings, what Get Money took
+// out afterwards) and the form and value the entry holds them in.
+inline void amountRows()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("held");
+    QTest::newRow("income, whole number") << "income" << "2000000" << "" << "long 2000000";
+    QTest::newRow("income, negative") << "income" << "-250.75" << "" << "double -250.75";
+    QTest::newRow("debt, 999999") << "debt" << "999999" << "" << "double 999999";
+    QTest::newRow("expenses, whole number") << "expenses" << "1234567" << "" << "long 1234567";
+    QTest::newRow("expenses, negative") << "expenses" << "-20.25" << "" << "double -20.25";
+    QTest::newRow("savings, zero") << "savings" << "0" << "" << "double 0";
+    QTest::newRow("savings, whole number") << "savings" << "3000000" << "" << "long 3000000";
+    // Get Money leaves a whole-number account of 500000, and one of -1000000.
+    QTest::newRow("savings, small whole number") << "savings" << "2000000" << "1500000"
+                                                 << "long 500000";
+    QTest::newRow("savings, negative whole number") << "savings" << "2000000" << "3000000"
+                                                    << "long -1000000";
+}
+
+// The kind's entry X set up as a row of amountRows gives it, with the entry
+// "A" before it, on its page shown.
+inline MainBudget* entryAfterA(MainWin& w, const Kind& kind, const QString& amount,
+                               const QString& taken)
+{
+    MainBudget* m = openActiveBudget(w);
+    kind.add(w, "A");
+    addFullEntry(w, kind.word, amount);
+    kind.show(m);
+    if (!taken.isEmpty())
+        takeMoney(m, 1, taken);
+    return m;
+}
 
 #endif

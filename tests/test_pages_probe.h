@@ -164,22 +164,28 @@ inline QString describe(const Reminder& e)
         .join(" | ");
 }
 
-template <typename List>
-QStringList describeAll(const List& list)
+// One text per entry, in list order.
+template <typename List, typename Text>
+QStringList textsOf(const List& list, Text text)
 {
     QStringList out;
     for (const auto& e : list)
-        out << describe(e);
+        out << text(e);
     return out;
+}
+
+template <typename List>
+QStringList describeAll(const List& list)
+{
+    return textsOf(list, [](const auto& e) { return describe(e); });
 }
 
 template <typename List>
 QStringList namesOf(const List& list)
 {
-    QStringList out;
-    for (const auto& e : list)
-        out << latin1(e.getName()) + ':' + QString::number(e.getIDCode());
-    return out;
+    return textsOf(list, [](const auto& e) {
+        return latin1(e.getName()) + ':' + QString::number(e.getIDCode());
+    });
 }
 
 // The amount in the form the entry holds it.
