@@ -64,7 +64,7 @@ void TestEntriesDelete::confirmationAndDeletion()
     const Kind& kind = kindOf(word);
     MainWin w;
     MainBudget* m = twoEntries(w, kind);
-    boxes.lock = &P::listLock(m);
+    boxes.watch(P::listLock(m));
     const int commands = P::stack(m).count();
     P::sd(m)->currentBalanceLineEdit->setText("stale");
 

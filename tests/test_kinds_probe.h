@@ -10,6 +10,7 @@
 #include <QApplication>
 
 #include <array>
+#include <functional>
 #include <future>
 
 #include "user_prompter.h"
@@ -170,21 +171,29 @@ struct Boxes
 {
     QList<PromptRequest> asked;
     QMessageBox::StandardButton answer = QMessageBox::Yes;
-    QList<bool> lockFree;   // whether another thread could take listLock then
-    QRecursiveMutex* lock = nullptr;
+    QList<bool> lockFree;   // whether another thread could take the list lock then
+    std::function<bool()> lockTakenElsewhere;
+
+    // Each box notes whether the list lock is free while it waits.
+    template <typename Lock>
+    void watch(Lock& lock)
+    {
+        lockTakenElsewhere = [&lock] {
+            return std::async(std::launch::async, [&lock] {
+                       const bool taken = lock.tryLock();
+                       if (taken)
+                           lock.unlock();
+                       return taken;
+                   }).get();
+        };
+    }
 
     void install()
     {
         UserPrompter::setMessageHandler([this](const PromptRequest& r) {
             asked << r;
-            if (lock) {
-                lockFree << std::async(std::launch::async, [this] {
-                                const bool taken = lock->tryLock();
-                                if (taken)
-                                    lock->unlock();
-                                return taken;
-                            }).get();
-            }
+            if (lockTakenElsewhere)
+                lockFree << lockTakenElsewhere();
             return answer;
         });
     }

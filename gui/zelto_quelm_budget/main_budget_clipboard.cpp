@@ -221,7 +221,7 @@ void MainBudget::clipSavings(bool cut)
         return;
     bool clipped = false;
     {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         clipped = clipByRow(table->currentRow(), sList, [this](const Savings& e) {
             cSavingsEntryName = e.getName();
             savingsEntryNature = e.getNature();
@@ -263,7 +263,7 @@ void MainBudget::clipReminder(bool cut)
     const int row = table->currentRow();
     bool clipped = false;
     {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         clipped = clipByRow(row, rList, [this](const Reminder& e) {
             const Date due = e.getDueDate();
             cRemindersEntrySubject = e.getSubject();
@@ -291,7 +291,7 @@ void MainBudget::pasteSavings()
     if (!savingsEntryHeld || tableFocus != "savings" || entryType != tableFocus)
         return;
     {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         addInRecordedForm(cSavingsEntryName, dSavingsEntryAmount, lSavingsEntryAmount, addLSavings,
                           addSavings, savingsEntryAPR, savingsEntryNature,
                           Date(savingsEntryYear, savingsEntryMonth, savingsEntryDay, 0, 0, 0),
@@ -318,7 +318,7 @@ void MainBudget::pasteReminder()
                    remindersEntryMinute, remindersEntrySecond);
     appendReminderDay(due);
     {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         addReminder(due, cRemindersEntrySubject, cRemidersEntryMessage, HIGH, rList);
     }
     refreshReminderPage();
