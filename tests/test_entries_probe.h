@@ -6,12 +6,15 @@
 
 #include <QtTest>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QToolBar>
 
 #include <array>
 #include <string>
@@ -114,6 +117,23 @@ struct MainBudgetProbe
     static void getMoneyClick(MainBudget* m) { m->getMoneyClick(); }
     static void saveMoneyClick(MainBudget* m) { m->saveMoneyClick(); }
     static QString savingsBalance(MainBudget* m) { return m->sd->currentBalanceLineEdit->text(); }
+    static void viewBudget(MainBudget* m) { m->viewBudget(); }
+    static void viewSavings(MainBudget* m) { m->viewSavings(); }
+    static void viewInventory(MainBudget* m) { m->viewInventory(); }
+    static void viewReminders(MainBudget* m) { m->viewReminders(); }
+
+    // The clipboard's tool bar buttons and popup menu entries (Cut, Copy,
+    // Paste), and the Edit menu.
+    static QList<QAction*> toolBarClipboard(MainBudget* m)
+    {
+        return {m->clickCut, m->clickCopy, m->clickPaste};
+    }
+    static QList<QAction*> popupClipboard(MainBudget* m)
+    {
+        return {m->cutPopupAction, m->copyPopupAction, m->pastePopupAction};
+    }
+    static QMenu* editMenu(MainBudget* m) { return m->editMenu; }
+    static QToolBar* generalToolBar(MainBudget* m) { return m->tbTop; }
     // Shows the page lists as an opened document does: tables, balance and
     // the reminder days.
     static void showPages(MainBudget* m)
@@ -204,6 +224,14 @@ inline void addExpense(MainWin& w, const ExpenseInput& in)
     d->penaltyLineEdit->setText(in.penalty);
     d->additionalInfoTextEdit->setPlainText(in.info);
     d->okButton->click();
+}
+
+// A click delivered the way the window system does, at the widget's centre.
+inline void clickThroughWindow(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      widget->mapTo(window, widget->rect().center()));
 }
 
 // Selects the row of the current page's table whose ID code column reads

@@ -35,31 +35,6 @@ ItemInput item(const char* name, const char* number, const char* price)
     return in;
 }
 
-// The days every calendar frames, which must be the reminders' days in
-// list order on all four.
-QList<QDate> reminderDays(MainBudget* m)
-{
-    QList<QDate> days;
-    for (const Reminder& r : P::rList(m))
-        days << QDate(r.getDueDate().getYear(), r.getDueDate().getMonth(), r.getDueDate().getDay());
-    return days;
-}
-
-QString calendarMismatch(MainBudget* m)
-{
-    const QList<QDate> expected = reminderDays(m);
-    for (ZeltoCalendarWidget* calendar : P::calendars(m)) {
-        const QList<QDate> shown(calendar->reminderDate.begin(), calendar->reminderDate.end());
-        if (shown != expected) {
-            QStringList texts;
-            for (const QDate& d : shown)
-                texts << d.toString(Qt::ISODate);
-            return calendar->parentWidget()->objectName() + ": " + texts.join(',');
-        }
-    }
-    return QString();
-}
-
 void pushDeleteItem(MainBudget* m, int row)
 {
     const Items e = P::itList(m)[std::size_t(row)];

@@ -164,22 +164,28 @@ inline QString describe(const Reminder& e)
         .join(" | ");
 }
 
-template <typename List>
-QStringList describeAll(const List& list)
+// One text per entry, in list order.
+template <typename List, typename Text>
+QStringList textsOf(const List& list, Text text)
 {
     QStringList out;
     for (const auto& e : list)
-        out << describe(e);
+        out << text(e);
     return out;
+}
+
+template <typename List>
+QStringList describeAll(const List& list)
+{
+    return textsOf(list, [](const auto& e) { return describe(e); });
 }
 
 template <typename List>
 QStringList namesOf(const List& list)
 {
-    QStringList out;
-    for (const auto& e : list)
-        out << latin1(e.getName()) + ':' + QString::number(e.getIDCode());
-    return out;
+    return textsOf(list, [](const auto& e) {
+        return latin1(e.getName()) + ':' + QString::number(e.getIDCode());
+    });
 }
 
 // The amount in the form the entry holds it.
@@ -189,6 +195,31 @@ QString heldAmount(const Entry& e)
     const bool whole = e.getAmountType() == "long";
     return latin1(e.getAmountType()) + ' ' + exact(whole ? e.getLAmount() : e.getAmount())
            + (((whole ? e.getAmount() : e.getLAmount()) == 0.0) ? "" : " other field set");
+}
+
+// The days every calendar frames, which must be the reminders' days in
+// list order on all four.
+inline QList<QDate> reminderDays(MainBudget* m)
+{
+    QList<QDate> days;
+    for (const Reminder& r : P::rList(m))
+        days << QDate(r.getDueDate().getYear(), r.getDueDate().getMonth(), r.getDueDate().getDay());
+    return days;
+}
+
+inline QString calendarMismatch(MainBudget* m)
+{
+    const QList<QDate> expected = reminderDays(m);
+    for (ZeltoCalendarWidget* calendar : P::calendars(m)) {
+        const QList<QDate> shown(calendar->reminderDate.begin(), calendar->reminderDate.end());
+        if (shown != expected) {
+            QStringList texts;
+            for (const QDate& d : shown)
+                texts << d.toString(Qt::ISODate);
+            return calendar->parentWidget()->objectName() + ": " + texts.join(',');
+        }
+    }
+    return QString();
 }
 
 #endif

@@ -111,14 +111,6 @@ const Road roads[] = {
     {"edit expense, Cancel", openExpensesEdit, cancel<EditedExpensesDialog>()},
 };
 
-// A left click in the middle of a widget, delivered to its window.
-void clickThroughWindow(QWidget* widget)
-{
-    QWidget* window = widget->window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      widget->mapTo(window, widget->rect().center()));
-}
-
 } // namespace
 
 class TestShellModality : public QObject

@@ -32,6 +32,19 @@ auto firstWithCode(const List& list, int code) -> std::optional<typename List::v
     return std::nullopt;
 }
 
+// The last entry with the code, as the delete and clipboard roads take it;
+// codes are unique, so it is the one entry of that code.
+template <typename List>
+auto lastWithCode(const List& list, int code) -> std::optional<typename List::value_type>
+{
+    const auto found = std::find_if(list.rbegin(), list.rend(), [code](const auto& entry) {
+        return entry.getIDCode() == code;
+    });
+    if (found == list.rend())
+        return std::nullopt;
+    return *found;
+}
+
 // The entry a page table shows in row; a row with no entry behind it (the
 // table no longer matches the list) is no selection.
 template <typename List>
@@ -84,6 +97,23 @@ int insertionCode(const List& list, int code)
 inline long wholeAmountOf(double widened)
 {
     return truncateToWhole32(static_cast<long double>(widened));
+}
+
+// An entry's amount as a copy of it passes the pair on: the field of the
+// form in use, and 0 in the other, so the copy takes the entry's own form
+// whatever the amount's size.
+struct HeldAmounts
+{
+    double amount = 0.0;
+    long lAmount = 0;
+};
+
+template <typename Entry>
+HeldAmounts heldAmounts(const Entry& e)
+{
+    if (e.getAmountType() == "double")
+        return {e.getAmount(), 0};
+    return {0.0, wholeAmountOf(e.getLAmount())};
 }
 
 // Runs the library's whole-number operation or its floating-point twin, as

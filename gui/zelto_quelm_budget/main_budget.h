@@ -215,6 +215,30 @@ private:
     void setCurrentBalance();
     void refreshSavingsBalance();   // takes listLock for its pass
 
+    // Whether the user aims at table: it has a current item and was clicked
+    // last (word is its tableFocus word).
+    bool aimedAt(const QTableWidget* table, const char* word) const;
+    // The ID code a budget table shows in its current row (column 6); 0 when
+    // the cell holds none.
+    static int budgetRowCode(const QTableWidget* table);
+
+    // The entry clipboard, one kind at a time: capture the entry aimed at
+    // into its kind's record and, on a cut, take it out of its list; paste
+    // a held record as a new entry.
+    void clipEntries(bool cut);
+    void clipIncome(bool cut);
+    void clipDebt(bool cut);
+    void clipExpense(bool cut);
+    void clipSavings(bool cut);
+    void clipItem(bool cut);
+    void clipReminder(bool cut);
+    void pasteIncome();
+    void pasteDebt();
+    void pasteExpense();
+    void pasteSavings();
+    void pasteItem();
+    void pasteReminder();
+
     // Budget tables.
     void populateIncomeTable(IncomeList iList);
     void populateDebtTable(DebtList dList);
@@ -428,8 +452,10 @@ private:
     bool containsLongAssSaving = false;
 
     // The entry clipboard: the one entry last cut or copied, and its kind word.
+    // The records hold their texts whole, so a paste gives back every
+    // character.
     std::string entryType;
-    char cIncomeEntryName[100] = {};
+    std::string cIncomeEntryName;
     int incomeEntryLocalIDCode = 0;
     int incomeEntryYear = 0;
     int incomeEntryMonth = 0;
@@ -438,9 +464,9 @@ private:
     double dIncomeEntryAmount = 0;
     long lIncomeEntryAmount = 0;
     float incomeEntryTax = 0;
-    char cIncomeEntryAdditionalInfo[1000] = {};
+    std::string cIncomeEntryAdditionalInfo;
     int debtEntryLocalIDCode = 0;
-    char cDebtEntryName[1000] = {};
+    std::string cDebtEntryName;
     int debtEntryYear = 0;
     int debtEntryMonth = 0;
     int debtEntryDay = 0;
@@ -448,10 +474,10 @@ private:
     double dDebtEntryAmount = 0;
     long lDebtEntryAmount = 0;
     float debtEntryAPR = 0;
-    char cDebtEntryAdditionalInfo[1000] = {};
+    std::string cDebtEntryAdditionalInfo;
     int debtEntryNumberOfMonths = 0;
     int expensesEntryLocalIDCode = 0;
-    char cExpensesEntryName[100] = {};
+    std::string cExpensesEntryName;
     int expensesEntryYear = 0;
     int expensesEntryMonth = 0;
     int expensesEntryDay = 0;
@@ -459,8 +485,8 @@ private:
     double dExpensesEntryAmount = 0;
     long lExpensesEntryAmount = 0;
     double expensesEntryPenalty = 0;
-    char cExpensesEntryAdditionalInfo[1000] = {};
-    char cSavingsEntryName[100] = {};
+    std::string cExpensesEntryAdditionalInfo;
+    std::string cSavingsEntryName;
     SavingsNature savingsEntryNature = STOCK;
     double dSavingsEntryAmount = 0;
     long lSavingsEntryAmount = 0;
@@ -468,19 +494,27 @@ private:
     int savingsEntryYear = 0;
     int savingsEntryMonth = 0;
     int savingsEntryDay = 0;
-    char cSavingsEntryDescription[1000] = {};
-    char cItemEntryName[100] = {};
-    char cItemEntryItemID[100] = {};
+    std::string cSavingsEntryDescription;
+    std::string cItemEntryName;
+    std::string cItemEntryItemID;
     int itemEntryNumber = 0;
     double itemEntryPrice = 0;
-    char cRemindersEntrySubject[200] = {};
+    std::string cRemindersEntrySubject;
     int remindersEntryYear = 0;
     int remindersEntryMonth = 0;
     int remindersEntryDay = 0;
     int remindersEntryHour = 0;
     int remindersEntryMinute = 0;
     int remindersEntrySecond = 0;
-    char cRemidersEntryMessage[1000] = {};
+    std::string cRemidersEntryMessage;
+    // A record is held once an entry of its kind was captured; until then a
+    // paste of that kind adds nothing.
+    bool incomeEntryHeld = false;
+    bool debtEntryHeld = false;
+    bool expensesEntryHeld = false;
+    bool savingsEntryHeld = false;
+    bool itemEntryHeld = false;
+    bool remindersEntryHeld = false;
 
     QMenu* popupMenu = nullptr;
     QMenu* editMenu = nullptr;
@@ -504,7 +538,9 @@ private:
     // The budget lists as the undo stack (and the edit road) last left them,
     // one fingerprint per entry, and their epochs (budgetStackEpoch).
     void recordBudgetStackView(TotalsKind kind);
-    void refreshAfterEdit(TotalsKind kind, bool monthChanged, QDate date);
+    // After an edit, a money move or a paste: the page of the entry's month
+    // (given a tab when it has none), the kind's table or all three, totals.
+    void refreshAfterEdit(TotalsKind kind, bool monthChanged, QDate date, bool allTables = false);
     std::vector<std::size_t> incomeStackView;
     std::vector<std::size_t> debtStackView;
     std::vector<std::size_t> expenseStackView;

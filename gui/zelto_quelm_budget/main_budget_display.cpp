@@ -105,6 +105,17 @@ void MainBudget::setRemindersTableFocus()
     rd->textBrowser->setPlainText(fromLatin1Text(message));
 }
 
+bool MainBudget::aimedAt(const QTableWidget* table, const char* word) const
+{
+    return table && table->currentItem() && tableFocus == word;
+}
+
+int MainBudget::budgetRowCode(const QTableWidget* table)
+{
+    const QTableWidgetItem* cell = table->item(table->currentRow(), 6);
+    return cell ? parseCount(cell->text()) : 0;
+}
+
 // ---- Budget tables ----
 
 void MainBudget::populateIncomeTable(IncomeList iList)

@@ -142,12 +142,6 @@ int syncView(const List& list, std::vector<std::size_t>& view, int& epoch)
 
 // ---- The edit dialogs ----
 
-int currentTableCode(QTableWidget* table)
-{
-    const QTableWidgetItem* cell = table->item(table->currentRow(), 6);
-    return cell ? parseCount(cell->text()) : 0;
-}
-
 // What the fields every edit dialog shares give back.
 struct EditedFields
 {
@@ -408,9 +402,9 @@ void MainBudget::editSelectedItem()
         return;
 
     QTableWidget* incomeTable = selectedBudgetFrame->incomeTable_2;
-    if (incomeTable->currentItem() && tableFocus == "income") {
+    if (aimedAt(incomeTable, "income")) {
         replaceDialog(eiDialog, this);
-        const int code = currentTableCode(incomeTable);
+        const int code = budgetRowCode(incomeTable);
         if (const std::optional<Income> entry = firstWithCode(iList, code)) {
             fillCommonFields(eiDialog, eiDialog->dateEdit, *entry, entry->getReceivedDate());
             eiDialog->natureComboBox->setCurrentIndex(static_cast<int>(entry->getNature()));
@@ -425,9 +419,9 @@ void MainBudget::editSelectedItem()
     }
 
     QTableWidget* debtTable = selectedBudgetFrame->debtTable_2;
-    if (debtTable->currentItem() && tableFocus == "debt") {
+    if (aimedAt(debtTable, "debt")) {
         replaceDialog(edDialog, this);
-        const int code = currentTableCode(debtTable);
+        const int code = budgetRowCode(debtTable);
         if (const std::optional<Debt> entry = firstWithCode(dList, code)) {
             fillCommonFields(edDialog, edDialog->dueDateEdit, *entry, entry->getDueDate());
             edDialog->priorityLevelComboBox->setCurrentIndex(static_cast<int>(entry->getPriorityLevel()));
@@ -443,9 +437,9 @@ void MainBudget::editSelectedItem()
     }
 
     QTableWidget* expensesTable = selectedBudgetFrame->expensesTable_2;
-    if (expensesTable->currentItem() && tableFocus == "expenses") {
+    if (aimedAt(expensesTable, "expenses")) {
         replaceDialog(eeDialog, this);
-        const int code = currentTableCode(expensesTable);
+        const int code = budgetRowCode(expensesTable);
         if (const std::optional<Expense> entry = firstWithCode(eList, code)) {
             fillCommonFields(eeDialog, eeDialog->dueDateEdit, *entry, entry->getDueDate());
             eeDialog->priorityLevelComboBox->setCurrentIndex(static_cast<int>(entry->getPriorityLevel()));
@@ -460,10 +454,10 @@ void MainBudget::editSelectedItem()
     }
 }
 
-// After an edit or a money move the entry belongs on its date's month page:
-// a month without a tab gets one, and the entries are re-tagged before the
-// page is refilled.
-void MainBudget::refreshAfterEdit(TotalsKind kind, bool monthChanged, QDate date)
+// After an edit, a money move or a paste the entry belongs on its date's
+// month page: a month without a tab gets one, and the entries are re-tagged
+// before the page is refilled.
+void MainBudget::refreshAfterEdit(TotalsKind kind, bool monthChanged, QDate date, bool allTables)
 {
     bool tabInserted = false;
     if (monthChanged) {
@@ -474,11 +468,11 @@ void MainBudget::refreshAfterEdit(TotalsKind kind, bool monthChanged, QDate date
         reassignTabIndexes();
     }
 
-    if (tabInserted) {
+    if (tabInserted || allTables) {
         populateIncomeTable(iList);
         populateDebtTable(dList);
         populateExpensesTable(eList);
-        refreshMonthlyTotals(AllTotals);
+        refreshMonthlyTotals(tabInserted ? AllTotals : kind);
         return;
     }
     switch (kind) {

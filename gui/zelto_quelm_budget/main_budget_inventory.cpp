@@ -57,7 +57,7 @@ void MainBudget::undoDeleteItem(Items* e)
 void MainBudget::editSelectedInventoryItem()
 {
     QTableWidget* table = id->inventoryTable;
-    if (!table->currentItem() || tableFocus != "items")
+    if (!aimedAt(table, "items"))
         return;
     const std::optional<Items> item = entryAtRow(itList, table->currentRow());
     if (!item)

@@ -93,7 +93,7 @@ void MainBudget::insertGetMoneyValues()
     // clicked last.
     QTableWidget* table = sd->savingsTable;
     std::optional<Savings> account;
-    if (table->currentItem() && tableFocus == "savings")
+    if (aimedAt(table, "savings"))
         account = lockedEntryAtRow(sList, table->currentRow(), listLock);
     if (!account) {
         closeDialog(dialog);

@@ -1,4 +1,4 @@
-// Roads still to come: the entry clipboard and documents.
+// Roads still to come: documents.
 
 #include "main_budget.h"
 
@@ -11,17 +11,5 @@ void MainBudget::save()
 }
 
 void MainBudget::saveAs()
-{
-}
-
-void MainBudget::cutEntry()
-{
-}
-
-void MainBudget::copyEntry()
-{
-}
-
-void MainBudget::pasteEntry()
 {
 }

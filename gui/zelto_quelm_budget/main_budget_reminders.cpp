@@ -122,7 +122,7 @@ void MainBudget::undoDeleteReminder(Reminder* e)
 void MainBudget::editSelectedReminder()
 {
     QTableWidget* table = rd->remindersTable;
-    if (!table->currentItem() || tableFocus != "reminders")
+    if (!aimedAt(table, "reminders"))
         return;
     const int row = table->currentRow();
     const std::optional<Reminder> reminder = lockedEntryAtRow(rList, row, listLock);

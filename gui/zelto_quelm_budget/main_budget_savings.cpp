@@ -74,7 +74,7 @@ void MainBudget::undoDeleteSavings(Savings* e)
 void MainBudget::editSelectedSavings()
 {
     QTableWidget* table = sd->savingsTable;
-    if (!table->currentItem() || tableFocus != "savings")
+    if (!aimedAt(table, "savings"))
         return;
     const std::optional<Savings> entry = lockedEntryAtRow(sList, table->currentRow(), listLock);
     if (!entry)

@@ -63,11 +63,11 @@ void MainWin::addOnSelectedItem()
     BudgetFrame* page = mb->selectedBudgetFrame;
     if (!page)
         return;
-    if (page->incomeTable_2->currentItem() && mb->tableFocus == "income")
+    if (mb->aimedAt(page->incomeTable_2, "income"))
         addIncomeClick();
-    if (page->debtTable_2->currentItem() && mb->tableFocus == "debt")
+    if (mb->aimedAt(page->debtTable_2, "debt"))
         addDebtClick();
-    if (page->expensesTable_2->currentItem() && mb->tableFocus == "expenses")
+    if (mb->aimedAt(page->expensesTable_2, "expenses"))
         addExpenseClick();
 }
 

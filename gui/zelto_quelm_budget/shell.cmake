@@ -11,7 +11,6 @@ list(APPEND ZQB_CORE_SOURCES
   main_budget_pending.cpp
   main_window.h
   main_window.cpp
-  main_window_pending.cpp
   savings_apr.cpp savings_apr.h
   check_reminders.cpp check_reminders.h
   worker_stop.h
