@@ -30,8 +30,6 @@ struct WorkerProbe
 
     // The pages shown again from their lists, as after a change; each
     // takes the lock for its copy.
-    static void refreshSavingsPage(MainBudget* m) { m->refreshSavingsPage(); }
-    static void refreshReminderPage(MainBudget* m) { m->refreshReminderPage(); }
 
     // Fills the lists while no worker runs; new workers then make their
     // first passes over them at once instead of after the next sleep.
@@ -84,6 +82,9 @@ struct BoxRecorder
     BoxRecorder()
     {
         UserPrompter::setMessageHandler([this](const PromptRequest& r) {
+            // Deletions are confirmed; only the reminders are recorded.
+            if (r.buttons & QMessageBox::Yes)
+                return QMessageBox::Yes;
             shown << r;
             if (onShow)
                 onShow(r);

@@ -80,9 +80,7 @@ struct Session
     int row() const { return 1 + round % 50; }
 };
 
-// One thing the GUI thread does, through the road a user takes. Deleting a
-// savings account or a reminder has no road of its own yet: those steps
-// change the list under the lock and show it again.
+// One thing the GUI thread does, through the road a user takes.
 struct GuiStep
 {
     const char* name;
@@ -153,11 +151,8 @@ std::vector<GuiStep> guiSteps()
              click(P::gmDialog(s.m)->okButton);
          }},
         {"delete savings", [](Session& s) {
-             {
-                 QMutexLocker locker(&W::lock(s.m));
-                 deleteSavings(W::sList(s.m), 1);
-             }
-             W::refreshSavingsPage(s.m);
+             clickRow(P::sd(s.m)->savingsTable, 1);
+             click(P::sd(s.m)->deleteButton);
              --s.savings;
          }},
         {"add a reminder due now", [](Session& s) {
@@ -185,11 +180,8 @@ std::vector<GuiStep> guiSteps()
              click(d->okButton);
          }},
         {"delete a reminder", [](Session& s) {
-             {
-                 QMutexLocker locker(&W::lock(s.m));
-                 deleteReminder(W::rList(s.m), 1);
-             }
-             W::refreshReminderPage(s.m);
+             clickRow(P::rd(s.m)->remindersTable, 1);
+             click(P::rd(s.m)->deleteButton);
              --s.reminders;
          }},
     };
