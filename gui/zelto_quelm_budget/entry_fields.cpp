@@ -101,3 +101,9 @@ QDate calendarDate(const Date& date)
 {
     return QDate(date.getYear(), date.getMonth(), date.getDay());
 }
+
+QDate monthTabDate(const Date& date)
+{
+    const QDate day = calendarDate(date);
+    return day.isValid() ? day : QDate(date.getYear(), date.getMonth(), 1);
+}

@@ -38,4 +38,9 @@ QString roundTripText(float value);
 Date modelDate(const QDate& date);
 QDate calendarDate(const Date& date);
 
+// The day whose month tab a budget entry goes under: its own date, or the
+// first of its month when the day is impossible; null when the month or
+// the year is (such an entry belongs to no tab).
+QDate monthTabDate(const Date& date);
+
 #endif

@@ -1,5 +1,5 @@
 // Roads still to come: savings, inventory and reminder pages, the entry
-// clipboard, the money moves, documents and reports.
+// clipboard, the money moves and reports.
 
 #include "main_budget.h"
 
@@ -48,18 +48,6 @@ void MainBudget::undoDeleteItem(Items*)
 }
 
 void MainBudget::undoDeleteReminder(Reminder*)
-{
-}
-
-void MainBudget::open()
-{
-}
-
-void MainBudget::save()
-{
-}
-
-void MainBudget::saveAs()
 {
 }
 
