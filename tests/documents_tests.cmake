@@ -12,3 +12,5 @@ target_compile_definitions(test_documents_corpus PRIVATE
 # Kills saving children of itself at random moments.
 zqb_add_test(NAME test_documents_crash SOURCES test_documents_crash.cpp document_samples.h
              LIBS zqb_document Qt6::Xml)
+# Benchmarks against the toolkit's bare parse and serialisation.
+zqb_add_test(NAME test_documents_bench SOURCES test_documents_bench.cpp document_samples.h LIBS zqb_core)

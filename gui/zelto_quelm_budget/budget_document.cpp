@@ -10,6 +10,7 @@
 #include <QRecursiveMutex>
 #include <QSaveFile>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -501,11 +502,32 @@ std::string partText(const QDomNode& part)
     return textOf(part.firstChild());
 }
 
-// A wrapper's value: the first wrapper of that name, its first child taken
-// as the value element whatever its name, and that element's text.
-std::string valueText(const QDomElement& entry, const QString& wrapper)
+// A wrapper's value: its first child taken as the value element whatever
+// its name, and that element's text.
+std::string valueText(const QDomElement& wrapper)
 {
-    return partText(entry.firstChildElement(wrapper).firstChild().toElement());
+    return partText(wrapper.firstChild().toElement());
+}
+
+// The first child element of each wanted name, as looking each name up in
+// turn would find it, in one pass over the children.
+template <std::size_t N>
+std::array<QDomElement, N> firstOfEach(const QDomElement& parent, const std::array<const QString*, N>& wanted)
+{
+    std::array<QDomElement, N> found;
+    std::size_t missing = N;
+    for (QDomElement child = parent.firstChildElement(); missing > 0 && !child.isNull();
+         child = child.nextSiblingElement()) {
+        const QString tag = child.tagName();
+        for (std::size_t i = 0; i < N; ++i) {
+            if (found[i].isNull() && tag == *wanted[i]) {
+                found[i] = child;
+                --missing;
+                break;
+            }
+        }
+    }
+    return found;
 }
 
 int wholeValue(const std::string& text)
@@ -571,15 +593,13 @@ SavingsNature savingsNatureOf(const std::string& text)
 
 // Income, debt and expense dates: the entry's first child is the date, and
 // the date's first child is the day, both by position; month and year by
-// name.
-Date budgetDate(const QDomElement& entry)
+// name. So are the savings dates, found by name themselves.
+Date dayMonthYear(const QDomElement& date)
 {
     const Names& n = names();
-    const QDomElement date = entry.firstChild().toElement();
+    const auto parts = firstOfEach(date, std::array{&n.month, &n.year});
     const int day = wholeValue(partText(date.firstChild().toElement()));
-    const int month = wholeValue(partText(date.firstChildElement(n.month)));
-    const int year = wholeValue(partText(date.firstChildElement(n.year)));
-    return Date(year, month, day, 0, 0, 0);
+    return Date(wholeValue(partText(parts[1])), wholeValue(partText(parts[0])), day, 0, 0, 0);
 }
 
 // The instalment divides by the months: fewer than one reads as a year.
@@ -591,13 +611,15 @@ int debtMonths(int months)
 void readIncome(const QDomElement& entry, IncomeList& list)
 {
     const Names& n = names();
-    const Date received = budgetDate(entry);
-    const std::string name = valueText(entry, n.nameItem);
-    const Nature nature = natureOf(valueText(entry, n.natureItem));
-    const Amount amount = amountOf(valueText(entry, n.amountItem));
-    const float tax = rateOf(valueText(entry, n.taxItem));
-    const std::string info = valueText(entry, n.additionalInfoItem);
-    const int tabIndex = wholeValue(valueText(entry, n.tabIndexItem));
+    const Date received = dayMonthYear(entry.firstChild().toElement());
+    const auto w = firstOfEach(entry, std::array{&n.nameItem, &n.natureItem, &n.amountItem, &n.taxItem,
+                                                 &n.additionalInfoItem, &n.tabIndexItem});
+    const std::string name = valueText(w[0]);
+    const Nature nature = natureOf(valueText(w[1]));
+    const Amount amount = amountOf(valueText(w[2]));
+    const float tax = rateOf(valueText(w[3]));
+    const std::string info = valueText(w[4]);
+    const int tabIndex = wholeValue(valueText(w[5]));
     if (amount.whole)
         addLIncome(name, amount.lAmount, false, 0.0f, received, nature, tax, info, tabIndex, list);
     else
@@ -607,14 +629,16 @@ void readIncome(const QDomElement& entry, IncomeList& list)
 void readDebt(const QDomElement& entry, DebtList& list)
 {
     const Names& n = names();
-    const Date due = budgetDate(entry);
-    const std::string name = valueText(entry, n.nameItem);
-    const PriorityLevel pLevel = priorityOf(valueText(entry, n.priorityLevelItem));
-    const Amount amount = amountOf(valueText(entry, n.amountItem));
-    const float APR = rateOf(valueText(entry, n.APRItem));
-    const std::string info = valueText(entry, n.additionalInfoItem);
-    const int months = debtMonths(wholeValue(valueText(entry, n.numberOfMonthsItem)));
-    const int tabIndex = wholeValue(valueText(entry, n.tabIndexItem));
+    const Date due = dayMonthYear(entry.firstChild().toElement());
+    const auto w = firstOfEach(entry, std::array{&n.nameItem, &n.priorityLevelItem, &n.amountItem, &n.APRItem,
+                                                 &n.additionalInfoItem, &n.numberOfMonthsItem, &n.tabIndexItem});
+    const std::string name = valueText(w[0]);
+    const PriorityLevel pLevel = priorityOf(valueText(w[1]));
+    const Amount amount = amountOf(valueText(w[2]));
+    const float APR = rateOf(valueText(w[3]));
+    const std::string info = valueText(w[4]);
+    const int months = debtMonths(wholeValue(valueText(w[5])));
+    const int tabIndex = wholeValue(valueText(w[6]));
     if (amount.whole)
         addLDebt(name, amount.lAmount, true, APR, pLevel, due, info, months, tabIndex, list);
     else
@@ -624,13 +648,15 @@ void readDebt(const QDomElement& entry, DebtList& list)
 void readExpense(const QDomElement& entry, ExpenseList& list)
 {
     const Names& n = names();
-    const Date due = budgetDate(entry);
-    const std::string name = valueText(entry, n.nameItem);
-    const PriorityLevel pLevel = priorityOf(valueText(entry, n.priorityLevelItem));
-    const Amount amount = amountOf(valueText(entry, n.amountItem));
-    const double penalty = decimalFromLatin1(valueText(entry, n.penaltyItem));
-    const std::string info = valueText(entry, n.additionalInfoItem);
-    const int tabIndex = wholeValue(valueText(entry, n.tabIndexItem));
+    const Date due = dayMonthYear(entry.firstChild().toElement());
+    const auto w = firstOfEach(entry, std::array{&n.nameItem, &n.priorityLevelItem, &n.amountItem, &n.penaltyItem,
+                                                 &n.additionalInfoItem, &n.tabIndexItem});
+    const std::string name = valueText(w[0]);
+    const PriorityLevel pLevel = priorityOf(valueText(w[1]));
+    const Amount amount = amountOf(valueText(w[2]));
+    const double penalty = decimalFromLatin1(valueText(w[3]));
+    const std::string info = valueText(w[4]);
+    const int tabIndex = wholeValue(valueText(w[5]));
     if (amount.whole)
         addLExpense(name, amount.lAmount, pLevel, penalty, due, info, tabIndex, list);
     else
@@ -640,17 +666,14 @@ void readExpense(const QDomElement& entry, ExpenseList& list)
 void readSavings(const QDomElement& entry, SavingsList& list)
 {
     const Names& n = names();
-    const std::string name = valueText(entry, n.nameItem);
-    const SavingsNature nature = savingsNatureOf(valueText(entry, n.natureItem));
-    const float APR = rateOf(valueText(entry, n.APRItem));
-    const Amount amount = amountOf(valueText(entry, n.amountItem));
-    const std::string description = valueText(entry, n.descriptionItem);
-    // The date by name; its day still by position.
-    const QDomElement date = entry.firstChildElement(n.dateItem);
-    const int day = wholeValue(partText(date.firstChild().toElement()));
-    const int month = wholeValue(partText(date.firstChildElement(n.month)));
-    const int year = wholeValue(partText(date.firstChildElement(n.year)));
-    const Date opened(year, month, day, 0, 0, 0);
+    const auto w = firstOfEach(entry, std::array{&n.nameItem, &n.natureItem, &n.APRItem, &n.amountItem,
+                                                 &n.descriptionItem, &n.dateItem});
+    const std::string name = valueText(w[0]);
+    const SavingsNature nature = savingsNatureOf(valueText(w[1]));
+    const float APR = rateOf(valueText(w[2]));
+    const Amount amount = amountOf(valueText(w[3]));
+    const std::string description = valueText(w[4]);
+    const Date opened = dayMonthYear(w[5]);
     if (amount.whole)
         addLSavings(name, amount.lAmount, APR, nature, opened, description, list);
     else
@@ -660,22 +683,24 @@ void readSavings(const QDomElement& entry, SavingsList& list)
 void readItem(const QDomElement& entry, ItemList& list)
 {
     const Names& n = names();
-    const std::string name = valueText(entry, n.nameItem);
-    const std::string itemID = valueText(entry, n.itemIDItem);
-    const int number = wholeValue(valueText(entry, n.numberItem));
-    const double price = decimalFromLatin1(valueText(entry, n.priceItem));
+    const auto w = firstOfEach(entry, std::array{&n.nameItem, &n.itemIDItem, &n.numberItem, &n.priceItem});
+    const std::string name = valueText(w[0]);
+    const std::string itemID = valueText(w[1]);
+    const int number = wholeValue(valueText(w[2]));
+    const double price = decimalFromLatin1(valueText(w[3]));
     addItem(name, price, number, itemID, list);
 }
 
 void readReminder(const QDomElement& entry, ReminderList& list)
 {
     const Names& n = names();
+    const auto w = firstOfEach(entry, std::array{&n.dateItem, &n.subjectItem, &n.messageItem});
     // Every date part by name, in any order.
-    const QDomElement date = entry.firstChildElement(n.dateItem);
-    const auto part = [&date](const QString& name) { return wholeValue(partText(date.firstChildElement(name))); };
-    const Date due(part(n.year), part(n.month), part(n.day), part(n.hour), part(n.minute), part(n.second));
-    const std::string subject = valueText(entry, n.subjectItem);
-    const std::string message = valueText(entry, n.messageItem);
+    const auto p = firstOfEach(w[0], std::array{&n.year, &n.month, &n.day, &n.hour, &n.minute, &n.second});
+    const auto part = [&p](std::size_t i) { return wholeValue(partText(p[i])); };
+    const Date due(part(0), part(1), part(2), part(3), part(4), part(5));
+    const std::string subject = valueText(w[1]);
+    const std::string message = valueText(w[2]);
     addReminder(due, subject, message, HIGH, list);
 }
 
