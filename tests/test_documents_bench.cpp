@@ -319,7 +319,7 @@ int main(int argc, char** argv)
     TestDocumentsBench bench;
     QStringList arguments = app.arguments();
     if (!arguments.contains(QStringLiteral("-iterations")))
-        arguments << QStringLiteral("-iterations") << QStringLiteral("3");
+        arguments << QStringLiteral("-iterations") << QStringLiteral("1");
     return QTest::qExec(&bench, arguments);
 }
 

@@ -270,6 +270,25 @@ QAction* fileMenuEntry(MainBudget* m, const QString& text)
     return nullptr;
 }
 
+// The box that tells of a document that could not be written or read.
+void verifyWarning(const PromptRequest& warning, const QString& title, const QString& text)
+{
+    QCOMPARE(warning.title, title);
+    QCOMPARE(warning.text, text);
+    QVERIFY(!warning.informativeText.isEmpty());   // the reason
+    QCOMPARE(warning.textFormat, Qt::PlainText);
+    QCOMPARE(warning.icon, QMessageBox::Warning);
+    QCOMPARE(warning.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// One more item, so the next save writes something new.
+void addLamp(MainBudget* m)
+{
+    samples::Contents more = P::contents(m);
+    addItem("lamp", 5.0, 1, "L", more.itList);
+    P::fill(m, more);
+}
+
 QList<int> barValues(MainBudget* m)
 {
     QList<int> values;
@@ -383,11 +402,7 @@ private slots:
         QCOMPARE(barValues(mb), (QList<int>{100, 100, 100, 100}));
 
         // Bound: the tool bar's Save writes again without asking.
-        {
-            samples::Contents more = P::contents(mb);
-            addItem("lamp", 5.0, 1, "L", more.itList);
-            P::fill(mb, more);
-        }
+        addLamp(mb);
         QAction* saveButton = nullptr;
         for (QToolBar* bar : mb->findChildren<QToolBar*>()) {
             for (QAction* a : bar->actions())
@@ -412,11 +427,7 @@ private slots:
         QCOMPARE(P::fileName(mb), path("old.zqf"));
         QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + path("old.zqf"));
 
-        {
-            samples::Contents more = P::contents(mb);
-            addItem("lamp", 5.0, 1, "L", more.itList);
-            P::fill(mb, more);
-        }
+        addLamp(mb);
         prompter.names << path("new.zqf");
         QSignalSpy steps(P::bars(mb)[3], &QProgressBar::valueChanged);
         P::saveAs(mb);
@@ -464,13 +475,7 @@ private slots:
             P::save(mb);
 
         QCOMPARE(prompter.asked.size(), 1);
-        const PromptRequest& warning = prompter.asked[0];
-        QCOMPARE(warning.title, QStringLiteral("Save file"));
-        QCOMPARE(warning.text, "File " + nowhere + " could not be saved.");
-        QVERIFY(!warning.informativeText.isEmpty());
-        QCOMPARE(warning.textFormat, Qt::PlainText);
-        QCOMPARE(warning.icon, QMessageBox::Warning);
-        QCOMPARE(warning.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        verifyWarning(prompter.asked[0], "Save file", "File " + nowhere + " could not be saved.");
 
         // Not bound to a name the budget is not in.
         QCOMPARE(mb->windowTitle(), title);
@@ -534,11 +539,7 @@ private slots:
     void yesSavesThenCloses()
     {
         openDocument("b.zqf", budgetOver({{3, 2011}}));
-        {
-            samples::Contents more = P::contents(mb);
-            addItem("lamp", 5.0, 1, "L", more.itList);
-            P::fill(mb, more);
-        }
+        addLamp(mb);
         const QByteArray expected = samples::bytesOf(P::contents(mb));
         prompter.answers << QMessageBox::Yes;
         P::closeBudget(mb);
@@ -647,12 +648,7 @@ private slots:
         P::open(mb);
 
         QCOMPARE(prompter.asked.size(), 1);
-        const PromptRequest& warning = prompter.asked[0];
-        QCOMPARE(warning.title, QStringLiteral("Open file"));
-        QCOMPARE(warning.text, "File " + name + " could not be opened.");
-        QVERIFY(!warning.informativeText.isEmpty());
-        QCOMPARE(warning.textFormat, Qt::PlainText);
-        QCOMPARE(warning.icon, QMessageBox::Warning);
+        verifyWarning(prompter.asked[0], "Open file", "File " + name + " could not be opened.");
 
         // A new budget, bound to nothing, empty, shown.
         QVERIFY(P::workSpaceActive(mb));

@@ -216,6 +216,9 @@ private:
     enum class SaveAnswer { Save, Discard, Cancel };
     SaveAnswer askToSave();
     bool saveBeforeClosing();
+    // New and Open begin alike: the open budget is closed, with the save
+    // question; false when that was cancelled (nothing has changed then).
+    bool closeBeforeReplacing();
     void showBudgetDocument(BudgetDocument::Contents contents);
     void warnAboutDocument(const QString& title, const QString& text, const QString& reason);
 
@@ -231,6 +234,9 @@ private:
     void insertIncomeValues(int i, Income* income);
     void insertDebtValues(int i, Debt* debt);
     void insertExpenseValues(int i, Expense* expense);
+
+    // All six tables from the lists (savings and reminders under the lock).
+    void refillTables();
 
     // Savings, inventory and reminder tables.
     void populateSavingsTable(SavingsList sList);

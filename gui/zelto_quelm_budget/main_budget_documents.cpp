@@ -89,13 +89,8 @@ bool MainBudget::saveBeforeClosing()
 
 void MainBudget::open()
 {
-    openCanceled = false;
-    if (workSpaceActive)
-        close();
-    if (openCanceled) {
-        openCanceled = false;
+    if (!closeBeforeReplacing())
         return;
-    }
 
     FileRequest request;
     request.kind = FileDialogKind::Open;
@@ -164,18 +159,7 @@ void MainBudget::showBudgetDocument(BudgetDocument::Contents contents)
     }
 
     reassignTabIndexes();
-    populateIncomeTable(iList);
-    populateDebtTable(dList);
-    populateExpensesTable(eList);
-    {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
-        populateSavingsTable(sList);
-    }
-    populateInventoryTable(itList);
-    {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
-        populateReminderTable(rList);
-    }
+    refillTables();
     refreshMonthlyTotals(AllTotals);
     {
         QMutexLocker<QRecursiveMutex> locker(&listLock);

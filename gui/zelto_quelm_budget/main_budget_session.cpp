@@ -42,15 +42,22 @@ MainBudget::SaveAnswer MainBudget::askToSave()
     }
 }
 
-void MainBudget::newFiscalRecord()
+bool MainBudget::closeBeforeReplacing()
 {
     openCanceled = false;
     if (workSpaceActive)
         close();
     if (openCanceled) {
         openCanceled = false;
-        return;
+        return false;
     }
+    return true;
+}
+
+void MainBudget::newFiscalRecord()
+{
+    if (!closeBeforeReplacing())
+        return;
 
     workSpaceActive = true;
     bd->setVisible(true);
@@ -86,15 +93,7 @@ void MainBudget::close()
 
     setWindowTitle(tr("ZeltoQuelm Budget 1.08"));
 
-    populateIncomeTable(iList);
-    populateDebtTable(dList);
-    populateExpensesTable(eList);
-    {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
-        populateSavingsTable(sList);
-        populateInventoryTable(itList);
-        populateReminderTable(rList);
-    }
+    refillTables();
 
     // Keep only the last tab, the page built with the window; the pages of
     // the others go with their tabs.
@@ -142,6 +141,17 @@ void MainBudget::close()
 
     // No command of the closed budget may act on the lists of the next one.
     undoStack.clear();
+}
+
+void MainBudget::refillTables()
+{
+    populateIncomeTable(iList);
+    populateDebtTable(dList);
+    populateExpensesTable(eList);
+    QMutexLocker<QRecursiveMutex> locker(&listLock);
+    populateSavingsTable(sList);
+    populateInventoryTable(itList);
+    populateReminderTable(rList);
 }
 
 void MainBudget::quit()
