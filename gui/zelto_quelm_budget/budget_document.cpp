@@ -425,24 +425,31 @@ QByteArray toBytes(const Source& source)
     return bytes;
 }
 
+namespace {
+
+bool failed(QString* problem, const QString& why)
+{
+    if (problem)
+        *problem = why;
+    return false;
+}
+
+} // namespace
+
 bool saveFile(const QString& path, const Source& source, const SectionDone& sectionDone, QString* problem)
 {
     // Written beside the target and renamed over it once complete: a crash,
     // a kill or a full disk leaves the old file whole.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *problem = file.errorString();
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(problem, file.errorString());
     if (!write(file, source, sectionDone)) {
-        *problem = file.errorString();
+        const QString why = file.errorString();
         file.cancelWriting();
-        return false;
+        return failed(problem, why);
     }
-    if (!file.commit()) {
-        *problem = file.errorString();
-        return false;
-    }
+    if (!file.commit())
+        return failed(problem, file.errorString());
     return true;
 }
 
@@ -722,13 +729,10 @@ bool read(QIODevice& device, Contents& contents, QString* problem)
     int line = 0;
     int column = 0;
     if (!document.setContent(&device, &message, &line, &column)) {
-        if (problem) {
-            *problem = QCoreApplication::translate("BudgetDocument", "Line %1, column %2: %3")
-                           .arg(line)
-                           .arg(column)
-                           .arg(message);
-        }
-        return false;
+        return failed(problem, QCoreApplication::translate("BudgetDocument", "Line %1, column %2: %3")
+                                   .arg(line)
+                                   .arg(column)
+                                   .arg(message));
     }
 
     const Names& n = names();
@@ -756,10 +760,8 @@ bool fromBytes(const QByteArray& bytes, Contents& contents, QString* problem)
 bool readFile(const QString& path, Contents& contents, QString* problem)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *problem = file.errorString();
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(problem, file.errorString());
     return read(file, contents, problem);
 }
 

@@ -56,16 +56,16 @@ QByteArray toBytes(const Source& source);
 
 // Replaces the file at path by the document, never in place: either the
 // new document stands complete under that name or the old file is left as
-// it was. On failure, *problem says why.
+// it was. On failure, *problem (when given) says why.
 bool saveFile(const QString& path, const Source& source, const SectionDone& sectionDone,
               QString* problem);
 
 // Reads a document. A device or file that cannot be read, or that is not
-// well-formed XML, reads nothing: false, contents untouched, *problem says
-// why. Anything well-formed is read by the document's rules.
-bool read(QIODevice& device, Contents& contents, QString* problem);
+// well-formed XML, reads nothing: false, contents untouched, *problem (when
+// given) says why. Anything well-formed is read by the document's rules.
+bool read(QIODevice& device, Contents& contents, QString* problem = nullptr);
 bool fromBytes(const QByteArray& bytes, Contents& contents, QString* problem = nullptr);
-bool readFile(const QString& path, Contents& contents, QString* problem);
+bool readFile(const QString& path, Contents& contents, QString* problem = nullptr);
 
 // ---- Value texts (before XML escaping) ----
 // Numbers in the same form whatever the locale. Floating values are the
