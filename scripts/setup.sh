@@ -2,7 +2,8 @@
 # Installs what building, running and testing need on Debian 12, when missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ binutils qt6-base-dev qt6-qpa-plugins libgl-dev locales xvfb x11-utils)
+packages=(cmake ninja-build g++ binutils qt6-base-dev qt6-qpa-plugins libgl-dev locales xvfb x11-utils xdotool
+          fonts-dejavu-core poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test headless.
+# Builds everything, the tests included, and runs every test headless.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/build.sh" "$@"
+cmake --build "$root/build" --parallel "$(nproc)"
 cd "$root/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"

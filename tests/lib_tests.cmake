@@ -9,4 +9,5 @@ add_test(NAME test_lib_exports
   COMMAND ${CMAKE_COMMAND}
     -DLIBRARY=$<TARGET_FILE:zelto_lib>
     -DSANITIZE=${ZQB_SANITIZE}
+    -DTSAN=${ZQB_TSAN}
     -P ${CMAKE_CURRENT_SOURCE_DIR}/lib_data/check_exports.cmake)

@@ -4,7 +4,8 @@ zqb_add_test(NAME test_shell_help SOURCES test_shell_help.cpp LIBS zqb_core)
 zqb_add_test(NAME test_shell_controller SOURCES test_shell_controller.cpp LIBS zqb_core)
 
 # Starts the built program itself on a virtual screen.
-zqb_add_test(NAME test_shell_program SOURCES test_shell_program.cpp LIBS Qt6::Core)
+zqb_add_test(NAME test_shell_program SOURCES test_shell_program.cpp LIBS zqb_core)
 target_compile_definitions(test_shell_program PRIVATE
   ZQB_PROGRAM_PATH="$<TARGET_FILE:zelto_quelm_budget>")
 add_dependencies(test_shell_program zelto_quelm_budget)
+zqb_add_test(NAME test_shell_modality SOURCES test_shell_modality.cpp test_entries_probe.h LIBS zqb_core)

@@ -147,6 +147,29 @@ private slots:
         QCOMPARE(P::stack(m).count(), 3);
     }
 
+    // A name longer than a line edit's default limit of 32767 characters
+    // reaches the entry whole, for every kind.
+    void longNamesKeptWhole()
+    {
+        MainWin w;
+        MainBudget* m = P::mb(w);
+        const QString name(40000, QLatin1Char('n'));
+
+        IncomeInput income;
+        income.name = name;
+        addIncome(w, income);
+        DebtInput debt;
+        debt.name = name;
+        addDebt(w, debt);
+        ExpenseInput expense;
+        expense.name = name;
+        addExpense(w, expense);
+
+        QCOMPARE(P::iList(m).back().getName().size(), std::size_t(40000));
+        QCOMPARE(P::dList(m).back().getName().size(), std::size_t(40000));
+        QCOMPARE(P::eList(m).back().getName().size(), std::size_t(40000));
+    }
+
     void monthsBelowOneOnAdd_data()
     {
         QTest::addColumn<QString>("text");

@@ -13,20 +13,34 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
+#include <array>
 #include <string>
 
+#include "about_dialog.h"
 #include "app_clock.h"
 #include "budget_dock.h"
 #include "budget_frame.h"
 #include "commands.h"
 #include "debt_dialog.h"
+#include "donate_dialog.h"
 #include "edited_debt_dialog.h"
 #include "edited_expenses_dialog.h"
 #include "edited_income_dialog.h"
+#include "edited_savings_dialog.h"
+#include "entry_access.h"
 #include "expenses_dialog.h"
+#include "get_money_dialog.h"
 #include "income_dialog.h"
+#include "inventory_dock.h"
+#include "item_dialog.h"
 #include "main_budget.h"
 #include "main_window.h"
+#include "reminder_dialog.h"
+#include "reminders_dock.h"
+#include "save_money_dialog.h"
+#include "savings_dialog.h"
+#include "savings_dock.h"
+#include "zelto_calenderwidget.h"
 
 struct MainBudgetProbe
 {
@@ -57,10 +71,59 @@ struct MainBudgetProbe
     static EditedDebtDialog* edDialog(MainBudget* m) { return m->edDialog; }
     static EditedExpensesDialog* eeDialog(MainBudget* m) { return m->eeDialog; }
 
+    // Help dialogs and a fresh budget.
+    static void newRecord(MainBudget* m) { m->newFiscalRecord(); }
+    static void popAbout(MainBudget* m) { m->popAboutMessageBox(); }
+    static void popDonate(MainBudget* m) { m->popDonateMessageBox(); }
+    static AboutDialog* about(MainBudget* m) { return m->aDialog; }
+    static DonateDialog* donate(MainBudget* m) { return m->donDialog; }
+
     static QString incomeTotal(MainBudget* m) { return m->bd->totalMonthlyIncomeLineEdit->text(); }
     static QString debtTotal(MainBudget* m) { return m->bd->totalMonthlyDebtLineEdit->text(); }
     static QString expenseTotal(MainBudget* m) { return m->bd->totalMonthlyExpensesLineEdit->text(); }
     static QString balance(MainBudget* m) { return m->bd->currentBalanceLineEdit->text(); }
+
+    // Savings, inventory and reminders pages.
+    static SavingsList& sList(MainBudget* m) { return m->sList; }
+    static ItemList& itList(MainBudget* m) { return m->itList; }
+    static ReminderList& rList(MainBudget* m) { return m->rList; }
+    static ListLock& listLock(MainBudget* m) { return m->listLock; }
+    static BudgetDock* bd(MainBudget* m) { return m->bd; }
+    static SavingsDock* sd(MainBudget* m) { return m->sd; }
+    static InventoryDock* id(MainBudget* m) { return m->id; }
+    static RemindersDock* rd(MainBudget* m) { return m->rd; }
+    static void newBudget(MainBudget* m) { m->newFiscalRecord(); }
+    static SavingsDialog* svDialog(MainBudget* m) { return m->svDialog; }
+    static ItemDialog* itDialog(MainBudget* m) { return m->itDialog; }
+    static ReminderDialog* rmDialog(MainBudget* m) { return m->rmDialog; }
+    static EditedSavingsDialog* esvDialog(MainBudget* m) { return m->esvDialog; }
+    static ItemDialog* eitDialog(MainBudget* m) { return m->eitDialog; }
+    static ReminderDialog* ermDialog(MainBudget* m) { return m->ermDialog; }
+    static SaveMoneyDialog* smDialog(MainBudget* m) { return m->smDialog; }
+    static GetMoneyDialog* gmDialog(MainBudget* m) { return m->gmDialog; }
+    static int& idForSavings(MainBudget* m) { return m->IDForSavingsOnStack; }
+    static int& idForItem(MainBudget* m) { return m->IDForItemOnStack; }
+    static int& idForReminder(MainBudget* m) { return m->IDForReminderOnStack; }
+    static std::array<ZeltoCalendarWidget*, 4> calendars(MainBudget* m)
+    {
+        return m->reminderCalendars();
+    }
+    static void editSavings(MainBudget* m) { m->editSelectedSavings(); }
+    static void editItem(MainBudget* m) { m->editSelectedInventoryItem(); }
+    static void editReminder(MainBudget* m) { m->editSelectedReminder(); }
+    static void getMoneyClick(MainBudget* m) { m->getMoneyClick(); }
+    static void saveMoneyClick(MainBudget* m) { m->saveMoneyClick(); }
+    static QString savingsBalance(MainBudget* m) { return m->sd->currentBalanceLineEdit->text(); }
+    // Shows the page lists as an opened document does: tables, balance and
+    // the reminder days.
+    static void showPages(MainBudget* m)
+    {
+        m->refreshSavingsPage();
+        m->populateInventoryTable(m->itList);
+        for (const Reminder& r : lockedCopy(m->rList, m->listLock))
+            m->appendReminderDay(r.getDueDate());
+        m->refreshReminderPage();
+    }
 };
 
 using P = MainBudgetProbe;

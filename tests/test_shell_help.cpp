@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMutexLocker>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -33,6 +34,11 @@ struct MainBudgetProbe
     static AboutDialog* about(MainBudget* m) { return m->aDialog; }
     static DonateDialog* donate(MainBudget* m) { return m->donDialog; }
     static CheckReminders* reminderWorker(MainBudget* m) { return m->cr; }
+    static void addDueReminder(MainBudget* m, const std::string& subject, const std::string& message)
+    {
+        QMutexLocker locker(&m->listLock);
+        addReminder(Date(2011, 5, 2, 10, 0, 0), subject, message, HIGH, m->rList);
+    }
     static SavingsAPR* savingsWorker(MainBudget* m) { return m->sA; }
     static QList<QDockWidget*> docks(MainBudget* m) { return {m->bd, m->sd, m->id, m->rd}; }
     static QList<ZeltoCalendarWidget*> calendars(MainBudget* m)
@@ -84,7 +90,6 @@ private slots:
     void manualOpensAbsoluteFileUrl();
     void reminderBoxShowsPlainTexts();
     void reminderBoxCutsLongTexts();
-    void remindersShowInTheOrderRaised();
     void calendarClickSelectsReminderRow_data();
     void calendarClickSelectsReminderRow();
     void calendarClickWithoutBudgetOnlySelects();
@@ -227,7 +232,7 @@ void TestShellHelp::manualOpensAbsoluteFileUrl()
 
 void TestShellHelp::reminderBoxShowsPlainTexts()
 {
-    P::reminderWorker(mb)->announce("Pay <b>rent</b>", "Landlord & co: <i>today</i>");
+    P::addDueReminder(mb, "Pay <b>rent</b>", "Landlord & co: <i>today</i>");
     QTRY_COMPARE(shown.size(), 1);
 
     const PromptRequest& box = shown[0];
@@ -245,32 +250,11 @@ void TestShellHelp::reminderBoxCutsLongTexts()
 {
     const std::string subject(1200, 's');
     const std::string message = std::string(998, 'm') + "\xe9z";   // Latin-1 e acute
-    P::reminderWorker(mb)->announce(subject, message);
+    P::addDueReminder(mb, subject, message);
     QTRY_COMPARE(shown.size(), 1);
 
     QCOMPARE(shown[0].text, QString(999, 's'));
     QCOMPARE(shown[0].informativeText, QString(998, 'm') + QChar(0xe9));
-}
-
-void TestShellHelp::remindersShowInTheOrderRaised()
-{
-    // Raised from another thread, as the worker does, faster than the
-    // boxes can take the texts.
-    CheckReminders* worker = P::reminderWorker(mb);
-    QThread* raiser = QThread::create([worker] {
-        worker->announce("first", "one");
-        worker->announce("second", "two");
-        worker->announce("third", "three");
-    });
-    raiser->start();
-    QVERIFY(raiser->wait(5000));
-    delete raiser;
-
-    QCOMPARE(CheckReminders::subject, std::string("third"));
-    QTRY_COMPARE(shown.size(), 3);
-    QCOMPARE(shown[0].text + "/" + shown[0].informativeText, QStringLiteral("first/one"));
-    QCOMPARE(shown[1].text + "/" + shown[1].informativeText, QStringLiteral("second/two"));
-    QCOMPARE(shown[2].text + "/" + shown[2].informativeText, QStringLiteral("third/three"));
 }
 
 void TestShellHelp::calendarClickSelectsReminderRow_data()
@@ -335,19 +319,26 @@ void TestShellHelp::calendarClickWithoutBudgetOnlySelects()
 void TestShellHelp::workersStopWhenWindowGoes()
 {
     std::atomic<int> finished{0};
+    std::atomic<bool> raised{false};
     CheckReminders* reminders = P::reminderWorker(mb);
     SavingsAPR* savings = P::savingsWorker(mb);
     QVERIFY(reminders->isRunning());
     QVERIFY(savings->isRunning());
     connect(reminders, &QThread::finished, reminders, [&finished] { ++finished; }, Qt::DirectConnection);
     connect(savings, &QThread::finished, savings, [&finished] { ++finished; }, Qt::DirectConnection);
+    connect(reminders, &CheckReminders::notifyMessageBox, reminders, [&raised] { raised = true; },
+            Qt::DirectConnection);
 
-    // Let both settle into their sleeps, leave a notification undelivered,
-    // then go: the five-second sleep must be cut short.
-    QTest::qWait(200);
-    reminders->announce("late", "never shown");
+    // A reminder falls due and the worker waits for its box, which the GUI
+    // thread never gets to show; the savings worker sleeps for five
+    // seconds. Both must end at once when the window goes.
+    P::addDueReminder(mb, "late", "never shown");
     QElapsedTimer clock;
     clock.start();
+    while (!raised && clock.elapsed() < 5000)
+        QThread::msleep(10);
+    QVERIFY(raised);
+    clock.restart();
     win.reset();
     mb = nullptr;
 

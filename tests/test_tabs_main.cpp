@@ -32,7 +32,7 @@ struct MainBudgetProbe
     static ExpenseList& eList(MainBudget* m) { return m->eList; }
     static SavingsList& sList(MainBudget* m) { return m->sList; }
     static ReminderList& rList(MainBudget* m) { return m->rList; }
-    static QRecursiveMutex& lock(MainBudget* m) { return m->listLock; }
+    static ListLock& lock(MainBudget* m) { return m->listLock; }
     static std::vector<BudgetTabItem>& btl(MainBudget* m) { return m->btl; }
     static MergeSortBudget* sorter(MainBudget* m) { return m->msBudget; }
     static std::string& tableFocus(MainBudget* m) { return m->tableFocus; }
@@ -437,6 +437,12 @@ private slots:
         QTest::newRow("plain floating") << "1000.5" << "200.25" << "100" << "1000.5" << "700.25";
         QTest::newRow("floating expense above the limit")
             << "" << "" << "1000000.5" << "0" << "-1000000";
+        // Totals and the balance add up 32-bit amounts in 64 bits.
+        QTest::newRow("whole-number incomes past 32 bits")
+            << "L2000000000,L2000000000" << "" << "" << "4000000000" << "4000000000";
+        QTest::newRow("whole-number debts past 32 bits")
+            << "500" << "L2000000000,L2000000000" << "" << "500" << "-3999999500";
+        QTest::newRow("floating income past 32 bits") << "5000000000" << "" << "" << "5e+09" << "5000000000";
     }
 
     void balanceForms()
@@ -490,6 +496,15 @@ private slots:
         }
         P::refreshSavings(mb);
         QCOMPARE(P::savingsBalance(mb), QString("111.2"));
+
+        // The whole-number sum goes past 32 bits.
+        {
+            QMutexLocker locker(&P::lock(mb));
+            addLSavings("d", 2000000000, 0.0f, BANK, today, "", P::sList(mb));
+            addLSavings("e", 2000000000, 0.0f, BANK, today, "", P::sList(mb));
+        }
+        P::refreshSavings(mb);
+        QCOMPARE(P::savingsBalance(mb), QString("4000000110"));
     }
 
     // ---- Tables ----

@@ -14,6 +14,7 @@
 #include "edited_income_dialog.h"
 #include "expenses_dialog.h"
 #include "income_dialog.h"
+#include "income_statement_dialog.h"
 
 namespace {
 
@@ -153,6 +154,7 @@ private slots:
     void aboutDialog();
     void donateDialog();
     void donateDialogWithoutPicture();
+    void incomeStatementDialog();
 };
 
 void TestWidgetsDialogs::incomeDialogs()
@@ -265,7 +267,8 @@ void TestWidgetsDialogs::aboutDialog()
         {"label_15", "QLabel", {30, 109, 254, 14}, about.label_15->text()},
     });
     QVERIFY(!about.label_15->text().isEmpty());
-    QCOMPARE(about.whyDonate->font().pointSize(), 18);
+    // The largest size at which the title fits its 254 pixels.
+    QCOMPARE(about.whyDonate->font().pointSize(), 14);
     QVERIFY(about.whyDonate->alignment() & Qt::AlignTop);
     QVERIFY(about.label_5->alignment() & Qt::AlignTop);
 }
@@ -333,6 +336,32 @@ void TestWidgetsDialogs::donateDialogWithoutPicture()
     QVERIFY(donate->donationImage->pixmap().isNull());
     QCOMPARE(donate->donateButton->text(), QStringLiteral("Donate"));
     QCOMPARE(debt->windowTitle(), QStringLiteral("Debt Info"));
+}
+
+void TestWidgetsDialogs::incomeStatementDialog()
+{
+    IncomeStatementDialog statement(nullptr);
+    QCOMPARE(statement.objectName(), QStringLiteral("incomeStatementDialog"));
+    QCOMPARE(statement.size(), QSize(1025, 639));
+    QCOMPARE(statement.windowTitle(), QStringLiteral("Income Statement"));
+    QVERIFY(!statement.windowIcon().isNull());
+    QVERIFY(statement.isWindow());
+    checkFields(&statement, {
+        {"incomeStatementBox", "QGroupBox", {10, 10, 1001, 591}, {}},
+        {"closeButton", "QPushButton", {910, 610, 75, 23}, "Close"},
+    });
+    QCOMPARE(statement.incomeStatementBox->title(), QStringLiteral("Income Statement"));
+    checkFields(statement.incomeStatementBox, {
+        {"textBrowser", "QTextBrowser", {15, 21, 971, 551}, {}},
+    });
+
+    ContextMarker marker;
+    QVERIFY(QCoreApplication::installTranslator(&marker));
+    IncomeStatementDialog translated(nullptr);
+    QCoreApplication::removeTranslator(&marker);
+    QCOMPARE(translated.windowTitle(), QStringLiteral("incomeStatementDialog|Income Statement"));
+    QCOMPARE(translated.incomeStatementBox->title(), QStringLiteral("incomeStatementDialog|Income Statement"));
+    QCOMPARE(translated.closeButton->text(), QStringLiteral("incomeStatementDialog|Close"));
 }
 
 QTEST_MAIN(TestWidgetsDialogs)

@@ -14,6 +14,19 @@ long truncateToWhole32(long double value)
     return static_cast<long>(value);   // in range: truncates toward zero
 }
 
+long long truncateToWhole64(long double value)
+{
+    if (std::isnan(value))
+        return 0;
+    // 2^63 is exact in long double; INT64_MAX itself may not be.
+    const long double limit = 9223372036854775808.0L;
+    if (value >= limit)
+        return INT64_MAX;
+    if (value <= -limit)
+        return INT64_MIN;
+    return static_cast<long long>(value);   // in range: truncates toward zero
+}
+
 long clampToWhole32(long long value)
 {
     if (value > INT32_MAX)
@@ -21,4 +34,11 @@ long clampToWhole32(long long value)
     if (value < INT32_MIN)
         return INT32_MIN;
     return static_cast<long>(value);
+}
+
+bool fitsWhole32(long double value)
+{
+    // Truncation toward zero keeps everything strictly between these.
+    return value > static_cast<long double>(INT32_MIN) - 1.0L
+           && value < static_cast<long double>(INT32_MAX) + 1.0L;
 }

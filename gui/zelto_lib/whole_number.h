@@ -9,7 +9,15 @@
 // beyond the range saturates at its nearest end.
 ZELTO_EXPORT long truncateToWhole32(long double value);
 
+// True when truncating the value toward zero gives a 32-bit whole number
+// (false for NaN and infinities).
+ZELTO_EXPORT bool fitsWhole32(long double value);
+
 // Sum or difference of 32-bit amounts, saturated to the 32-bit range.
 ZELTO_EXPORT long clampToWhole32(long long value);
+
+// The same truncation for totals, which sum many 32-bit amounts and so need
+// 64 bits: NaN gives 0, values beyond the 64-bit range saturate.
+ZELTO_EXPORT long long truncateToWhole64(long double value);
 
 #endif

@@ -7,13 +7,11 @@
 #include <QDomText>
 #include <QFile>
 #include <QMutexLocker>
-#include <QRecursiveMutex>
 #include <QSaveFile>
 
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <optional>
 
 #include "text_conversion.h"
@@ -372,9 +370,9 @@ void writeEntry(Emitter& out, const Reminder& reminder)
 }
 
 template <typename List>
-void writeSection(Emitter& out, const char* tag, const List& list, QRecursiveMutex* lock)
+void writeSection(Emitter& out, const char* tag, const List& list, ListGuard* lock)
 {
-    std::optional<QMutexLocker<QRecursiveMutex>> locker;
+    std::optional<QMutexLocker<ListGuard>> locker;
     if (lock)
         locker.emplace(lock);
     if (list.empty()) {
@@ -557,8 +555,7 @@ Amount amountOf(const std::string& text)
 {
     Amount amount;
     const long double extended = extendedDecimalFromLatin1(text);
-    if (extended > 999999.0L && extended <= static_cast<long double>(INT32_MAX)
-        && extended == std::trunc(extended)) {
+    if (extended > 999999.0L && extended == std::trunc(extended) && fitsWhole32(extended)) {
         amount.whole = true;
         amount.lAmount = static_cast<long>(extended);
     } else {

@@ -10,7 +10,6 @@
 #include "zelto_lib.h"
 
 class QIODevice;
-class QRecursiveMutex;
 
 // The budget document (.zqf): the six entry lists as XML, and back. Needs no
 // window, so it can be tested, measured and fuzzed on its own.
@@ -19,6 +18,17 @@ namespace BudgetDocument {
 // The six sections in document order; the progress callback of the writer
 // names the one it has just finished.
 enum Section { IncomeSection, DebtSection, ExpenseSection, SavingsSection, InventorySection, RemindersSection };
+
+// The lock over the lists that other threads walk too.
+class ListGuard
+{
+public:
+    virtual void lock() = 0;
+    virtual void unlock() = 0;
+
+protected:
+    ~ListGuard() = default;
+};
 
 // What the writer reads. Savings and reminders are also walked by the two
 // workers: with a lock given, each of those two lists is written holding it.
@@ -30,7 +40,7 @@ struct Source
     const SavingsList& sList;
     const ItemList& itList;
     const ReminderList& rList;
-    QRecursiveMutex* listLock = nullptr;
+    ListGuard* listLock = nullptr;
 };
 
 // What the reader makes: every entry re-created through the library's add

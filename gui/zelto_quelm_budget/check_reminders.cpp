@@ -2,14 +2,29 @@
 
 #include <QMutexLocker>
 
+#include <iostream>
+
+#include "app_clock.h"
+#include "race_checker.h"
+#include "text_conversion.h"
+
 namespace {
 const unsigned long passPeriodMs = 1000;
+
+// Due in the minute of its due date (seconds play no part), once.
+bool isDue(const Reminder& reminder, const QDate& today, const QTime& time)
+{
+    const Date due = reminder.getDueDate();
+    return due.getYear() == today.year() && due.getMonth() == today.month()
+           && due.getDay() == today.day() && due.getHour() == time.hour()
+           && due.getMinute() == time.minute() && !reminder.getIsReminderDealtWith();
+}
 }
 
 std::string CheckReminders::subject;
 std::string CheckReminders::message;
 
-CheckReminders::CheckReminders(ReminderList* list, QRecursiveMutex* listLock)
+CheckReminders::CheckReminders(ReminderList* list, ListLock* listLock)
     : QThread(nullptr), itsReminderList(list), itsListLock(listLock)
 {
 }
@@ -18,36 +33,57 @@ CheckReminders::~CheckReminders()
 {
 }
 
-void CheckReminders::checkAndDealWithReminders(ReminderList&)
+std::vector<CheckReminders::Texts> CheckReminders::takeDueReminders(ReminderList& list,
+                                                                     const QDateTime& now)
 {
-    QMutexLocker<QRecursiveMutex> locker(itsListLock);
-}
-
-void CheckReminders::announce(const std::string& newSubject, const std::string& newMessage)
-{
-    {
-        QMutexLocker<QRecursiveMutex> locker(itsListLock);
-        subject = newSubject;
-        message = newMessage;
-        itsPendingTexts.emplace_back(newSubject, newMessage);
+    const QDate today = now.date();
+    const QTime time = now.time();
+    std::vector<Texts> due;
+    QMutexLocker locker(itsListLock);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Reminder& reminder = list[i];
+        if (isDue(reminder, today, time)) {
+            reminder.setIsReminderDealtWith(true);
+            due.emplace_back(reminder.getSubject(), reminder.getMessage());
+        }
     }
-    emit notifyMessageBox();
+    return due;
 }
 
-bool CheckReminders::takeAnnouncement(std::string& takenSubject, std::string& takenMessage)
+void CheckReminders::checkAndDealWithReminders(ReminderList& list)
 {
-    QMutexLocker<QRecursiveMutex> locker(itsListLock);
-    if (itsPendingTexts.empty())
-        return false;
-    takenSubject = std::move(itsPendingTexts.front().first);
-    takenMessage = std::move(itsPendingTexts.front().second);
-    itsPendingTexts.pop_front();
-    return true;
+    const std::vector<Texts> due = takeDueReminders(list, AppClock::now());
+
+    // No lock from here on: each box waits for the user.
+    for (const Texts& texts : due) {
+        if (paused.requested())
+            return;
+        subject = texts.first;
+        message = texts.second;
+        std::cout << "The thread works" << std::endl;
+
+        paused.expectAnswer();
+        emit notifyMessageBox(QByteArray::fromStdString(texts.first),
+                              QByteArray::fromStdString(texts.second));
+        if (!paused.waitForAnswer())
+            return;
+    }
 }
 
 void CheckReminders::pause()
 {
     paused.request();
+}
+
+void CheckReminders::boxClosed()
+{
+    paused.answered();
+}
+
+char* CheckReminders::convertStringToChar(std::string s)
+{
+    copyBounded(convertedChar, s);
+    return convertedChar;
 }
 
 void CheckReminders::run()
@@ -56,4 +92,5 @@ void CheckReminders::run()
         checkAndDealWithReminders(*itsReminderList);
         paused.sleepFor(passPeriodMs);
     }
+    RaceChecker::handOver(this);   // to the owner, whose wait() orders it
 }

@@ -28,12 +28,30 @@ Entry* entryCopy(int IDCode, std::string name, double amount, long lAmount, Fiel
 
 // Whether the command may still touch its kind's list; once the list was
 // reshaped outside the stack it may not, and the command leaves the stack.
-bool stillBound(QUndoCommand& command, MainBudget* mb, MainBudget::TotalsKind kind, int epoch)
+bool stillBound(QUndoCommand& command, int currentEpoch, int epoch)
 {
-    if (mb->budgetStackEpoch(kind) == epoch)
+    if (currentEpoch == epoch)
         return true;
     command.setObsolete(true);
     return false;
+}
+
+bool stillBound(QUndoCommand& command, MainBudget* mb, MainBudget::TotalsKind kind, int epoch)
+{
+    return stillBound(command, mb->budgetStackEpoch(kind), epoch);
+}
+
+bool stillBound(QUndoCommand& command, MainBudget* mb, MainBudget::PageKind kind, int epoch)
+{
+    return stillBound(command, mb->pageStackEpoch(kind), epoch);
+}
+
+template <typename Entry, typename... Fields>
+Entry* plainCopy(int IDCode, Fields&&... fields)
+{
+    Entry* entry = new Entry(std::forward<Fields>(fields)...);
+    entry->setIDCode(IDCode);
+    return entry;
 }
 
 } // namespace
@@ -210,4 +228,169 @@ void DeleteDebtCommand::redo()
 {
     if (stillBound(*this, itsMb, MainBudget::DebtTotals, itsEpoch))
         itsMb->reDeleteDebt(itsDebt);
+}
+
+// ---- Savings ----
+
+AddSavingsCommand::AddSavingsCommand(MainBudget* mb, std::string name, double amount, long lAmount,
+                                     float APR, SavingsNature nature, Date date,
+                                     std::string description, int IDCode, QUndoCommand* parent)
+    : QUndoCommand(parent), itsMb(mb),
+      itsSavings(entryCopy<Savings>(IDCode, std::move(name), amount, lAmount, APR, nature, date,
+                                    std::move(description))),
+      itsEpoch(mb->pageStackEpoch(MainBudget::SavingsPage))
+{
+}
+
+AddSavingsCommand::~AddSavingsCommand()
+{
+    delete itsSavings;
+}
+
+void AddSavingsCommand::undo()
+{
+    if (stillBound(*this, itsMb, MainBudget::SavingsPage, itsEpoch))
+        itsMb->undoAddSavings();
+}
+
+void AddSavingsCommand::redo()
+{
+    if (stillBound(*this, itsMb, MainBudget::SavingsPage, itsEpoch))
+        itsMb->reAddSavings(itsSavings);
+}
+
+DeleteSavingsCommand::DeleteSavingsCommand(MainBudget* mb, std::string name, double amount,
+                                           long lAmount, float APR, SavingsNature nature,
+                                           Date date, std::string description, int IDCode,
+                                           QUndoCommand* parent)
+    : QUndoCommand(parent), itsMb(mb),
+      itsSavings(entryCopy<Savings>(IDCode, std::move(name), amount, lAmount, APR, nature, date,
+                                    std::move(description))),
+      itsEpoch(mb->pageStackEpoch(MainBudget::SavingsPage))
+{
+}
+
+DeleteSavingsCommand::~DeleteSavingsCommand()
+{
+    delete itsSavings;
+}
+
+void DeleteSavingsCommand::undo()
+{
+    if (stillBound(*this, itsMb, MainBudget::SavingsPage, itsEpoch))
+        itsMb->undoDeleteSavings(itsSavings);
+}
+
+void DeleteSavingsCommand::redo()
+{
+    if (stillBound(*this, itsMb, MainBudget::SavingsPage, itsEpoch))
+        itsMb->reDeleteSavings(itsSavings);
+}
+
+// ---- Items ----
+
+AddItemCommand::AddItemCommand(MainBudget* mb, std::string name, double price, int number,
+                               std::string itemID, int IDCode, QUndoCommand* parent)
+    : QUndoCommand(parent), itsMb(mb),
+      itsItem(plainCopy<Items>(IDCode, std::move(name), price, number, std::move(itemID))),
+      itsEpoch(mb->pageStackEpoch(MainBudget::InventoryPage))
+{
+}
+
+AddItemCommand::~AddItemCommand()
+{
+    delete itsItem;
+}
+
+void AddItemCommand::undo()
+{
+    if (stillBound(*this, itsMb, MainBudget::InventoryPage, itsEpoch))
+        itsMb->undoAddItem();
+}
+
+void AddItemCommand::redo()
+{
+    if (stillBound(*this, itsMb, MainBudget::InventoryPage, itsEpoch))
+        itsMb->reAddItem(itsItem);
+}
+
+DeleteItemCommand::DeleteItemCommand(MainBudget* mb, std::string name, double price, int number,
+                                     std::string itemID, int IDCode, QUndoCommand* parent)
+    : QUndoCommand(parent), itsMb(mb),
+      itsItem(plainCopy<Items>(IDCode, std::move(name), price, number, std::move(itemID))),
+      itsEpoch(mb->pageStackEpoch(MainBudget::InventoryPage))
+{
+}
+
+DeleteItemCommand::~DeleteItemCommand()
+{
+    delete itsItem;
+}
+
+void DeleteItemCommand::undo()
+{
+    if (stillBound(*this, itsMb, MainBudget::InventoryPage, itsEpoch))
+        itsMb->undoDeleteItem(itsItem);
+}
+
+void DeleteItemCommand::redo()
+{
+    if (stillBound(*this, itsMb, MainBudget::InventoryPage, itsEpoch))
+        itsMb->reDeleteItem(itsItem);
+}
+
+// ---- Reminders ----
+
+AddReminderCommand::AddReminderCommand(MainBudget* mb, Date dueDate, std::string subject,
+                                       std::string message, PriorityLevel pLevel, int IDCode,
+                                       QUndoCommand* parent)
+    : QUndoCommand(parent), itsMb(mb),
+      itsReminder(plainCopy<Reminder>(IDCode, dueDate, std::move(subject), std::move(message),
+                                      pLevel)),
+      itsEpoch(mb->pageStackEpoch(MainBudget::RemindersPage))
+{
+}
+
+AddReminderCommand::~AddReminderCommand()
+{
+    delete itsReminder;
+}
+
+void AddReminderCommand::undo()
+{
+    if (stillBound(*this, itsMb, MainBudget::RemindersPage, itsEpoch))
+        itsMb->undoAddReminder();
+}
+
+void AddReminderCommand::redo()
+{
+    if (stillBound(*this, itsMb, MainBudget::RemindersPage, itsEpoch))
+        itsMb->reAddReminder(itsReminder);
+}
+
+DeleteReminderCommand::DeleteReminderCommand(MainBudget* mb, Date dueDate, std::string subject,
+                                             std::string message, PriorityLevel pLevel,
+                                             int IDCode, QUndoCommand* parent)
+    : QUndoCommand(parent), itsMb(mb),
+      itsReminder(plainCopy<Reminder>(IDCode, dueDate, std::move(subject), std::move(message),
+                                      pLevel)),
+      itsEpoch(mb->pageStackEpoch(MainBudget::RemindersPage))
+{
+}
+
+DeleteReminderCommand::~DeleteReminderCommand()
+{
+    delete itsReminder;
+}
+
+void DeleteReminderCommand::undo()
+{
+    if (stillBound(*this, itsMb, MainBudget::RemindersPage, itsEpoch))
+        itsMb->undoDeleteReminder(itsReminder);
+}
+
+void DeleteReminderCommand::redo()
+{
+    if (stillBound(*this, itsMb, MainBudget::RemindersPage, itsEpoch))
+        itsMb->reDeleteReminder(itsReminder);
 }

@@ -9,7 +9,7 @@
 
 class MainBudget;
 
-// Undoable additions and deletions of income, debt and expense entries.
+// Undoable additions and deletions of entries of every kind.
 // Each command keeps its own copy of one entry and a non-owning pointer to
 // the main window; undo() and redo() hand the copy to one MainBudget body,
 // which changes the list and refreshes the page.
@@ -116,6 +116,98 @@ public:
 private:
     MainBudget* itsMb;
     Debt* itsDebt;
+    int itsEpoch;
+};
+
+class AddSavingsCommand : public QUndoCommand
+{
+public:
+    AddSavingsCommand(MainBudget* mb, std::string name, double amount, long lAmount, float APR,
+                      SavingsNature nature, Date date, std::string description, int IDCode,
+                      QUndoCommand* parent = nullptr);
+    ~AddSavingsCommand() override;
+    void undo() override;
+    void redo() override;
+
+private:
+    MainBudget* itsMb;
+    Savings* itsSavings;
+    int itsEpoch;
+};
+
+class DeleteSavingsCommand : public QUndoCommand
+{
+public:
+    DeleteSavingsCommand(MainBudget* mb, std::string name, double amount, long lAmount, float APR,
+                         SavingsNature nature, Date date, std::string description, int IDCode,
+                         QUndoCommand* parent = nullptr);
+    ~DeleteSavingsCommand() override;
+    void undo() override;
+    void redo() override;
+
+private:
+    MainBudget* itsMb;
+    Savings* itsSavings;
+    int itsEpoch;
+};
+
+class AddItemCommand : public QUndoCommand
+{
+public:
+    AddItemCommand(MainBudget* mb, std::string name, double price, int number, std::string itemID,
+                   int IDCode, QUndoCommand* parent = nullptr);
+    ~AddItemCommand() override;
+    void undo() override;
+    void redo() override;
+
+private:
+    MainBudget* itsMb;
+    Items* itsItem;
+    int itsEpoch;
+};
+
+class DeleteItemCommand : public QUndoCommand
+{
+public:
+    DeleteItemCommand(MainBudget* mb, std::string name, double price, int number,
+                      std::string itemID, int IDCode, QUndoCommand* parent = nullptr);
+    ~DeleteItemCommand() override;
+    void undo() override;
+    void redo() override;
+
+private:
+    MainBudget* itsMb;
+    Items* itsItem;
+    int itsEpoch;
+};
+
+class AddReminderCommand : public QUndoCommand
+{
+public:
+    AddReminderCommand(MainBudget* mb, Date dueDate, std::string subject, std::string message,
+                       PriorityLevel pLevel, int IDCode, QUndoCommand* parent = nullptr);
+    ~AddReminderCommand() override;
+    void undo() override;
+    void redo() override;
+
+private:
+    MainBudget* itsMb;
+    Reminder* itsReminder;
+    int itsEpoch;
+};
+
+class DeleteReminderCommand : public QUndoCommand
+{
+public:
+    DeleteReminderCommand(MainBudget* mb, Date dueDate, std::string subject, std::string message,
+                          PriorityLevel pLevel, int IDCode, QUndoCommand* parent = nullptr);
+    ~DeleteReminderCommand() override;
+    void undo() override;
+    void redo() override;
+
+private:
+    MainBudget* itsMb;
+    Reminder* itsReminder;
     int itsEpoch;
 };
 

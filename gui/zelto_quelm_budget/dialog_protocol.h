@@ -19,7 +19,8 @@ Dialog* replaceDialog(Dialog*& field, QWidget* parent)
 // returns at once and the dialog's buttons do the rest.
 void showModal(QDialog* dialog);
 
-// Closes a dialog: no longer modal, then done(0). A null dialog is left be.
+// Closes a dialog: done(0) hides it, then it is no longer modal. A null
+// dialog is left be.
 void closeDialog(QDialog* dialog);
 
 #endif

@@ -1,7 +1,13 @@
-# Adding, editing, undo and redo of income, debt and expense entries.
+# Adding, editing, undo and redo of entries of every kind; the money moves.
 list(APPEND ZQB_CORE_SOURCES
   main_budget_entries.cpp
+  main_budget_savings.cpp
+  main_budget_inventory.cpp
+  main_budget_reminders.cpp
+  main_budget_money.cpp
   main_window_entries.cpp
+  main_window_pages.cpp
   commands.cpp commands.h
+  entry_access.h
   entry_fields.cpp entry_fields.h
 )

@@ -1,9 +1,14 @@
 #include "entry_fields.h"
 
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QTextDocument>
 
 #include <charconv>
+#include <climits>
 #include <cstdint>
 
+#include "app_clock.h"
 #include "text_conversion.h"
 
 Nature natureFromText(const QString& text, Nature fallback)
@@ -36,14 +41,19 @@ PriorityLevel priorityFromText(const QString& text, PriorityLevel fallback)
     }
 }
 
-namespace {
-
-bool fitsWhole32(long double value)
+SavingsNature savingsNatureFromText(const QString& text, SavingsNature fallback)
 {
-    // Truncation toward zero keeps everything strictly between these.
-    return value > static_cast<long double>(INT32_MIN) - 1.0L
-           && value < static_cast<long double>(INT32_MAX) + 1.0L;
+    const std::string latin1 = toLatin1String(text);
+    if (latin1.empty())
+        return fallback;
+    switch (latin1[0]) {
+    case 'S': return STOCK;
+    case 'B': return BANK;
+    default: return fallback;
+    }
 }
+
+namespace {
 
 QString charsText(const char* first, const char* last)
 {
@@ -100,6 +110,75 @@ Date modelDate(const QDate& date)
 QDate calendarDate(const Date& date)
 {
     return QDate(date.getYear(), date.getMonth(), date.getDay());
+}
+
+Date modelDateTime(const QDateTime& dateTime)
+{
+    const QDate day = dateTime.date();
+    const QTime time = dateTime.time();
+    return Date(day.year(), day.month(), day.day(), time.hour(), time.minute(), time.second());
+}
+
+QDateTime calendarDateTime(const Date& date)
+{
+    return QDateTime(calendarDate(date), QTime(date.getHour(), date.getMinute(), date.getSecond()));
+}
+
+void presetToday(QDateTimeEdit* dateEdit)
+{
+    dateEdit->setDate(AppClock::today());
+}
+
+void liftLengthLimit(QLineEdit* field)
+{
+    field->setMaxLength(INT_MAX);
+}
+
+void fillText(QLineEdit* field, const std::string& text)
+{
+    liftLengthLimit(field);
+    field->setText(fromLatin1Text(text));
+}
+
+QString amountFieldText(const std::string& amountType, double amount, double lAmount)
+{
+    if (amountType == "long")
+        return QString::number(
+            static_cast<qlonglong>(truncateToWhole32(static_cast<long double>(lAmount))));
+    return roundTripText(amount);
+}
+
+QString plainTextAfterFill(const QString& text)
+{
+    QTextDocument document;
+    document.setPlainText(text);
+    return document.toPlainText();
+}
+
+std::string editedText(const QString& shown, const std::string& filled, const std::string& stored)
+{
+    return shown == fromLatin1Text(filled) ? stored : toLatin1String(shown);
+}
+
+std::string editedPlainText(const QString& shown, const std::string& filled,
+                            const std::string& stored)
+{
+    return shown == plainTextAfterFill(fromLatin1Text(filled)) ? stored : toLatin1String(shown);
+}
+
+float editedRate(const QString& text, float filled, float stored)
+{
+    if (text == roundTripText(filled))
+        return stored;
+    return narrowToFloat(parseDecimal(text));
+}
+
+EditedAmount readEditedAmount(const QString& text, const QString& filledText)
+{
+    EditedAmount edited;
+    edited.kept = text == filledText;
+    edited.typed = readAmountField(text);
+    return edited;
 }
 
 QDate monthTabDate(const Date& date)

@@ -1,18 +1,26 @@
 #ifndef ENTRY_FIELDS_H
 #define ENTRY_FIELDS_H
 
+#include <QComboBox>
 #include <QDate>
+#include <QDateTime>
 #include <QString>
+
+#include <string>
 
 #include "zelto_lib.h"
 
-// Reading and filling the fields of the income, debt and expense dialogs.
+class QDateTimeEdit;
+class QLineEdit;
+
+// Reading and filling the fields of the entry dialogs.
 
 // The combo boxes are read by their current item's text: an income nature by
-// its third letter, a priority level by its first. A text that names none
-// (no current item) gives the fallback.
+// its third letter, a priority level and a savings nature by their first. A
+// text that names none (no current item) gives the fallback.
 Nature natureFromText(const QString& text, Nature fallback);
 PriorityLevel priorityFromText(const QString& text, PriorityLevel fallback);
+SavingsNature savingsNatureFromText(const QString& text, SavingsNature fallback);
 
 // An amount field read twice: as a double, and in extended precision.
 struct AmountReading
@@ -25,8 +33,8 @@ struct AmountReading
 };
 AmountReading readAmountField(const QString& text);
 
-// Edits take the whole-number form above 999999.0 (in extended precision),
-// as long as the whole number fits 32 bits.
+// Edits and the money moves take the whole-number form above 999999.0 (in
+// extended precision), as long as the whole number fits 32 bits.
 bool editTakesWholeNumber(long double extended);
 
 // The shortest text that reads back as exactly the same value through the
@@ -34,9 +42,87 @@ bool editTakesWholeNumber(long double extended);
 QString roundTripText(double value);
 QString roundTripText(float value);
 
+// Names carry no length limit; a line edit would cut them at 32767
+// characters by default.
+void liftLengthLimit(QLineEdit* field);
+
 // A dialog's date as the model's date, time 0:00:00, and back.
 Date modelDate(const QDate& date);
 QDate calendarDate(const Date& date);
+// A date and time of day, to the second, and back.
+Date modelDateTime(const QDateTime& dateTime);
+QDateTime calendarDateTime(const Date& date);
+
+// An add dialog opens on today's date (a date and time field keeps its time).
+void presetToday(QDateTimeEdit* dateEdit);
+
+// ---- Edit dialogs ----
+// Each field is filled from the entry as it was when the dialog opened. A
+// field the user left as it was filled gives the stored value as it is at OK,
+// so an unchanged OK changes nothing; a changed field gives what was typed.
+
+// Names and other one-line texts are shown whole, past the line edit's
+// default limit.
+void fillText(QLineEdit* field, const std::string& text);
+
+// The amount in the form it is stored in, with round-trip precision.
+QString amountFieldText(const std::string& amountType, double amount, double lAmount);
+template <typename Entry>
+QString amountFieldText(const Entry& entry)
+{
+    return amountFieldText(entry.getAmountType(), entry.getAmount(), entry.getLAmount());
+}
+
+// The plain text a text box holds right after being filled with text.
+QString plainTextAfterFill(const QString& text);
+
+std::string editedText(const QString& shown, const std::string& filled, const std::string& stored);
+std::string editedPlainText(const QString& shown, const std::string& filled,
+                            const std::string& stored);
+
+// Tax and APR.
+float editedRate(const QString& text, float filled, float stored);
+
+// A nature or priority: the item left as selected gives the stored value.
+template <typename Choice>
+Choice editedChoice(const QComboBox* box, Choice filled, Choice stored,
+                    Choice (*fromText)(const QString&, Choice))
+{
+    if (box->currentIndex() == static_cast<int>(filled))
+        return stored;
+    return fromText(box->currentText(), stored);
+}
+
+// An amount field: kept as filled, or the value typed.
+struct EditedAmount
+{
+    bool kept = false;
+    AmountReading typed;
+};
+EditedAmount readEditedAmount(const QString& text, const QString& filledText);
+
+// Which form and value an edited amount takes.
+template <typename Entry>
+bool editedWhole(const EditedAmount& edited, const Entry& stored)
+{
+    if (edited.kept)
+        return stored.getAmountType() == "long";
+    return editTakesWholeNumber(edited.typed.extended);
+}
+
+template <typename Entry>
+long editedLAmount(const EditedAmount& edited, const Entry& stored)
+{
+    if (edited.kept)
+        return truncateToWhole32(static_cast<long double>(stored.getLAmount()));
+    return truncateToWhole32(edited.typed.extended);
+}
+
+template <typename Entry>
+double editedAmount(const EditedAmount& edited, const Entry& stored)
+{
+    return edited.kept ? stored.getAmount() : edited.typed.amount;
+}
 
 // The day whose month tab a budget entry goes under: its own date, or the
 // first of its month when the day is impossible; null when the month or

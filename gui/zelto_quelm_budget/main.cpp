@@ -2,6 +2,7 @@
 
 #include <clocale>
 
+#include "app_setup.h"
 #include "main_window.h"
 
 int main(int argc, char** argv)
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     // The toolkit adopts the user's locale; numbers are read and written
     // with "." whatever it says.
     setlocale(LC_NUMERIC, "C");
+    applyApplicationFont();
 
     // The controller is never shown: it builds and shows the main window.
     MainWin controller;

@@ -8,7 +8,6 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMutexLocker>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -18,8 +17,10 @@
 #include "app_clock.h"
 #include "budget_dock.h"
 #include "check_reminders.h"
+#include "income_statement_dialog.h"
 #include "inventory_dock.h"
 #include "merge_sort_budget.h"
+#include "race_checker.h"
 #include "reminders_dock.h"
 #include "savings_apr.h"
 #include "savings_dock.h"
@@ -83,10 +84,7 @@ MainBudget::MainBudget(QWidget* parent)
     buildDocks();
 
     refreshMonthlyTotals(AllTotals);
-    {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
-        refreshSavingsBalance();
-    }
+    refreshSavingsBalance();
 
     connect(bd->calendar, &QCalendarWidget::clicked, this, &MainBudget::selectClickedReminderBudget);
     connect(sd->calendar, &QCalendarWidget::clicked, this, &MainBudget::selectClickedReminderSavings);
@@ -119,6 +117,10 @@ MainBudget::~MainBudget()
 
     delete msBudget;
     msBudget = nullptr;
+
+    // The statement dialog is a window of its own, not a child.
+    delete isDialog;
+    isDialog = nullptr;
 }
 
 void MainBudget::buildMenus()
@@ -279,10 +281,14 @@ void MainBudget::startWorkers()
     openCanceled = false;
 
     cr = new CheckReminders(&rList, &listLock);
-    cr->start(QThread::InheritPriority);
-    // Queued: the box is shown by the GUI thread while the worker goes on.
+    // Queued, with the texts: the box is shown by the GUI thread while the
+    // worker waits, holding no lock, until popZeltoMessageBox lets it go on.
+    // Unlike a blocking delivery, a stop request also ends that wait, so
+    // the window can always end the worker. Connected before the start, so
+    // not even the first pass can raise a notification that nobody answers.
     connect(cr, &CheckReminders::notifyMessageBox, this, &MainBudget::popZeltoMessageBox,
             Qt::QueuedConnection);
+    cr->start(QThread::InheritPriority);
 }
 
 void MainBudget::stopWorkers()
@@ -294,11 +300,13 @@ void MainBudget::stopWorkers()
         cr->pause();
     if (sA) {
         sA->wait();
+        RaceChecker::takeOver(sA);
         delete sA;
         sA = nullptr;
     }
     if (cr) {
         cr->wait();
+        RaceChecker::takeOver(cr);
         delete cr;
         cr = nullptr;
     }

@@ -1,18 +1,21 @@
 #ifndef MAIN_BUDGET_H
 #define MAIN_BUDGET_H
 
+#include <QByteArray>
 #include <QDate>
 #include <QMainWindow>
-#include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
 #include <QUndoStack>
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "budget_frame.h"
 #include "budget_tab_item.h"
+#include "list_lock.h"
 #include "zelto_lib.h"
 #include "zelto_tab_widget.h"
 
@@ -48,6 +51,7 @@ class SaveMoneyDialog;
 class SavingsAPR;
 class SavingsDialog;
 class SavingsDock;
+class ZeltoCalendarWidget;
 
 namespace BudgetDocument {
 struct Contents;
@@ -61,6 +65,7 @@ class MainBudget : public QMainWindow
 
     friend class MainWin;
     friend struct MainBudgetProbe;   // tests reach the state through this
+    friend struct WorkerProbe;       // and the workers' share of it
 
 public:
     explicit MainBudget(QWidget* parent = nullptr);
@@ -87,6 +92,10 @@ public:
     // ExpenseTotals): the epoch moves on whenever the list was reshaped
     // outside the stack, retiring the commands made before.
     int budgetStackEpoch(TotalsKind kind);
+
+    // The same hold on the savings, item and reminder lists.
+    enum PageKind { SavingsPage, InventoryPage, RemindersPage };
+    int pageStackEpoch(PageKind kind);
 
     // Undo command bodies: savings, items and reminders.
     void reAddSavings(Savings* e);
@@ -142,7 +151,7 @@ private slots:
     void popDonateMessageBox();
     void runDonate();
     void closeDonateDialog();
-    void popZeltoMessageBox();
+    void popZeltoMessageBox(const QByteArray& subject, const QByteArray& message);
 
     // Table focus and editing: income, debt and expenses.
     void setIncomeTableFocus();
@@ -225,7 +234,7 @@ private:
     // Totals and balances.
     void refreshMonthlyTotals(TotalsKind kinds);
     void setCurrentBalance();
-    void refreshSavingsBalance();   // caller holds listLock
+    void refreshSavingsBalance();   // takes listLock for its pass
 
     // Budget tables.
     void populateIncomeTable(IncomeList iList);
@@ -235,13 +244,35 @@ private:
     void insertDebtValues(int i, Debt* debt);
     void insertExpenseValues(int i, Expense* expense);
 
-    // All six tables from the lists (savings and reminders under the lock).
+    // Reports: the current month's income statement as 8-bit text, and its
+    // spending written as the chart data file (false, and why in error,
+    // when the file cannot be written).
+    std::string getIncomeStatement();
+    bool writeSpendingToFile(QString* error);
+
+    // All six tables from the lists (savings and reminders copied under
+    // listLock).
     void refillTables();
 
     // Savings, inventory and reminder tables.
     void populateSavingsTable(SavingsList sList);
     void populateInventoryTable(ItemList itList);
     void populateReminderTable(ReminderList rList);
+    void insertSavingsValues(int i, Savings* savings);
+    void insertInventoryValues(int i, Items* item);
+    void insertReminderValues(int i, Reminder* reminder);
+    // Refill the page from a copy of its list taken under listLock (savings
+    // also the balance); each returns the number of entries shown.
+    std::size_t refreshSavingsPage();
+    std::size_t refreshReminderPage();
+
+    // The reminder days of the four dock calendars, index for index parallel
+    // to rList; an index out of range changes nothing.
+    std::array<ZeltoCalendarWidget*, 4> reminderCalendars() const;
+    void appendReminderDay(const Date& dueDate);
+    void eraseReminderDay(int index);
+    void insertReminderDay(int index, const Date& dueDate);
+    void replaceReminderDay(int index, const Date& dueDate);
 
     // Display formatters: income, debt and expenses.
     char* getCharDateForIncome(Date date);
@@ -273,13 +304,13 @@ private:
     char* getCharIDCodeForDebt(int IDCode);
     char* getCharIDCodeForExpenses(int IDCode);
     char* getCharAmountForMonthlyIncome(double amount);
-    char* getCharAmountForMonthlyLIncome(long lAmount);
+    char* getCharAmountForMonthlyLIncome(long long lAmount);
     char* getCharAmountForMonthlyDebt(double amount);
-    char* getCharAmountForMonthlyLDebt(long lAmount);
+    char* getCharAmountForMonthlyLDebt(long long lAmount);
     char* getCharAmountForMonthlyExpenses(double amount);
-    char* getCharAmountForMonthlyLExpenses(long lAmount);
+    char* getCharAmountForMonthlyLExpenses(long long lAmount);
     char* getCharAmountForCurrentBalance(double amount);
-    char* getCharAmountForCurrentLBalance(long lAmount);
+    char* getCharAmountForCurrentLBalance(long long lAmount);
 
     // Display formatters: savings, inventory and reminders.
     char* getCharNameForSavings(std::string name);
@@ -287,10 +318,14 @@ private:
     char* getCharAmountForSavings(double amount);
     char* getCharAmountForLSavings(long lAmount);
     char* getCharAPRForSavings(float APR);
+    char* getCharIDCodeForInventory(std::string itemID);
     char* getCharNameForInventory(std::string name);
+    char* getCharNoOfItemsForInventory(int number);
+    char* getCharPriceForInventory(double price);
     char* getCharDateForReminders(Date date);
+    char* getCharSubjectForReminders(std::string subject);
     char* getCharAmountForSavingsCurrentBalance(double amount);
-    char* getCharAmountForSavingsCurrentLBalance(long lAmount);
+    char* getCharAmountForSavingsCurrentLBalance(long long lAmount);
 
     // ---- Members, in declaration order ----
     BudgetDock* bd = nullptr;
@@ -353,7 +388,6 @@ private:
     char cSelectedSaving[100] = {};
     char cSubject[200] = {};
     char cMessage[1000] = {};
-    char cIncomeStatement[2000] = {};
     char cTabTitle[8] = {};
 
     int IDCode = 0;
@@ -365,11 +399,13 @@ private:
     double monthlyExpenses = 0;
     double currentBalance = 0;
     double savingsBalance = 0;
-    long monthlyLIncome = 0;
-    long monthlyLDebt = 0;
-    long monthlyLExpenses = 0;
-    long currentLBalance = 0;
-    long savingsLBalance = 0;
+    // Whole-number totals and balances add up many 32-bit amounts: 64 bits
+    // hold their true figure.
+    long long monthlyLIncome = 0;
+    long long monthlyLDebt = 0;
+    long long monthlyLExpenses = 0;
+    long long currentLBalance = 0;
+    long long savingsLBalance = 0;
 
     MainWindow* window = nullptr;
     char cPieName[100] = {};
@@ -460,9 +496,8 @@ private:
     int IDForItemOnStack = 0;
     int IDForReminderOnStack = 0;
 
-    // Guards sList and rList (and the reminder worker's texts) against the
-    // two worker threads.
-    QRecursiveMutex listLock;
+    // Guards sList and rList against the two worker threads.
+    ListLock listLock;
 
     // The budget lists as the undo stack (and the edit road) last left them,
     // one fingerprint per entry, and their epochs (budgetStackEpoch).
@@ -474,6 +509,17 @@ private:
     int incomeStackEpoch = 0;
     int debtStackEpoch = 0;
     int expenseStackEpoch = 0;
+    void recordPageStackView(PageKind kind);
+    std::vector<std::size_t> savingsStackView;
+    std::vector<std::size_t> itemStackView;
+    std::vector<std::size_t> reminderStackView;
+    int savingsStackEpoch = 0;
+    int itemStackEpoch = 0;
+    int reminderStackEpoch = 0;
+
+    // The savings entry as its edit dialog was filled: a field left as
+    // filled keeps the entry's value at OK (interest may have come in).
+    std::optional<Savings> savingsAsFilled;
 };
 
 #endif

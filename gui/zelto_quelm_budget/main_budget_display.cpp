@@ -8,6 +8,8 @@
 #include <locale>
 #include <sstream>
 
+#include "entry_access.h"
+#include "inventory_dock.h"
 #include "reminders_dock.h"
 #include "savings_dock.h"
 #include "text_conversion.h"
@@ -37,6 +39,16 @@ std::string dateText(const Date& date)
 void setCell(QTableWidget* table, int row, int column, const char* text)
 {
     table->setItem(row, column, new QTableWidgetItem(fromLatin1Text(text)));
+}
+
+// Emptied first, so no row stays current; then one row per entry.
+template <typename List, typename WriteRow>
+void refillPageTable(QTableWidget* table, List& list, WriteRow writeRow)
+{
+    table->setRowCount(0);
+    table->setRowCount(static_cast<int>(list.size()));
+    for (std::size_t i = 0; i < list.size(); ++i)
+        writeRow(static_cast<int>(i), &list[i]);
 }
 
 } // namespace
@@ -176,6 +188,79 @@ void MainBudget::insertExpenseValues(int i, Expense* expense)
     setCell(table, i, 6, getCharIDCodeForExpenses(expense->getIDCode()));
 }
 
+// ---- Savings, inventory and reminder tables ----
+// Row i shows entry i of the list, whatever month is shown.
+
+void MainBudget::populateSavingsTable(SavingsList sList)
+{
+    refillPageTable(sd->savingsTable, sList,
+                    [this](int i, Savings* e) { insertSavingsValues(i, e); });
+}
+
+void MainBudget::populateInventoryTable(ItemList itList)
+{
+    refillPageTable(id->inventoryTable, itList,
+                    [this](int i, Items* e) { insertInventoryValues(i, e); });
+}
+
+void MainBudget::populateReminderTable(ReminderList rList)
+{
+    refillPageTable(rd->remindersTable, rList,
+                    [this](int i, Reminder* e) { insertReminderValues(i, e); });
+}
+
+void MainBudget::insertSavingsValues(int i, Savings* savings)
+{
+    QTableWidget* table = sd->savingsTable;
+    setCell(table, i, 0, getCharNameForSavings(savings->getName()));
+    setCell(table, i, 1, getCharNatureForSavings(savings->getNature()));
+    setCell(table, i, 2, getCharAPRForSavings(savings->getAPR()));
+    setCell(table, i, 3, savings->getAmountType() == "double"
+                             ? getCharAmountForSavings(savings->getAmount())
+                             : getCharAmountForLSavings(truncateToWhole32(savings->getLAmount())));
+}
+
+void MainBudget::insertInventoryValues(int i, Items* item)
+{
+    QTableWidget* table = id->inventoryTable;
+    setCell(table, i, 0, getCharIDCodeForInventory(item->getItemID()));
+    setCell(table, i, 1, getCharNameForInventory(item->getName()));
+    setCell(table, i, 2, getCharNoOfItemsForInventory(item->getNumber()));
+    setCell(table, i, 3, getCharPriceForInventory(item->getPrice()));
+}
+
+void MainBudget::insertReminderValues(int i, Reminder* reminder)
+{
+    QTableWidget* table = rd->remindersTable;
+    setCell(table, i, 0, getCharDateForReminders(reminder->getDueDate()));
+    setCell(table, i, 1, getCharSubjectForReminders(reminder->getSubject()));
+}
+
+void MainBudget::refillTables()
+{
+    populateIncomeTable(iList);
+    populateDebtTable(dList);
+    populateExpensesTable(eList);
+    populateSavingsTable(lockedCopy(sList, listLock));
+    populateInventoryTable(itList);
+    populateReminderTable(lockedCopy(rList, listLock));
+}
+
+std::size_t MainBudget::refreshSavingsPage()
+{
+    const SavingsList shown = lockedCopy(sList, listLock);
+    populateSavingsTable(shown);
+    refreshSavingsBalance();
+    return shown.size();
+}
+
+std::size_t MainBudget::refreshReminderPage()
+{
+    const ReminderList shown = lockedCopy(rList, listLock);
+    populateReminderTable(shown);
+    return shown.size();
+}
+
 // ---- Formatters: dates, names, enumerations ----
 
 char* MainBudget::getCharDateForIncome(Date date)
@@ -239,6 +324,54 @@ const char* MainBudget::getCharPriorityLevelForExpenses(PriorityLevel pLevel)
     return getCharPriorityLevelForDebt(pLevel);
 }
 
+char* MainBudget::getCharNameForSavings(std::string name)
+{
+    return getCharNameForIncome(std::move(name));
+}
+
+const char* MainBudget::getCharNatureForSavings(SavingsNature nature)
+{
+    switch (nature) {
+    case STOCK: cNature = "STOCK"; break;
+    case BANK: cNature = "BANK"; break;
+    }
+    return cNature;   // out of range: the text it held before
+}
+
+char* MainBudget::getCharIDCodeForInventory(std::string itemID)
+{
+    copyBounded(cItemID, itemID);
+    return cItemID;
+}
+
+char* MainBudget::getCharNameForInventory(std::string name)
+{
+    return getCharNameForIncome(std::move(name));
+}
+
+char* MainBudget::getCharNoOfItemsForInventory(int number)
+{
+    copyBounded(cNumber, numberText(number));
+    return cNumber;
+}
+
+char* MainBudget::getCharPriceForInventory(double price)
+{
+    copyBounded(cPrice, numberText(price));
+    return cPrice;
+}
+
+char* MainBudget::getCharDateForReminders(Date date)
+{
+    return getCharDateForIncome(date);
+}
+
+char* MainBudget::getCharSubjectForReminders(std::string subject)
+{
+    copyBounded(cSubject, subject);
+    return cSubject;
+}
+
 // ---- Formatters: amounts ----
 
 char* MainBudget::getCharAmountForIncome(double amount)
@@ -271,6 +404,21 @@ char* MainBudget::getCharAmountForLDebt(long lAmount)
 char* MainBudget::getCharAmountForLExpenses(long lAmount)
 {
     return getCharAmountForLIncome(lAmount);
+}
+
+char* MainBudget::getCharAmountForSavings(double amount)
+{
+    return getCharAmountForIncome(amount);
+}
+
+char* MainBudget::getCharAmountForLSavings(long lAmount)
+{
+    return getCharAmountForLIncome(lAmount);
+}
+
+char* MainBudget::getCharAPRForSavings(float APR)
+{
+    return getCharAPRForDebt(APR);
 }
 
 char* MainBudget::getCharTaxForIncome(float tax)
@@ -355,7 +503,7 @@ char* MainBudget::getCharAmountForMonthlyIncome(double amount)
     return cMonthlyIncome;
 }
 
-char* MainBudget::getCharAmountForMonthlyLIncome(long lAmount)
+char* MainBudget::getCharAmountForMonthlyLIncome(long long lAmount)
 {
     copyBounded(cMonthlyIncome, numberText(lAmount));
     containsLongIncome = false;
@@ -368,7 +516,7 @@ char* MainBudget::getCharAmountForMonthlyDebt(double amount)
     return cMonthlyDebt;
 }
 
-char* MainBudget::getCharAmountForMonthlyLDebt(long lAmount)
+char* MainBudget::getCharAmountForMonthlyLDebt(long long lAmount)
 {
     copyBounded(cMonthlyDebt, numberText(lAmount));
     containsLongDebt = false;
@@ -381,7 +529,7 @@ char* MainBudget::getCharAmountForMonthlyExpenses(double amount)
     return cMonthlyExpenses;
 }
 
-char* MainBudget::getCharAmountForMonthlyLExpenses(long lAmount)
+char* MainBudget::getCharAmountForMonthlyLExpenses(long long lAmount)
 {
     copyBounded(cMonthlyExpenses, numberText(lAmount));
     containsLongExpense = false;
@@ -394,7 +542,7 @@ char* MainBudget::getCharAmountForCurrentBalance(double amount)
     return cCurrentBalance;
 }
 
-char* MainBudget::getCharAmountForCurrentLBalance(long lAmount)
+char* MainBudget::getCharAmountForCurrentLBalance(long long lAmount)
 {
     copyBounded(cCurrentBalance, numberText(lAmount));
     return cCurrentBalance;
@@ -406,7 +554,7 @@ char* MainBudget::getCharAmountForSavingsCurrentBalance(double amount)
     return cSavingsCurrentBalance;
 }
 
-char* MainBudget::getCharAmountForSavingsCurrentLBalance(long lAmount)
+char* MainBudget::getCharAmountForSavingsCurrentLBalance(long long lAmount)
 {
     copyBounded(cSavingsCurrentBalance, numberText(lAmount));
     containsLongAssSaving = false;

@@ -7,10 +7,10 @@
 #include "budget_dock.h"
 #include "entry_fields.h"
 #include "inventory_dock.h"
+#include "list_lock.h"
 #include "reminders_dock.h"
 #include "savings_dock.h"
 #include "user_prompter.h"
-#include "zelto_calenderwidget.h"
 
 namespace {
 
@@ -28,6 +28,18 @@ QString fileRequestFilter()
 {
     return QStringLiteral("*.zqf");
 }
+
+// The writer holds the workers' lock while it walks their lists.
+class WorkersListGuard final : public BudgetDocument::ListGuard
+{
+public:
+    explicit WorkersListGuard(ListLock& lock) : itsLock(lock) {}
+    void lock() override { itsLock.lock(); }
+    void unlock() override { itsLock.unlock(); }
+
+private:
+    ListLock& itsLock;
+};
 
 } // namespace
 
@@ -59,7 +71,8 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
         return false;
 
     QString problem;
-    const BudgetDocument::Source source{iList, dList, eList, sList, itList, rList, &listLock};
+    WorkersListGuard guard(listLock);
+    const BudgetDocument::Source source{iList, dList, eList, sList, itList, rList, &guard};
     const bool saved = BudgetDocument::saveFile(
         name, source,
         [this, saveAs](BudgetDocument::Section section) {
@@ -130,14 +143,15 @@ void MainBudget::showBudgetDocument(BudgetDocument::Contents contents)
     dList = std::move(contents.dList);
     eList = std::move(contents.eList);
     itList = std::move(contents.itList);
-    std::vector<QDate> reminderDays;
+    // The reminders' days, before the list is shared with the worker.
+    std::vector<Date> reminderDays;
+    reminderDays.reserve(contents.rList.size());
+    for (const Reminder& reminder : contents.rList)
+        reminderDays.push_back(reminder.getDueDate());
     {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         sList = std::move(contents.sList);
         rList = std::move(contents.rList);
-        reminderDays.reserve(rList.size());
-        for (const Reminder& reminder : rList)
-            reminderDays.push_back(calendarDate(reminder.getDueDate()));
     }
 
     // Every month of an income, debt or expense gets its tab, all in one
@@ -153,18 +167,13 @@ void MainBudget::showBudgetDocument(BudgetDocument::Contents contents)
     insertBudgetTabs(months);
 
     // Mark i on every calendar is reminder i, row i of its table.
-    for (const QDate& day : reminderDays) {
-        for (ZeltoCalendarWidget* calendar : {bd->calendar, sd->calendar, id->calendar, rd->calendar})
-            calendar->setReminderDate(day);
-    }
+    for (const Date& day : reminderDays)
+        appendReminderDay(day);
 
     reassignTabIndexes();
     refillTables();
     refreshMonthlyTotals(AllTotals);
-    {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
-        refreshSavingsBalance();
-    }
+    refreshSavingsBalance();
     bd->setVisible(true);
 }
 

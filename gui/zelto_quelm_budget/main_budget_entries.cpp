@@ -2,14 +2,13 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QMutexLocker>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QTextEdit>
 
 #include <algorithm>
-#include <climits>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -19,6 +18,7 @@
 #include "edited_expenses_dialog.h"
 #include "edited_income_dialog.h"
 #include "dialog_protocol.h"
+#include "entry_access.h"
 #include "entry_fields.h"
 #include "expenses_dialog.h"
 #include "income_dialog.h"
@@ -89,6 +89,36 @@ std::size_t entryPrint(const Expense& entry)
     return mix(seed, hashOf(entry.getPenalty()));
 }
 
+// Savings: the amount (its form and both fields) and the date are left out.
+// The interest worker replaces an entry in place on its own thread with a
+// new amount and date, and the money moves change amounts in place; neither
+// moves an entry, so neither may retire the savings commands.
+std::size_t entryPrint(const Savings& entry)
+{
+    std::size_t seed = mix(4, hashOf(entry.getName()));
+    seed = mix(seed, hashOf(static_cast<int>(entry.getNature())));
+    seed = mix(seed, hashOf(entry.getAPR()));
+    return mix(seed, hashOf(entry.getDescription()));
+}
+
+std::size_t entryPrint(const Items& entry)
+{
+    std::size_t seed = mix(5, hashOf(entry.getName()));
+    seed = mix(seed, hashOf(entry.getPrice()));
+    seed = mix(seed, hashOf(entry.getNumber()));
+    return mix(seed, hashOf(entry.getItemID()));
+}
+
+// Reminders: the dealt-with flag, which the reminder worker sets in place,
+// is left out.
+std::size_t entryPrint(const Reminder& entry)
+{
+    std::size_t seed = datePrint(6, entry.getDueDate());
+    seed = mix(seed, hashOf(entry.getSubject()));
+    seed = mix(seed, hashOf(entry.getMessage()));
+    return mix(seed, hashOf(static_cast<int>(entry.getPriority())));
+}
+
 template <typename List>
 std::vector<std::size_t> listPrints(const List& list)
 {
@@ -110,75 +140,7 @@ int syncView(const List& list, std::vector<std::size_t>& view, int& epoch)
     return epoch;
 }
 
-// ---- Finding entries ----
-
-template <typename List>
-bool holdsCode(const List& list, int code)
-{
-    return std::any_of(list.begin(), list.end(),
-                       [code](const auto& entry) { return entry.getIDCode() == code; });
-}
-
-// The first entry with the code, as the library's edit takes it.
-template <typename List>
-auto firstWithCode(const List& list, int code) -> std::optional<typename List::value_type>
-{
-    for (const auto& entry : list) {
-        if (entry.getIDCode() == code)
-            return entry;
-    }
-    return std::nullopt;
-}
-
-// While the stack's view of a list holds, the entry an add appended is the
-// list's last one: every command pushed after the add has been undone by the
-// time the add is. Its code is the list's size.
-template <typename List>
-int lastCode(const List& list)
-{
-    return static_cast<int>(list.size());
-}
-
-// A re-insertion never lands beyond the end of the list.
-template <typename List>
-int insertionCode(const List& list, int code)
-{
-    return std::clamp(code, 1, static_cast<int>(list.size()) + 1);
-}
-
-long wholeAmountOf(double widened)
-{
-    return truncateToWhole32(static_cast<long double>(widened));
-}
-
-// Runs the library's whole-number operation or its floating-point twin, as
-// the kept entry e holds its amount; the fields after the amount are passed
-// on as they are.
-template <typename Entry, typename WholeOp, typename FloatOp, typename... Fields>
-void inStoredForm(const Entry& e, WholeOp wholeOp, FloatOp floatOp, Fields&&... fields)
-{
-    if (e.getAmountType() == "long")
-        wholeOp(e.getName(), wholeAmountOf(e.getLAmount()), std::forward<Fields>(fields)...);
-    else
-        floatOp(e.getName(), e.getAmount(), std::forward<Fields>(fields)...);
-}
-
 // ---- The edit dialogs ----
-
-QString amountFieldText(const std::string& amountType, double amount, double lAmount)
-{
-    if (amountType == "long")
-        return QString::number(static_cast<qlonglong>(wholeAmountOf(lAmount)));
-    return roundTripText(amount);
-}
-
-// The plain text an info box holds right after being filled with text.
-QString plainTextAfterFill(const QString& text)
-{
-    QTextDocument document;
-    document.setPlainText(text);
-    return document.toPlainText();
-}
 
 int currentTableCode(QTableWidget* table)
 {
@@ -186,22 +148,14 @@ int currentTableCode(QTableWidget* table)
     return cell ? parseCount(cell->text()) : 0;
 }
 
-void fillText(QLineEdit* field, const std::string& text)
-{
-    field->setMaxLength(INT_MAX);   // names are shown whole
-    field->setText(fromLatin1Text(text));
-}
-
-// What an edit dialog's fields give back. A field the user left as it was
-// filled gives the stored value itself, so an unchanged OK changes nothing.
+// What the fields every edit dialog shares give back.
 struct EditedFields
 {
     std::string name;
     std::string additionalInfo;
     QDate calendar;
     bool dateKept = false;
-    bool amountKept = false;
-    AmountReading amount;
+    EditedAmount amount;
 };
 
 // Fills what every edit dialog shows of an entry; readCommonFields below
@@ -211,8 +165,7 @@ void fillCommonFields(Dialog* dialog, QDateEdit* dateEdit, const Entry& entry, c
 {
     fillText(dialog->nameLineEdit, entry.getName());
     dateEdit->setDate(calendarDate(date));
-    dialog->amountLineEdit->setText(
-        amountFieldText(entry.getAmountType(), entry.getAmount(), entry.getLAmount()));
+    dialog->amountLineEdit->setText(amountFieldText(entry));
     dialog->additionalInfoTextEdit->setPlainText(fromLatin1Text(entry.getAdditionalInfo()));
 }
 
@@ -221,62 +174,14 @@ EditedFields readCommonFields(Dialog* dialog, QDateEdit* dateEdit, const Entry& 
                               const Date& originalDate)
 {
     EditedFields fields;
-    const QString nameText = dialog->nameLineEdit->text();
-    const QString infoText = dialog->additionalInfoTextEdit->toPlainText();
-    const QString amountText = dialog->amountLineEdit->text();
-    fields.name = nameText == fromLatin1Text(original.getName()) ? original.getName()
-                                                                 : toLatin1String(nameText);
-    fields.additionalInfo =
-        infoText == plainTextAfterFill(fromLatin1Text(original.getAdditionalInfo()))
-            ? original.getAdditionalInfo()
-            : toLatin1String(infoText);
+    fields.name = editedText(dialog->nameLineEdit->text(), original.getName(), original.getName());
+    fields.additionalInfo = editedPlainText(dialog->additionalInfoTextEdit->toPlainText(),
+                                            original.getAdditionalInfo(),
+                                            original.getAdditionalInfo());
     fields.calendar = dateEdit->date();
     fields.dateKept = fields.calendar == calendarDate(originalDate);
-    fields.amount = readAmountField(amountText);
-    fields.amountKept = amountText == amountFieldText(original.getAmountType(), original.getAmount(),
-                                                     original.getLAmount());
+    fields.amount = readEditedAmount(dialog->amountLineEdit->text(), amountFieldText(original));
     return fields;
-}
-
-// Which form and value an edited amount takes.
-template <typename Entry>
-bool editedWhole(const EditedFields& fields, const Entry& original)
-{
-    if (fields.amountKept)
-        return original.getAmountType() == "long";
-    return editTakesWholeNumber(fields.amount.extended);
-}
-
-template <typename Entry>
-long editedLAmount(const EditedFields& fields, const Entry& original)
-{
-    if (fields.amountKept)
-        return wholeAmountOf(original.getLAmount());
-    return truncateToWhole32(fields.amount.extended);
-}
-
-template <typename Entry>
-double editedAmount(const EditedFields& fields, const Entry& original)
-{
-    return fields.amountKept ? original.getAmount() : fields.amount.amount;
-}
-
-// A nature or priority: an item left as selected gives the stored value.
-template <typename Choice>
-Choice editedChoice(const QComboBox* box, Choice stored,
-                    Choice (*fromText)(const QString&, Choice))
-{
-    if (box->currentIndex() == static_cast<int>(stored))
-        return stored;
-    return fromText(box->currentText(), stored);
-}
-
-// Tax and APR: a field left as filled gives the stored float itself.
-float editedRate(const QString& text, float stored)
-{
-    if (text == roundTripText(stored))
-        return stored;
-    return narrowToFloat(parseDecimal(text));
 }
 
 bool sameMonth(const Date& a, const Date& b)
@@ -306,6 +211,43 @@ void MainBudget::recordBudgetStackView(TotalsKind kind)
     case DebtTotals: debtStackView = listPrints(dList); break;
     case ExpenseTotals: expenseStackView = listPrints(eList); break;
     case AllTotals: break;
+    }
+}
+
+// ---- The undo stack's view of the page lists ----
+// sList and rList are shared with the workers: their prints are taken under
+// the list lock.
+
+int MainBudget::pageStackEpoch(PageKind kind)
+{
+    switch (kind) {
+    case SavingsPage: {
+        QMutexLocker locker(&listLock);
+        return syncView(sList, savingsStackView, savingsStackEpoch);
+    }
+    case InventoryPage: return syncView(itList, itemStackView, itemStackEpoch);
+    case RemindersPage: {
+        QMutexLocker locker(&listLock);
+        return syncView(rList, reminderStackView, reminderStackEpoch);
+    }
+    }
+    return 0;
+}
+
+void MainBudget::recordPageStackView(PageKind kind)
+{
+    switch (kind) {
+    case SavingsPage: {
+        QMutexLocker locker(&listLock);
+        savingsStackView = listPrints(sList);
+        break;
+    }
+    case InventoryPage: itemStackView = listPrints(itList); break;
+    case RemindersPage: {
+        QMutexLocker locker(&listLock);
+        reminderStackView = listPrints(rList);
+        break;
+    }
     }
 }
 
@@ -518,8 +460,9 @@ void MainBudget::editSelectedItem()
     }
 }
 
-// After an edit the entry belongs on its date's month page: a month without
-// a tab gets one, and the entries are re-tagged before the page is refilled.
+// After an edit or a money move the entry belongs on its date's month page:
+// a month without a tab gets one, and the entries are re-tagged before the
+// page is refilled.
 void MainBudget::refreshAfterEdit(TotalsKind kind, bool monthChanged, QDate date)
 {
     bool tabInserted = false;
@@ -565,18 +508,20 @@ void MainBudget::insertEditedIncomeDialogValues()
 
     const Date date = fields.dateKept ? originalDate : modelDate(fields.calendar);
     const Nature nature =
-        editedChoice(dialog->natureComboBox, original->getNature(), natureFromText);
-    const float tax = editedRate(dialog->taxLineEdt->text(), original->getTax());
+        editedChoice(dialog->natureComboBox, original->getNature(), original->getNature(),
+                     natureFromText);
+    const float tax =
+        editedRate(dialog->taxLineEdt->text(), original->getTax(), original->getTax());
     const int tabIndex = mainBudgetTab.currentIndex();
 
     // Notice any change made outside the stack before this one is folded in.
     budgetStackEpoch(IncomeTotals);
-    if (editedWhole(fields, *original))
-        editLIncome(fields.name, editedLAmount(fields, *original), false, 0.0f, date, nature, tax,
-                    fields.additionalInfo, tabIndex, iList, IDCode);
+    if (editedWhole(fields.amount, *original))
+        editLIncome(fields.name, editedLAmount(fields.amount, *original), false, 0.0f, date,
+                    nature, tax, fields.additionalInfo, tabIndex, iList, IDCode);
     else
-        editIncome(fields.name, editedAmount(fields, *original), false, 0.0f, date, nature, tax,
-                   fields.additionalInfo, tabIndex, iList, IDCode);
+        editIncome(fields.name, editedAmount(fields.amount, *original), false, 0.0f, date,
+                   nature, tax, fields.additionalInfo, tabIndex, iList, IDCode);
     recordBudgetStackView(IncomeTotals);
 
     closeDialog(dialog);
@@ -605,19 +550,21 @@ void MainBudget::insertEditedDebtDialogValues()
 
     const Date date = fields.dateKept ? originalDate : modelDate(fields.calendar);
     const PriorityLevel pLevel =
-        editedChoice(dialog->priorityLevelComboBox, original->getPriorityLevel(), priorityFromText);
-    const float APR = editedRate(dialog->APRLineEdit->text(), original->getAPR());
+        editedChoice(dialog->priorityLevelComboBox, original->getPriorityLevel(),
+                     original->getPriorityLevel(), priorityFromText);
+    const float APR =
+        editedRate(dialog->APRLineEdit->text(), original->getAPR(), original->getAPR());
     int numberOfMonths = parseCount(dialog->numberOfMonthsLineEdit->text());
     if (numberOfMonths < 1)
         numberOfMonths = 12;
     const int tabIndex = mainBudgetTab.currentIndex();
 
     budgetStackEpoch(DebtTotals);
-    if (editedWhole(fields, *original))
-        editLDebt(fields.name, editedLAmount(fields, *original), true, APR, pLevel, date,
+    if (editedWhole(fields.amount, *original))
+        editLDebt(fields.name, editedLAmount(fields.amount, *original), true, APR, pLevel, date,
                   fields.additionalInfo, numberOfMonths, tabIndex, dList, IDCode);
     else
-        editDebt(fields.name, editedAmount(fields, *original), true, APR, pLevel, date,
+        editDebt(fields.name, editedAmount(fields.amount, *original), true, APR, pLevel, date,
                  fields.additionalInfo, numberOfMonths, tabIndex, dList, IDCode);
     recordBudgetStackView(DebtTotals);
 
@@ -647,7 +594,8 @@ void MainBudget::insertEditedExpensesDialogValues()
 
     const Date date = fields.dateKept ? originalDate : modelDate(fields.calendar);
     const PriorityLevel pLevel =
-        editedChoice(dialog->priorityLevelComboBox, original->getPriorityLevel(), priorityFromText);
+        editedChoice(dialog->priorityLevelComboBox, original->getPriorityLevel(),
+                     original->getPriorityLevel(), priorityFromText);
     const QString penaltyText = dialog->penaltyLineEdit->text();
     const double penalty = penaltyText == roundTripText(original->getPenalty())
                                ? original->getPenalty()
@@ -655,11 +603,11 @@ void MainBudget::insertEditedExpensesDialogValues()
     const int tabIndex = mainBudgetTab.currentIndex();
 
     budgetStackEpoch(ExpenseTotals);
-    if (editedWhole(fields, *original))
-        editLExpense(fields.name, editedLAmount(fields, *original), pLevel, penalty, date,
+    if (editedWhole(fields.amount, *original))
+        editLExpense(fields.name, editedLAmount(fields.amount, *original), pLevel, penalty, date,
                      fields.additionalInfo, tabIndex, eList, IDCode);
     else
-        editExpense(fields.name, editedAmount(fields, *original), pLevel, penalty, date,
+        editExpense(fields.name, editedAmount(fields.amount, *original), pLevel, penalty, date,
                     fields.additionalInfo, tabIndex, eList, IDCode);
     recordBudgetStackView(ExpenseTotals);
 

@@ -2,7 +2,6 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QMutexLocker>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -93,21 +92,12 @@ void MainBudget::closeDonateDialog()
     closeDialog(donDialog);
 }
 
-void MainBudget::popZeltoMessageBox()
+void MainBudget::popZeltoMessageBox(const QByteArray& subject, const QByteArray& message)
 {
-    // Each notification carries its own reminder's texts; copy them under
-    // the lock and let it go before the box waits for the user.
-    std::string subjectText;
-    std::string messageText;
-    {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
-        if (!cr || !cr->takeAnnouncement(subjectText, messageText)) {
-            subjectText = CheckReminders::subject;
-            messageText = CheckReminders::message;
-        }
-    }
-    const QString subjectShown = fromLatin1Text(convertStringToChar(subjectText));
-    const QString messageShown = fromLatin1Text(convertStringToChar(messageText));
+    // The texts came with the notification: no lock is needed, and none is
+    // held while the box waits for the user.
+    const QString subjectShown = fromLatin1Text(convertStringToChar(subject.toStdString()));
+    const QString messageShown = fromLatin1Text(convertStringToChar(message.toStdString()));
 
     PromptRequest request;
     request.parent = nullptr;
@@ -119,6 +109,10 @@ void MainBudget::popZeltoMessageBox()
     request.windowIconPath = QStringLiteral("images/zelto_quelm_icon.png");
     request.buttons = QMessageBox::Ok;
     UserPrompter::ask(request);
+
+    // The worker goes on with the next due reminder.
+    if (cr)
+        cr->boxClosed();
 }
 
 void MainBudget::selectClickedReminderBudget()

@@ -75,7 +75,7 @@ void MainBudget::close()
     dList.clear();
     eList.clear();
     {
-        QMutexLocker<QRecursiveMutex> locker(&listLock);
+        QMutexLocker locker(&listLock);
         sList.clear();
         rList.clear();
     }
@@ -141,17 +141,6 @@ void MainBudget::close()
 
     // No command of the closed budget may act on the lists of the next one.
     undoStack.clear();
-}
-
-void MainBudget::refillTables()
-{
-    populateIncomeTable(iList);
-    populateDebtTable(dList);
-    populateExpensesTable(eList);
-    QMutexLocker<QRecursiveMutex> locker(&listLock);
-    populateSavingsTable(sList);
-    populateInventoryTable(itList);
-    populateReminderTable(rList);
 }
 
 void MainBudget::quit()

@@ -1,6 +1,7 @@
 #include "main_budget.h"
 
 #include <QLineEdit>
+#include <QMutexLocker>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalBlocker>
@@ -24,7 +25,7 @@ long long monthKey(int month, int year)
 // Floating sum of the nets and the whole-number sum of both net forms, each
 // entry's fraction dropped as it is added.
 template <typename List>
-void sumMonth(const List& list, int tabIndex, double& total, long& lTotal, bool& containsLong)
+void sumMonth(const List& list, int tabIndex, double& total, long long& lTotal, bool& containsLong)
 {
     total = 0.0;
     lTotal = 0;
@@ -34,7 +35,7 @@ void sumMonth(const List& list, int tabIndex, double& total, long& lTotal, bool&
         if (entry.getAmountType() == "long")
             containsLong = true;
         total = total + entry.getNetAmount();
-        lTotal = truncateToWhole32(static_cast<long double>(entry.getNetLAmount())
+        lTotal = truncateToWhole64(static_cast<long double>(entry.getNetLAmount())
                                    + static_cast<long double>(entry.getNetAmount())
                                    + static_cast<long double>(lTotal));
     }
@@ -234,13 +235,13 @@ void MainBudget::setCurrentBalance()
     const double income = parseDecimal(incomeText);
     const double debt = parseDecimal(debtText);
     const double expenses = parseDecimal(expensesText);
-    const long lIncome = truncateToWhole32(parseExtendedDecimal(incomeText));
-    const long lDebt = truncateToWhole32(parseExtendedDecimal(debtText));
-    const long lExpenses = truncateToWhole32(parseExtendedDecimal(expensesText));
+    const long long lIncome = truncateToWhole64(parseExtendedDecimal(incomeText));
+    const long long lDebt = truncateToWhole64(parseExtendedDecimal(debtText));
+    const long long lExpenses = truncateToWhole64(parseExtendedDecimal(expensesText));
 
     currentBalance = income - (debt + expenses);
-    currentLBalance = clampToWhole32(static_cast<long long>(lIncome)
-                                     - (static_cast<long long>(lDebt) + static_cast<long long>(lExpenses)));
+    currentLBalance = truncateToWhole64(static_cast<long double>(lIncome)
+                                        - (static_cast<long double>(lDebt) + static_cast<long double>(lExpenses)));
 
     const char* text = (currentLBalance > 999999 || debt > 999999.0 || expenses > 999999.0)
                            ? getCharAmountForCurrentLBalance(currentLBalance)
@@ -252,13 +253,17 @@ void MainBudget::refreshSavingsBalance()
 {
     savingsBalance = 0.0;
     savingsLBalance = 0;
-    for (const Savings& savings : sList) {
-        if (savings.getAmountType() == "long")
-            containsLongAssSaving = true;
-        savingsBalance = savingsBalance + savings.getAmount();
-        savingsLBalance = truncateToWhole32(static_cast<long double>(savings.getLAmount())
-                                            + static_cast<long double>(savings.getAmount())
-                                            + static_cast<long double>(savingsLBalance));
+    {
+        // The pass holds the lock; the line is written after it is let go.
+        QMutexLocker locker(&listLock);
+        for (const Savings& savings : sList) {
+            if (savings.getAmountType() == "long")
+                containsLongAssSaving = true;
+            savingsBalance = savingsBalance + savings.getAmount();
+            savingsLBalance = truncateToWhole64(static_cast<long double>(savings.getLAmount())
+                                                + static_cast<long double>(savings.getAmount())
+                                                + static_cast<long double>(savingsLBalance));
+        }
     }
 
     const char* text = containsLongAssSaving ? getCharAmountForSavingsCurrentLBalance(savingsLBalance)

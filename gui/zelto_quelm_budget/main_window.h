@@ -12,6 +12,7 @@ class MainWin : public QMainWindow
     Q_OBJECT
 
     friend struct MainBudgetProbe;   // tests reach the state through this
+    friend struct WorkerProbe;
 
 public:
     MainWin();

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "app_clock.h"
 #include "commands.h"
 #include "debt_dialog.h"
 #include "dialog_protocol.h"
@@ -18,10 +17,11 @@
 
 namespace {
 
-// An add dialog opens on today's date.
-void openDialog(QDialog* dialog, QDateEdit* dateEdit)
+// An add dialog opens on today's date and takes a name of any length.
+void openDialog(QDialog* dialog, QDateEdit* dateEdit, QLineEdit* nameField)
 {
-    dateEdit->setDate(AppClock::today());
+    liftLengthLimit(nameField);
+    presetToday(dateEdit);
     showModal(dialog);
 }
 
@@ -32,7 +32,7 @@ void openDialog(QDialog* dialog, QDateEdit* dateEdit)
 void MainWin::addIncomeClick()
 {
     IncomeDialog* dialog = replaceDialog(mb->iDialog, this);
-    openDialog(dialog, dialog->dateEdit);
+    openDialog(dialog, dialog->dateEdit, dialog->nameLineEdit);
     connect(dialog->okButton, &QPushButton::clicked, this, &MainWin::insertIncomeDialogValues);
     connect(dialog->cancelButton, &QPushButton::clicked, this, &MainWin::closeIncomeDialog);
 }
@@ -70,7 +70,7 @@ void MainWin::closeIncomeDialog()
 void MainWin::addExpenseClick()
 {
     ExpensesDialog* dialog = replaceDialog(mb->eDialog, this);
-    openDialog(dialog, dialog->dueDateEdit);
+    openDialog(dialog, dialog->dueDateEdit, dialog->nameLineEdit);
     connect(dialog->okButton, &QPushButton::clicked, this, &MainWin::insertExpensesDialogValues);
     connect(dialog->cancelButton, &QPushButton::clicked, this, &MainWin::closeExpensesDialog);
 }
@@ -108,7 +108,7 @@ void MainWin::insertExpensesDialogValues()
 void MainWin::addDebtClick()
 {
     DebtDialog* dialog = replaceDialog(mb->dDialog, this);
-    openDialog(dialog, dialog->dueDateEdit);
+    openDialog(dialog, dialog->dueDateEdit, dialog->nameLineEdit);
     connect(dialog->okButton, &QPushButton::clicked, this, &MainWin::insertDebtDialogValues);
     connect(dialog->cancelButton, &QPushButton::clicked, this, &MainWin::closeDebtDialog);
 }

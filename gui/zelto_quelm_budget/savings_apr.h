@@ -1,9 +1,9 @@
 #ifndef SAVINGS_APR_H
 #define SAVINGS_APR_H
 
-#include <QRecursiveMutex>
 #include <QThread>
 
+#include "list_lock.h"
 #include "worker_stop.h"
 #include "zelto_lib.h"
 
@@ -13,7 +13,7 @@
 class SavingsAPR : public QThread
 {
 public:
-    SavingsAPR(SavingsList* list, QRecursiveMutex* listLock);
+    SavingsAPR(SavingsList* list, ListLock* listLock);
     ~SavingsAPR() override;
 
     // One pass over the list; run() is its only caller.
@@ -28,7 +28,7 @@ protected:
 
 private:
     SavingsList* itsSavingsList;
-    QRecursiveMutex* itsListLock;
+    ListLock* itsListLock;
 
     WorkerStop itsStop;
 };

@@ -15,5 +15,7 @@ list(APPEND ZQB_CORE_SOURCES
   savings_apr.cpp savings_apr.h
   check_reminders.cpp check_reminders.h
   worker_stop.h
+  list_lock.cpp list_lock.h
+  race_checker.h
   dialog_protocol.cpp dialog_protocol.h
 )

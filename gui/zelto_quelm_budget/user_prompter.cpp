@@ -3,10 +3,12 @@
 #include <QFileDialog>
 #include <QIcon>
 #include <QLabel>
+#include <QPrintDialog>
 
 namespace {
 UserPrompter::MessageHandler messageHandler;
 UserPrompter::FileHandler fileHandler;
+UserPrompter::PrintHandler printHandler;
 }
 
 QMessageBox::StandardButton UserPrompter::ask(const PromptRequest& request)
@@ -38,6 +40,15 @@ QString UserPrompter::chooseFile(const FileRequest& request)
     return QFileDialog::getSaveFileName(request.parent, request.caption, request.directory, request.filter);
 }
 
+bool UserPrompter::choosePrinter(const PrintRequest& request)
+{
+    if (printHandler)
+        return printHandler(request);
+    QPrintDialog dialog(request.printer, request.parent);
+    dialog.setWindowTitle(request.title);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 void UserPrompter::setMessageHandler(MessageHandler handler)
 {
     messageHandler = std::move(handler);
@@ -48,8 +59,14 @@ void UserPrompter::setFileHandler(FileHandler handler)
     fileHandler = std::move(handler);
 }
 
+void UserPrompter::setPrintHandler(PrintHandler handler)
+{
+    printHandler = std::move(handler);
+}
+
 void UserPrompter::useRealDialogs()
 {
     messageHandler = nullptr;
     fileHandler = nullptr;
+    printHandler = nullptr;
 }

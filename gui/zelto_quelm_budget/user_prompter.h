@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 // One modal question or notice to the user, as the window wants it shown.
@@ -33,20 +34,32 @@ struct FileRequest
     QString filter;
 };
 
+// The print dialog for one printer; accepting it sets the printer up.
+struct PrintRequest
+{
+    QPrinter* printer = nullptr;
+    QWidget* parent = nullptr;
+    QString title;
+};
+
 // Every question to the user goes through here, so tests can answer them.
 class UserPrompter
 {
 public:
     using MessageHandler = std::function<QMessageBox::StandardButton(const PromptRequest&)>;
     using FileHandler = std::function<QString(const FileRequest&)>;
+    using PrintHandler = std::function<bool(const PrintRequest&)>;
 
     // Shows a modal message box and returns the button the user chose.
     static QMessageBox::StandardButton ask(const PromptRequest& request);
     // Shows a modal file dialog; an empty result means none was chosen.
     static QString chooseFile(const FileRequest& request);
+    // Shows a modal print dialog; true when the user chose to print.
+    static bool choosePrinter(const PrintRequest& request);
 
     static void setMessageHandler(MessageHandler handler);
     static void setFileHandler(FileHandler handler);
+    static void setPrintHandler(PrintHandler handler);
     static void useRealDialogs();
 };
 

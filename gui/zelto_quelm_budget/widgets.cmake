@@ -14,6 +14,12 @@ list(APPEND ZQB_WIDGET_SOURCES
   edited_debt_dialog.cpp edited_debt_dialog.h
   expenses_dialog.cpp expenses_dialog.h expenses_dialog.ui
   edited_expenses_dialog.cpp edited_expenses_dialog.h
+  savings_dialog.cpp savings_dialog.h savings_dialog.ui
+  edited_savings_dialog.cpp edited_savings_dialog.h
+  item_dialog.cpp item_dialog.h item_dialog.ui
+  reminder_dialog.cpp reminder_dialog.h reminder_dialog.ui
+  save_money_dialog.cpp save_money_dialog.h save_money_dialog.ui
+  get_money_dialog.cpp get_money_dialog.h get_money_dialog.ui
 )
 
 # The income edit form shares the add form's translation context.

@@ -26,12 +26,38 @@ QColor ZeltoCalendarWidget::getColor() const
 void ZeltoCalendarWidget::setReminderDate(QDate date)
 {
     reminderDate.push_back(date);
-    repaint();
+    repaintReminderDays();
 }
 
 void ZeltoCalendarWidget::repaintReminders(int index)
 {
+    if (index < 0 || index >= static_cast<int>(reminderDate.size()))
+        return;   // no mark there: nothing to drop
     reminderDate.erase(reminderDate.begin() + index);
+    repaintReminderDays();
+}
+
+void ZeltoCalendarWidget::insertReminderDate(int index, QDate date)
+{
+    if (index < 0 || index > static_cast<int>(reminderDate.size()))
+        return;
+    reminderDate.insert(reminderDate.begin() + index, date);
+    repaintReminderDays();
+}
+
+void ZeltoCalendarWidget::replaceReminderDate(int index, QDate date)
+{
+    if (index < 0 || index >= static_cast<int>(reminderDate.size()))
+        return;
+    reminderDate[static_cast<std::size_t>(index)] = date;
+    repaintReminderDays();
+}
+
+void ZeltoCalendarWidget::repaintReminderDays()
+{
+    // The day cells live in the calendar's inner view: repainting the
+    // calendar alone leaves them as they were drawn.
+    updateCells();
     repaint();
 }
 

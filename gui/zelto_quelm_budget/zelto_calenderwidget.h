@@ -26,9 +26,15 @@ public:
 
     // Appends a marked day and repaints at once.
     void setReminderDate(QDate date);
-    // Drops the mark at index (0 <= index < reminderDate.size()) and
-    // repaints at once.
+    // Drops the mark at index and repaints at once; an index that names no
+    // mark changes nothing.
     void repaintReminders(int index);
+    // Puts a mark in at index (0 to the number of marks), or replaces the
+    // mark at index, and repaints at once; any other index changes nothing.
+    void insertReminderDate(int index, QDate date);
+    void replaceReminderDate(int index, QDate date);
+    // Draws the day cells again after reminderDate was changed directly.
+    void repaintReminderDays();
 
     std::vector<QDate> reminderDate;
 

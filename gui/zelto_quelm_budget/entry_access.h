@@ -1,0 +1,101 @@
+#ifndef ENTRY_ACCESS_H
+#define ENTRY_ACCESS_H
+
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "list_lock.h"
+#include "zelto_lib.h"
+
+// Finding entries in the six lists, and rebuilding a kept entry through the
+// library in the form it is stored in.
+
+template <typename List>
+bool holdsCode(const List& list, int code)
+{
+    return std::any_of(list.begin(), list.end(),
+                       [code](const auto& entry) { return entry.getIDCode() == code; });
+}
+
+// The first entry with the code, as the library's edit takes it.
+template <typename List>
+auto firstWithCode(const List& list, int code) -> std::optional<typename List::value_type>
+{
+    for (const auto& entry : list) {
+        if (entry.getIDCode() == code)
+            return entry;
+    }
+    return std::nullopt;
+}
+
+// The entry a page table shows in row; a row with no entry behind it (the
+// table no longer matches the list) is no selection.
+template <typename List>
+auto entryAtRow(const List& list, int row) -> std::optional<typename List::value_type>
+{
+    if (row < 0 || row >= static_cast<int>(list.size()))
+        return std::nullopt;
+    return list[static_cast<std::size_t>(row)];
+}
+
+// The same for a list the workers share, read under the list lock.
+template <typename List>
+auto lockedEntryAtRow(const List& list, int row, ListLock& lock)
+{
+    QMutexLocker locker(&lock);
+    return entryAtRow(list, row);
+}
+
+template <typename List>
+int lockedSize(const List& list, ListLock& lock)
+{
+    QMutexLocker locker(&lock);
+    return static_cast<int>(list.size());
+}
+
+// A copy of a list the workers share, taken under the list lock.
+template <typename List>
+List lockedCopy(const List& list, ListLock& lock)
+{
+    QMutexLocker locker(&lock);
+    return list;
+}
+
+// While the stack's view of a list holds, the entry an add appended is the
+// list's last one: every command pushed after the add has been undone by the
+// time the add is. Its code is the list's size.
+template <typename List>
+int lastCode(const List& list)
+{
+    return static_cast<int>(list.size());
+}
+
+// A re-insertion never lands beyond the end of the list.
+template <typename List>
+int insertionCode(const List& list, int code)
+{
+    return std::clamp(code, 1, static_cast<int>(list.size()) + 1);
+}
+
+inline long wholeAmountOf(double widened)
+{
+    return truncateToWhole32(static_cast<long double>(widened));
+}
+
+// Runs the library's whole-number operation or its floating-point twin, as
+// the kept entry e holds its amount; the fields after the amount are passed
+// on as they are.
+template <typename Entry, typename WholeOp, typename FloatOp, typename... Fields>
+void inStoredForm(const Entry& e, WholeOp wholeOp, FloatOp floatOp, Fields&&... fields)
+{
+    if (e.getAmountType() == "long")
+        wholeOp(e.getName(), wholeAmountOf(e.getLAmount()), std::forward<Fields>(fields)...);
+    else
+        floatOp(e.getName(), e.getAmount(), std::forward<Fields>(fields)...);
+}
+
+#endif

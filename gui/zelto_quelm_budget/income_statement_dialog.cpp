@@ -1,0 +1,7 @@
+#include "income_statement_dialog.h"
+
+IncomeStatementDialog::IncomeStatementDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    setupUi(this);
+}

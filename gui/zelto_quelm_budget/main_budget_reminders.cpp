@@ -1,0 +1,179 @@
+#include "main_budget.h"
+
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QMutexLocker>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "budget_dock.h"
+#include "dialog_protocol.h"
+#include "entry_access.h"
+#include "entry_fields.h"
+#include "inventory_dock.h"
+#include "reminder_dialog.h"
+#include "reminders_dock.h"
+#include "savings_dock.h"
+#include "text_conversion.h"
+#include "zelto_calenderwidget.h"
+
+// The reminders page: the undo and redo bodies of its commands, editing a
+// reminder, and the reminder days of the four dock calendars.
+//
+// Each calendar keeps one day per reminder, in list order, so a clicked day
+// maps back to its row. Whatever changes rList changes the days in the same
+// step, exactly once: a pushed command's first redo and the handler that
+// pushed it are one change, so the command bodies alone touch the days.
+
+// ---- Reminder days ----
+
+std::array<ZeltoCalendarWidget*, 4> MainBudget::reminderCalendars() const
+{
+    return {bd->calendar, sd->calendar, id->calendar, rd->calendar};
+}
+
+void MainBudget::appendReminderDay(const Date& dueDate)
+{
+    for (ZeltoCalendarWidget* calendar : reminderCalendars())
+        calendar->setReminderDate(calendarDate(dueDate));
+}
+
+void MainBudget::eraseReminderDay(int index)
+{
+    for (ZeltoCalendarWidget* calendar : reminderCalendars())
+        calendar->repaintReminders(index);
+}
+
+void MainBudget::insertReminderDay(int index, const Date& dueDate)
+{
+    for (ZeltoCalendarWidget* calendar : reminderCalendars())
+        calendar->insertReminderDate(index, calendarDate(dueDate));
+}
+
+void MainBudget::replaceReminderDay(int index, const Date& dueDate)
+{
+    for (ZeltoCalendarWidget* calendar : reminderCalendars())
+        calendar->replaceReminderDate(index, calendarDate(dueDate));
+}
+
+// ---- Undo and redo bodies ----
+// A reminder always comes back with priority HIGH.
+
+void MainBudget::reAddReminder(Reminder* e)
+{
+    {
+        QMutexLocker locker(&listLock);
+        addReminder(e->getDueDate(), e->getSubject(), e->getMessage(), HIGH, rList);
+        recordPageStackView(RemindersPage);
+    }
+    appendReminderDay(e->getDueDate());
+    closeDialog(rmDialog);
+    IDForReminderOnStack = static_cast<int>(refreshReminderPage());
+}
+
+void MainBudget::undoAddReminder()
+{
+    int removed = 0;
+    {
+        QMutexLocker locker(&listLock);
+        const int code = lastCode(rList);
+        if (holdsCode(rList, code)) {
+            deleteReminder(rList, code);
+            removed = code;
+        }
+        recordPageStackView(RemindersPage);
+    }
+    if (removed > 0)
+        eraseReminderDay(removed - 1);
+    IDForReminderOnStack = static_cast<int>(refreshReminderPage());
+}
+
+void MainBudget::reDeleteReminder(Reminder* e)
+{
+    bool removed = false;
+    {
+        QMutexLocker locker(&listLock);
+        removed = holdsCode(rList, e->getIDCode());
+        if (removed)
+            deleteReminder(rList, e->getIDCode());
+        recordPageStackView(RemindersPage);
+    }
+    if (removed)
+        eraseReminderDay(e->getIDCode() - 1);
+    refreshReminderPage();
+}
+
+void MainBudget::undoDeleteReminder(Reminder* e)
+{
+    int code = 0;
+    {
+        QMutexLocker locker(&listLock);
+        code = insertionCode(rList, e->getIDCode());
+        addReminderAgain(e->getDueDate(), e->getSubject(), e->getMessage(), HIGH, code, rList);
+        recordPageStackView(RemindersPage);
+    }
+    insertReminderDay(code - 1, e->getDueDate());
+    IDForReminderOnStack = static_cast<int>(refreshReminderPage());
+}
+
+// ---- Editing ----
+
+void MainBudget::editSelectedReminder()
+{
+    QTableWidget* table = rd->remindersTable;
+    if (!table->currentItem() || tableFocus != "reminders")
+        return;
+    const int row = table->currentRow();
+    const std::optional<Reminder> reminder = lockedEntryAtRow(rList, row, listLock);
+    if (!reminder)
+        return;
+
+    reminderIndex = row;
+    ReminderDialog* dialog = replaceDialog(ermDialog, this);
+    fillText(dialog->subjectLineEdit, reminder->getSubject());
+    dialog->dateTimeEdit->setDateTime(calendarDateTime(reminder->getDueDate()));
+    dialog->messageTextEdit->setPlainText(fromLatin1Text(reminder->getMessage()));
+    showModal(dialog);
+    IDCode = reminder->getIDCode();
+    connect(dialog->okButton, &QPushButton::clicked, this,
+            &MainBudget::insertEditedReminderDialogValues);
+    connect(dialog->cancelButton, &QPushButton::clicked, this,
+            &MainBudget::closeEditedReminderDialog);
+}
+
+void MainBudget::insertEditedReminderDialogValues()
+{
+    ReminderDialog* dialog = ermDialog;
+    if (!dialog)
+        return;
+    const QString subjectText = dialog->subjectLineEdit->text();
+    const QDateTime dateTime = dialog->dateTimeEdit->dateTime();
+    const QString messageText = dialog->messageTextEdit->toPlainText();
+
+    std::optional<Date> edited;
+    {
+        QMutexLocker locker(&listLock);
+        pageStackEpoch(RemindersPage);
+        if (const std::optional<Reminder> stored = firstWithCode(rList, IDCode)) {
+            const Date kept = stored->getDueDate();
+            edited = dateTime == calendarDateTime(kept) ? kept : modelDateTime(dateTime);
+            editReminder(*edited,
+                         editedText(subjectText, stored->getSubject(), stored->getSubject()),
+                         editedPlainText(messageText, stored->getMessage(), stored->getMessage()),
+                         HIGH, rList, IDCode);
+        }
+        recordPageStackView(RemindersPage);
+    }
+    // The reminder keeps its row, so its day keeps its index.
+    if (edited)
+        replaceReminderDay(reminderIndex, *edited);
+
+    closeDialog(dialog);
+    refreshReminderPage();
+}
+
+void MainBudget::closeEditedReminderDialog()
+{
+    closeDialog(ermDialog);
+}

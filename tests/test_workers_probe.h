@@ -1,0 +1,104 @@
+#ifndef TEST_WORKERS_PROBE_H
+#define TEST_WORKERS_PROBE_H
+
+// What the worker tests reach inside the main window and the workers.
+
+#include <QtTest>
+
+#include <QMutexLocker>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app_clock.h"
+#include "check_reminders.h"
+#include "list_lock.h"
+#include "main_budget.h"
+#include "main_window.h"
+#include "savings_apr.h"
+#include "user_prompter.h"
+
+struct WorkerProbe
+{
+    static MainBudget* mb(MainWin& w) { return w.mb; }
+    static SavingsList& sList(MainBudget* m) { return m->sList; }
+    static ReminderList& rList(MainBudget* m) { return m->rList; }
+    static ListLock& lock(MainBudget* m) { return m->listLock; }
+    static CheckReminders* reminderWorker(MainBudget* m) { return m->cr; }
+    static SavingsAPR* savingsWorker(MainBudget* m) { return m->sA; }
+
+    // The GUI's own readers of the two lists; callers hold the lock.
+    static void populateSavings(MainBudget* m) { m->populateSavingsTable(m->sList); }
+    static void refreshSavingsBalance(MainBudget* m) { m->refreshSavingsBalance(); }
+    static void populateReminders(MainBudget* m) { m->populateReminderTable(m->rList); }
+
+    // Fills the lists while no worker runs; new workers then make their
+    // first passes over them at once instead of after the next sleep.
+    template <typename Fill>
+    static void fillAndRestartWorkers(MainBudget* m, Fill fill)
+    {
+        m->stopWorkers();
+        {
+            QMutexLocker locker(&m->listLock);
+            fill(m->sList, m->rList);
+        }
+        m->startWorkers();
+    }
+
+    // The part of a reminder pass that holds the list lock.
+    static std::vector<std::pair<std::string, std::string>>
+    takeDueReminders(CheckReminders& worker, ReminderList& list, const QDateTime& now)
+    {
+        return worker.takeDueReminders(list, now);
+    }
+};
+
+// A reminder worker that is never started: its passes run on the calling
+// thread, and each notification is answered at once.
+struct ReminderBench
+{
+    ListLock lock;
+    ReminderList list;
+    CheckReminders worker{&list, &lock};
+    QStringList raised;   // "subject/message", in the order raised
+
+    ReminderBench()
+    {
+        QObject::connect(&worker, &CheckReminders::notifyMessageBox, &worker,
+                         [this](const QByteArray& subject, const QByteArray& message) {
+                             raised << QString::fromLatin1(subject + "/" + message);
+                             worker.boxClosed();
+                         },
+                         Qt::DirectConnection);
+    }
+};
+
+// Every message box goes to a list instead of the screen; each is answered
+// OK. A test may look in on the open box through onShow.
+struct BoxRecorder
+{
+    QList<PromptRequest> shown;
+    std::function<void(const PromptRequest&)> onShow;
+
+    BoxRecorder()
+    {
+        UserPrompter::setMessageHandler([this](const PromptRequest& r) {
+            shown << r;
+            if (onShow)
+                onShow(r);
+            return QMessageBox::Ok;
+        });
+    }
+    ~BoxRecorder() { UserPrompter::useRealDialogs(); }
+
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const PromptRequest& r : shown)
+            out << r.text + "/" + r.informativeText;
+        return out;
+    }
+};
+
+#endif
