@@ -101,6 +101,7 @@ struct MainBudgetProbe
             out << QStringLiteral("calendar ") + days.join(',');
         }
         out << QStringLiteral("savings balance ") + m->sd->currentBalanceLineEdit->text();
+        out << rows(m->sd->savingsTable) << rows(m->id->inventoryTable) << rows(m->rd->remindersTable);
         out << QStringLiteral("budget dock shown %1").arg(!m->bd->isHidden());
         out << describe(contents(m));
         return out;
@@ -171,11 +172,14 @@ struct MainBudgetProbe
         m->populateIncomeTable(m->iList);
         m->populateDebtTable(m->dList);
         m->populateExpensesTable(m->eList);
-        m->refreshMonthlyTotals(MainBudget::AllTotals);
         {
             QMutexLocker locker(&m->listLock);
-            m->refreshSavingsBalance();
+            m->populateSavingsTable(m->sList);
+            m->populateInventoryTable(m->itList);
+            m->populateReminderTable(m->rList);
         }
+        m->refreshMonthlyTotals(MainBudget::AllTotals);
+        m->refreshSavingsBalance();
         m->bd->setVisible(true);
     }
 };
@@ -600,6 +604,11 @@ private slots:
         QVERIFY(state.contains("calendar 2011-01-20,,2011-06-01"));
         QCOMPARE(state.filter(QRegularExpression("^calendar ")).size(), 4);
         QVERIFY(state.contains("savings balance 2500.5"));
+        QVERIFY(state.contains("savingsTable: fund|BANK|2|2500.5"));
+        QVERIFY(state.contains("inventoryTable: C-1|chair|2|20"));
+        QCOMPARE(state.filter("remindersTable: "),
+                 (QStringList{"remindersTable: 20/1/2011|a", "remindersTable: 30/2/2011|b",
+                              "remindersTable: 1/6/2011|c"}));
         QCOMPARE(P::docks(mb)[0]->isHidden(), false);
         for (int i = 1; i < 4; ++i)
             QVERIFY(P::docks(mb)[i]->isHidden());
