@@ -299,15 +299,20 @@ private slots:
     void cleanupTestCase()
     {
         UserPrompter::useRealDialogs();
+        // A ratio shows only when both of its rows were measured.
+        const auto line = [](const char* text, double a, double b) {
+            if (a > 0 && b > 0)
+                qInfo(text, a, b);
+        };
         for (int size : sizes()) {
             qInfo("%d entries over 120 months, %lld bytes:", size, QFileInfo(path(size)).size());
-            qInfo("  open: document read %.2fx the bare parse; window Open %.2fx",
-                  ratio("open", size, "unit", "bare"), ratio("open", size, "window", "bare"));
-            qInfo("  save: writer %.2fx the bare serialisation; save to disk %.2fx",
-                  ratio("save", size, "unit", "bare"), ratio("save", size, "window", "bare"));
+            line("  open: document read %.2fx the bare parse; window Open %.2fx",
+                 ratio("open", size, "unit", "bare"), ratio("open", size, "window", "bare"));
+            line("  save: writer %.2fx the bare serialisation; save to disk %.2fx",
+                 ratio("save", size, "unit", "bare"), ratio("save", size, "window", "bare"));
         }
-        for (const QString& line : memory)
-            qInfo("  %s", qPrintable(line));
+        for (const QString& text : memory)
+            qInfo("  %s", qPrintable(text));
     }
 };
 
