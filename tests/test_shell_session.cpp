@@ -127,6 +127,7 @@ struct Prompter
 {
     QList<PromptRequest> asked;
     QList<QMessageBox::StandardButton> answers;
+    QString fileAnswer;   // the name every file dialog returns; empty: cancelled
 
     void install()
     {
@@ -134,8 +135,7 @@ struct Prompter
             asked << r;
             return answers.isEmpty() ? QMessageBox::Cancel : answers.takeFirst();
         });
-        // No document may be written by these tests.
-        UserPrompter::setFileHandler([](const FileRequest&) { return QString(); });
+        UserPrompter::setFileHandler([this](const FileRequest&) { return fileAnswer; });
     }
 };
 
@@ -195,6 +195,7 @@ private:
     std::unique_ptr<MainWin> win;
     MainBudget* mb = nullptr;
     Prompter prompter;
+    std::unique_ptr<QTemporaryDir> folder;   // every document these tests write
 };
 
 void TestShellSession::initTestCase()
@@ -213,6 +214,8 @@ void TestShellSession::cleanupTestCase()
 
 void TestShellSession::init()
 {
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
     prompter = Prompter();
     prompter.install();
     win = std::make_unique<MainWin>();
@@ -223,6 +226,7 @@ void TestShellSession::cleanup()
 {
     win.reset();
     mb = nullptr;
+    folder.reset();
 }
 
 void TestShellSession::newRightAfterStart()
@@ -253,17 +257,19 @@ void TestShellSession::newOnOpenBudgetAsksFirst()
     QFETCH(int, answer);
     QFETCH(bool, replaced);
 
+    const QString home = folder->filePath("home.zqf");
     P::newRecord(mb);
     P::fill(mb);
-    P::fileName(mb) = P::saveFileName(mb) = QStringLiteral("/tmp/home.zqf");
+    P::fileName(mb) = P::saveFileName(mb) = home;
     P::savedAlready(mb) = true;
-    mb->setWindowTitle(QStringLiteral("ZeltoQuelm Budget 1.08 - /tmp/home.zqf"));
+    mb->setWindowTitle("ZeltoQuelm Budget 1.08 - " + home);
 
     prompter.answers << QMessageBox::StandardButton(answer);
     P::newRecord(mb);
 
     QCOMPARE(prompter.asked.size(), 1);
-    QCOMPARE(shownQuestion(prompter.asked[0]), saveQuestion("/tmp/home.zqf"));
+    QCOMPARE(shownQuestion(prompter.asked[0]), saveQuestion(home));
+    QCOMPARE(QFile::exists(home), answer == QMessageBox::Yes);   // Yes saved it first
     QVERIFY(!P::openCanceled(mb));   // New reads and clears it
     QVERIFY(P::workSpaceActive(mb));
     QCOMPARE(dockVisibility(mb), (QList<bool>{true, false, false, false}));
@@ -275,8 +281,8 @@ void TestShellSession::newOnOpenBudgetAsksFirst()
     } else {
         QVERIFY(P::listsFilled(mb));
         QVERIFY(P::savedAlready(mb));
-        QCOMPARE(P::saveFileName(mb), QStringLiteral("/tmp/home.zqf"));
-        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - /tmp/home.zqf"));
+        QCOMPARE(P::saveFileName(mb), home);
+        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + home);
     }
 }
 
@@ -327,9 +333,10 @@ void TestShellSession::closeOpenBudget()
     QFETCH(int, answer);
     const bool cancelled = answer == QMessageBox::Cancel;
 
+    const QString budgetFile = folder->filePath("budget.zqf");
     P::newRecord(mb);
     QPointer<QWidget> secondPage = P::fill(mb);
-    P::fileName(mb) = P::saveFileName(mb) = QStringLiteral("/tmp/budget.zqf");
+    P::fileName(mb) = P::saveFileName(mb) = budgetFile;
     P::savedAlready(mb) = true;
     P::undoStack(mb).push(new NoOpCommand);
     P::viewSavings(mb);
@@ -338,14 +345,15 @@ void TestShellSession::closeOpenBudget()
     P::closeBudget(mb);
 
     QCOMPARE(prompter.asked.size(), 1);
-    QCOMPARE(shownQuestion(prompter.asked[0]), saveQuestion("/tmp/budget.zqf"));
+    QCOMPARE(shownQuestion(prompter.asked[0]), saveQuestion(budgetFile));
     QCOMPARE(P::openCanceled(mb), cancelled);
+    QCOMPARE(QFile::exists(budgetFile), answer == QMessageBox::Yes);
 
     if (cancelled) {
         QVERIFY(P::listsFilled(mb));
         QVERIFY(P::workSpaceActive(mb));
         QVERIFY(P::savedAlready(mb));
-        QCOMPARE(P::fileName(mb), QStringLiteral("/tmp/budget.zqf"));
+        QCOMPARE(P::fileName(mb), budgetFile);
         QCOMPARE(P::tabs(mb).count(), 2);
         QVERIFY(secondPage);
         QCOMPARE(dockVisibility(mb), (QList<bool>{false, true, false, false}));
@@ -399,24 +407,30 @@ void TestShellSession::quitEndsLoopWithZero_data()
 {
     QTest::addColumn<bool>("budgetOpen");
     QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("questions");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("no budget") << false << int(QMessageBox::Cancel) << 0 << 0;
-    QTest::newRow("yes") << true << int(QMessageBox::Yes) << 1 << 0;
-    QTest::newRow("no") << true << int(QMessageBox::No) << 1 << 0;
-    QTest::newRow("cancel") << true << int(QMessageBox::Cancel) << 1 << 99;
+    QTest::newRow("no budget") << false << int(QMessageBox::Cancel) << "" << 0 << 0;
+    QTest::newRow("yes") << true << int(QMessageBox::Yes) << "b.zqf" << 1 << 0;
+    // Yes, then no name: nothing saved, so nothing may end.
+    QTest::newRow("yes, name cancelled") << true << int(QMessageBox::Yes) << "" << 1 << 99;
+    QTest::newRow("no") << true << int(QMessageBox::No) << "" << 1 << 0;
+    QTest::newRow("cancel") << true << int(QMessageBox::Cancel) << "" << 1 << 99;
 }
 
 void TestShellSession::quitEndsLoopWithZero()
 {
     QFETCH(bool, budgetOpen);
     QFETCH(int, answer);
+    QFETCH(QString, name);
     QFETCH(int, questions);
     QFETCH(int, exitCode);
 
     if (budgetOpen)
         P::newRecord(mb);
     prompter.answers << QMessageBox::StandardButton(answer);
+    if (!name.isEmpty())
+        prompter.fileAnswer = folder->filePath(name);
 
     // Quit from the File menu, as the user does; the loop would otherwise
     // end with 99 after a while.
@@ -434,26 +448,30 @@ void TestShellSession::quitEndsLoopWithZero()
 
     QCOMPARE(code, exitCode);
     QCOMPARE(prompter.asked.size(), questions);   // the close handler never asks again
-    QCOMPARE(P::openCanceled(mb), answer == QMessageBox::Cancel && budgetOpen);
+    QCOMPARE(P::openCanceled(mb), exitCode != 0);
     QCOMPARE(P::workSpaceActive(mb), budgetOpen);   // nothing is reset
+    QCOMPARE(QFileInfo::exists(prompter.fileAnswer), !name.isEmpty());
 }
 
 void TestShellSession::closeButton_data()
 {
     QTest::addColumn<bool>("budgetOpen");
     QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("questions");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("no budget") << false << int(QMessageBox::Cancel) << 0 << true;
-    QTest::newRow("yes") << true << int(QMessageBox::Yes) << 1 << true;
-    QTest::newRow("no") << true << int(QMessageBox::No) << 1 << true;
-    QTest::newRow("cancel") << true << int(QMessageBox::Cancel) << 1 << false;
+    QTest::newRow("no budget") << false << int(QMessageBox::Cancel) << "" << 0 << true;
+    QTest::newRow("yes") << true << int(QMessageBox::Yes) << "b.zqf" << 1 << true;
+    QTest::newRow("yes, name cancelled") << true << int(QMessageBox::Yes) << "" << 1 << false;
+    QTest::newRow("no") << true << int(QMessageBox::No) << "" << 1 << true;
+    QTest::newRow("cancel") << true << int(QMessageBox::Cancel) << "" << 1 << false;
 }
 
 void TestShellSession::closeButton()
 {
     QFETCH(bool, budgetOpen);
     QFETCH(int, answer);
+    QFETCH(QString, name);
     QFETCH(int, questions);
     QFETCH(bool, closes);
 
@@ -462,6 +480,8 @@ void TestShellSession::closeButton()
         P::fill(mb);
     }
     prompter.answers << QMessageBox::StandardButton(answer);
+    if (!name.isEmpty())
+        prompter.fileAnswer = folder->filePath(name);
 
     // What the window system's close button does: QWidget's close, not the
     // File menu's.

@@ -53,6 +53,10 @@ class SavingsDialog;
 class SavingsDock;
 class ZeltoCalendarWidget;
 
+namespace BudgetDocument {
+struct Contents;
+}
+
 // The visible main window and, at once, the open budget document: it owns the
 // six entry lists, the month tabs, the docks, the undo stack and the workers.
 class MainBudget : public QMainWindow
@@ -208,7 +212,24 @@ private:
     QString convertStringToQString(std::string actualString);
     char* convertStringToChar(std::string s);
     void insertBudgetTab(QDate date);
+    // Tabs for every month among dates that has none yet, sorted once; null
+    // dates get none.
+    void insertBudgetTabs(const std::vector<QDate>& dates);
     void reassignTabIndexes();
+
+    // Documents. saveBudget is Save (or Save As): true once the budget
+    // stands in a file under the name it is then bound to.
+    bool saveBudget(bool askForName, bool saveAs);
+    // The save question of the closing roads, and the save its Yes runs:
+    // false when that save would leave the budget lost.
+    enum class SaveAnswer { Save, Discard, Cancel };
+    SaveAnswer askToSave();
+    bool saveBeforeClosing();
+    // New and Open begin alike: the open budget is closed, with the save
+    // question; false when that was cancelled (nothing has changed then).
+    bool closeBeforeReplacing();
+    void showBudgetDocument(BudgetDocument::Contents contents);
+    void warnAboutDocument(const QString& title, const QString& text, const QString& reason);
 
     // Totals and balances.
     void refreshMonthlyTotals(TotalsKind kinds);
@@ -252,6 +273,10 @@ private:
     // when the file cannot be written).
     std::string getIncomeStatement();
     bool writeSpendingToFile(QString* error);
+
+    // All six tables from the lists (savings and reminders copied under
+    // listLock).
+    void refillTables();
 
     // Savings, inventory and reminder tables.
     void populateSavingsTable(SavingsList sList);
@@ -388,33 +413,6 @@ private:
     char cSubject[200] = {};
     char cMessage[1000] = {};
     char cTabTitle[8] = {};
-
-    // Document buffers.
-    char cSecondsForSave[3] = {};
-    char cMinutesForSave[3] = {};
-    char cHourForSave[3] = {};
-    char cDayForSave[3] = {};
-    char cMonthForSave[3] = {};
-    char cYearForSave[5] = {};
-    char cNameForSave[100] = {};
-    char cAmountForSave[16] = {};
-    char cTaxForSave[11] = {};
-    char cNetAmountForSave[16] = {};
-    char cIDCodeForSave[16] = {};
-    char cAdditionalInfoForSave[1000] = {};
-    char cTabIndexForSave[10] = {};
-    char cAPRForSave[11] = {};
-    char cPenaltyForSave[16] = {};
-    char cItemIDForSave[100] = {};
-    const char* cNatureForSave = "";
-    const char* cPriorityLevelForSave = "";
-    const char* cSavingsNatureForSave = "";
-    char cDescriptionForSave[1000] = {};
-    char cNumberForSave[10] = {};
-    char cNumberOfMonthsForSave[10] = {};
-    char cPriceForSave[16] = {};
-    char cSubjectForSave[200] = {};
-    char cMessageForSave[1000] = {};
 
     int IDCode = 0;
     char cItemID[100] = {};

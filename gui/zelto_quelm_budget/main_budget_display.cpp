@@ -247,6 +247,16 @@ void MainBudget::insertReminderValues(int i, Reminder* reminder)
     setCell(table, i, 1, getCharSubjectForReminders(reminder->getSubject()));
 }
 
+void MainBudget::refillTables()
+{
+    populateIncomeTable(iList);
+    populateDebtTable(dList);
+    populateExpensesTable(eList);
+    populateSavingsTable(lockedCopy(sList, listLock));
+    populateInventoryTable(itList);
+    populateReminderTable(lockedCopy(rList, listLock));
+}
+
 std::size_t MainBudget::refreshSavingsPage()
 {
     const SavingsList shown = lockedCopy(sList, listLock);

@@ -14,20 +14,18 @@
 #include "user_prompter.h"
 #include "zelto_calenderwidget.h"
 
-namespace {
-
-enum class SaveAnswer { Save, Discard, Cancel };
-
 // The one question every road that ends work on a budget asks, whether or
-// not anything changed.
-SaveAnswer askSaveQuestion(const QString& fileName)
+// not anything changed. Yes saves at once; a Yes whose save wrote nothing (a
+// cancelled name, a failed write) is a Cancel, so the road stops and nothing
+// is lost.
+MainBudget::SaveAnswer MainBudget::askToSave()
 {
     PromptRequest request;
     request.parent = nullptr;
-    request.title = QCoreApplication::translate("MainBudget", "Save file");
+    request.title = tr("Save file");
     const QString shownName = fileName.isEmpty() ? QStringLiteral("Untitled.zqf") : fileName;
-    request.text = QCoreApplication::translate("MainBudget", "File %1 has been modified...").arg(shownName);
-    request.informativeText = QCoreApplication::translate("MainBudget", "Do you want to save the changes?");
+    request.text = tr("File %1 has been modified...").arg(shownName);
+    request.informativeText = tr("Do you want to save the changes?");
     request.textFormat = Qt::PlainText;   // a file name is never markup
     request.icon = QMessageBox::NoIcon;
     request.windowIconPath = QStringLiteral("images/zelto_quelm_icon.png");
@@ -36,7 +34,7 @@ SaveAnswer askSaveQuestion(const QString& fileName)
 
     switch (UserPrompter::ask(request)) {
     case QMessageBox::Yes:
-        return SaveAnswer::Save;
+        return saveBeforeClosing() ? SaveAnswer::Save : SaveAnswer::Cancel;
     case QMessageBox::No:
         return SaveAnswer::Discard;
     default:
@@ -44,17 +42,22 @@ SaveAnswer askSaveQuestion(const QString& fileName)
     }
 }
 
-}
-
-void MainBudget::newFiscalRecord()
+bool MainBudget::closeBeforeReplacing()
 {
     openCanceled = false;
     if (workSpaceActive)
         close();
     if (openCanceled) {
         openCanceled = false;
-        return;
+        return false;
     }
+    return true;
+}
+
+void MainBudget::newFiscalRecord()
+{
+    if (!closeBeforeReplacing())
+        return;
 
     workSpaceActive = true;
     bd->setVisible(true);
@@ -63,13 +66,10 @@ void MainBudget::newFiscalRecord()
 
 void MainBudget::close()
 {
-    const SaveAnswer answer = askSaveQuestion(fileName);
-    if (answer == SaveAnswer::Cancel) {
+    if (askToSave() == SaveAnswer::Cancel) {
         openCanceled = true;
         return;
     }
-    if (answer == SaveAnswer::Save)
-        save();
 
     iList.clear();
     dList.clear();
@@ -93,15 +93,7 @@ void MainBudget::close()
 
     setWindowTitle(tr("ZeltoQuelm Budget 1.08"));
 
-    populateIncomeTable(iList);
-    populateDebtTable(dList);
-    populateExpensesTable(eList);
-    {
-        QMutexLocker locker(&listLock);
-        populateSavingsTable(sList);
-        populateInventoryTable(itList);
-        populateReminderTable(rList);
-    }
+    refillTables();
 
     // Keep only the last tab, the page built with the window; the pages of
     // the others go with their tabs.
@@ -153,14 +145,9 @@ void MainBudget::close()
 
 void MainBudget::quit()
 {
-    if (workSpaceActive) {
-        const SaveAnswer answer = askSaveQuestion(fileName);
-        if (answer == SaveAnswer::Cancel) {
-            openCanceled = true;
-            return;
-        }
-        if (answer == SaveAnswer::Save)
-            save();
+    if (workSpaceActive && askToSave() == SaveAnswer::Cancel) {
+        openCanceled = true;
+        return;
     }
     // Ends the event loop without closing the windows one by one, so the
     // close handler does not ask again.
@@ -174,13 +161,10 @@ void MainBudget::closeEvent(QCloseEvent* e)
         return;
     }
 
-    const SaveAnswer answer = askSaveQuestion(fileName);
-    if (answer == SaveAnswer::Cancel) {
+    if (askToSave() == SaveAnswer::Cancel) {
         openCanceled = true;
         e->ignore();
         return;
     }
-    if (answer == SaveAnswer::Save)
-        save();
     e->accept();
 }

@@ -3,10 +3,12 @@
 #include <QLineEdit>
 #include <QMutexLocker>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "budget_dock.h"
 #include "merge_sort_budget.h"
@@ -110,18 +112,36 @@ char* MainBudget::convertStringToChar(std::string s)
 
 void MainBudget::insertBudgetTab(QDate date)
 {
-    if (tabTitleExists(date))
-        return;
+    insertBudgetTabs({date});
+}
 
+void MainBudget::insertBudgetTabs(const std::vector<QDate>& dates)
+{
     {
         // The pages are relabelled in place; the current-tab handlers run
         // once for the final tab below instead of at every step.
         const QSignalBlocker blocker(&mainBudgetTab);
 
-        auto* page = new BudgetFrame(nullptr);
-        mainBudgetTab.insertTab(0, page, getTabBarDate(date));
-        page->setMonth(date.month());
-        page->setYear(date.year());
+        QSet<QString> titles;
+        for (int i = 0; i < mainBudgetTab.count(); ++i)
+            titles.insert(mainBudgetTab.tabText(i));
+        std::unordered_set<long long> seen;
+        bool inserted = false;
+        for (const QDate& date : dates) {
+            if (!date.isValid() || !seen.insert(monthKey(date.month(), date.year())).second)
+                continue;
+            const QString title = getTabBarDate(date);
+            if (titles.contains(title))
+                continue;
+            titles.insert(title);
+            auto* page = new BudgetFrame(nullptr);
+            mainBudgetTab.insertTab(0, page, title);
+            page->setMonth(date.month());
+            page->setYear(date.year());
+            inserted = true;
+        }
+        if (!inserted)
+            return;
 
         btl.clear();
         const int count = mainBudgetTab.count();
@@ -139,7 +159,8 @@ void MainBudget::insertBudgetTab(QDate date)
         for (int i = 0; i < static_cast<int>(btl.size()); ++i) {
             const BudgetTabItem& item = msBudget->data[static_cast<std::size_t>(i)];
             auto* tabPage = static_cast<BudgetFrame*>(mainBudgetTab.widget(i));
-            mainBudgetTab.setTabText(i, convertStringToQString(item.getTabTitle()));
+            // Whole titles: a five-digit year must still find its own tab.
+            mainBudgetTab.setTabText(i, fromLatin1Text(item.getTabTitle()));
             tabPage->setMonth(item.getMonth());
             tabPage->setYear(item.getYear());
         }
@@ -167,8 +188,9 @@ void MainBudget::reassignTabIndexes()
         for (auto& entry : list) {
             const Date date = dateOf(entry);
             const auto found = positionOfMonth.find(monthKey(date.getMonth(), date.getYear()));
-            if (found != positionOfMonth.end())
-                entry.setTabIndex(found->second);
+            // A month that can have no tab (a document's impossible date)
+            // shows on none, rather than under whatever index it carried.
+            entry.setTabIndex(found != positionOfMonth.end() ? found->second : -1);
         }
     };
     retag(iList, [](const Income& entry) { return entry.getReceivedDate(); });

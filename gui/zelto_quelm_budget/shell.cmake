@@ -8,7 +8,6 @@ list(APPEND ZQB_CORE_SOURCES
   main_budget_help.cpp
   main_budget_tabs.cpp
   main_budget_display.cpp
-  main_budget_pending.cpp
   main_window.h
   main_window.cpp
   savings_apr.cpp savings_apr.h

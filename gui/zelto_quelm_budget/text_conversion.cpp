@@ -65,22 +65,34 @@ void copyBounded(char* destination, std::size_t size, const char* source)
 
 double parseDecimal(const QString& text)
 {
-    const std::string field = numberFieldText(text);
-    const double value = strtod_l(field.c_str(), nullptr, cLocale());
-    return std::isfinite(value) ? value : 0.0;
+    return decimalFromLatin1(numberFieldText(text));
 }
 
 long double parseExtendedDecimal(const QString& text)
 {
-    const std::string field = numberFieldText(text);
-    const long double value = strtold_l(field.c_str(), nullptr, cLocale());
-    return std::isfinite(value) ? value : 0.0L;
+    return extendedDecimalFromLatin1(numberFieldText(text));
 }
 
 int parseCount(const QString& text)
 {
-    const std::string field = numberFieldText(text);
-    const long value = strtol_l(field.c_str(), nullptr, 10, cLocale());
+    return countFromLatin1(numberFieldText(text));
+}
+
+double decimalFromLatin1(const std::string& text)
+{
+    const double value = strtod_l(text.c_str(), nullptr, cLocale());
+    return std::isfinite(value) ? value : 0.0;
+}
+
+long double extendedDecimalFromLatin1(const std::string& text)
+{
+    const long double value = strtold_l(text.c_str(), nullptr, cLocale());
+    return std::isfinite(value) ? value : 0.0L;
+}
+
+int countFromLatin1(const std::string& text)
+{
+    const long value = strtol_l(text.c_str(), nullptr, 10, cLocale());
     if (value > INT_MAX)
         return INT_MAX;
     if (value < INT_MIN)

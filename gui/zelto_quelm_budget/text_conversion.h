@@ -42,6 +42,12 @@ double parseDecimal(const QString& text);            // as atof
 long double parseExtendedDecimal(const QString& text); // as strtold
 int parseCount(const QString& text);                  // as atoi, saturated to int
 
+// The same three readers over a whole Latin-1 text, with no length limit:
+// the values of a budget document.
+double decimalFromLatin1(const std::string& text);
+long double extendedDecimalFromLatin1(const std::string& text);
+int countFromLatin1(const std::string& text);
+
 // double -> float without undefined behaviour: out-of-range values saturate.
 float narrowToFloat(double value);
 

@@ -1,0 +1,116 @@
+#ifndef BUDGET_DOCUMENT_H
+#define BUDGET_DOCUMENT_H
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+#include "zelto_lib.h"
+
+class QIODevice;
+
+// The budget document (.zqf): the six entry lists as XML, and back. Needs no
+// window, so it can be tested, measured and fuzzed on its own.
+namespace BudgetDocument {
+
+// The six sections in document order; the progress callback of the writer
+// names the one it has just finished.
+enum Section { IncomeSection, DebtSection, ExpenseSection, SavingsSection, InventorySection, RemindersSection };
+
+// The lock over the lists that other threads walk too.
+class ListGuard
+{
+public:
+    virtual void lock() = 0;
+    virtual void unlock() = 0;
+
+protected:
+    ~ListGuard() = default;
+};
+
+// What the writer reads. Savings and reminders are also walked by the two
+// workers: with a lock given, each of those two lists is written holding it.
+struct Source
+{
+    const IncomeList& iList;
+    const DebtList& dList;
+    const ExpenseList& eList;
+    const SavingsList& sList;
+    const ItemList& itList;
+    const ReminderList& rList;
+    ListGuard* listLock = nullptr;
+};
+
+// What the reader makes: every entry re-created through the library's add
+// operations, numbered 1..n in document order, with the tab index the
+// document holds (the window re-tags them).
+struct Contents
+{
+    IncomeList iList;
+    DebtList dList;
+    ExpenseList eList;
+    SavingsList sList;
+    ItemList itList;
+    ReminderList rList;
+};
+
+using SectionDone = std::function<void(Section)>;
+
+// Writes the whole document to an open device. A debt's net amount is
+// recomputed on the way, as its getter does. False when the device refused
+// a write.
+bool write(QIODevice& device, const Source& source, const SectionDone& sectionDone = {});
+QByteArray toBytes(const Source& source);
+
+// Replaces the file at path by the document, never in place: either the
+// new document stands complete under that name or the old file is left as
+// it was. On failure, *problem (when given) says why.
+bool saveFile(const QString& path, const Source& source, const SectionDone& sectionDone,
+              QString* problem);
+
+// Reads a document. A device or file that cannot be read, or that is not
+// well-formed XML, reads nothing: false, contents untouched, *problem (when
+// given) says why. Anything well-formed is read by the document's rules.
+bool read(QIODevice& device, Contents& contents, QString* problem = nullptr);
+bool fromBytes(const QByteArray& bytes, Contents& contents, QString* problem = nullptr);
+bool readFile(const QString& path, Contents& contents, QString* problem = nullptr);
+
+// ---- Value texts (before XML escaping) ----
+// Numbers in the same form whatever the locale. Floating values are the
+// shortest text that reads back as the same value, a float as a float, in
+// plain notation below 1e16 in magnitude and in exponent notation beyond.
+// Texts end at their first NUL and lose the characters XML cannot hold.
+
+QString getQStringForSecondsSave(int seconds);
+QString getQStringForMinutesSave(int minutes);
+QString getQStringForHourSave(int hour);
+QString getQStringForDaySave(int day);
+QString getQStringForMonthSave(int month);
+QString getQStringForYearSave(int year);
+QString getQStringForNameSave(std::string name);
+QString getQStringForNatureSave(Nature nature);
+QString getQStringForAmountSave(double amount);
+QString getQStringForLAmountSave(long lAmount);
+QString getQStringForTaxSave(float tax);
+QString getQStringForNetAmountSave(double netAmount);
+QString getQStringForNetLAmountSave(long netLAmount);
+QString getQStringForIDCodeSave(int IDCode);
+QString getQStringForAdditionalInfoSave(std::string additionalInfo);
+QString getQStringForTabIndexSave(int tabIndex);
+QString getQStringForPriorityLevelSave(PriorityLevel pLevel);
+QString getQStringForAPRSave(float APR);
+QString getQStringForPenaltySave(double penalty);
+QString getQStringForSavingsNatureSave(SavingsNature nature);
+QString getQStringForDescriptionSave(std::string description);
+QString getQStringForItemIDSave(std::string itemID);
+QString getQStringForNumberSave(int number);
+QString getQStringForPriceSave(double price);
+QString getQStringForSubjectSave(std::string subject);
+QString getQStringForMessageSave(std::string message);
+QString getQStringForNumberOfMonthsSave(int numberOfMonths);
+
+} // namespace BudgetDocument
+
+#endif

@@ -1,0 +1,11 @@
+# The budget document: the six lists to XML and back, in a library of its
+# own that needs no window (tests, benchmarks and the fuzz target link it
+# alone).
+add_library(zqb_document STATIC budget_document.cpp budget_document.h)
+target_include_directories(zqb_document PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(zqb_document PUBLIC zqb_text zelto_lib Qt6::Core Qt6::Xml)
+
+# Save, Save As and Open of the main window.
+list(APPEND ZQB_CORE_SOURCES
+  main_budget_documents.cpp
+)

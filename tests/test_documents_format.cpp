@@ -1,0 +1,639 @@
+// The budget document on its own, without a window: the writer's bytes,
+// the reading rules and the round trip.
+
+#include <QtTest>
+
+#include <QBuffer>
+#include <QTemporaryDir>
+
+#include <cfloat>
+#include <clocale>
+#include <climits>
+
+#include "budget_document.h"
+#include "document_samples.h"
+
+using namespace samples;
+using namespace BudgetDocument;
+
+namespace {
+
+// One entry of each kind, as the format's worked example lays them out.
+Contents workedBudget()
+{
+    Contents c;
+    addIncome("Salary", 900.0, false, 0.0f, Date(2011, 3, 5, 0, 0, 0), SALARY, 10.0f, "", 0, c.iList);
+    addDebt("Car loan", 600.0, true, 12.0f, HIGH, Date(2011, 3, 15, 0, 0, 0), "Bank", 12, 0, c.dList);
+    addExpense("Rent", 850.0, MEDIUM, 25.0, Date(2011, 3, 20, 0, 0, 0), "Flat & garage", 0, c.eList);
+    addSavings("Holiday fund", 98765.43, 3.5f, BANK, Date(2011, 1, 1, 0, 0, 0), "Summer", c.sList);
+    addItem("Television", 450.0, 2, "TV-01", c.itList);
+    addReminder(Date(2011, 3, 25, 9, 30, 0), "Pay rent", "Before noon", HIGH, c.rList);
+    return c;
+}
+
+const char* const workedDocument =
+    "<zqf>\n"
+    "    <fiscalRecord>\n"
+    "        <income>\n"
+    "            <incomeItem>\n"
+    "                <dateItem>\n"
+    "                    <day>5</day>\n"
+    "                    <month>3</month>\n"
+    "                    <year>2011</year>\n"
+    "                </dateItem>\n"
+    "                <nameItem>\n"
+    "                    <name>Salary</name>\n"
+    "                </nameItem>\n"
+    "                <natureItem>\n"
+    "                    <nature>SALARY</nature>\n"
+    "                </natureItem>\n"
+    "                <amountItem>\n"
+    "                    <amount>900</amount>\n"
+    "                </amountItem>\n"
+    "                <taxItem>\n"
+    "                    <tax>10</tax>\n"
+    "                </taxItem>\n"
+    "                <netAmountItem>\n"
+    "                    <netAmount>810</netAmount>\n"
+    "                </netAmountItem>\n"
+    "                <additionalInfoItem>\n"
+    "                    <additionalInfo></additionalInfo>\n"
+    "                </additionalInfoItem>\n"
+    "                <tabIndexItem>\n"
+    "                    <tabIndex>0</tabIndex>\n"
+    "                </tabIndexItem>\n"
+    "                <IDCodeItem>\n"
+    "                    <IDCode>1</IDCode>\n"
+    "                </IDCodeItem>\n"
+    "            </incomeItem>\n"
+    "        </income>\n"
+    "        <debt>\n"
+    "            <debtItem>\n"
+    "                <dateItem>\n"
+    "                    <day>15</day>\n"
+    "                    <month>3</month>\n"
+    "                    <year>2011</year>\n"
+    "                </dateItem>\n"
+    "                <nameItem>\n"
+    "                    <name>Car loan</name>\n"
+    "                </nameItem>\n"
+    "                <priorityLevelItem>\n"
+    "                    <priorityLevel>HIGH</priorityLevel>\n"
+    "                </priorityLevelItem>\n"
+    "                <amountItem>\n"
+    "                    <amount>600</amount>\n"
+    "                </amountItem>\n"
+    "                <APRItem>\n"
+    "                    <APR>12</APR>\n"
+    "                </APRItem>\n"
+    "                <netAmountItem>\n"
+    "                    <netAmount>56</netAmount>\n"
+    "                </netAmountItem>\n"
+    "                <IDCodeItem>\n"
+    "                    <IDCode>1</IDCode>\n"
+    "                </IDCodeItem>\n"
+    "                <additionalInfoItem>\n"
+    "                    <additionalInfo>Bank</additionalInfo>\n"
+    "                </additionalInfoItem>\n"
+    "                <numberOfMonthsItem>\n"
+    "                    <numberOfMonths>12</numberOfMonths>\n"
+    "                </numberOfMonthsItem>\n"
+    "                <tabIndexItem>\n"
+    "                    <tabIndex>0</tabIndex>\n"
+    "                </tabIndexItem>\n"
+    "            </debtItem>\n"
+    "        </debt>\n"
+    "        <expense>\n"
+    "            <expenseItem>\n"
+    "                <dateItem>\n"
+    "                    <day>20</day>\n"
+    "                    <month>3</month>\n"
+    "                    <year>2011</year>\n"
+    "                </dateItem>\n"
+    "                <nameItem>\n"
+    "                    <name>Rent</name>\n"
+    "                </nameItem>\n"
+    "                <priorityLevelItem>\n"
+    "                    <priorityLevel>MEDIUM</priorityLevel>\n"
+    "                </priorityLevelItem>\n"
+    "                <amountItem>\n"
+    "                    <amount>850</amount>\n"
+    "                </amountItem>\n"
+    "                <penaltyItem>\n"
+    "                    <penalty>25</penalty>\n"
+    "                </penaltyItem>\n"
+    "                <netAmountItem>\n"
+    "                    <netAmount>875</netAmount>\n"
+    "                </netAmountItem>\n"
+    "                <IDCodeItem>\n"
+    "                    <IDCode>1</IDCode>\n"
+    "                </IDCodeItem>\n"
+    "                <additionalInfoItem>\n"
+    "                    <additionalInfo>Flat &amp; garage</additionalInfo>\n"
+    "                </additionalInfoItem>\n"
+    "                <tabIndexItem>\n"
+    "                    <tabIndex>0</tabIndex>\n"
+    "                </tabIndexItem>\n"
+    "            </expenseItem>\n"
+    "        </expense>\n"
+    "        <savings>\n"
+    "            <savingsItem>\n"
+    "                <nameItem>\n"
+    "                    <name>Holiday fund</name>\n"
+    "                </nameItem>\n"
+    "                <natureItem>\n"
+    "                    <nature>BANK</nature>\n"
+    "                </natureItem>\n"
+    "                <APRItem>\n"
+    "                    <APR>3.5</APR>\n"
+    "                </APRItem>\n"
+    "                <amountItem>\n"
+    "                    <amount>98765.43</amount>\n"
+    "                </amountItem>\n"
+    "                <dateItem>\n"
+    "                    <day>1</day>\n"
+    "                    <month>1</month>\n"
+    "                    <year>2011</year>\n"
+    "                </dateItem>\n"
+    "                <descriptionItem>\n"
+    "                    <description>Summer</description>\n"
+    "                </descriptionItem>\n"
+    "                <IDCodeItem>\n"
+    "                    <IDCode>1</IDCode>\n"
+    "                </IDCodeItem>\n"
+    "            </savingsItem>\n"
+    "        </savings>\n"
+    "        <inventory>\n"
+    "            <inventoryItem>\n"
+    "                <IDCodeItem>\n"
+    "                    <IDCode>1</IDCode>\n"
+    "                </IDCodeItem>\n"
+    "                <itemIDItem>\n"
+    "                    <itemID>TV-01</itemID>\n"
+    "                </itemIDItem>\n"
+    "                <nameItem>\n"
+    "                    <name>Television</name>\n"
+    "                </nameItem>\n"
+    "                <numberItem>\n"
+    "                    <number>2</number>\n"
+    "                </numberItem>\n"
+    "                <priceItem>\n"
+    "                    <price>450</price>\n"
+    "                </priceItem>\n"
+    "            </inventoryItem>\n"
+    "        </inventory>\n"
+    "        <reminders>\n"
+    "            <remindersItem>\n"
+    "                <IDCodeItem>\n"
+    "                    <IDCode>1</IDCode>\n"
+    "                </IDCodeItem>\n"
+    "                <dateItem>\n"
+    "                    <second>0</second>\n"
+    "                    <minute>30</minute>\n"
+    "                    <hour>9</hour>\n"
+    "                    <day>25</day>\n"
+    "                    <month>3</month>\n"
+    "                    <year>2011</year>\n"
+    "                </dateItem>\n"
+    "                <subjectItem>\n"
+    "                    <subject>Pay rent</subject>\n"
+    "                </subjectItem>\n"
+    "                <messageItem>\n"
+    "                    <message>Before noon</message>\n"
+    "                </messageItem>\n"
+    "            </remindersItem>\n"
+    "        </reminders>\n"
+    "    </fiscalRecord>\n"
+    "</zqf>\n";
+
+const char* const emptyDocument =
+    "<zqf>\n"
+    "    <fiscalRecord>\n"
+    "        <income/>\n"
+    "        <debt/>\n"
+    "        <expense/>\n"
+    "        <savings/>\n"
+    "        <inventory/>\n"
+    "        <reminders/>\n"
+    "    </fiscalRecord>\n"
+    "</zqf>\n";
+
+// A document around the given sections' insides; a null section is left out.
+QByteArray document(const char* income, const char* debt = nullptr, const char* expense = nullptr,
+                    const char* savings = nullptr, const char* inventory = nullptr,
+                    const char* reminders = nullptr)
+{
+    QByteArray out = "<zqf><fiscalRecord>";
+    const auto section = [&out](const char* tag, const char* inside) {
+        if (inside)
+            out += QByteArray("<") + tag + ">" + inside + "</" + tag + ">";
+    };
+    section("income", income ? income : "");
+    section("debt", debt);
+    section("expense", expense);
+    section("savings", savings);
+    section("inventory", inventory);
+    section("reminders", reminders);
+    return out + "</fiscalRecord></zqf>";
+}
+
+QByteArray incomeEntry(const char* amount, const char* rest = "")
+{
+    return QByteArray("<incomeItem><dateItem><day>5</day><month>3</month><year>2011</year></dateItem>"
+                      "<nameItem><name>pay</name></nameItem><amountItem><amount>")
+           + amount + "</amount></amountItem>" + rest + "</incomeItem>";
+}
+
+QStringList readDescribed(const QByteArray& bytes)
+{
+    Contents c;
+    QString problem;
+    if (!fromBytes(bytes, c, &problem))
+        return {QStringLiteral("unreadable: ") + problem};
+    return describe(c);
+}
+
+} // namespace
+
+class TestDocumentsFormat : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void workedDocumentByteForByte()
+    {
+        const Contents c = workedBudget();
+        const QByteArray bytes = bytesOf(c);
+        QCOMPARE(bytes, QByteArray(workedDocument));
+        // The toolkit's serialiser lays the same tree out the same way.
+        QCOMPARE(bytes, referenceDocument(c));
+        // Writing the same lists again gives the same bytes.
+        QCOMPARE(bytesOf(c), bytes);
+    }
+
+    void emptyBudgetIsTenLines()
+    {
+        const QByteArray bytes = bytesOf(Contents());
+        QCOMPARE(bytes, QByteArray(emptyDocument));
+        QCOMPARE(bytes.count('\n'), 10);
+        QVERIFY(!bytes.contains('\r'));
+    }
+
+    void workedDocumentReadsBack()
+    {
+        Contents c;
+        QVERIFY(fromBytes(workedDocument, c));
+        QCOMPARE(describe(c), describe(expectedAfterReading(workedBudget())));
+        QCOMPARE(c.dList[0].getNetAmount(), 56.0);
+        QCOMPARE(c.eList[0].getNetAmount(), 875.0);
+        QCOMPARE(c.sList[0].getAmount(), 98765.43);
+    }
+
+    void numberTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("whole") << getQStringForAmountSave(2500) << "2500";
+        QTest::newRow("cents kept") << getQStringForAmountSave(12345.67) << "12345.67";
+        QTest::newRow("fraction past a million") << getQStringForAmountSave(1500000.25) << "1500000.25";
+        QTest::newRow("just below a million") << getQStringForAmountSave(999999.5) << "999999.5";
+        QTest::newRow("plain millions") << getQStringForAmountSave(2500000) << "2500000";
+        QTest::newRow("last plain") << getQStringForAmountSave(9999999999999998.0) << "9999999999999998";
+        QTest::newRow("exponent from 1e16") << getQStringForAmountSave(1e16) << "1e+16";
+        QTest::newRow("huge") << getQStringForPriceSave(-1.5e300) << "-1.5e+300";
+        QTest::newRow("small") << getQStringForPenaltySave(0.0000125) << "0.0000125";
+        QTest::newRow("negative") << getQStringForNetAmountSave(-5) << "-5";
+        QTest::newRow("shortest double") << getQStringForAmountSave(0.1 + 0.2) << "0.30000000000000004";
+        QTest::newRow("float tax") << getQStringForTaxSave(19.99f) << "19.99";
+        QTest::newRow("float tenth") << getQStringForAPRSave(0.1f) << "0.1";
+        QTest::newRow("float huge") << getQStringForAPRSave(FLT_MAX) << "3.4028235e+38";
+        QTest::newRow("whole amount") << getQStringForLAmountSave(1500000) << "1500000";
+        QTest::newRow("whole net negative") << getQStringForNetLAmountSave(-2147483647 - 1) << "-2147483648";
+        QTest::newRow("year, five digits") << getQStringForYearSave(10000) << "10000";
+        QTest::newRow("int extremes") << getQStringForIDCodeSave(INT_MIN) + getQStringForTabIndexSave(INT_MAX)
+                                      << "-21474836482147483647";
+    }
+
+    void numberTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(text, expected);
+    }
+
+    void numberTextsIgnoreTheLocale()
+    {
+        const QLocale before;
+        const std::string previous = std::setlocale(LC_ALL, nullptr);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+            QSKIP("no decimal-comma locale on this machine");
+        const QString text = getQStringForAmountSave(12345.67);
+        Contents c;
+        const bool read = fromBytes(document(incomeEntry("12345.67")), c);
+        std::setlocale(LC_ALL, previous.c_str());
+        QLocale::setDefault(before);
+        QCOMPARE(text, QStringLiteral("12345.67"));
+        QVERIFY(read);
+        QCOMPARE(c.iList.at(0).getAmount(), 12345.67);
+    }
+
+    void enumerationNames()
+    {
+        QCOMPARE(getQStringForNatureSave(STOCK_SALE), QStringLiteral("STOCK_SALE"));
+        QCOMPARE(getQStringForPriorityLevelSave(LOW), QStringLiteral("LOW"));
+        QCOMPARE(getQStringForSavingsNatureSave(STOCK), QStringLiteral("STOCK"));
+        // A value without a name is written under the name that reads as it.
+        QCOMPARE(getQStringForNatureSave(Nature(9)), QStringLiteral("OTHER"));
+        QCOMPARE(getQStringForPriorityLevelSave(PriorityLevel(-1)), QStringLiteral("NONE"));
+        QCOMPARE(getQStringForSavingsNatureSave(SavingsNature(7)), QStringLiteral("BANK"));
+    }
+
+    void textsOnDisk()
+    {
+        Contents c;
+        const std::string longName(2000, 'n');
+        addItem("Caf\xe9 & <bar> ]]> x\r\ny \"q\"", 1.0, 1, longName + std::string("\0tail", 5), c.itList);
+        addItem("a\x01\x08\x0b\x1f" "b\t", 2.0, 2, "", c.itList);
+        const QByteArray bytes = bytesOf(c);
+
+        // Ampersand and less-than escaped, ">" only where it would close
+        // "]]>", the carriage return kept as a reference, é in UTF-8.
+        QVERIFY(bytes.contains("<name>Caf\xc3\xa9 &amp; &lt;bar> ]]&gt; x&#xd;\ny \"q\"</name>"));
+        // Written whole, up to the NUL.
+        QVERIFY(bytes.contains("<itemID>" + QByteArray(2000, 'n') + "</itemID>\n"));
+        // Control characters XML cannot hold are dropped; the tab stays.
+        QVERIFY(bytes.contains("<name>ab\t</name>"));
+        QCOMPARE(bytes, referenceDocument(c));
+
+        Contents back;
+        QVERIFY(fromBytes(bytes, back));
+        QCOMPARE(back.itList[0].getName(), std::string("Caf\xe9 & <bar> ]]> x\r\ny \"q\""));
+        QCOMPARE(back.itList[0].getItemID(), longName);
+        QCOMPARE(back.itList[1].getName(), std::string("ab\t"));
+    }
+
+    void debtNetIsComputedWhenWritten()
+    {
+        Contents c;
+        addDebt("loan", 1200.0, true, 6.0f, LOW, Date(2011, 1, 1, 0, 0, 0), "", 12, 0, c.dList);
+        addLDebt("big", 2400000, true, 0.0f, LOW, Date(2011, 1, 1, 0, 0, 0), "", 24, 0, c.dList);
+        c.dList[0].setNumberOfMonths(6);   // changed after the entry was built
+        const QByteArray bytes = bytesOf(c);
+        QVERIFY(bytes.contains("<netAmount>206</netAmount>"));
+        QVERIFY(bytes.contains("<netAmount>100000</netAmount>"));
+        QCOMPARE(c.dList[0].getNetAmount(), 206.0);
+    }
+
+    // ---- Reading rules ----
+
+    void readingRules_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("expected");
+
+        const QString pay = "I1 5/3/2011 'pay' n5 %1 tax=0 net=%2 '' tab=0 apr=0/0 taxable=%3";
+        const auto paid = [&pay](const char* amount, const char* net, int taxable = 1) {
+            return pay.arg(QString::fromLatin1(amount), QString::fromLatin1(net)).arg(taxable);
+        };
+
+        // Amount form: whole values above 999999 that fit 32 bits only.
+        QTest::newRow("999999 stays floating") << document(incomeEntry("999999"))
+                                               << QStringList{paid("D999999 other=0", "999999/0")};
+        QTest::newRow("999999.0 stays floating") << document(incomeEntry("999999.0"))
+                                                 << QStringList{paid("D999999 other=0", "999999/0")};
+        QTest::newRow("999999.5 keeps its half") << document(incomeEntry("999999.5"))
+                                                 << QStringList{paid("D999999.5 other=0", "999999.5/0")};
+        QTest::newRow("a million is whole") << document(incomeEntry("1000000"))
+                                            << QStringList{paid("L1000000 other=0", "0/1000000")};
+        QTest::newRow("exponent, three digits") << document(incomeEntry("1e+006"))
+                                                << QStringList{paid("L1000000 other=0", "0/1000000")};
+        QTest::newRow("six digits of old") << document(incomeEntry("1.23457e+06"))
+                                           << QStringList{paid("L1234570 other=0", "0/1234570")};
+        QTest::newRow("fraction past a million") << document(incomeEntry("1500000.25"))
+                                                 << QStringList{paid("D1500000.25 other=0", "1500000.25/0")};
+        QTest::newRow("largest whole") << document(incomeEntry("2147483647"))
+                                       << QStringList{paid("L2147483647 other=0", "0/2147483647")};
+        QTest::newRow("past 32 bits") << document(incomeEntry("2147483648"))
+                                      << QStringList{paid("D2147483648 other=0", "2147483648/0")};
+        QTest::newRow("1e+20 keeps its value") << document(incomeEntry("1e+20"))
+                                               << QStringList{paid("D1e+20 other=0", "1e+20/0")};
+        QTest::newRow("negative millions") << document(incomeEntry("-2000000"))
+                                           << QStringList{paid("D-2000000 other=0", "-2000000/0")};
+        QTest::newRow("empty amount") << document(incomeEntry(""))
+                                      << QStringList{paid("D0 other=0", "0/0")};
+        QTest::newRow("leading number") << document(incomeEntry("  12.5abc"))
+                                        << QStringList{paid("D12.5 other=0", "12.5/0")};
+        QTest::newRow("infinity") << document(incomeEntry("inf")) << QStringList{paid("D0 other=0", "0/0")};
+        QTest::newRow("not a number") << document(incomeEntry("nan")) << QStringList{paid("D0 other=0", "0/0")};
+        QTest::newRow("overflow") << document(incomeEntry("1e999")) << QStringList{paid("D0 other=0", "0/0")};
+        QTest::newRow("comma is no point") << document(incomeEntry("12,5"))
+                                           << QStringList{paid("D12 other=0", "12/0")};
+
+        // Enumeration names: exact, else the catch-all.
+        const QByteArray dateItem = "<dateItem><day>1</day><month>2</month><year>2011</year></dateItem>";
+        QTest::newRow("natures") << document("<i>" + dateItem + "<natureItem><nature>DIP</nature></natureItem></i>"
+                                             "<i>" + dateItem + "<natureItem><nature>salary</nature></natureItem></i>"
+                                             "<i>" + dateItem + "<natureItem><nature>SALARY</nature></natureItem>"
+                                             "<taxItem><tax>19.99</tax></taxItem></i>")
+                                 << QStringList{"I1 1/2/2011 '' n4 D0 other=0 tax=0 net=0/0 '' tab=0 apr=0/0 taxable=1",
+                                                "I2 1/2/2011 '' n5 D0 other=0 tax=0 net=0/0 '' tab=0 apr=0/0 taxable=1",
+                                                "I3 1/2/2011 '' n0 D0 other=0 tax=19.99 net=0/0 '' tab=0 apr=0/0 taxable=1"};
+        QTest::newRow("priorities and months")
+            << document("", "<d>" + dateItem + "<priorityLevelItem><priorityLevel>LOW</priorityLevel></priorityLevelItem>"
+                            "<numberOfMonthsItem><numberOfMonths>0</numberOfMonths></numberOfMonthsItem>"
+                            "<penaltyItem><penalty>9</penalty></penaltyItem></d>"
+                            "<d>" + dateItem + "<priorityLevelItem><priorityLevel>LOW </priorityLevel></priorityLevelItem>"
+                            "<numberOfMonthsItem><numberOfMonths>-3</numberOfMonths></numberOfMonthsItem></d>"
+                            "<d>" + dateItem + "<amountItem><amount>1200</amount></amountItem><APRItem><APR>12</APR></APRItem>"
+                            "<numberOfMonthsItem><numberOfMonths>10</numberOfMonths></numberOfMonthsItem></d>")
+            << QStringList{"D1 1/2/2011 '' p2 D0 other=0 apr=1/0 net=0/0 months=12 '' tab=0 pen=0",
+                           "D2 1/2/2011 '' p3 D0 other=0 apr=1/0 net=0/0 months=12 '' tab=0 pen=0",
+                           "D3 1/2/2011 '' p3 D1200 other=0 apr=1/12 net=132/0 months=10 '' tab=0 pen=0"};
+        QTest::newRow("expense penalty")
+            << document("", nullptr, "<e>" + dateItem + "<amountItem><amount>100</amount></amountItem>"
+                                     "<penaltyItem><penalty>12.5</penalty></penaltyItem>"
+                                     "<priorityLevelItem><priorityLevel>MEDIUM</priorityLevel></priorityLevelItem>"
+                                     "<tabIndexItem><tabIndex>7</tabIndex></tabIndexItem></e>")
+            << QStringList{"E1 1/2/2011 '' p1 D100 other=0 pen=12.5 net=112.5/0 '' tab=7 apr=0/0"};
+        QTest::newRow("savings natures, date by name, day by position")
+            << document("", nullptr, nullptr,
+                        "<s><natureItem><nature>STOCK</nature></natureItem>"
+                        "<dateItem><year>2010</year><month>4</month><day>9</day></dateItem></s>"
+                        "<s><natureItem><nature>stock</nature></natureItem><amountItem><amount>1e+006</amount></amountItem>"
+                        "<APRItem><APR>2.5</APR></APRItem><descriptionItem><description>d</description></descriptionItem></s>")
+            << QStringList{"S1 2010/4/2010 '' n0 D0 other=0 apr=1/0 ''", "S2 0/0/0 '' n1 L1000000 other=0 apr=1/2.5 'd'"};
+        QTest::newRow("items")
+            << document("", nullptr, nullptr, nullptr,
+                        "<x><priceItem><price>1e+20</price></priceItem><numberItem><number>99999999999</number></numberItem>"
+                        "<nameItem><label>TV</label></nameItem><itemIDItem>bare</itemIDItem>"
+                        "<IDCodeItem><IDCode>9</IDCode></IDCodeItem></x>")
+            << QStringList{"T1 'TV' '' n=2147483647 price=1e+20"};
+        QTest::newRow("reminder date parts in any order")
+            << document("", nullptr, nullptr, nullptr, nullptr,
+                        "<r><messageItem><message>m</message></messageItem><dateItem><year>2012</year><hour>8</hour>"
+                        "<day>29</day><second>5</second><month>2</month><minute>7</minute></dateItem>"
+                        "<subjectItem><subject>s</subject></subjectItem></r><!-- a note -->")
+            << QStringList{"R1 29/2/2012 8:7:5 's' 'm' p0 dealt=0", "R2 0/0/0 0:0:0 '' '' p0 dealt=0"};
+
+        // Positions and names.
+        QTest::newRow("comment among entries is an entry")
+            << document(incomeEntry("10") + "<!-- note -->" + incomeEntry("20"))
+            << QStringList{paid("D10 other=0", "10/0"),
+                           "I2 0/0/0 '' n5 D0 other=0 tax=0 net=0/0 '' tab=0 apr=0/0 taxable=1",
+                           paid("D20 other=0", "20/0").replace("I1", "I3")};
+        QTest::newRow("ID codes renumbered")
+            << document(incomeEntry("1", "<IDCodeItem><IDCode>7</IDCode></IDCodeItem>")
+                        + incomeEntry("1", "<IDCodeItem><IDCode>3</IDCode></IDCodeItem>"))
+            << QStringList{paid("D1 other=0", "1/0"), paid("D1 other=0", "1/0").replace("I1", "I2")};
+        QTest::newRow("first section by position")
+            << QByteArray("<zqf><fiscalRecord><debt><d><dateItem><day>2</day><month>5</month><year>2011</year>"
+                          "</dateItem><nameItem><name>car</name></nameItem></d></debt></fiscalRecord></zqf>")
+            << QStringList{"I1 2/5/2011 'car' n5 D0 other=0 tax=0 net=0/0 '' tab=0 apr=0/0 taxable=1",
+                           "D1 2/5/2011 'car' p3 D0 other=0 apr=1/0 net=0/0 months=12 '' tab=0 pen=0"};
+        QTest::newRow("any root name, record by position")
+            << QByteArray("<budget><anything><income>") + incomeEntry("3") + "</income></anything></budget>"
+            << QStringList{paid("D3 other=0", "3/0")};
+        QTest::newRow("comment before the record reads nothing")
+            << QByteArray("<zqf><!-- x --><fiscalRecord><income>") + incomeEntry("3") + "</income></fiscalRecord></zqf>"
+            << QStringList{};
+        QTest::newRow("date must come first")
+            << document("<i><nameItem><name>12abc</name></nameItem>" + dateItem + "</i>")
+            << QStringList{"I1 12/0/0 '12abc' n5 D0 other=0 tax=0 net=0/0 '' tab=0 apr=0/0 taxable=1"};
+        QTest::newRow("first wrapper counts, value by position")
+            << document("<i>" + dateItem + "<nameItem><other>first</other><name>second</name></nameItem>"
+                        "<nameItem><name>third</name></nameItem><additionalInfoItem>bare</additionalInfoItem></i>")
+            << QStringList{"I1 1/2/2011 'first' n5 D0 other=0 tax=0 net=0/0 '' tab=0 apr=0/0 taxable=1"};
+        QTest::newRow("missing sections, empty sections")
+            << QByteArray("<zqf><fiscalRecord><income/><inventory></inventory><savings><s/></savings>"
+                          "</fiscalRecord></zqf>")
+            << QStringList{"S1 0/0/0 '' n1 D0 other=0 apr=1/0 ''"};
+
+        // Texts.
+        QTest::newRow("texts: entities, CDATA, blanks, Latin-1 and beyond")
+            << document("<i>" + dateItem + "<nameItem><name>a &amp; b &lt; c</name></nameItem>"
+                        "<additionalInfoItem><additionalInfo><![CDATA[<raw>]]></additionalInfo></additionalInfoItem></i>"
+                        "<i>" + dateItem + "<nameItem><name>   </name></nameItem>"
+                        "<additionalInfoItem><additionalInfo>caf\xc3\xa9 \xc4\x80 cut</additionalInfo></additionalInfoItem></i>")
+            << QStringList{"I1 1/2/2011 'a & b < c' n5 D0 other=0 tax=0 net=0/0 '<raw>' tab=0 apr=0/0 taxable=1",
+                           QString::fromLatin1("I2 1/2/2011 '' n5 D0 other=0 tax=0 net=0/0 'caf\xe9 ' tab=0 apr=0/0 taxable=1")};
+        QTest::newRow("line ends: CRLF read as LF, a referenced CR kept")
+            << document("<i>\r\n" + dateItem + "\r\n<nameItem><name>a\r\nb&#xd;c</name></nameItem>\r\n</i>\r\n")
+            << QStringList{"I1 1/2/2011 'a\nb\rc' n5 D0 other=0 tax=0 net=0/0 '' tab=0 apr=0/0 taxable=1"};
+        QTest::newRow("declared Latin-1")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>") + document(
+                   "<i>" + dateItem + "<nameItem><name>caf\xe9</name></nameItem></i>")
+            << QStringList{QString::fromLatin1("I1 1/2/2011 'caf\xe9' n5 D0 other=0 tax=0 net=0/0 '' tab=0 apr=0/0 taxable=1")};
+
+        // Numbers and dates.
+        QTest::newRow("dates beyond range")
+            << document("<i><dateItem><day>99999999999</day><month>13</month><year>-20000</year></dateItem>"
+                        "<taxItem><tax>1e39</tax></taxItem><tabIndexItem><tabIndex>-4</tabIndex></tabIndexItem></i>")
+            << QStringList{"I1 2147483647/13/-20000 '' n5 D0 other=0 tax=3.4028235e+38 net=0/0 '' tab=-4 apr=0/0 taxable=1"};
+    }
+
+    void readingRules()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, expected);
+        QCOMPARE(readDescribed(bytes), expected);
+    }
+
+    void illFormedReadsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("no XML") << QByteArray("budget 2011");
+        QTest::newRow("cut short") << QByteArray(workedDocument).left(1000);
+        QTest::newRow("control character") << document(incomeEntry("1\x01"));
+        QTest::newRow("two roots") << QByteArray(emptyDocument) + "<zqf/>";
+    }
+
+    void illFormedReadsNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        Contents c = workedBudget();
+        const QStringList before = describe(c);
+        QString problem;
+        QVERIFY(!fromBytes(bytes, c, &problem));
+        QVERIFY(problem.startsWith(QStringLiteral("Line ")));
+        QCOMPARE(describe(c), before);
+    }
+
+    void filesThatCannotBeRead()
+    {
+        QTemporaryDir dir;
+        Contents c;
+        QString problem;
+        QVERIFY(!readFile(dir.filePath("missing.zqf"), c, &problem));
+        QVERIFY(!problem.isEmpty());
+        QVERIFY(!readFile(dir.path(), c, &problem));   // a folder
+        QVERIFY(c.iList.empty());
+    }
+
+    // ---- Writing and reading together ----
+
+    void writerLaysOutLikeTheToolkit()
+    {
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            RandomBudget random(seed);
+            const Contents c = random.budget(6);
+            QCOMPARE(bytesOf(c), referenceDocument(c));
+        }
+    }
+
+    void roundTrip()
+    {
+        for (unsigned seed = 100; seed < 300; ++seed) {
+            RandomBudget random(seed);
+            const Contents written = random.budget(8);
+            Contents read;
+            QString problem;
+            const QByteArray bytes = bytesOf(written);
+            if (!fromBytes(bytes, read, &problem))
+                QFAIL(qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(problem)));
+            const QStringList got = describe(read);
+            const QStringList expected = describe(expectedAfterReading(written));
+            if (got != expected) {
+                for (int i = 0; i < qMin(got.size(), expected.size()); ++i)
+                    QCOMPARE(got[i], expected[i]);
+                QCOMPARE(got.size(), expected.size());
+            }
+            // Once read, a budget goes through a document unchanged.
+            Contents again;
+            QVERIFY(fromBytes(bytesOf(read), again));
+            QCOMPARE(describe(again), got);
+        }
+    }
+
+    void saveFileReplacesWhole()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("budget.zqf");
+        const Contents c = workedBudget();
+        QList<int> sections;
+        QString problem;
+        QVERIFY(saveFile(path, sourceOf(c), [&sections](Section s) { sections << s; }, &problem));
+        QCOMPARE(sections, (QList<int>{0, 1, 2, 3, 4, 5}));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray(workedDocument));
+        file.close();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"budget.zqf"});
+
+        // Names that cannot take a document: nothing is left behind.
+        QVERIFY(QDir(dir.path()).mkdir("folder"));
+        for (const QString& name : {QStringLiteral("no/such/folder.zqf"), QStringLiteral("budget.zqf/x.zqf"),
+                                    QStringLiteral("folder")}) {
+            problem.clear();
+            QVERIFY2(!saveFile(dir.filePath(name), sourceOf(c), {}, &problem), qPrintable(name));
+            QVERIFY(!problem.isEmpty());
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"budget.zqf", "folder"}));
+        QVERIFY(QDir(dir.filePath("folder")).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDocumentsFormat)
+#include "test_documents_format.moc"

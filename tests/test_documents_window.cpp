@@ -1,0 +1,773 @@
+// Save, Save As and Open in the main window: the names, titles and bars,
+// the failures that must never cost a budget, and the month tabs, tables,
+// totals and calendars an opened document leaves.
+
+#include <QtTest>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMutexLocker>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QUndoCommand>
+
+#include <memory>
+
+#include "app_clock.h"
+#include "budget_document.h"
+#include "budget_dock.h"
+#include "budget_frame.h"
+#include "document_samples.h"
+#include "entry_fields.h"
+#include "inventory_dock.h"
+#include "main_budget.h"
+#include "main_window.h"
+#include "reminders_dock.h"
+#include "savings_dock.h"
+#include "user_prompter.h"
+#include "zelto_calenderwidget.h"
+
+using samples::describe;
+
+struct MainBudgetProbe
+{
+    static MainBudget* mb(MainWin& w) { return w.mb; }
+    static bool& workSpaceActive(MainBudget* m) { return m->workSpaceActive; }
+    static bool& savedAlready(MainBudget* m) { return m->savedAlready; }
+    static bool& openCanceled(MainBudget* m) { return m->openCanceled; }
+    static QString& fileName(MainBudget* m) { return m->fileName; }
+    static QString& saveFileName(MainBudget* m) { return m->saveFileName; }
+    static QUndoStack& undoStack(MainBudget* m) { return m->undoStack; }
+    static ZeltoTabWidget& tabs(MainBudget* m) { return m->mainBudgetTab; }
+
+    static void newRecord(MainBudget* m) { m->newFiscalRecord(); }
+    static void closeBudget(MainBudget* m) { m->close(); }
+    static void save(MainBudget* m) { m->save(); }
+    static void saveAs(MainBudget* m) { m->saveAs(); }
+    static void open(MainBudget* m) { m->open(); }
+
+    static QList<QProgressBar*> bars(MainBudget* m)
+    {
+        return {m->bd->progressBar, m->sd->progressBar, m->id->progressBar, m->rd->progressBar};
+    }
+    static QList<QDockWidget*> docks(MainBudget* m) { return {m->bd, m->sd, m->id, m->rd}; }
+
+    // The six lists, as the document unit takes and gives them.
+    static samples::Contents contents(MainBudget* m)
+    {
+        QMutexLocker locker(&m->listLock);
+        return {m->iList, m->dList, m->eList, m->sList, m->itList, m->rList};
+    }
+    static void fill(MainBudget* m, const samples::Contents& c)
+    {
+        m->iList = c.iList;
+        m->dList = c.dList;
+        m->eList = c.eList;
+        m->itList = c.itList;
+        QMutexLocker locker(&m->listLock);
+        m->sList = c.sList;
+        m->rList = c.rList;
+    }
+
+    // Everything an opened budget shows, tab by tab: titles, the month of
+    // every page, the tables and totals of each tab when it is current, the
+    // current tab, every entry's tab index and the calendars' days.
+    static QStringList state(MainBudget* m)
+    {
+        QStringList out;
+        const int current = m->mainBudgetTab.currentIndex();
+        out << QStringLiteral("current %1 of %2").arg(current).arg(m->mainBudgetTab.count());
+        out << shownTab(m);
+        for (int i = 0; i < m->mainBudgetTab.count(); ++i) {
+            auto* page = static_cast<BudgetFrame*>(m->mainBudgetTab.widget(i));
+            out << QStringLiteral("tab %1 '%2' %3/%4").arg(i).arg(m->mainBudgetTab.tabText(i))
+                       .arg(page->getMonth()).arg(page->getYear());
+        }
+        for (const Income& e : m->iList)
+            out << QStringLiteral("income %1 tab %2").arg(e.getIDCode()).arg(e.getTabIndex());
+        for (const Debt& e : m->dList)
+            out << QStringLiteral("debt %1 tab %2").arg(e.getIDCode()).arg(e.getTabIndex());
+        for (const Expense& e : m->eList)
+            out << QStringLiteral("expense %1 tab %2").arg(e.getIDCode()).arg(e.getTabIndex());
+        for (ZeltoCalendarWidget* c : {m->bd->calendar, m->sd->calendar, m->id->calendar, m->rd->calendar}) {
+            QStringList days;
+            for (const QDate& d : c->reminderDate)
+                days << d.toString(Qt::ISODate);
+            out << QStringLiteral("calendar ") + days.join(',');
+        }
+        out << QStringLiteral("savings balance ") + m->sd->currentBalanceLineEdit->text();
+        out << rows(m->sd->savingsTable) << rows(m->id->inventoryTable) << rows(m->rd->remindersTable);
+        out << QStringLiteral("budget dock shown %1").arg(!m->bd->isHidden());
+        out << describe(contents(m));
+        return out;
+    }
+
+    // The tables and totals of the current tab.
+    static QStringList shownTab(MainBudget* m)
+    {
+        QStringList out;
+        BudgetFrame* page = m->selectedBudgetFrame;
+        out << QStringLiteral("shown page is current %1")
+                   .arg(page == m->mainBudgetTab.currentWidget());
+        for (QTableWidget* table : {page->incomeTable_2, page->debtTable_2, page->expensesTable_2})
+            out << rows(table);
+        out << QStringLiteral("totals %1 %2 %3 %4")
+                   .arg(m->bd->totalMonthlyIncomeLineEdit->text(), m->bd->totalMonthlyDebtLineEdit->text(),
+                        m->bd->totalMonthlyExpensesLineEdit->text(), m->bd->currentBalanceLineEdit->text());
+        return out;
+    }
+
+    static QStringList rows(QTableWidget* table)
+    {
+        QStringList out;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < table->columnCount(); ++c)
+                cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+            out << table->objectName() + ": " + cells.join('|');
+        }
+        return out;
+    }
+
+    // Open as read entry by entry: the tab of each income, debt and expense
+    // made before the entry is added, the calendars marked reminder by
+    // reminder, then the finishing steps.
+    static void openStepByStep(MainBudget* m, const samples::Contents& c)
+    {
+        m->workSpaceActive = true;
+        const auto tabFor = [m](const Date& date) {
+            const QDate day = monthTabDate(date);
+            if (day.isValid() && !m->tabTitleExists(day))
+                m->insertBudgetTab(day);
+        };
+        for (const Income& e : c.iList) {
+            tabFor(e.getReceivedDate());
+            m->iList.push_back(e);
+        }
+        for (const Debt& e : c.dList) {
+            tabFor(e.getDueDate());
+            m->dList.push_back(e);
+        }
+        for (const Expense& e : c.eList) {
+            tabFor(e.getDueDate());
+            m->eList.push_back(e);
+        }
+        {
+            QMutexLocker locker(&m->listLock);
+            m->sList = c.sList;
+        }
+        m->itList = c.itList;
+        for (const Reminder& e : c.rList) {
+            for (ZeltoCalendarWidget* cal : {m->bd->calendar, m->sd->calendar, m->id->calendar, m->rd->calendar})
+                cal->setReminderDate(calendarDate(e.getDueDate()));
+            QMutexLocker locker(&m->listLock);
+            m->rList.push_back(e);
+        }
+        m->reassignTabIndexes();
+        m->populateIncomeTable(m->iList);
+        m->populateDebtTable(m->dList);
+        m->populateExpensesTable(m->eList);
+        {
+            QMutexLocker locker(&m->listLock);
+            m->populateSavingsTable(m->sList);
+            m->populateInventoryTable(m->itList);
+            m->populateReminderTable(m->rList);
+        }
+        m->refreshMonthlyTotals(MainBudget::AllTotals);
+        m->refreshSavingsBalance();
+        m->bd->setVisible(true);
+    }
+};
+
+using P = MainBudgetProbe;
+
+namespace {
+
+class NoOpCommand : public QUndoCommand
+{
+public:
+    void undo() override {}
+    void redo() override {}
+};
+
+// Answers every question and file dialog as planned, and keeps them.
+struct Prompter
+{
+    QList<PromptRequest> asked;
+    QList<QMessageBox::StandardButton> answers;
+    QList<FileRequest> files;
+    QStringList names;   // one per file dialog; none left: cancelled
+
+    void install()
+    {
+        UserPrompter::setMessageHandler([this](const PromptRequest& r) {
+            asked << r;
+            return answers.isEmpty() ? QMessageBox::Cancel : answers.takeFirst();
+        });
+        UserPrompter::setFileHandler([this](const FileRequest& r) {
+            files << r;
+            return names.isEmpty() ? QString() : names.takeFirst();
+        });
+    }
+};
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+Date day(int d, int m, int y)
+{
+    return Date(y, m, d, 0, 0, 0);
+}
+
+// A budget over the given months of 2011 (and beyond), one entry of each
+// kind per month, with reminders.
+samples::Contents budgetOver(const QList<QPair<int, int>>& months)
+{
+    samples::Contents c;
+    int n = 0;
+    for (const auto& [month, year] : months) {
+        ++n;
+        addIncome("pay " + std::to_string(n), 100.0 * n, false, 0.0f, day(n % 28 + 1, month, year), SALARY, 10.0f,
+                  "", 5, c.iList);
+        if (n % 2)
+            addLDebt("loan " + std::to_string(n), 1200000 + n, true, 3.0f, LOW, day(3, month, year), "", 12, 0,
+                     c.dList);
+        if (n % 3)
+            addExpense("rent " + std::to_string(n), 50.5 * n, MEDIUM, 1.0, day(9, month, year), "", 2, c.eList);
+        addReminder(Date(year, month, 20, 9, 30, 0), "due " + std::to_string(n), "m", HIGH, c.rList);
+    }
+    addSavings("fund", 2500.75, 2.0f, BANK, day(1, 1, 2011), "rainy day", c.sList);
+    addLSavings("big", 3000000, 1.0f, STOCK, day(1, 1, 2011), "", c.sList);
+    addItem("chair", 20.0, 2, "C-1", c.itList);
+    return c;
+}
+
+QStringList tabTitles(MainBudget* m)
+{
+    QStringList titles;
+    for (int i = 0; i < P::tabs(m).count(); ++i)
+        titles << P::tabs(m).tabText(i);
+    return titles;
+}
+
+QAction* fileMenuEntry(MainBudget* m, const QString& text)
+{
+    for (QAction* a : m->menuBar()->actions().first()->menu()->actions()) {
+        if (a->text() == text)
+            return a;
+    }
+    return nullptr;
+}
+
+// The box that tells of a document that could not be written or read.
+void verifyWarning(const PromptRequest& warning, const QString& title, const QString& text)
+{
+    QCOMPARE(warning.title, title);
+    QCOMPARE(warning.text, text);
+    QVERIFY(!warning.informativeText.isEmpty());   // the reason
+    QCOMPARE(warning.textFormat, Qt::PlainText);
+    QCOMPARE(warning.icon, QMessageBox::Warning);
+    QCOMPARE(warning.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// One more item, so the next save writes something new.
+void addLamp(MainBudget* m)
+{
+    samples::Contents more = P::contents(m);
+    addItem("lamp", 5.0, 1, "L", more.itList);
+    P::fill(m, more);
+}
+
+QList<int> barValues(MainBudget* m)
+{
+    QList<int> values;
+    for (QProgressBar* bar : P::bars(m))
+        values << bar->value();
+    return values;
+}
+
+} // namespace
+
+class TestDocumentsWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWin> win;
+    MainBudget* mb = nullptr;
+    Prompter prompter;
+    std::unique_ptr<QTemporaryDir> folder;
+
+    QString path(const QString& name) const { return folder->filePath(name); }
+
+    // A bound budget, as Open leaves one.
+    void openDocument(const QString& name, const samples::Contents& c)
+    {
+        QVERIFY(BudgetDocument::saveFile(path(name), samples::sourceOf(c), {}, nullptr));
+        prompter.names << path(name);
+        P::open(mb);
+        QVERIFY(P::savedAlready(mb));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        AppClock::setNow(QDateTime(QDate(2011, 5, 15), QTime(10, 0)));
+        qApp->setQuitOnLastWindowClosed(false);
+    }
+
+    void cleanupTestCase()
+    {
+        UserPrompter::useRealDialogs();
+        AppClock::useSystemTime();
+    }
+
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        prompter = Prompter();
+        prompter.install();
+        win = std::make_unique<MainWin>();
+        mb = P::mb(*win);
+    }
+
+    void cleanup()
+    {
+        win.reset();
+        mb = nullptr;
+        folder.reset();
+    }
+
+    // ---- Save and Save As ----
+
+    void saveWithoutBudgetDoesNothing()
+    {
+        P::save(mb);
+        P::saveAs(mb);
+        QVERIFY(prompter.files.isEmpty());
+        QVERIFY(prompter.asked.isEmpty());
+        QVERIFY(!P::savedAlready(mb));
+        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08"));
+        QCOMPARE(barValues(mb), (QList<int>{24, 24, 24, 24}));
+    }
+
+    void saveNewBudget()
+    {
+        P::newRecord(mb);
+        P::fill(mb, budgetOver({{3, 2011}, {4, 2011}}));
+
+        // Cancelled name: nothing written, nothing bound, asked again next time.
+        fileMenuEntry(mb, "Save")->trigger();
+        QCOMPARE(prompter.files.size(), 1);
+        const FileRequest& request = prompter.files[0];
+        QCOMPARE(request.kind, FileDialogKind::Save);
+        QCOMPARE(request.parent, static_cast<QWidget*>(mb));
+        QCOMPARE(request.caption, QStringLiteral("Save file as"));
+        QVERIFY(request.directory.isEmpty());
+        QCOMPARE(request.filter, QStringLiteral("*.zqf"));
+        QVERIFY(!P::savedAlready(mb));
+        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
+        QCOMPARE(barValues(mb), (QList<int>{24, 24, 24, 24}));
+
+        // The name as the dialog gives it: no extension added. Ctrl+S typed
+        // into the window.
+        const QString name = path("march");
+        prompter.names << name;
+        QSignalSpy steps(P::bars(mb)[0], &QProgressBar::valueChanged);
+        mb->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mb));
+        QTest::keyClick(mb->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(prompter.files.size(), 2);
+        QCOMPARE(fileBytes(name), samples::bytesOf(P::contents(mb)));
+        QVERIFY(P::savedAlready(mb));
+        QCOMPARE(P::fileName(mb), name);
+        QCOMPARE(P::saveFileName(mb), name);
+        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + name);
+        QList<int> values;
+        for (const QList<QVariant>& step : steps)
+            values << step.at(0).toInt();
+        QCOMPARE(values, (QList<int>{17, 34, 50, 67, 83, 100}));
+        QCOMPARE(barValues(mb), (QList<int>{100, 100, 100, 100}));
+
+        // Bound: the tool bar's Save writes again without asking.
+        addLamp(mb);
+        QAction* saveButton = nullptr;
+        for (QToolBar* bar : mb->findChildren<QToolBar*>()) {
+            for (QAction* a : bar->actions())
+                if (a->text() == QLatin1String("Save"))
+                    saveButton = a;
+        }
+        QVERIFY(saveButton);
+        saveButton->trigger();
+        QCOMPARE(prompter.files.size(), 2);
+        QCOMPARE(fileBytes(name), samples::bytesOf(P::contents(mb)));
+        QVERIFY(fileBytes(name).contains("<name>lamp</name>"));
+    }
+
+    void saveAsRebinds()
+    {
+        openDocument("old.zqf", budgetOver({{3, 2011}}));
+        const QByteArray oldBytes = fileBytes(path("old.zqf"));
+
+        // Cancel: title, names and binding stay.
+        fileMenuEntry(mb, "Save as...")->trigger();
+        QCOMPARE(prompter.files.size(), 2);
+        QCOMPARE(P::fileName(mb), path("old.zqf"));
+        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + path("old.zqf"));
+
+        addLamp(mb);
+        prompter.names << path("new.zqf");
+        QSignalSpy steps(P::bars(mb)[3], &QProgressBar::valueChanged);
+        P::saveAs(mb);
+        QList<int> values;
+        for (const QList<QVariant>& step : steps)
+            values << step.at(0).toInt();
+        QCOMPARE(values, (QList<int>{17, 33, 50, 67, 83, 100}));
+        QCOMPARE(fileBytes(path("new.zqf")), samples::bytesOf(P::contents(mb)));
+        QCOMPARE(fileBytes(path("old.zqf")), oldBytes);
+        QCOMPARE(P::fileName(mb), path("new.zqf"));
+        QCOMPARE(P::saveFileName(mb), path("new.zqf"));
+        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + path("new.zqf"));
+
+        // The save question now names the new file.
+        prompter.answers << QMessageBox::Cancel;
+        P::closeBudget(mb);
+        QCOMPARE(prompter.asked.last().text, "File " + path("new.zqf") + " has been modified...");
+    }
+
+    void failedSaveKeepsEverything_data()
+    {
+        QTest::addColumn<bool>("bound");
+        QTest::newRow("new budget") << false;
+        QTest::newRow("bound budget, Save As") << true;
+    }
+
+    void failedSaveKeepsEverything()
+    {
+        QFETCH(bool, bound);
+        if (bound) {
+            openDocument("home.zqf", budgetOver({{3, 2011}}));
+        } else {
+            P::newRecord(mb);
+            P::fill(mb, budgetOver({{3, 2011}}));
+        }
+        const QString title = mb->windowTitle();
+        const QString name = P::fileName(mb);
+        const QStringList before = describe(P::contents(mb));
+
+        const QString nowhere = path("no/such/folder/b.zqf");
+        prompter.names << nowhere;
+        if (bound)
+            P::saveAs(mb);
+        else
+            P::save(mb);
+
+        QCOMPARE(prompter.asked.size(), 1);
+        verifyWarning(prompter.asked[0], "Save file", "File " + nowhere + " could not be saved.");
+
+        // Not bound to a name the budget is not in.
+        QCOMPARE(mb->windowTitle(), title);
+        QCOMPARE(P::fileName(mb), name);
+        QCOMPARE(P::saveFileName(mb), name);
+        QCOMPARE(P::savedAlready(mb), bound);
+        QCOMPARE(describe(P::contents(mb)), before);
+        QVERIFY(!QFileInfo::exists(nowhere));
+    }
+
+    // Yes to the save question, then no save: the road stops, nothing lost.
+    void yesWithoutSaveStopsTheRoad_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("nameGiven");   // given but not writable, or cancelled
+        for (const char* road : {"close", "new", "open", "quit", "window"}) {
+            QTest::addRow("%s, name cancelled", road) << road << false;
+            QTest::addRow("%s, write failed", road) << road << true;
+        }
+    }
+
+    void yesWithoutSaveStopsTheRoad()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, nameGiven);
+        P::newRecord(mb);
+        const samples::Contents budget = budgetOver({{3, 2011}, {4, 2011}});
+        P::fill(mb, budget);
+        P::undoStack(mb).push(new NoOpCommand);
+
+        prompter.answers << QMessageBox::Yes;
+        if (nameGiven)
+            prompter.names << path("missing/b.zqf");
+        bool quitCalled = false;
+        if (road == "close") {
+            P::closeBudget(mb);
+        } else if (road == "new") {
+            P::newRecord(mb);
+        } else if (road == "open") {
+            P::open(mb);
+        } else if (road == "quit") {
+            QTimer::singleShot(0, fileMenuEntry(mb, "Quit"), &QAction::trigger);
+            QTimer::singleShot(300, [&quitCalled] { quitCalled = true; QCoreApplication::exit(7); });
+            QCOMPARE(QCoreApplication::exec(), 7);
+            QVERIFY(quitCalled);
+        } else {
+            QVERIFY(!static_cast<QWidget*>(mb)->close());
+            QVERIFY(mb->isVisible());
+        }
+
+        QCOMPARE(prompter.files.size(), 1);   // the name dialog only, no file to open
+        QCOMPARE(prompter.asked.size(), nameGiven ? 2 : 1);   // the question, the failure
+        QVERIFY(P::workSpaceActive(mb));
+        // New and Open read the Cancel themselves and clear it.
+        QCOMPARE(P::openCanceled(mb), road != "new" && road != "open");
+        QCOMPARE(describe(P::contents(mb)), describe(budget));
+        QCOMPARE(P::undoStack(mb).count(), 1);
+        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
+    }
+
+    void yesSavesThenCloses()
+    {
+        openDocument("b.zqf", budgetOver({{3, 2011}}));
+        addLamp(mb);
+        const QByteArray expected = samples::bytesOf(P::contents(mb));
+        prompter.answers << QMessageBox::Yes;
+        P::closeBudget(mb);
+        QCOMPARE(fileBytes(path("b.zqf")), expected);
+        QVERIFY(!P::workSpaceActive(mb));
+        QCOMPARE(prompter.files.size(), 1);   // the Open only: a bound budget is saved without asking
+    }
+
+    // ---- Open ----
+
+    void openShowsTheDocument()
+    {
+        // Incomes of January, March and February 2011, opened in May 2011.
+        samples::Contents c;
+        addIncome("jan", 100.0, false, 0.0f, day(5, 1, 2011), SALARY, 10.0f, "", 3, c.iList);
+        addIncome("mar", 300.0, false, 0.0f, day(5, 3, 2011), SALARY, 0.0f, "", 0, c.iList);
+        addIncome("feb", 200.0, false, 0.0f, day(5, 2, 2011), IOU, 10.0f, "", 0, c.iList);
+        addLDebt("car", 1200000, true, 0.0f, HIGH, day(9, 1, 2011), "", 12, 0, c.dList);
+        addExpense("rent", 50.0, LOW, 5.0, day(2, 1, 2011), "", 0, c.eList);
+        addSavings("fund", 2500.5, 2.0f, BANK, day(1, 1, 2011), "", c.sList);
+        addItem("chair", 20.0, 2, "C-1", c.itList);
+        addReminder(Date(2011, 1, 20, 9, 0, 0), "a", "first", HIGH, c.rList);
+        addReminder(Date(2011, 2, 30, 9, 0, 0), "b", "impossible day", HIGH, c.rList);
+        addReminder(Date(2011, 6, 1, 9, 0, 0), "c", "third", HIGH, c.rList);
+        const QString name = path("budget.zqf");
+        QVERIFY(BudgetDocument::saveFile(name, samples::sourceOf(c), {}, nullptr));
+        P::undoStack(mb).push(new NoOpCommand);
+
+        prompter.names << name;
+        fileMenuEntry(mb, "Open...")->trigger();
+
+        QCOMPARE(prompter.files.size(), 1);
+        const FileRequest& request = prompter.files[0];
+        QCOMPARE(request.kind, FileDialogKind::Open);
+        QCOMPARE(request.parent, static_cast<QWidget*>(mb));
+        QCOMPARE(request.caption, QStringLiteral("Choose a budget file"));
+        QVERIFY(request.directory.isEmpty());
+        QCOMPARE(request.filter, QStringLiteral("*.zqf"));
+        QVERIFY(prompter.asked.isEmpty());   // no budget was open: no question
+
+        QVERIFY(P::workSpaceActive(mb));
+        QVERIFY(P::savedAlready(mb));
+        QCOMPARE(P::fileName(mb), name);
+        QCOMPARE(P::saveFileName(mb), name);
+        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + name);
+        QCOMPARE(P::undoStack(mb).count(), 0);
+
+        QCOMPARE(tabTitles(mb), (QStringList{"5/2011", "3/2011", "2/2011", "1/2011"}));
+        const QStringList state = P::state(mb);
+        QCOMPARE(state.mid(0, 2), (QStringList{"current 3 of 4", "shown page is current 1"}));
+        QVERIFY(state.contains("incomeTable_2: 5/1/2011|jan|SALARY|100|10|90|1"));
+        QVERIFY(state.contains("debtTable_2: 9/1/2011|car|HIGH|1200000|0|100000|1"));
+        QVERIFY(state.contains("expensesTable_2: 2/1/2011|rent|LOW|50|5|55|1"));
+        QVERIFY(state.contains("totals 90 100000 55 -99965"));
+        QVERIFY(state.contains("income 1 tab 3"));   // stored 3, January's tab is 3
+        QVERIFY(state.contains("income 2 tab 1"));
+        QVERIFY(state.contains("income 3 tab 2"));
+        QVERIFY(state.contains("calendar 2011-01-20,,2011-06-01"));
+        QCOMPARE(state.filter(QRegularExpression("^calendar ")).size(), 4);
+        QVERIFY(state.contains("savings balance 2500.5"));
+        QVERIFY(state.contains("savingsTable: fund|BANK|2|2500.5"));
+        QVERIFY(state.contains("inventoryTable: C-1|chair|2|20"));
+        QCOMPARE(state.filter("remindersTable: "),
+                 (QStringList{"remindersTable: 20/1/2011|a", "remindersTable: 30/2/2011|b",
+                              "remindersTable: 1/6/2011|c"}));
+        QCOMPARE(P::docks(mb)[0]->isHidden(), false);
+        for (int i = 1; i < 4; ++i)
+            QVERIFY(P::docks(mb)[i]->isHidden());
+    }
+
+    void openAsksAboutTheOpenBudget()
+    {
+        openDocument("a.zqf", budgetOver({{3, 2011}}));
+        const QStringList before = P::state(mb);
+
+        // Cancel: no file dialog, nothing changed.
+        prompter.answers << QMessageBox::Cancel;
+        P::open(mb);
+        QCOMPARE(prompter.files.size(), 1);
+        QVERIFY(!P::openCanceled(mb));
+        QCOMPARE(P::state(mb), before);
+
+        // No, then no file: no budget at all.
+        prompter.answers << QMessageBox::No;
+        P::open(mb);
+        QCOMPARE(prompter.files.size(), 2);
+        QVERIFY(!P::workSpaceActive(mb));
+        QVERIFY(P::fileName(mb).isEmpty());
+        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08"));
+        for (QDockWidget* d : P::docks(mb))
+            QVERIFY(d->isHidden());
+    }
+
+    void unreadableFileLeavesANewBudget_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");   // null: no such file
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("no XML") << QByteArray("just text");
+        QTest::newRow("cut short") << samples::bytesOf(budgetOver({{3, 2011}})).left(700);
+    }
+
+    void unreadableFileLeavesANewBudget()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString name = path("their.zqf");
+        if (!bytes.isNull())
+            writeFile(name, bytes);
+
+        prompter.names << name;
+        P::open(mb);
+
+        QCOMPARE(prompter.asked.size(), 1);
+        verifyWarning(prompter.asked[0], "Open file", "File " + name + " could not be opened.");
+
+        // A new budget, bound to nothing, empty, shown.
+        QVERIFY(P::workSpaceActive(mb));
+        QVERIFY(!P::savedAlready(mb));
+        QVERIFY(P::fileName(mb).isEmpty());
+        QVERIFY(P::saveFileName(mb).isEmpty());
+        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
+        QVERIFY(describe(P::contents(mb)).isEmpty());
+        QVERIFY(P::state(mb).contains("totals 0 0 0 0"));
+        QVERIFY(!P::docks(mb)[0]->isHidden());
+
+        // The next Save asks for a name; the file that was not read stays.
+        P::save(mb);
+        QCOMPARE(prompter.files.size(), 2);
+        if (!bytes.isNull())
+            QCOMPARE(fileBytes(name), bytes);
+    }
+
+    void staleTabIndexesAreRetagged()
+    {
+        // Every entry in the month of the one tab: no tab is made, yet each
+        // is shown and counted there.
+        samples::Contents c;
+        addIncome("pay", 100.0, false, 0.0f, day(5, 5, 2011), SALARY, 0.0f, "", 1, c.iList);
+        addExpense("rent", 40.0, LOW, 0.0, day(6, 5, 2011), "", 4, c.eList);
+        openDocument("may.zqf", c);
+        QCOMPARE(tabTitles(mb), QStringList{"5/2011"});
+        const QStringList state = P::state(mb);
+        QVERIFY(state.contains("income 1 tab 0"));
+        QVERIFY(state.contains("expense 1 tab 0"));
+        QVERIFY(state.contains("totals 100 0 40 60"));
+    }
+
+    void datesFromAFileNeverBreakTheTabs()
+    {
+        samples::Contents c;
+        addIncome("far", 1.0, false, 0.0f, day(5, 12, 10000), SALARY, 0.0f, "", 0, c.iList);
+        addIncome("far too", 2.0, false, 0.0f, day(6, 12, 10000), SALARY, 0.0f, "", 0, c.iList);
+        addIncome("farther", 3.0, false, 0.0f, day(1, 1, 10000), SALARY, 0.0f, "", 0, c.iList);
+        addIncome("past", 4.0, false, 0.0f, day(1, 3, -44), SALARY, 0.0f, "", 0, c.iList);
+        addDebt("leap", 5.0, true, 0.0f, LOW, day(30, 2, 2011), "", 1, 0, c.dList);
+        addExpense("no month", 6.0, LOW, 0.0, day(1, 13, 2011), "", 0, c.eList);
+        addExpense("no date", 7.0, LOW, 0.0, day(0, 0, 0), "", 0, c.eList);
+        addExpense("huge", 8.0, LOW, 0.0, day(INT_MAX, INT_MAX, INT_MAX), "", 0, c.eList);
+        openDocument("odd.zqf", c);
+
+        QCOMPARE(tabTitles(mb), (QStringList{"12/10000", "1/10000", "5/2011", "2/2011", "3/-44"}));
+        const QStringList state = P::state(mb);
+        QVERIFY(state.contains("income 1 tab 0"));
+        QVERIFY(state.contains("income 2 tab 0"));
+        QVERIFY(state.contains("income 3 tab 1"));
+        QVERIFY(state.contains("income 4 tab 4"));
+        QVERIFY(state.contains("debt 1 tab 3"));   // an impossible day goes under its month
+        QVERIFY(state.contains("expense 1 tab -1"));   // no month: shown on no tab
+        QVERIFY(state.contains("expense 2 tab -1"));
+        QVERIFY(state.contains("expense 3 tab -1"));
+
+        // Opened again after saving: the same tabs, no duplicates.
+        P::save(mb);
+        prompter.answers << QMessageBox::No;
+        prompter.names << path("odd.zqf");
+        P::open(mb);
+        QCOMPARE(tabTitles(mb), (QStringList{"12/10000", "1/10000", "5/2011", "2/2011", "3/-44"}));
+    }
+
+    // One insertion of all month tabs ends exactly where inserting them
+    // entry by entry ends.
+    void openEqualsReadingStepByStep()
+    {
+        QList<QPair<int, int>> months;
+        for (int i = 0; i < 40; ++i)
+            months << qMakePair((i * 5) % 12 + 1, 2008 + (i * 7) % 5);   // scattered
+        months << months[3] << months[17];   // and repeated
+        months << qMakePair(5, 2011) << qMakePair(12, 2013);
+        const samples::Contents c = budgetOver(months);
+        openDocument("many.zqf", c);
+
+        MainWin other;
+        MainBudget* reference = P::mb(other);
+        samples::Contents read;
+        QVERIFY(BudgetDocument::readFile(path("many.zqf"), read, nullptr));
+        P::openStepByStep(reference, read);
+
+        QCOMPARE(P::state(mb), P::state(reference));
+        QVERIFY(P::tabs(mb).count() > 20);
+        // Every tab shows the same when made current.
+        for (int i = 0; i < P::tabs(mb).count(); ++i) {
+            P::tabs(mb).setCurrentIndex(i);
+            P::tabs(reference).setCurrentIndex(i);
+            QCOMPARE(P::shownTab(mb), P::shownTab(reference));
+        }
+    }
+
+    void savedBudgetReopensAsItWas()
+    {
+        openDocument("first.zqf", budgetOver({{1, 2011}, {3, 2011}, {5, 2011}, {12, 2010}}));
+        P::tabs(mb).setCurrentIndex(0);
+        prompter.names << path("second.zqf");
+        P::saveAs(mb);
+        const QStringList before = P::state(mb);
+
+        prompter.answers << QMessageBox::No;
+        prompter.names << path("second.zqf");
+        P::open(mb);
+        // Reopened, the last tab is current; the first shows as before.
+        QCOMPARE(P::tabs(mb).currentIndex(), P::tabs(mb).count() - 1);
+        P::tabs(mb).setCurrentIndex(0);
+        QCOMPARE(P::state(mb), before);
+    }
+};
+
+QTEST_MAIN(TestDocumentsWindow)
+#include "test_documents_window.moc"
