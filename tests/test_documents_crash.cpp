@@ -4,9 +4,11 @@
 #include <QtTest>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -59,6 +61,18 @@ private slots:
         QVERIFY(first.size() > 500000 && second.size() > 500000 && first != second);
         QVERIFY(BudgetDocument::saveFile(path, samples::sourceOf(budget(1)), {}, nullptr));
 
+        // Kills are spread over about four saves, however fast this build
+        // and machine save, so they land before, inside and after each one.
+        qint64 saveMs = 1;
+        {
+            const samples::Contents timed = budget(2);
+            QElapsedTimer timer;
+            timer.start();
+            QVERIFY(BudgetDocument::saveFile(dir.filePath("timed.zqf"), samples::sourceOf(timed), {}, nullptr));
+            saveMs = std::max<qint64>(1, timer.elapsed());
+        }
+        std::uniform_int_distribution<int> delayMs(0, int(4 * saveMs));
+
         std::mt19937 random(20110325);
         int found[2] = {0, 0};
         QList<int> savesBeforeKill;
@@ -66,7 +80,7 @@ private slots:
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--save-forever"), path});
             QVERIFY(child.waitForReadyRead(10000));
-            QTest::qSleep(std::uniform_int_distribution<int>(0, 40)(random));
+            QTest::qSleep(delayMs(random));
             child.kill();
             QVERIFY(child.waitForFinished(10000));
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
