@@ -297,6 +297,8 @@ private:
     void eraseReminderDay(int index);
     void insertReminderDay(int index, const Date& dueDate);
     void replaceReminderDay(int index, const Date& dueDate);
+    // All days at once (a budget opened or closed), drawn once.
+    void showReminderDays(const std::vector<Date>& dueDates);
 
     // Display formatters: income, debt and expenses.
     char* getCharDateForIncome(Date date);

@@ -7,6 +7,7 @@
 
 #include <locale>
 #include <sstream>
+#include <utility>
 
 #include "entry_access.h"
 #include "inventory_dock.h"
@@ -259,17 +260,19 @@ void MainBudget::refillTables()
 
 std::size_t MainBudget::refreshSavingsPage()
 {
-    const SavingsList shown = lockedCopy(sList, listLock);
-    populateSavingsTable(shown);
+    SavingsList shown = lockedCopy(sList, listLock);
+    const std::size_t count = shown.size();
+    populateSavingsTable(std::move(shown));
     refreshSavingsBalance();
-    return shown.size();
+    return count;
 }
 
 std::size_t MainBudget::refreshReminderPage()
 {
-    const ReminderList shown = lockedCopy(rList, listLock);
-    populateReminderTable(shown);
-    return shown.size();
+    ReminderList shown = lockedCopy(rList, listLock);
+    const std::size_t count = shown.size();
+    populateReminderTable(std::move(shown));
+    return count;
 }
 
 // ---- Formatters: dates, names, enumerations ----

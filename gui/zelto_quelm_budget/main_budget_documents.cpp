@@ -167,8 +167,7 @@ void MainBudget::showBudgetDocument(BudgetDocument::Contents contents)
     insertBudgetTabs(months);
 
     // Mark i on every calendar is reminder i, row i of its table.
-    for (const Date& day : reminderDays)
-        appendReminderDay(day);
+    showReminderDays(reminderDays);
 
     reassignTabIndexes();
     refillTables();

@@ -39,6 +39,18 @@ void MainBudget::appendReminderDay(const Date& dueDate)
         calendar->setReminderDate(calendarDate(dueDate));
 }
 
+void MainBudget::showReminderDays(const std::vector<Date>& dueDates)
+{
+    std::vector<QDate> days;
+    days.reserve(dueDates.size());
+    for (const Date& dueDate : dueDates)
+        days.push_back(calendarDate(dueDate));
+    for (ZeltoCalendarWidget* calendar : reminderCalendars()) {
+        calendar->reminderDate = days;
+        calendar->repaintReminderDays();
+    }
+}
+
 void MainBudget::eraseReminderDay(int index)
 {
     for (ZeltoCalendarWidget* calendar : reminderCalendars())

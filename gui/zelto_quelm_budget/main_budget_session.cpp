@@ -12,7 +12,6 @@
 #include "savings_dock.h"
 #include "text_conversion.h"
 #include "user_prompter.h"
-#include "zelto_calenderwidget.h"
 
 // The one question every road that ends work on a budget asks, whether or
 // not anything changed. Yes saves at once; a Yes whose save wrote nothing (a
@@ -113,10 +112,7 @@ void MainBudget::close()
     }
     mainBudgetTab.setTabText(0, getTabBarDate(today));
 
-    for (ZeltoCalendarWidget* calendar : {bd->calendar, sd->calendar, id->calendar, rd->calendar}) {
-        calendar->reminderDate.clear();
-        calendar->update();
-    }
+    showReminderDays({});
 
     fileName.clear();
 
