@@ -262,23 +262,18 @@ void writeDate(Emitter& out, const Date& date)
 }
 
 // The whole-number getters hand the 32-bit member back widened.
-long wholeOf(double widened)
-{
-    return truncateToWhole32(static_cast<long double>(widened));
-}
-
 template <typename Entry>
 QString amountText(const Entry& entry)
 {
     return entry.getAmountType() == "double" ? getQStringForAmountSave(entry.getAmount())
-                                             : getQStringForLAmountSave(wholeOf(entry.getLAmount()));
+                                             : getQStringForLAmountSave(truncateToWhole32(entry.getLAmount()));
 }
 
 template <typename Entry>
 QString netAmountText(const Entry& entry)
 {
     return entry.getAmountType() == "double" ? getQStringForNetAmountSave(entry.getNetAmount())
-                                             : getQStringForNetLAmountSave(wholeOf(entry.getNetLAmount()));
+                                             : getQStringForNetLAmountSave(truncateToWhole32(entry.getNetLAmount()));
 }
 
 void writeEntry(Emitter& out, const Income& income)

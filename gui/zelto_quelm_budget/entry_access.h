@@ -94,11 +94,6 @@ int insertionCode(const List& list, int code)
     return std::clamp(code, 1, static_cast<int>(list.size()) + 1);
 }
 
-inline long wholeAmountOf(double widened)
-{
-    return truncateToWhole32(static_cast<long double>(widened));
-}
-
 // An entry's amount as a copy of it passes the pair on: the field of the
 // form in use, and 0 in the other, so the copy takes the entry's own form
 // whatever the amount's size.
@@ -113,7 +108,7 @@ HeldAmounts heldAmounts(const Entry& e)
 {
     if (e.getAmountType() == "double")
         return {e.getAmount(), 0};
-    return {0.0, wholeAmountOf(e.getLAmount())};
+    return {0.0, truncateToWhole32(e.getLAmount())};
 }
 
 // Runs the library's whole-number operation or its floating-point twin, as
@@ -123,7 +118,7 @@ template <typename Entry, typename WholeOp, typename FloatOp, typename... Fields
 void inStoredForm(const Entry& e, WholeOp wholeOp, FloatOp floatOp, Fields&&... fields)
 {
     if (e.getAmountType() == "long")
-        wholeOp(e.getName(), wholeAmountOf(e.getLAmount()), std::forward<Fields>(fields)...);
+        wholeOp(e.getName(), truncateToWhole32(e.getLAmount()), std::forward<Fields>(fields)...);
     else
         floatOp(e.getName(), e.getAmount(), std::forward<Fields>(fields)...);
 }

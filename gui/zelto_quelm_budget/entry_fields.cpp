@@ -60,6 +60,14 @@ QString charsText(const char* first, const char* last)
     return QString::fromLatin1(first, static_cast<qsizetype>(last - first));
 }
 
+// The plain text a text box holds right after being filled with text.
+QString plainTextAfterFill(const QString& text)
+{
+    QTextDocument document;
+    document.setPlainText(text);
+    return document.toPlainText();
+}
+
 } // namespace
 
 AmountReading readAmountField(const QString& text)
@@ -143,16 +151,8 @@ void fillText(QLineEdit* field, const std::string& text)
 QString amountFieldText(const std::string& amountType, double amount, double lAmount)
 {
     if (amountType == "long")
-        return QString::number(
-            static_cast<qlonglong>(truncateToWhole32(static_cast<long double>(lAmount))));
+        return QString::number(static_cast<qlonglong>(truncateToWhole32(lAmount)));
     return roundTripText(amount);
-}
-
-QString plainTextAfterFill(const QString& text)
-{
-    QTextDocument document;
-    document.setPlainText(text);
-    return document.toPlainText();
 }
 
 std::string editedText(const QString& shown, const std::string& filled, const std::string& stored)

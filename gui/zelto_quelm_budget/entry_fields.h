@@ -73,9 +73,6 @@ QString amountFieldText(const Entry& entry)
     return amountFieldText(entry.getAmountType(), entry.getAmount(), entry.getLAmount());
 }
 
-// The plain text a text box holds right after being filled with text.
-QString plainTextAfterFill(const QString& text);
-
 std::string editedText(const QString& shown, const std::string& filled, const std::string& stored);
 std::string editedPlainText(const QString& shown, const std::string& filled,
                             const std::string& stored);

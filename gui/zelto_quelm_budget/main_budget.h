@@ -324,6 +324,13 @@ private:
     char* getCharNetAmountForDebt(double netAmount);
     char* getCharNetAmountForExpenses(double netAmount);
     char* getCharNetAmountForLIncome(long netLAmount);
+    // An entry's net amount as display text, in the entry's own amount form.
+    template <typename Entry>
+    const char* netAmountChars(const Entry& entry)
+    {
+        return entry.getAmountType() == "long" ? getCharNetAmountForLIncome(truncateToWhole32(entry.getNetLAmount()))
+                                               : getCharNetAmountForIncome(entry.getNetAmount());
+    }
     char* getCharNetAmountForLDebt(long netLAmount);
     char* getCharNetAmountForLExpenses(long netLAmount);
     char* getCharIDCodeForIncome(int IDCode);

@@ -37,14 +37,9 @@ bool MainBudget::writeSpendingToFile(QString* error)
     const int tabIndex = mainBudgetTab.currentIndex();
     QList<QStringList> rows;
     int colorPosition = 0;
-    addSpendingRows(rows, dList, tabIndex, colorPosition, cPieName, [this](const Debt& e) {
-        return e.getAmountType() == "long" ? getCharNetAmountForLDebt(truncateToWhole32(e.getNetLAmount()))
-                                           : getCharNetAmountForDebt(e.getNetAmount());
-    });
-    addSpendingRows(rows, eList, tabIndex, colorPosition, cPieName, [this](const Expense& e) {
-        return e.getAmountType() == "long" ? getCharNetAmountForLExpenses(truncateToWhole32(e.getNetLAmount()))
-                                           : getCharNetAmountForExpenses(e.getNetAmount());
-    });
+    const auto netAmount = [this](const auto& entry) { return netAmountChars(entry); };
+    addSpendingRows(rows, dList, tabIndex, colorPosition, cPieName, netAmount);
+    addSpendingRows(rows, eList, tabIndex, colorPosition, cPieName, netAmount);
 
     const QString path = QString::fromLatin1(chartDataPath);
     if (!QDir().mkpath(QFileInfo(path).path())) {

@@ -57,9 +57,11 @@ void addInRecordedForm(const std::string& name, double amount, long lAmount, Who
 template <typename List, typename Capture, typename DeleteOp>
 void clipByCode(int code, List& list, Capture capture, bool cut, DeleteOp deleteOp)
 {
-    if (const auto entry = lastWithCode(list, code))
-        capture(*entry);
-    if (cut && holdsCode(list, code))
+    const auto entry = lastWithCode(list, code);
+    if (!entry)
+        return;
+    capture(*entry);
+    if (cut)
         deleteOp(list, code);
 }
 

@@ -165,8 +165,7 @@ void MainBudget::insertIncomeValues(int i, Income* income)
     setCell(table, i, 3, isLong ? getCharAmountForLIncome(truncateToWhole32(income->getLAmount()))
                                 : getCharAmountForIncome(income->getAmount()));
     setCell(table, i, 4, getCharTaxForIncome(income->getTax()));
-    setCell(table, i, 5, isLong ? getCharNetAmountForLIncome(truncateToWhole32(income->getNetLAmount()))
-                                : getCharNetAmountForIncome(income->getNetAmount()));
+    setCell(table, i, 5, netAmountChars(*income));
     setCell(table, i, 6, getCharIDCodeForIncome(income->getIDCode()));
 }
 
@@ -180,8 +179,7 @@ void MainBudget::insertDebtValues(int i, Debt* debt)
     setCell(table, i, 3, isLong ? getCharAmountForLDebt(truncateToWhole32(debt->getLAmount()))
                                 : getCharAmountForDebt(debt->getAmount()));
     setCell(table, i, 4, getCharAPRForDebt(debt->getAPR()));
-    setCell(table, i, 5, isLong ? getCharNetAmountForLDebt(truncateToWhole32(debt->getNetLAmount()))
-                                : getCharNetAmountForDebt(debt->getNetAmount()));
+    setCell(table, i, 5, netAmountChars(*debt));
     setCell(table, i, 6, getCharIDCodeForDebt(debt->getIDCode()));
 }
 
@@ -195,8 +193,7 @@ void MainBudget::insertExpenseValues(int i, Expense* expense)
     setCell(table, i, 3, isLong ? getCharAmountForLExpenses(truncateToWhole32(expense->getLAmount()))
                                 : getCharAmountForExpenses(expense->getAmount()));
     setCell(table, i, 4, getCharPenaltyForExpenses(expense->getPenalty()));
-    setCell(table, i, 5, isLong ? getCharNetAmountForLExpenses(truncateToWhole32(expense->getNetLAmount()))
-                                : getCharNetAmountForExpenses(expense->getNetAmount()));
+    setCell(table, i, 5, netAmountChars(*expense));
     setCell(table, i, 6, getCharIDCodeForExpenses(expense->getIDCode()));
 }
 

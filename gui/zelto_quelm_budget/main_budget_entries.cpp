@@ -8,7 +8,6 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
-#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>

@@ -20,10 +20,10 @@ const char* const creditIndent = "\t\t\t\t\t\t";
 
 // One line per entry of the shown month: indent, name, three tabs, amount.
 template <typename Entry, typename AmountText>
-void appendEntryLines(std::string& text, std::vector<Entry>& entries, int tabIndex,
+void appendEntryLines(std::string& text, const std::vector<Entry>& entries, int tabIndex,
                       const char* indent, AmountText amountText)
 {
-    for (Entry& entry : entries) {
+    for (const Entry& entry : entries) {
         if (entry.getTabIndex() != tabIndex)
             continue;
         text += indent;
@@ -36,7 +36,7 @@ void appendEntryLines(std::string& text, std::vector<Entry>& entries, int tabInd
 
 // A credit block: its heading, one line per entry, then its total.
 template <typename Entry, typename AmountText>
-void appendCreditBlock(std::string& text, const char* heading, std::vector<Entry>& entries, int tabIndex,
+void appendCreditBlock(std::string& text, const char* heading, const std::vector<Entry>& entries, int tabIndex,
                        AmountText amountText, const char* totalLabel, const char* total)
 {
     text += creditIndent;
@@ -70,23 +70,15 @@ std::string MainBudget::getIncomeStatement()
     text += getCharDateForIncome(modelDate(bd->calendar->selectedDate()));
     text += "\n\nDebit\t\t\t\t\t\tCredit";
 
+    const auto netAmount = [this](const auto& entry) { return netAmountChars(entry); };
     text += "\nREVENUE\n";
-    appendEntryLines(text, iList, tabIndex, "", [this](Income& e) {
-        return e.getAmountType() == "long" ? getCharNetAmountForLIncome(truncateToWhole32(e.getNetLAmount()))
-                                           : getCharAmountForIncome(e.getNetAmount());
-    });
+    appendEntryLines(text, iList, tabIndex, "", netAmount);
     text += "\nTotal Income\t\t\t";
     text += cMonthlyIncome;
     text += "\n\n";
 
-    appendCreditBlock(text, "DEBTS", dList, tabIndex, [this](Debt& e) {
-        return e.getAmountType() == "long" ? getCharNetAmountForLDebt(truncateToWhole32(e.getNetLAmount()))
-                                           : getCharAmountForDebt(e.getNetAmount());
-    }, "Total Debt", cMonthlyDebt);
-    appendCreditBlock(text, "EXPENSES", eList, tabIndex, [this](Expense& e) {
-        return e.getAmountType() == "long" ? getCharNetAmountForLExpenses(truncateToWhole32(e.getNetLAmount()))
-                                           : getCharAmountForExpenses(e.getNetAmount());
-    }, "Total Expenses", cMonthlyExpenses);
+    appendCreditBlock(text, "DEBTS", dList, tabIndex, netAmount, "Total Debt", cMonthlyDebt);
+    appendCreditBlock(text, "EXPENSES", eList, tabIndex, netAmount, "Total Expenses", cMonthlyExpenses);
 
     text += "\n\nNet Income\t\t\t";
     text += cCurrentBalance;
@@ -113,12 +105,8 @@ void MainBudget::showIncomeStatement()
 
 void MainBudget::closeIncomeStatement()
 {
-    IncomeStatementDialog* dialog = isDialog;
-    closeDialog(dialog);
-    if (dialog && isDialog == dialog) {
-        isDialog = nullptr;
-        dialog->deleteLater();
-    }
+    // Hiding it finishes it, and the finished handler releases it.
+    closeDialog(isDialog);
 }
 
 void MainBudget::filePrint()

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include <climits>
 
 #include "commands.h"
 #include "dialog_protocol.h"

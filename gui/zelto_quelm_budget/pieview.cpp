@@ -31,12 +31,7 @@ PieView::PieView(QWidget* parent)
     horizontalScrollBar()->setRange(0, 0);
     verticalScrollBar()->setRange(0, 0);
 
-    margin = 8;
-    totalSize = 300;
     pieSize = totalSize - 2 * margin;
-    validItems = 0;
-    totalValue = 0.0;
-    rubberBand = nullptr;
 }
 
 // ---- Model upkeep ----
