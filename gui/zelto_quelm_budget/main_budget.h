@@ -545,9 +545,10 @@ private:
     // The budget lists as the undo stack (and the edit road) last left them,
     // one fingerprint per entry, and their epochs (budgetStackEpoch).
     void recordBudgetStackView(TotalsKind kind);
-    // After an edit, a money move or a paste: the page of the entry's month
-    // (given a tab when it has none), the kind's table or all three, totals.
-    void refreshAfterEdit(TotalsKind kind, bool monthChanged, QDate date, bool allTables = false);
+    // After an edit, a money move, a paste or an undo body: the page of the
+    // entry's month (given a tab when it has none), the kind's table or all
+    // three, totals.
+    void refreshBudgetPage(TotalsKind kind, bool monthChanged, QDate date, bool allTables = false);
     std::vector<std::size_t> incomeStackView;
     std::vector<std::size_t> debtStackView;
     std::vector<std::size_t> expenseStackView;

@@ -133,7 +133,7 @@ void MainBudget::clipIncome(bool cut)
         incomeEntryHeld = true;
     }, cut, deleteIncome);
     if (cut)
-        refreshAfterEdit(IncomeTotals, false, QDate());
+        refreshBudgetPage(IncomeTotals, false, QDate());
 }
 
 void MainBudget::clipDebt(bool cut)
@@ -153,7 +153,7 @@ void MainBudget::clipDebt(bool cut)
         debtEntryHeld = true;
     }, cut, deleteDebt);
     if (cut)
-        refreshAfterEdit(DebtTotals, false, QDate());
+        refreshBudgetPage(DebtTotals, false, QDate());
 }
 
 void MainBudget::clipExpense(bool cut)
@@ -172,7 +172,7 @@ void MainBudget::clipExpense(bool cut)
         expensesEntryHeld = true;
     }, cut, deleteExpense);
     if (cut)
-        refreshAfterEdit(ExpenseTotals, false, QDate());
+        refreshBudgetPage(ExpenseTotals, false, QDate());
 }
 
 // A pasted budget entry goes on its own date's month page (a tab is made for
@@ -186,7 +186,7 @@ void MainBudget::pasteIncome()
     addInRecordedForm(cIncomeEntryName, dIncomeEntryAmount, lIncomeEntryAmount, addLIncome,
                       addIncome, false, 0.0f, date, incomeEntryNature, incomeEntryTax,
                       cIncomeEntryAdditionalInfo, mainBudgetTab.currentIndex(), iList);
-    refreshAfterEdit(IncomeTotals, true, calendarDate(date), true);
+    refreshBudgetPage(IncomeTotals, true, calendarDate(date), true);
 }
 
 void MainBudget::pasteDebt()
@@ -197,7 +197,7 @@ void MainBudget::pasteDebt()
     addInRecordedForm(cDebtEntryName, dDebtEntryAmount, lDebtEntryAmount, addLDebt, addDebt, true,
                       debtEntryAPR, debtEntryPLevel, date, cDebtEntryAdditionalInfo,
                       debtEntryNumberOfMonths, mainBudgetTab.currentIndex(), dList);
-    refreshAfterEdit(DebtTotals, true, calendarDate(date), true);
+    refreshBudgetPage(DebtTotals, true, calendarDate(date), true);
 }
 
 void MainBudget::pasteExpense()
@@ -208,7 +208,7 @@ void MainBudget::pasteExpense()
     addInRecordedForm(cExpensesEntryName, dExpensesEntryAmount, lExpensesEntryAmount, addLExpense,
                       addExpense, expensesEntryPLevel, expensesEntryPenalty, date,
                       cExpensesEntryAdditionalInfo, mainBudgetTab.currentIndex(), eList);
-    refreshAfterEdit(ExpenseTotals, true, calendarDate(date), true);
+    refreshBudgetPage(ExpenseTotals, true, calendarDate(date), true);
 }
 
 // ---- Savings, items and reminders ----

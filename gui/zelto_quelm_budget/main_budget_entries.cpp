@@ -252,11 +252,7 @@ void MainBudget::reAddIncome(Income* e)
                  e->getTax(), e->getAdditionalInfo(), e->getTabIndex(), iList);
     recordBudgetStackView(IncomeTotals);
     closeDialog(iDialog);
-    reassignTabIndexes();
-    populateIncomeTable(iList);
-    populateDebtTable(dList);
-    populateExpensesTable(eList);
-    refreshMonthlyTotals(IncomeTotals);
+    refreshBudgetPage(IncomeTotals, true, QDate(), true);
     IDForIncomeOnStack = static_cast<int>(iList.size());
 }
 
@@ -287,11 +283,7 @@ void MainBudget::undoDeleteIncome(Income* e)
                  e->getNature(), e->getTax(), e->getAdditionalInfo(), e->getTabIndex(), code,
                  iList);
     recordBudgetStackView(IncomeTotals);
-    reassignTabIndexes();
-    populateIncomeTable(iList);
-    populateDebtTable(dList);
-    populateExpensesTable(eList);
-    refreshMonthlyTotals(IncomeTotals);
+    refreshBudgetPage(IncomeTotals, true, QDate(), true);
 }
 
 // ---- Undo and redo bodies: expenses ----
@@ -302,11 +294,7 @@ void MainBudget::reAddExpense(Expense* e)
                  e->getDueDate(), e->getAdditionalInfo(), e->getTabIndex(), eList);
     recordBudgetStackView(ExpenseTotals);
     closeDialog(eDialog);
-    reassignTabIndexes();
-    populateExpensesTable(eList);
-    populateIncomeTable(iList);
-    populateDebtTable(dList);
-    refreshMonthlyTotals(ExpenseTotals);
+    refreshBudgetPage(ExpenseTotals, true, QDate(), true);
     IDForExpenseOnStack = static_cast<int>(eList.size());
 }
 
@@ -336,11 +324,7 @@ void MainBudget::undoDeleteExpense(Expense* e)
     inStoredForm(*e, addLExpenseAgain, addExpenseAgain, e->getPriorityLevel(), e->getPenalty(),
                  e->getDueDate(), e->getAdditionalInfo(), e->getTabIndex(), code, eList);
     recordBudgetStackView(ExpenseTotals);
-    reassignTabIndexes();
-    populateExpensesTable(eList);
-    populateIncomeTable(iList);
-    populateDebtTable(dList);
-    refreshMonthlyTotals(ExpenseTotals);
+    refreshBudgetPage(ExpenseTotals, true, QDate(), true);
 }
 
 // ---- Undo and redo bodies: debts ----
@@ -351,11 +335,7 @@ void MainBudget::reAddDebt(Debt* e)
                  e->getAdditionalInfo(), e->getNumberOfMonths(), e->getTabIndex(), dList);
     recordBudgetStackView(DebtTotals);
     closeDialog(dDialog);
-    reassignTabIndexes();
-    populateDebtTable(dList);
-    populateIncomeTable(iList);
-    populateExpensesTable(eList);
-    refreshMonthlyTotals(DebtTotals);
+    refreshBudgetPage(DebtTotals, true, QDate(), true);
     IDForDebtOnStack = static_cast<int>(dList.size());
 }
 
@@ -386,11 +366,7 @@ void MainBudget::undoDeleteDebt(Debt* e)
                  e->getDueDate(), e->getAdditionalInfo(), e->getNumberOfMonths(), e->getTabIndex(),
                  code, dList);
     recordBudgetStackView(DebtTotals);
-    reassignTabIndexes();
-    populateDebtTable(dList);
-    populateIncomeTable(iList);
-    populateExpensesTable(eList);
-    refreshMonthlyTotals(DebtTotals);
+    refreshBudgetPage(DebtTotals, true, QDate(), true);
 }
 
 // ---- Editing ----
@@ -456,7 +432,7 @@ void MainBudget::editSelectedItem()
 // After an edit, a money move or a paste the entry belongs on its date's
 // month page: a month without a tab gets one, and the entries are re-tagged
 // before the page is refilled.
-void MainBudget::refreshAfterEdit(TotalsKind kind, bool monthChanged, QDate date, bool allTables)
+void MainBudget::refreshBudgetPage(TotalsKind kind, bool monthChanged, QDate date, bool allTables)
 {
     bool tabInserted = false;
     if (monthChanged) {
@@ -493,7 +469,7 @@ void MainBudget::insertEditedIncomeDialogValues()
     if (!original) {
         // Nothing carries the code any more: nothing to change.
         closeDialog(dialog);
-        refreshAfterEdit(IncomeTotals, false, QDate());
+        refreshBudgetPage(IncomeTotals, false, QDate());
         return;
     }
     const Date originalDate = original->getReceivedDate();
@@ -518,7 +494,7 @@ void MainBudget::insertEditedIncomeDialogValues()
     recordBudgetStackView(IncomeTotals);
 
     closeDialog(dialog);
-    refreshAfterEdit(IncomeTotals, !sameMonth(originalDate, date), fields.calendar);
+    refreshBudgetPage(IncomeTotals, !sameMonth(originalDate, date), fields.calendar);
 }
 
 void MainBudget::closeEditedIncomeDialog()
@@ -535,7 +511,7 @@ void MainBudget::insertEditedDebtDialogValues()
     const std::optional<Debt> original = firstWithCode(dList, IDCode);
     if (!original) {
         closeDialog(dialog);
-        refreshAfterEdit(DebtTotals, false, QDate());
+        refreshBudgetPage(DebtTotals, false, QDate());
         return;
     }
     const Date originalDate = original->getDueDate();
@@ -562,7 +538,7 @@ void MainBudget::insertEditedDebtDialogValues()
     recordBudgetStackView(DebtTotals);
 
     closeDialog(dialog);
-    refreshAfterEdit(DebtTotals, !sameMonth(originalDate, date), fields.calendar);
+    refreshBudgetPage(DebtTotals, !sameMonth(originalDate, date), fields.calendar);
 }
 
 void MainBudget::closeEditedDebtDialog()
@@ -579,7 +555,7 @@ void MainBudget::insertEditedExpensesDialogValues()
     const std::optional<Expense> original = firstWithCode(eList, IDCode);
     if (!original) {
         closeDialog(dialog);
-        refreshAfterEdit(ExpenseTotals, false, QDate());
+        refreshBudgetPage(ExpenseTotals, false, QDate());
         return;
     }
     const Date originalDate = original->getDueDate();
@@ -605,7 +581,7 @@ void MainBudget::insertEditedExpensesDialogValues()
     recordBudgetStackView(ExpenseTotals);
 
     closeDialog(dialog);
-    refreshAfterEdit(ExpenseTotals, !sameMonth(originalDate, date), fields.calendar);
+    refreshBudgetPage(ExpenseTotals, !sameMonth(originalDate, date), fields.calendar);
 }
 
 void MainBudget::closeEditedExpensesDialog()

@@ -65,7 +65,7 @@ void MainBudget::insertSaveMoneyValues()
     closeDialog(dialog);
     if (!moved)
         return;   // no account to move into
-    refreshAfterEdit(ExpenseTotals, true, day);
+    refreshBudgetPage(ExpenseTotals, true, day);
     refreshSavingsPage();
 }
 
@@ -112,7 +112,7 @@ void MainBudget::insertGetMoneyValues()
             getMoney(sList, iList, account->getIDCode(), amount.amount, modelDate(day));
     }
     closeDialog(dialog);
-    refreshAfterEdit(IncomeTotals, true, day);
+    refreshBudgetPage(IncomeTotals, true, day);
     refreshSavingsPage();
 }
 
