@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -28,6 +29,7 @@ struct MainBudgetProbe
     static ExpenseList& eList(MainBudget* m) { return m->eList; }
     static ZeltoTabWidget& tabs(MainBudget* m) { return m->mainBudgetTab; }
     static ZeltoCalendarWidget* calendar(MainBudget* m) { return m->bd->calendar; }
+    static QString expensesTotal(MainBudget* m) { return m->bd->totalMonthlyExpensesLineEdit->text(); }
     static std::string statement(MainBudget* m) { return m->getIncomeStatement(); }
     static IncomeStatementDialog* statementDialog(MainBudget* m) { return m->isDialog; }
     static MainWindow* chartWindow(MainBudget* m) { return m->window; }
