@@ -16,8 +16,8 @@ class TestEntriesAdd : public QObject
 private slots:
     void init() { fixToday(); }
 
-    // The amount's form is decided by the truncated whole number: 1000000 up
-    // to the 32-bit limit is held whole, anything else in floating point.
+    // Whole values from 1000000 up to the 32-bit limit are held whole,
+    // anything else in floating point with its full value.
     void amountFormOnAdd_data()
     {
         QTest::addColumn<int>("kind");   // 0 income, 1 debt, 2 expense
@@ -29,10 +29,13 @@ private slots:
         QTest::newRow("999999.5") << 0 << "999999.5" << "double" << 999999.5;
         QTest::newRow("999999.99") << 1 << "999999.99" << "double" << 999999.99;
         QTest::newRow("1000000") << 2 << "1000000" << "long" << 1000000.0;
-        QTest::newRow("1000000.75") << 0 << "1000000.75" << "long" << 1000000.0;
+        QTest::newRow("1000000.75") << 0 << "1000000.75" << "double" << 1000000.75;
+        QTest::newRow("1234567.89 debt") << 1 << "1234567.89" << "double" << 1234567.89;
+        QTest::newRow("1000000.0") << 2 << "1000000.0" << "long" << 1000000.0;
         QTest::newRow("1e6") << 1 << "1e6" << "long" << 1000000.0;
         QTest::newRow("-2000000") << 2 << "-2000000" << "double" << -2000000.0;
         QTest::newRow("2147483647") << 0 << "2147483647" << "long" << 2147483647.0;
+        QTest::newRow("2147483647.5") << 2 << "2147483647.5" << "double" << 2147483647.5;
         QTest::newRow("2147483648") << 0 << "2147483648" << "double" << 2147483648.0;
         QTest::newRow("3e9 debt") << 1 << "3000000000" << "double" << 3e9;
         QTest::newRow("empty") << 0 << "" << "double" << 0.0;
@@ -316,8 +319,8 @@ private slots:
         QCOMPARE(taxShown, QString("12.5"));
         QCOMPARE(edited, 99.25);
         QCOMPARE(P::iList(m).back().getTax(), 12.5f);
-        QCOMPARE(P::dList(m).back().getAmountType(), std::string("long"));
-        QCOMPARE(P::dList(m).back().getLAmount(), 1000000.0);
+        QCOMPARE(P::dList(m).back().getAmountType(), std::string("double"));
+        QCOMPARE(P::dList(m).back().getAmount(), 1000000.75);
         QCOMPARE(P::dList(m).back().getAPR(), 7.25f);
     }
 
