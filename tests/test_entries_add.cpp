@@ -95,6 +95,61 @@ private slots:
         QCOMPARE(other, 0.0);   // the form not in use holds zero
     }
 
+    // What was typed is what every page shows: the table's amount and net
+    // amount, the month's total, the balance and the income statement.
+    void typedAmountShownInFull_data()
+    {
+        QTest::addColumn<int>("kind");   // 0 income, 1 debt, 2 expense
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("balance");
+        QTest::newRow("income 1234567.89") << 0 << "1234567.89" << "1234567.89" << "1234567.89";
+        QTest::newRow("debt 1000000.75") << 1 << "1000000.75" << "1000000.75" << "-1000000.75";
+        QTest::newRow("expense 999999.5") << 2 << "999999.5" << "999999.5" << "-999999.5";
+        QTest::newRow("income 2000000") << 0 << "2000000" << "2000000" << "2000000";
+        QTest::newRow("expense 3e9") << 2 << "3e9" << "3000000000" << "-3000000000";
+        QTest::newRow("income 1e308") << 0 << "1e308" << "1e+308" << "1e+308";
+    }
+
+    void typedAmountShownInFull()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(QString, balance);
+
+        MainWin w;
+        MainBudget* m = P::mb(w);
+        QTableWidget* table = nullptr;
+        QString total;
+        if (kind == 0) {
+            IncomeInput in;
+            in.amount = text;
+            addIncome(w, in);
+            table = P::page(m)->incomeTable_2;
+            total = P::incomeTotal(m);
+        } else if (kind == 1) {
+            DebtInput in;
+            in.amount = text;
+            in.months = "1";
+            addDebt(w, in);
+            table = P::page(m)->debtTable_2;
+            total = P::debtTotal(m);
+        } else {
+            ExpenseInput in;
+            in.amount = text;
+            addExpense(w, in);
+            table = P::page(m)->expensesTable_2;
+            total = P::expenseTotal(m);
+        }
+        QCOMPARE(table->item(0, 3)->text(), shown);
+        QCOMPARE(table->item(0, 5)->text(), shown);   // no tax, rate or penalty
+        QCOMPARE(total, shown);
+        QCOMPARE(P::balance(m), balance);
+        QVERIFY(P::statement(m).contains("\t\t\t" + shown + "\n"));
+        QVERIFY(P::statement(m).endsWith("Net Income\t\t\t" + balance));
+    }
+
     // Every field reaches the entry; an income never has a rate, a debt
     // always has one; the other kinds' totals are shown for the same tab.
     void fieldsTotalsAndBalance()
