@@ -70,6 +70,7 @@ private slots:
         QTest::newRow("2147483648") << "2147483648" << "double 2147483748" << "double 2147483648";
         QTest::newRow("3e9") << "3e9" << "double 3000000100" << "double 3000000000";
         QTest::newRow("nan") << "nan" << "double 100" << "double 0";
+        QTest::newRow("12,50: the comma is refused") << "12,50" << "double 1350" << "double 1250";
     }
 
     void saveMoneyAmounts()

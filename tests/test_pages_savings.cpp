@@ -94,7 +94,7 @@ private slots:
         QTest::newRow("-100") << "-100" << "double -100";
         QTest::newRow("2147483648") << "2147483648" << "double 2147483648";
         QTest::newRow("3e9") << "3e9" << "double 3000000000";
-        QTest::newRow("nan") << "nan" << "double 0";
+        QTest::newRow("letters are refused") << "nan" << "long 2000000";
     }
 
     void editAmountForms()
