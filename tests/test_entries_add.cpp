@@ -16,8 +16,8 @@ class TestEntriesAdd : public QObject
 private slots:
     void init() { fixToday(); }
 
-    // The amount's form is decided by the truncated whole number: 1000000 up
-    // to the 32-bit limit is held whole, anything else in floating point.
+    // Whole values from 1000000 up to the 32-bit limit are held whole,
+    // anything else in floating point with its full value.
     void amountFormOnAdd_data()
     {
         QTest::addColumn<int>("kind");   // 0 income, 1 debt, 2 expense
@@ -29,10 +29,13 @@ private slots:
         QTest::newRow("999999.5") << 0 << "999999.5" << "double" << 999999.5;
         QTest::newRow("999999.99") << 1 << "999999.99" << "double" << 999999.99;
         QTest::newRow("1000000") << 2 << "1000000" << "long" << 1000000.0;
-        QTest::newRow("1000000.75") << 0 << "1000000.75" << "long" << 1000000.0;
+        QTest::newRow("1000000.75") << 0 << "1000000.75" << "double" << 1000000.75;
+        QTest::newRow("1234567.89 debt") << 1 << "1234567.89" << "double" << 1234567.89;
+        QTest::newRow("1000000.0") << 2 << "1000000.0" << "long" << 1000000.0;
         QTest::newRow("1e6") << 1 << "1e6" << "long" << 1000000.0;
         QTest::newRow("-2000000") << 2 << "-2000000" << "double" << -2000000.0;
         QTest::newRow("2147483647") << 0 << "2147483647" << "long" << 2147483647.0;
+        QTest::newRow("2147483647.5") << 2 << "2147483647.5" << "double" << 2147483647.5;
         QTest::newRow("2147483648") << 0 << "2147483648" << "double" << 2147483648.0;
         QTest::newRow("3e9 debt") << 1 << "3000000000" << "double" << 3e9;
         QTest::newRow("empty") << 0 << "" << "double" << 0.0;
@@ -90,6 +93,61 @@ private slots:
         QCOMPARE(QString::fromStdString(gotType), type);
         QCOMPARE(got, value);
         QCOMPARE(other, 0.0);   // the form not in use holds zero
+    }
+
+    // What was typed is what every page shows: the table's amount and net
+    // amount, the month's total, the balance and the income statement.
+    void typedAmountShownInFull_data()
+    {
+        QTest::addColumn<int>("kind");   // 0 income, 1 debt, 2 expense
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("balance");
+        QTest::newRow("income 1234567.89") << 0 << "1234567.89" << "1234567.89" << "1234567.89";
+        QTest::newRow("debt 1000000.75") << 1 << "1000000.75" << "1000000.75" << "-1000000.75";
+        QTest::newRow("expense 999999.5") << 2 << "999999.5" << "999999.5" << "-999999.5";
+        QTest::newRow("income 2000000") << 0 << "2000000" << "2000000" << "2000000";
+        QTest::newRow("expense 3e9") << 2 << "3e9" << "3000000000" << "-3000000000";
+        QTest::newRow("income 1e308") << 0 << "1e308" << "1e+308" << "1e+308";
+    }
+
+    void typedAmountShownInFull()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(QString, balance);
+
+        MainWin w;
+        MainBudget* m = P::mb(w);
+        QTableWidget* table = nullptr;
+        QString total;
+        if (kind == 0) {
+            IncomeInput in;
+            in.amount = text;
+            addIncome(w, in);
+            table = P::page(m)->incomeTable_2;
+            total = P::incomeTotal(m);
+        } else if (kind == 1) {
+            DebtInput in;
+            in.amount = text;
+            in.months = "1";
+            addDebt(w, in);
+            table = P::page(m)->debtTable_2;
+            total = P::debtTotal(m);
+        } else {
+            ExpenseInput in;
+            in.amount = text;
+            addExpense(w, in);
+            table = P::page(m)->expensesTable_2;
+            total = P::expenseTotal(m);
+        }
+        QCOMPARE(table->item(0, 3)->text(), shown);
+        QCOMPARE(table->item(0, 5)->text(), shown);   // no tax, rate or penalty
+        QCOMPARE(total, shown);
+        QCOMPARE(P::balance(m), balance);
+        QVERIFY(P::statement(m).contains("\t\t\t" + shown + "\n"));
+        QVERIFY(P::statement(m).endsWith("Net Income\t\t\t" + balance));
     }
 
     // Every field reaches the entry; an income never has a rate, a debt
@@ -316,8 +374,8 @@ private slots:
         QCOMPARE(taxShown, QString("12.5"));
         QCOMPARE(edited, 99.25);
         QCOMPARE(P::iList(m).back().getTax(), 12.5f);
-        QCOMPARE(P::dList(m).back().getAmountType(), std::string("long"));
-        QCOMPARE(P::dList(m).back().getLAmount(), 1000000.0);
+        QCOMPARE(P::dList(m).back().getAmountType(), std::string("double"));
+        QCOMPARE(P::dList(m).back().getAmount(), 1000000.75);
         QCOMPARE(P::dList(m).back().getAPR(), 7.25f);
     }
 

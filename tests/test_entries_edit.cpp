@@ -59,8 +59,8 @@ class TestEntriesEdit : public QObject
 private slots:
     void init() { fixToday(); }
 
-    // Edits take the whole-number form above 999999.0 read in extended
-    // precision, while the whole number fits 32 bits.
+    // Edits take the whole-number form for whole values above 999999 that
+    // fit 32 bits; any other value keeps its full value in floating point.
     void amountFormOnEdit_data()
     {
         QTest::addColumn<int>("kind");
@@ -69,9 +69,10 @@ private slots:
         QTest::addColumn<double>("value");
 
         QTest::newRow("999999") << 0 << "999999" << "double" << 999999.0;
-        QTest::newRow("999999.5") << 0 << "999999.5" << "long" << 999999.0;
-        QTest::newRow("999999.5 debt") << 1 << "999999.5" << "long" << 999999.0;
-        QTest::newRow("1000000.75") << 2 << "1000000.75" << "long" << 1000000.0;
+        QTest::newRow("999999.5") << 0 << "999999.5" << "double" << 999999.5;
+        QTest::newRow("1234567.89 debt") << 1 << "1234567.89" << "double" << 1234567.89;
+        QTest::newRow("1000000.75") << 2 << "1000000.75" << "double" << 1000000.75;
+        QTest::newRow("1000000") << 0 << "1000000" << "long" << 1000000.0;
         QTest::newRow("1e6") << 1 << "1e6" << "long" << 1000000.0;
         QTest::newRow("-2000000") << 2 << "-2000000" << "double" << -2000000.0;
         QTest::newRow("2147483648") << 0 << "2147483648" << "double" << 2147483648.0;
@@ -172,9 +173,9 @@ private slots:
         IncomeInput big;
         big.amount = "2147483648";
         addIncome(w, big);                           // 2: floating beyond 32 bits
-        addIncome(w, IncomeInput());                 // 3: edited below to 999999 whole
+        addIncome(w, IncomeInput());                 // 3: edited below to a whole number
         QVERIFY(openEditor(m, P::page(m)->incomeTable_2, "income", 3));
-        P::eiDialog(m)->amountLineEdit->setText("999999.5");
+        P::eiDialog(m)->amountLineEdit->setText("1500000");
         P::eiDialog(m)->okButton->click();
         QCOMPARE(P::iList(m)[2].getAmountType(), std::string("long"));
 
@@ -226,8 +227,8 @@ private slots:
         P::eeDialog(m)->okButton->click();
         QCOMPARE(describe(P::eList(m).front()), expenseBefore);
 
-        // The table keeps its 6-digit display of the same value.
-        QCOMPARE(P::page(m)->incomeTable_2->item(0, 3)->text(), QString("123457"));
+        // The table shows the same value, to the cent.
+        QCOMPARE(P::page(m)->incomeTable_2->item(0, 3)->text(), QString("123456.7"));
     }
 
     // Changed fields reach the entry; the taxable flag and the ID code stay;

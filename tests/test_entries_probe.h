@@ -85,6 +85,7 @@ struct MainBudgetProbe
     static QString debtTotal(MainBudget* m) { return m->bd->totalMonthlyDebtLineEdit->text(); }
     static QString expenseTotal(MainBudget* m) { return m->bd->totalMonthlyExpensesLineEdit->text(); }
     static QString balance(MainBudget* m) { return m->bd->currentBalanceLineEdit->text(); }
+    static QString statement(MainBudget* m) { return QString::fromLatin1(m->getIncomeStatement().c_str()); }
 
     // Savings, inventory and reminders pages.
     static SavingsList& sList(MainBudget* m) { return m->sList; }

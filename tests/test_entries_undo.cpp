@@ -182,10 +182,10 @@ private slots:
         QVERIFY(openEditor(m, P::page(m)->incomeTable_2, "income", 1));
         P::eiDialog(m)->amountLineEdit->setText("500");
         P::eiDialog(m)->okButton->click();
-        // A whole-number amount of 999999 (an edit of 999999.5).
+        // A whole-number amount, by an edit.
         addIncome(w, income("Y", "1"));
         QVERIFY(openEditor(m, P::page(m)->incomeTable_2, "income", 2));
-        P::eiDialog(m)->amountLineEdit->setText("999999.5");
+        P::eiDialog(m)->amountLineEdit->setText("1500000");
         P::eiDialog(m)->okButton->click();
 
         pushDeleteIncome(m, 1);
@@ -199,8 +199,8 @@ private slots:
         QCOMPARE(P::iList(m)[0].getAmountType(), std::string("double"));
         QCOMPARE(P::iList(m)[0].getAmount(), 500.0);
         QCOMPARE(P::iList(m)[1].getAmountType(), std::string("long"));
-        QCOMPARE(P::iList(m)[1].getLAmount(), 999999.0);
-        QCOMPARE(P::incomeTotal(m), QString("1000499"));
+        QCOMPARE(P::iList(m)[1].getLAmount(), 1500000.0);
+        QCOMPARE(P::incomeTotal(m), QString("1500500"));
 
         // Debts: the first and the last of three.
         for (const char* name : {"D1", "D2", "D3"}) {
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(P::eList(m)[0].getLAmount(), 3000000.0);
         QCOMPARE(P::eList(m)[0].getPenalty(), 0.75);
         QCOMPARE(P::expenseTotal(m), QString("3000050"));
-        QCOMPARE(P::balance(m), QString("-1999775"));
+        QCOMPARE(P::balance(m), QString("-1499774"));
     }
 
     void debtAndExpenseAddsUndoAndRedo()

@@ -296,13 +296,17 @@ inline void amountRows()
     QTest::newRow("debt, 999999") << "debt" << "999999" << "" << "double 999999";
     QTest::newRow("expenses, whole number") << "expenses" << "1234567" << "" << "long 1234567";
     QTest::newRow("expenses, negative") << "expenses" << "-20.25" << "" << "double -20.25";
+    QTest::newRow("income, cents past a million") << "income" << "1234567.5" << "" << "double 1234567.5";
+    QTest::newRow("debt, past 32 bits") << "debt" << "3000000000.25" << "" << "double 3000000000.25";
+    QTest::newRow("savings, cents past a million") << "savings" << "2000000.75" << "" << "double 2000000.75";
     QTest::newRow("savings, zero") << "savings" << "0" << "" << "double 0";
     QTest::newRow("savings, whole number") << "savings" << "3000000" << "" << "long 3000000";
-    // Get Money leaves a whole-number account of 500000, and one of -1000000.
+    // Get Money leaves an account of 500000, and one of -1000000, in floating
+    // form.
     QTest::newRow("savings, small whole number") << "savings" << "2000000" << "1500000"
-                                                 << "long 500000";
+                                                 << "double 500000";
     QTest::newRow("savings, negative whole number") << "savings" << "2000000" << "3000000"
-                                                    << "long -1000000";
+                                                    << "double -1000000";
 }
 
 // The kind's entry X set up as a row of amountRows gives it, with the entry

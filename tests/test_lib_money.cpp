@@ -1,5 +1,5 @@
 // Money moves between a savings entry and the budget: the form the new
-// balance takes, the expense or income recorded, and totals at the edges
+// balance takes, the expense or income recorded, and balances at the edges
 // of the whole-number range.
 #include <QtTest>
 
@@ -61,31 +61,38 @@ void TestLibMoney::newBalanceForm_data()
     QTest::addColumn<double>("A");
     QTest::addColumn<double>("L");
 
+    // The new balance takes the amount form of its value: whole-number form
+    // for a whole value above 999999 that fits 32 bits, else floating with
+    // nothing cut.
     // Deposits
     QTest::newRow("save, stays double") << false << 200.25 << "save" << 100.5 << "double" << 300.75 << 0.0;
-    QTest::newRow("save, truncation crosses") << false << 999999.0 << "save" << 1.5 << "long" << 0.0 << 1000000.0;
-    QTest::newRow("save, truncation stays") << false << 999999.0 << "save" << 0.9 << "double" << 999999.9 << 0.0;
-    QTest::newRow("save into large long") << true << 2000000.0 << "save" << 10.75 << "long" << 0.0 << 2000010.0;
+    QTest::newRow("save past a million keeps its half") << false << 999999.0 << "save" << 1.5 << "double" << 1000000.5 << 0.0;
+    QTest::newRow("save to a whole million") << false << 999999.5 << "save" << 0.5 << "long" << 0.0 << 1000000.0;
+    QTest::newRow("save, below a million") << false << 999999.0 << "save" << 0.9 << "double" << 999999.9 << 0.0;
+    QTest::newRow("save cents into large long") << true << 2000000.0 << "save" << 10.75 << "double" << 2000010.75 << 0.0;
+    QTest::newRow("save whole into large long") << true << 2000000.0 << "save" << 10.0 << "long" << 0.0 << 2000010.0;
     QTest::newRow("save into small long") << true << 500.0 << "save" << 100.0 << "double" << 600.0 << 0.0;
-    QTest::newRow("saveL drops fraction") << false << 100.75 << "saveL" << 5.0 << "double" << 105.0 << 0.0;
-    QTest::newRow("saveL crosses") << false << 999000.5 << "saveL" << 1000.0 << "long" << 0.0 << 1000000.0;
+    QTest::newRow("saveL keeps the fraction") << false << 100.75 << "saveL" << 5.0 << "double" << 105.75 << 0.0;
+    QTest::newRow("saveL crosses") << false << 999000.0 << "saveL" << 1000.0 << "long" << 0.0 << 1000000.0;
     // Withdrawals
     QTest::newRow("get below zero") << false << 200.0 << "get" << 300.0 << "double" << -100.0 << 0.0;
-    QTest::newRow("get from long, large rest") << true << 2000000.0 << "get" << 0.5 << "long" << 0.0 << 1999999.0;
-    QTest::newRow("get from long, 999999.5") << true << 1000000.0 << "get" << 0.5 << "long" << 0.0 << 999999.0;
+    QTest::newRow("get cents from long") << true << 2000000.0 << "get" << 0.5 << "double" << 1999999.5 << 0.0;
+    QTest::newRow("get whole from long") << true << 2000000.0 << "get" << 1.0 << "long" << 0.0 << 1999999.0;
     QTest::newRow("get from long, small rest") << true << 1000000.0 << "get" << 1.5 << "double" << 999998.5 << 0.0;
-    QTest::newRow("getL from long stays long") << true << 1000000.0 << "getL" << 999999.0 << "long" << 0.0 << 1.0;
-    QTest::newRow("getL from long, negative") << true << 1000000.0 << "getL" << 2000000.0 << "long" << 0.0 << -1000000.0;
-    QTest::newRow("getL from double") << false << 500.5 << "getL" << 600.0 << "double" << -99.0 << 0.0;
-    QTest::newRow("getL from double, large") << false << 3000000.5 << "getL" << 1.0 << "long" << 0.0 << 2999999.0;
+    QTest::newRow("getL from long, small rest") << true << 1000000.0 << "getL" << 999999.0 << "double" << 1.0 << 0.0;
+    QTest::newRow("getL from long, negative") << true << 1000000.0 << "getL" << 2000000.0 << "double" << -1000000.0 << 0.0;
+    QTest::newRow("getL from double keeps the half") << false << 500.5 << "getL" << 600.0 << "double" << -99.5 << 0.0;
+    QTest::newRow("getL from double, large") << false << 3000000.5 << "getL" << 1.0 << "double" << 2999999.5 << 0.0;
     // A negative balance in the other field is kept, not dropped.
     QTest::newRow("get from negative long") << true << -100.0 << "get" << 50.0 << "double" << -150.0 << 0.0;
-    QTest::newRow("getL from negative double") << false << -100.5 << "getL" << 50.0 << "long" << 0.0 << -150.0;
-    // Totals past the 32-bit range saturate.
-    QTest::newRow("saveL past the top") << true << double(INT_MAX) << "saveL" << double(INT_MAX) << "long" << 0.0 << double(INT_MAX);
-    QTest::newRow("save huge double") << false << 0.0 << "save" << 1e300 << "long" << 0.0 << double(INT_MAX);
-    QTest::newRow("getL past the bottom") << true << -2000000000.0 << "getL" << 2000000000.0 << "long" << 0.0 << double(INT_MIN);
-    QTest::newRow("get huge from long") << true << 2000000.0 << "get" << -1e300 << "long" << 0.0 << double(INT_MAX);
+    QTest::newRow("getL from negative double") << false << -100.5 << "getL" << 50.0 << "double" << -150.5 << 0.0;
+    // Balances past the 32-bit range keep their full value.
+    QTest::newRow("largest whole") << true << double(INT_MAX) - 1 << "saveL" << 1.0 << "long" << 0.0 << double(INT_MAX);
+    QTest::newRow("saveL past the top") << true << double(INT_MAX) << "saveL" << double(INT_MAX) << "double" << 2.0 * INT_MAX << 0.0;
+    QTest::newRow("save 3e9 into 100") << false << 100.0 << "save" << 3e9 << "double" << 3000000100.0 << 0.0;
+    QTest::newRow("save huge double") << false << 0.0 << "save" << 1e300 << "double" << 1e300 << 0.0;
+    QTest::newRow("getL past the bottom") << true << -2000000000.0 << "getL" << 2000000000.0 << "double" << -4e9 << 0.0;
+    QTest::newRow("get -3e9 from 100") << false << 100.0 << "get" << -3e9 << "double" << 3000000100.0 << 0.0;
 }
 
 void TestLibMoney::newBalanceForm()

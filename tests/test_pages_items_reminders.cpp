@@ -68,7 +68,7 @@ private slots:
         longName.name = QString(120, 'n');
         longName.itemID = "";
         addItem(w, longName);
-        addItem(w, item("odd", "7.9", "12abc"));
+        addItem(w, item("odd", "7x", "12abc"));   // the fields refuse the letters
 
         QCOMPARE(rows(P::id(m)->inventoryTable),
                  QStringList({"CHAIR|chair|4|12.5", "LAMP|lamp|0|1234.57",
@@ -395,7 +395,7 @@ private slots:
                     text = button->text();
                 QVERIFY2(text == e.text, qPrintable(at + " text " + text));
                 if (auto* line = qobject_cast<QLineEdit*>(widget))
-                    QVERIFY2(line->text().isEmpty() && !line->validator(), qPrintable(at));
+                    QVERIFY2(line->text().isEmpty(), qPrintable(at));
             }
         }
         QStringList natures;

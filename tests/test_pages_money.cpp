@@ -53,20 +53,24 @@ class TestPagesMoney : public QObject
 private slots:
     void init() { fixToday(); }
 
-    // The whole-number move only above 999999.0 and within 32 bits; the
-    // account's new form is the library's.
+    // The whole-number move only for whole amounts above 999999 within 32
+    // bits; the account takes the form of its new balance, past 32 bits in
+    // full.
     void saveMoneyAmounts_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("account");
         QTest::addColumn<QString>("expense");
         QTest::newRow("999999") << "999999" << "long 1000099" << "double 999999";
-        QTest::newRow("999999.5") << "999999.5" << "long 1000099" << "long 999999";
+        QTest::newRow("999999.5") << "999999.5" << "double 1000099.5" << "double 999999.5";
+        QTest::newRow("1234567.5") << "1234567.5" << "double 1234667.5" << "double 1234567.5";
         QTest::newRow("1000000") << "1000000" << "long 1000100" << "long 1000000";
         QTest::newRow("-100") << "-100" << "double 0" << "double -100";
-        QTest::newRow("2147483648") << "2147483648" << "long 2147483647" << "double 2147483648";
-        QTest::newRow("3e9") << "3e9" << "long 2147483647" << "double 3000000000";
+        QTest::newRow("2147483647") << "2147483647" << "double 2147483747" << "long 2147483647";
+        QTest::newRow("2147483648") << "2147483648" << "double 2147483748" << "double 2147483648";
+        QTest::newRow("3e9") << "3e9" << "double 3000000100" << "double 3000000000";
         QTest::newRow("nan") << "nan" << "double 100" << "double 0";
+        QTest::newRow("12,50: the comma is refused") << "12,50" << "double 1350" << "double 1250";
     }
 
     void saveMoneyAmounts()
@@ -90,12 +94,14 @@ private slots:
         QTest::addColumn<QString>("account");
         QTest::addColumn<QString>("income");
         QTest::newRow("999999") << "999999" << "double -999499" << "double 999999";
-        QTest::newRow("999999.5") << "999999.5" << "double -999499" << "long 999999";
+        QTest::newRow("999999.5") << "999999.5" << "double -999499.5" << "double 999999.5";
+        QTest::newRow("1234567.5") << "1234567.5" << "double -1234067.5" << "double 1234567.5";
         QTest::newRow("1000000") << "1000000" << "double -999500" << "long 1000000";
         QTest::newRow("-100") << "-100" << "double 600" << "double -100";
         QTest::newRow("2147483648") << "2147483648" << "double -2147483148"
                                     << "double 2147483648";
         QTest::newRow("3e9") << "3e9" << "double -2999999500" << "double 3000000000";
+        QTest::newRow("-3e9") << "-3e9" << "double 3000000500" << "double -3000000000";
         QTest::newRow("nan") << "nan" << "double 500" << "double 0";
     }
 

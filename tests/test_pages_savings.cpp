@@ -48,21 +48,21 @@ class TestPagesSavings : public QObject
 private slots:
     void init() { fixToday(); }
 
-    // Adding decides the form by the truncated whole number; an amount past
-    // the 32-bit range keeps its full value in floating point.
+    // Whole values above 999999 that fit 32 bits are held whole; every other
+    // amount keeps its full value in floating point, shown to the cent.
     void addAmountForms_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("held");
         QTest::addColumn<QString>("cell");
         QTest::newRow("999999") << "999999" << "double 999999" << "999999";
-        QTest::newRow("999999.5") << "999999.5" << "double 999999.5" << "1e+06";
+        QTest::newRow("999999.5") << "999999.5" << "double 999999.5" << "999999.5";
         QTest::newRow("1000000") << "1000000" << "long 1000000" << "1000000";
-        QTest::newRow("1234567.89") << "1234567.89" << "long 1234567" << "1234567";
+        QTest::newRow("1234567.89") << "1234567.89" << "double 1234567.8899999999" << "1234567.89";
         QTest::newRow("-100") << "-100" << "double -100" << "-100";
-        QTest::newRow("-2000000") << "-2000000" << "double -2000000" << "-2e+06";
-        QTest::newRow("2147483648") << "2147483648" << "double 2147483648" << "2.14748e+09";
-        QTest::newRow("3e9") << "3e9" << "double 3000000000" << "3e+09";
+        QTest::newRow("-2000000") << "-2000000" << "double -2000000" << "-2000000";
+        QTest::newRow("2147483648") << "2147483648" << "double 2147483648" << "2147483648";
+        QTest::newRow("3e9") << "3e9" << "double 3000000000" << "3000000000";
         QTest::newRow("nan") << "nan" << "double 0" << "0";
         QTest::newRow("12abc") << "12abc" << "double 12" << "12";
         QTest::newRow("empty") << "" << "double 0" << "0";
@@ -82,19 +82,19 @@ private slots:
         QCOMPARE(P::savingsBalance(m), cell);
     }
 
-    // Edits and the money moves take the whole-number form above 999999.0,
-    // while the whole number fits 32 bits.
+    // Edits take the same forms as adding.
     void editAmountForms_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("held");
         QTest::newRow("999999") << "999999" << "double 999999";
-        QTest::newRow("999999.5") << "999999.5" << "long 999999";
+        QTest::newRow("999999.5") << "999999.5" << "double 999999.5";
         QTest::newRow("1000000") << "1000000" << "long 1000000";
+        QTest::newRow("1000000.01") << "1000000.01" << "double 1000000.01";
         QTest::newRow("-100") << "-100" << "double -100";
         QTest::newRow("2147483648") << "2147483648" << "double 2147483648";
         QTest::newRow("3e9") << "3e9" << "double 3000000000";
-        QTest::newRow("nan") << "nan" << "double 0";
+        QTest::newRow("letters are refused") << "nan" << "long 2000000";
     }
 
     void editAmountForms()
@@ -148,7 +148,7 @@ private slots:
     }
 
     // The balance adds the floating amounts while no entry is whole, else
-    // both fields of every entry, truncated after each one.
+    // both fields of every entry, the sum's fraction dropped once.
     void balanceWithMixedForms_data()
     {
         QTest::addColumn<QStringList>("amounts");
@@ -157,7 +157,7 @@ private slots:
         QTest::newRow("none") << QStringList() << "0" << "0";
         QTest::newRow("100.5 and 2000000") << QStringList({"100.5", "2000000"}) << "2000100"
                                            << "100.5";
-        QTest::newRow("0.6, 0.6, 2000000") << QStringList({"0.6", "0.6", "2000000"}) << "2000000"
+        QTest::newRow("0.6, 0.6, 2000000") << QStringList({"0.6", "0.6", "2000000"}) << "2000001"
                                            << "1.2";
         QTest::newRow("2000000 and -0.5") << QStringList({"2000000", "-0.5"}) << "1999999"
                                           << "2000000";
@@ -343,7 +343,7 @@ private slots:
         QCOMPARE(heldAmount(P::sList(m)[1]), QString("long 1000000"));
         P::stack(m).redo();
         QCOMPARE(namesOf(P::sList(m)), QStringList({"A:1", "C:2"}));
-        QCOMPARE(P::savingsBalance(m), QString("1.0001e+06"));   // no whole entry left
+        QCOMPARE(P::savingsBalance(m), QString("1000099.5"));   // no whole entry left
         QCOMPARE(P::balance(m), QString("0"));   // the budget balance never moves
 
         // Interest and an edit keep every entry in place: the commands hold.

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -28,6 +29,7 @@ struct MainBudgetProbe
     static ExpenseList& eList(MainBudget* m) { return m->eList; }
     static ZeltoTabWidget& tabs(MainBudget* m) { return m->mainBudgetTab; }
     static ZeltoCalendarWidget* calendar(MainBudget* m) { return m->bd->calendar; }
+    static QString expensesTotal(MainBudget* m) { return m->bd->totalMonthlyExpensesLineEdit->text(); }
     static std::string statement(MainBudget* m) { return m->getIncomeStatement(); }
     static IncomeStatementDialog* statementDialog(MainBudget* m) { return m->isDialog; }
     static MainWindow* chartWindow(MainBudget* m) { return m->window; }
@@ -54,11 +56,11 @@ struct MainBudgetProbe
 
 using P = MainBudgetProbe;
 
-// Amounts above 999999 take the whole-number form, as when typed.
+// Amounts take the form they take when typed.
 inline void addIncomeEntry(MainBudget* m, const std::string& name, double amount, const QDate& day)
 {
     const Date date(day.year(), day.month(), day.day(), 0, 0, 0);
-    if (amount > 999999)
+    if (takesWholeForm(amount))
         ::addLIncome(name, static_cast<long>(amount), false, 0.0f, date, SALARY, 0.0f, "", 0, P::iList(m));
     else
         ::addIncome(name, amount, false, 0.0f, date, SALARY, 0.0f, "", 0, P::iList(m));
@@ -69,7 +71,7 @@ inline void addIncomeEntry(MainBudget* m, const std::string& name, double amount
 inline void addDebtEntry(MainBudget* m, const std::string& name, double amount, const QDate& day)
 {
     const Date date(day.year(), day.month(), day.day(), 0, 0, 0);
-    if (amount > 999999)
+    if (takesWholeForm(amount))
         ::addLDebt(name, static_cast<long>(amount), true, 0.0f, LOW, date, "", 1, 0, P::dList(m));
     else
         ::addDebt(name, amount, true, 0.0f, LOW, date, "", 1, 0, P::dList(m));
@@ -79,7 +81,7 @@ inline void addDebtEntry(MainBudget* m, const std::string& name, double amount, 
 inline void addExpenseEntry(MainBudget* m, const std::string& name, double amount, const QDate& day)
 {
     const Date date(day.year(), day.month(), day.day(), 0, 0, 0);
-    if (amount > 999999)
+    if (takesWholeForm(amount))
         ::addLExpense(name, static_cast<long>(amount), LOW, 0.0, date, "", 0, P::eList(m));
     else
         ::addExpense(name, amount, LOW, 0.0, date, "", 0, P::eList(m));

@@ -9,9 +9,11 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <memory>
 
+#include "app_setup.h"
 #include "user_prompter.h"
 
 namespace {
@@ -64,18 +66,111 @@ void releaseDeferred()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The text of a PDF, through poppler's pdftotext, one line per printed line.
-QStringList pdfLines(const QString& path)
+struct PrintedWord
+{
+    QString text;
+    QRectF box;   // in points, from the page's top left
+};
+
+struct PrintedPage
+{
+    QSizeF size;
+    QList<PrintedWord> words;
+};
+
+// The words of a PDF's first page and where they stand, through pdftotext.
+PrintedPage firstPrintedPage(const QString& path)
 {
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), path,
+                     QStringLiteral("-")});
+    PrintedPage page;
     if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-        return {QStringLiteral("<pdftotext failed: %1>").arg(pdftotext.errorString())};
+        return page;
+    QXmlStreamReader xml(pdftotext.readAllStandardOutput());
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement())
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        const auto number = [&a](const char* name) { return a.value(QLatin1String(name)).toDouble(); };
+        if (xml.name() == QLatin1String("page")) {
+            page.size = QSizeF(number("width"), number("height"));
+        } else if (xml.name() == QLatin1String("word")) {
+            const QRectF box(QPointF(number("xMin"), number("yMin")), QPointF(number("xMax"), number("yMax")));
+            page.words << PrintedWord{xml.readElementText(), box};
+        }
+    }
+    return page;
+}
+
+// The printed lines, top to bottom: words whose boxes end on one baseline.
+QList<QList<PrintedWord>> printedLines(const PrintedPage& page)
+{
+    QList<QList<PrintedWord>> lines;
+    for (const PrintedWord& word : page.words) {
+        auto line = std::find_if(lines.begin(), lines.end(), [&word](const QList<PrintedWord>& l) {
+            return qAbs(l.first().box.bottom() - word.box.bottom()) < 0.5;
+        });
+        if (line == lines.end())
+            lines << QList<PrintedWord>{word};
+        else
+            *line << word;
+    }
+    std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) {
+        return a.first().box.bottom() < b.first().box.bottom();
+    });
+    return lines;
+}
+
+QString lineText(QList<PrintedWord> line)
+{
+    std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.box.left() < b.box.left(); });
+    QStringList texts;
+    for (const PrintedWord& word : line)
+        texts << word.text;
+    return texts.join(QLatin1Char(' '));
+}
+
+// The statement's lines as a reader sees them: blanks closed up, empty lines
+// gone.
+QStringList readLines(const std::string& statement)
+{
     QStringList lines;
-    for (const QString& line : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\n')))
+    for (const QString& line : QString::fromLatin1(statement.c_str()).split(QLatin1Char('\n')))
         if (!line.simplified().isEmpty())
             lines << line.simplified();
     return lines;
+}
+
+// The sheet a preview shows: the white rectangle on the grey desk.
+QRect sheetOf(const QImage& image)
+{
+    QRect sheet;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == qRgb(255, 255, 255))
+                sheet |= QRect(x, y, 1, 1);
+    return sheet;
+}
+
+// The bands of rows on the sheet that hold dark pixels: one per line of
+// text a person can read.
+QList<QPair<int, int>> darkBands(const QImage& image, const QRect& sheet)
+{
+    QList<QPair<int, int>> bands;
+    bool inBand = false;
+    for (int y = sheet.top(); y <= sheet.bottom(); ++y) {
+        bool dark = false;
+        for (int x = sheet.left(); x <= sheet.right() && !dark; ++x)
+            dark = qGray(image.pixel(x, y)) < 160;
+        if (dark && !inBand)
+            bands << qMakePair(y, y);
+        if (dark)
+            bands.last().second = y;
+        inBand = dark;
+    }
+    return bands;
 }
 
 } // namespace
@@ -96,15 +191,21 @@ private slots:
     void onlyTheShownMonthAndTheCalendarDay();
     void showAndClose();
     void escapeAndReplacementRelease();
-    void printsToPdf();
+    void printsReadablyToPdf_data();
+    void printsReadablyToPdf();
     void cancelledPrintPrintsNothing();
     void nothingWithoutBudget();
     void previewRepaintsWithoutLeaking();
+    void previewShowsTheText();
 
 private:
     void fillSmallMonth();
-    // The print dialog's answer: a PDF file, printed or cancelled.
-    void answerPrintToPdf(const QString& pdf, bool print);
+    // Long names and the widest amounts in every block.
+    void fillWideMonth();
+    // The print dialog's answer: a PDF file on that paper, printed or
+    // cancelled.
+    void answerPrintToPdf(const QString& pdf, bool print,
+                          QPageSize::PageSizeId paper = QPageSize::A4);
 
     QList<PrintRequest> printRequests;
     std::function<bool(const PrintRequest&)> printAnswer;
@@ -114,6 +215,7 @@ private:
 
 void TestReportsStatement::initTestCase()
 {
+    applyApplicationFont();   // the screen's font, sized in pixels
     AppClock::setNow(QDateTime(december, QTime(9, 0)));
     qApp->setQuitOnLastWindowClosed(false);
     UserPrompter::setMessageHandler([](const PromptRequest&) { return QMessageBox::No; });
@@ -153,11 +255,21 @@ void TestReportsStatement::fillSmallMonth()
     addExpenseEntry(mb, "Food", 200, december);
 }
 
-void TestReportsStatement::answerPrintToPdf(const QString& pdf, bool print)
+void TestReportsStatement::fillWideMonth()
 {
-    printAnswer = [pdf, print](const PrintRequest& request) {
+    addIncomeEntry(mb, "Consulting fees", 1234567.89, december);
+    addIncomeEntry(mb, "Salary", 5000, december);
+    addDebtEntry(mb, "Mortgage on the house", 987654.32, december);
+    addExpenseEntry(mb, "Household repairs", 1234567.89, december);
+    addExpenseEntry(mb, "Food", -98765.43, december);
+}
+
+void TestReportsStatement::answerPrintToPdf(const QString& pdf, bool print, QPageSize::PageSizeId paper)
+{
+    printAnswer = [pdf, print, paper](const PrintRequest& request) {
         request.printer->setOutputFormat(QPrinter::PdfFormat);
         request.printer->setOutputFileName(pdf);
+        request.printer->setPageSize(QPageSize(paper));
         return print;
     };
 }
@@ -282,15 +394,23 @@ void TestReportsStatement::escapeAndReplacementRelease()
     QVERIFY(topLevelsOf("IncomeStatementDialog").isEmpty());
 }
 
-void TestReportsStatement::printsToPdf()
+void TestReportsStatement::printsReadablyToPdf_data()
 {
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::newRow("A4") << QPageSize::A4;
+    QTest::newRow("Letter") << QPageSize::Letter;
+}
+
+void TestReportsStatement::printsReadablyToPdf()
+{
+    QFETCH(QPageSize::PageSizeId, paper);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("statement.pdf"));
-    answerPrintToPdf(pdf, true);
+    answerPrintToPdf(pdf, true, paper);
 
     P::newRecord(mb);
-    fillSmallMonth();
+    fillWideMonth();
     const int topLevels = QApplication::topLevelWidgets().size();
     menuEntry(mb, QStringLiteral("Print..."))->trigger();
 
@@ -302,12 +422,33 @@ void TestReportsStatement::printsToPdf()
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.read(5), QByteArray("%PDF-"));
-    // Word for word; the long credit lines wrap on the page, and the page
-    // carries its number below.
-    const QString printed = pdfLines(pdf).join(QLatin1Char(' '));
-    const QString statement = QString::fromLatin1(smallMonth.c_str()).simplified();
-    QCOMPARE(printed.left(statement.size()), statement);
-    QCOMPARE(printed.mid(statement.size()).trimmed(), QStringLiteral("1"));
+    const PrintedPage page = firstPrintedPage(pdf);
+    QCOMPARE(page.size.toSize(), QPageSize(paper).size(QPageSize::Point));
+
+    // Print a person reads: every word of a reading size, on the paper.
+    for (const PrintedWord& word : page.words) {
+        QVERIFY2(word.box.height() >= 7 && word.box.height() <= 14,
+                 qPrintable(QStringLiteral("%1 is %2 pt high").arg(word.text).arg(word.box.height())));
+        QVERIFY2(QRectF(QPointF(0, 0), page.size).contains(word.box), qPrintable(word.text));
+    }
+
+    // Line for line: no label is parted from its amount; the page's number
+    // comes last.
+    QStringList printed;
+    for (const QList<PrintedWord>& line : printedLines(page))
+        printed << lineText(line);
+    QCOMPARE(printed, readLines(P::statement(mb)) << QStringLiteral("1"));
+
+    // The deepest credit line: label and amount on one baseline, the amount
+    // after the label.
+    const auto expenses = std::find_if(page.words.begin(), page.words.end(),
+                                       [](const PrintedWord& w) { return w.text == QLatin1String("Expenses"); });
+    QVERIFY(expenses != page.words.end());
+    const auto total = std::find_if(page.words.begin(), page.words.end(), [&](const PrintedWord& w) {
+        return w.text == P::expensesTotal(mb) && w.box.left() > expenses->box.right();
+    });
+    QVERIFY(total != page.words.end());
+    QCOMPARE(total->box.bottom(), expenses->box.bottom());
 }
 
 void TestReportsStatement::cancelledPrintPrintsNothing()
@@ -377,6 +518,35 @@ void TestReportsStatement::previewRepaintsWithoutLeaking()
     releaseDeferred();
     QVERIFY(topLevelsOf("QPrintPreviewDialog").isEmpty());
     QVERIFY(topLevelsOf("IncomeStatementDialog").isEmpty());
+}
+
+void TestReportsStatement::previewShowsTheText()
+{
+    P::newRecord(mb);
+    fillWideMonth();
+
+    QImage shown;
+    QTimer::singleShot(0, this, [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        preview->resize(800, 1000);
+        QCoreApplication::processEvents();
+        shown = preview->findChild<QPrintPreviewWidget*>()->grab().toImage();
+        QTest::keyClick(preview, Qt::Key_Escape);
+    });
+    menuEntry(mb, QStringLiteral("Print preview..."))->trigger();
+    QVERIFY(!shown.isNull());
+
+    // One band of dark print per line of the statement, and the page's
+    // number; the statement starts near the sheet's top.
+    const QRect sheet = sheetOf(shown);
+    QVERIFY(sheet.height() > 500);
+    const QList<QPair<int, int>> bands = darkBands(shown, sheet);
+    QCOMPARE(bands.size(), readLines(P::statement(mb)).size() + 1);
+    QVERIFY(bands.first().first < sheet.top() + sheet.height() / 8);
+    for (const auto& band : bands)
+        QVERIFY(band.second - band.first >= 4);   // a line, not a speck
 }
 
 QTEST_MAIN(TestReportsStatement)

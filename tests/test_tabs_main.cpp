@@ -84,8 +84,12 @@ struct MainBudgetProbe
             {"0.1", text(m->getCharAmountForIncome(0.1)), "0.1"},
             {"zero", text(m->getCharAmountForIncome(0)), "0"},
             {"negative", text(m->getCharAmountForDebt(-20)), "-20"},
-            {"exponent", text(m->getCharAmountForMonthlyIncome(1234567.89)), "1.23457e+06"},
-            {"carry", text(m->getCharAmountForMonthlyDebt(999999.5)), "1e+06"},
+            // Money shows to the cent while it fits 15 characters.
+            {"cents past a million", text(m->getCharAmountForMonthlyIncome(1234567.89)), "1234567.89"},
+            {"no carry", text(m->getCharAmountForMonthlyDebt(999999.5)), "999999.5"},
+            {"widest with cents", text(m->getCharAmountForExpenses(-12345678901.25)), "-12345678901.25"},
+            {"too wide for cents", text(m->getCharAmountForCurrentBalance(1e15 + 0.5)), "1e+15"},
+            {"huge", text(m->getCharAmountForSavingsCurrentBalance(1e308)), "1e+308"},
             {"small plain", text(m->getCharNetAmountForExpenses(0.0001)), "0.0001"},
             {"small exponent", text(m->getCharPenaltyForExpenses(0.00001)), "1e-05"},
             {"tax", text(m->getCharTaxForIncome(12.5f)), "12.5"},
@@ -380,29 +384,45 @@ private slots:
         QCOMPARE(P::balance(mb), QString("-21.4"));
     }
 
-    void wholeNumberTotalDropsEachFraction_data()
+    // The whole-number total is the exact sum with its fraction dropped
+    // once, wherever the whole-number entry stands.
+    void wholeNumberTotalDropsTheFractionOnce_data()
     {
-        QTest::addColumn<bool>("longFirst");
-        QTest::newRow("long first") << true;
-        QTest::newRow("long last") << false;
+        QTest::addColumn<QStringList>("expenses");   // "L<n>" is whole-number form
+        QTest::addColumn<QString>("total");
+        QTest::newRow("long first") << QStringList{"L2000000", "10.7"} << "2000010";
+        QTest::newRow("long last") << QStringList{"10.7", "L2000000"} << "2000010";
+        QTest::newRow("three fractions") << QStringList{"875", "99.95", "L1000000"} << "1000974";
+        QStringList hundred(100, QStringLiteral("9.99"));
+        QTest::newRow("a hundred of 9.99") << (hundred << "L1000000") << "1000999";
+        QTest::newRow("negative fraction") << QStringList{"L1000000", "-0.5"} << "999999";
+        QTest::newRow("past 32 bits: floating, in full")
+            << QStringList{"L2000000000", "L2000000000", "0.5"} << "4000000000.5";
     }
 
-    void wholeNumberTotalDropsEachFraction()
+    void wholeNumberTotalDropsTheFractionOnce()
     {
-        QFETCH(bool, longFirst);
-        if (longFirst)
-            lIncome(mb, "big", 2000000, day(1, 3, 2011));
-        income(mb, "small", 10.7, day(2, 3, 2011));
-        if (!longFirst)
-            lIncome(mb, "big", 2000000, day(1, 3, 2011));
-
+        QFETCH(QStringList, expenses);
+        for (const QString& a : expenses) {
+            if (a.startsWith('L'))
+                lExpense(mb, "big", a.mid(1).toLong(), day(1, 3, 2011));
+            else
+                expense(mb, "small", a.toDouble(), day(2, 3, 2011));
+        }
         P::refresh(mb);
+        QTEST(P::expenseTotal(mb), "total");
+    }
 
+    void wholeNumberFormatterClearsTheFlag()
+    {
+        lIncome(mb, "big", 2000000, day(1, 3, 2011));
+        income(mb, "small", 10.7, day(2, 3, 2011));
+        P::refresh(mb);
         QCOMPARE(P::incomeTotal(mb), QString("2000010"));
         QCOMPARE(P::balance(mb), QString("2000010"));
         // The whole-number formatter cleared the flag after use.
         income(mb, "third", 1.5, day(3, 3, 2011));
-        P::iList(mb).erase(P::iList(mb).begin() + (longFirst ? 0 : 1));
+        P::iList(mb).erase(P::iList(mb).begin());
         P::refresh(mb);
         QCOMPARE(P::incomeTotal(mb), QString("12.2"));
     }
@@ -432,17 +452,20 @@ private slots:
         QTest::newRow("all empty") << "" << "" << "" << "0" << "0";
         QTest::newRow("whole-number income alone") << "L2000000" << "" << "" << "2000000" << "2000000";
         QTest::newRow("big debt forces whole numbers") << "500" << "L2000000" << "" << "500" << "-1999500";
-        QTest::newRow("shown digits enter the balance")
-            << "600000.25,600000.25" << "" << "" << "1.2e+06" << "1200000";
+        QTest::newRow("fractions past a million kept")
+            << "600000.25,600000.25" << "" << "" << "1200000.5" << "1200000.5";
         QTest::newRow("plain floating") << "1000.5" << "200.25" << "100" << "1000.5" << "700.25";
         QTest::newRow("floating expense above the limit")
-            << "" << "" << "1000000.5" << "0" << "-1000000";
-        // Totals and the balance add up 32-bit amounts in 64 bits.
+            << "" << "" << "1000000.5" << "0" << "-1000000.5";
+        QTest::newRow("whole total, fractional balance")
+            << "L2000000" << "" << "0.25" << "2000000" << "1999999.75";
+        // Totals and balances past 32 bits show in floating form, in full.
         QTest::newRow("whole-number incomes past 32 bits")
             << "L2000000000,L2000000000" << "" << "" << "4000000000" << "4000000000";
         QTest::newRow("whole-number debts past 32 bits")
             << "500" << "L2000000000,L2000000000" << "" << "500" << "-3999999500";
-        QTest::newRow("floating income past 32 bits") << "5000000000" << "" << "" << "5e+09" << "5000000000";
+        QTest::newRow("floating income past 32 bits") << "5000000000" << "" << "" << "5000000000" << "5000000000";
+        QTest::newRow("income of 1e308") << "1e308" << "" << "" << "1e+308" << "1e+308";
     }
 
     void balanceForms()
@@ -488,7 +511,7 @@ private slots:
             addSavings("c", 10.7, 0.0f, BANK, today, "", P::sList(mb));
         }
         P::refreshSavings(mb);
-        QCOMPARE(P::savingsBalance(mb), QString("2000110"));
+        QCOMPARE(P::savingsBalance(mb), QString("2000111"));   // .2 dropped once
 
         {
             QMutexLocker locker(&P::lock(mb));
@@ -504,7 +527,7 @@ private slots:
             addLSavings("e", 2000000000, 0.0f, BANK, today, "", P::sList(mb));
         }
         P::refreshSavings(mb);
-        QCOMPARE(P::savingsBalance(mb), QString("4000000110"));
+        QCOMPARE(P::savingsBalance(mb), QString("4000000111.2"));   // floating, in full
     }
 
     // ---- Tables ----

@@ -12,9 +12,14 @@
 #include "edited_debt_dialog.h"
 #include "edited_expenses_dialog.h"
 #include "edited_income_dialog.h"
+#include "edited_savings_dialog.h"
 #include "expenses_dialog.h"
+#include "get_money_dialog.h"
 #include "income_dialog.h"
 #include "income_statement_dialog.h"
+#include "item_dialog.h"
+#include "save_money_dialog.h"
+#include "savings_dialog.h"
 
 namespace {
 
@@ -139,6 +144,43 @@ void checkEntryDialog(QDialog* dialog, const char* objectName, QSize size, const
     checkFields(box, fields);
 }
 
+// Every dialog that has a field to type into, made anew by its class name.
+std::unique_ptr<QDialog> makeDialog(const QString& className)
+{
+    if (className == "IncomeDialog") return std::make_unique<IncomeDialog>(nullptr);
+    if (className == "EditedIncomeDialog") return std::make_unique<EditedIncomeDialog>(nullptr);
+    if (className == "DebtDialog") return std::make_unique<DebtDialog>(nullptr);
+    if (className == "EditedDebtDialog") return std::make_unique<EditedDebtDialog>(nullptr);
+    if (className == "ExpensesDialog") return std::make_unique<ExpensesDialog>(nullptr);
+    if (className == "EditedExpensesDialog") return std::make_unique<EditedExpensesDialog>(nullptr);
+    if (className == "SavingsDialog") return std::make_unique<SavingsDialog>(nullptr);
+    if (className == "EditedSavingsDialog") return std::make_unique<EditedSavingsDialog>(nullptr);
+    if (className == "ItemDialog") return std::make_unique<ItemDialog>(nullptr);
+    if (className == "SaveMoneyDialog") return std::make_unique<SaveMoneyDialog>(nullptr);
+    return std::make_unique<GetMoneyDialog>(nullptr);
+}
+
+struct NumberField {
+    const char* dialog;
+    const char* field;
+    bool count;   // a whole count rather than a decimal
+};
+
+const QList<NumberField> kNumberFields = {
+    {"IncomeDialog", "amountLineEdit", false}, {"IncomeDialog", "taxLineEdt", false},
+    {"EditedIncomeDialog", "amountLineEdit", false}, {"EditedIncomeDialog", "taxLineEdt", false},
+    {"DebtDialog", "amountLineEdit", false}, {"DebtDialog", "APRLineEdit", false},
+    {"DebtDialog", "numberOfMonthsLineEdit", true},
+    {"EditedDebtDialog", "amountLineEdit", false}, {"EditedDebtDialog", "APRLineEdit", false},
+    {"EditedDebtDialog", "numberOfMonthsLineEdit", true},
+    {"ExpensesDialog", "amountLineEdit", false}, {"ExpensesDialog", "penaltyLineEdit", false},
+    {"EditedExpensesDialog", "amountLineEdit", false}, {"EditedExpensesDialog", "penaltyLineEdit", false},
+    {"SavingsDialog", "amountLineEdit", false}, {"SavingsDialog", "APRLineEdit", false},
+    {"EditedSavingsDialog", "amountLineEdit", false}, {"EditedSavingsDialog", "APRLineEdit", false},
+    {"ItemDialog", "priceLineEdit", false}, {"ItemDialog", "amountLineEdit", true},
+    {"SaveMoneyDialog", "amountLineEdit", false}, {"GetMoneyDialog", "amountLineEdit", false},
+};
+
 } // namespace
 
 class TestWidgetsDialogs : public QObject
@@ -155,6 +197,8 @@ private slots:
     void donateDialog();
     void donateDialogWithoutPicture();
     void incomeStatementDialog();
+    void numberFieldsTakeOnlyNumbers_data();
+    void numberFieldsTakeOnlyNumbers();
 };
 
 void TestWidgetsDialogs::incomeDialogs()
@@ -362,6 +406,52 @@ void TestWidgetsDialogs::incomeStatementDialog()
     QCOMPARE(translated.windowTitle(), QStringLiteral("incomeStatementDialog|Income Statement"));
     QCOMPARE(translated.incomeStatementBox->title(), QStringLiteral("incomeStatementDialog|Income Statement"));
     QCOMPARE(translated.closeButton->text(), QStringLiteral("incomeStatementDialog|Close"));
+}
+
+// Typed key by key: a key the number reading would not read is refused, so
+// what the field shows is what is read.
+void TestWidgetsDialogs::numberFieldsTakeOnlyNumbers_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    // Every number field refuses letters and a decimal comma; the text
+    // fields beside them take anything.
+    for (const NumberField& f : kNumberFields)
+        QTest::addRow("%s %s", f.dialog, f.field) << f.dialog << f.field << "12,5x0" << "1250";
+    QTest::newRow("name") << "IncomeDialog" << "nameLineEdit" << "12,5x0" << "12,5x0";
+    QTest::newRow("item ID") << "ItemDialog" << "IDCodeLineEdit" << "A-1,b" << "A-1,b";
+
+    // A decimal: sign, digits, one point, an exponent after a digit.
+    const QList<QPair<const char*, const char*>> decimals = {
+        {"-1.5e+3", "-1.5e+3"}, {"+.25", "+.25"}, {"1e-05", "1e-05"}, {"1.2.3", "1.23"},
+        {"e5", "5"}, {" 42", "42"}, {"--1", "-1"}, {"1e5e", "1e5"}, {"nan", ""}, {"0x1A", "01"},
+        {"3E9", "3E9"}};
+    for (const auto& d : decimals)
+        QTest::addRow("decimal %s", d.first) << "IncomeDialog" << "amountLineEdit" << d.first << d.second;
+    // A count: sign and digits.
+    const QList<QPair<const char*, const char*>> counts = {
+        {"-3", "-3"}, {"7.9", "79"}, {"12e3", "123"}, {"+6", "+6"}};
+    for (const auto& c : counts)
+        QTest::addRow("count %s", c.first) << "DebtDialog" << "numberOfMonthsLineEdit" << c.first << c.second;
+    // No more than the reading looks at.
+    QTest::newRow("99 characters") << "SaveMoneyDialog" << "amountLineEdit" << QString(120, '7')
+                                   << QString(99, '7');
+}
+
+void TestWidgetsDialogs::numberFieldsTakeOnlyNumbers()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    const std::unique_ptr<QDialog> d = makeDialog(dialog);
+    d->show();
+    auto* line = d->findChild<QLineEdit*>(field);
+    QVERIFY(line);
+    QTest::keyClicks(line, typed);
+    QTEST(line->text(), "shown");
 }
 
 QTEST_MAIN(TestWidgetsDialogs)

@@ -54,31 +54,44 @@ private slots:
         QTest::newRow("day not reached") << false << 1000.0 << 6.0f << mar15 << QDate(2012, 4, 10) << "double"
                                          << 1000.0 << false;
         QTest::newRow("one month") << false << 1000.0 << 6.0f << mar15 << QDate(2012, 4, 15) << "double"
-                                   << 1005.0000001490116 << true;
+                                   << 1005.0 << true;
         QTest::newRow("three months at once") << false << 1000.0 << 12.0f << QDate(2012, 3, 10)
                                               << QDate(2012, 6, 20) << "double" << 1030.0 << true;
         QTest::newRow("31st, shorter month") << false << 1000.0 << 12.0f << QDate(2012, 3, 31)
                                              << QDate(2012, 4, 30) << "double" << 1000.0 << false;
         QTest::newRow("31st, next long month") << false << 1000.0 << 12.0f << QDate(2012, 3, 31)
-                                               << QDate(2012, 5, 31) << "double" << 1020.0000005960464 << true;
+                                               << QDate(2012, 5, 31) << "double" << 1020.0 << true;
         // Across new years.
         QTest::newRow("December into January") << false << 1200.0 << 12.0f << QDate(2011, 12, 15)
-                                               << QDate(2012, 1, 15) << "double" << 1212.0000003576279 << true;
+                                               << QDate(2012, 1, 15) << "double" << 1212.0 << true;
         QTest::newRow("November into January, day ahead") << false << 1200.0 << 12.0f << QDate(2011, 11, 20)
                                                           << QDate(2012, 1, 10) << "double" << 1200.0 << false;
         QTest::newRow("same month a year on") << false << 1000.0 << 6.0f << mar15 << QDate(2013, 3, 15)
                                               << "double" << 1060.0 << true;
         QTest::newRow("two years and two months") << false << 1000.0 << 12.0f << QDate(2010, 3, 15)
-                                                  << QDate(2012, 5, 20) << "double" << 1260.0000095367432 << true;
+                                                  << QDate(2012, 5, 20) << "double" << 1260.0 << true;
         QTest::newRow("later year") << false << 1000.0 << 12.0f << QDate(2013, 1, 1) << QDate(2012, 6, 1)
                                     << "double" << 1000.0 << false;
         // Rates.
         QTest::newRow("rate 0 moves the date") << false << 1000.0 << 0.0f << mar15 << QDate(2012, 4, 15)
                                                << "double" << 1000.0 << true;
         QTest::newRow("negative rate") << false << 1200.0 << -12.0f << mar15 << QDate(2012, 4, 15) << "double"
-                                       << 1187.9999996423721 << true;
+                                       << 1188.0 << true;
         QTest::newRow("floating stays floating") << false << 2000000.0 << 12.0f << mar15 << QDate(2012, 4, 15)
-                                                 << "double" << 2020000.0005960464 << true;
+                                                 << "double" << 2020000.0 << true;
+        // Floating accounts earn whole cents, at the rate as typed.
+        QTest::newRow("cents") << false << 1234.56 << 5.0f << mar15 << QDate(2012, 4, 15) << "double"
+                               << 1239.7 << true;
+        QTest::newRow("a cent's half rounds up") << false << 60.0 << 2.3f << mar15 << QDate(2012, 4, 15)
+                                                 << "double" << 60.12 << true;
+        QTest::newRow("a cent's half, negative rate") << false << 60.0 << -2.3f << mar15
+                                                      << QDate(2012, 4, 15) << "double" << 59.88 << true;
+        QTest::newRow("below half a cent") << false << 1000.01 << 3.0f << mar15 << QDate(2012, 4, 15)
+                                           << "double" << 1002.51 << true;
+        QTest::newRow("odd rate") << false << 2500.0 << 3.7f << mar15 << QDate(2012, 6, 15) << "double"
+                                  << 2523.13 << true;
+        QTest::newRow("amount finer than a cent keeps it") << false << 0.125 << 12.0f << mar15 << QDate(2012, 4, 15)
+                                                  << "double" << 0.125 << true;
         // Whole numbers: cut toward zero, or the floating form past 32 bits.
         QTest::newRow("whole, one month") << true << 1000000.0 << 12.0f << mar15 << QDate(2012, 4, 15) << "long"
                                           << 1010000.0 << true;
@@ -184,7 +197,7 @@ private slots:
             QMutexLocker locker(&W::lock(m));
             return W::sList(m)[0].getAmount();
         };
-        QTRY_COMPARE(amount(), 1005.0000001490116);
+        QTRY_COMPARE(amount(), 1005.0);
         QVERIFY(boxes.shown.isEmpty());
     }
 };

@@ -10,20 +10,20 @@ using namespace zelto_detail;
 
 namespace {
 
-// Amounts above this are kept in the long form.
-constexpr double kDoubleFormLimit = 999999.0;
-constexpr long kLongFormLimit = 999999;
-
-// Applies `move` to a copy of the first savings entry with that code, puts
-// it back in place and returns the entry's name; no match gives "".
-template <class Move>
-std::string moveSavings(SavingsList& sList, int savingsIDCode, Move move)
+// Adds `change` to the balance of the first savings entry with that code,
+// in the form the new balance takes, and returns the entry's name; no match
+// changes nothing and gives "".
+std::string moveSavings(SavingsList& sList, int savingsIDCode, double change)
 {
     const auto found = findByCode(sList, savingsIDCode);
     if (found == sList.end())
         return std::string();
     Savings moved = *found;
-    move(moved, moved.getAmount(), moved.getLAmount());
+    const double balance = moved.getAmount() + moved.getLAmount() + change;
+    if (takesWholeForm(balance))
+        setLongForm(moved, static_cast<long>(balance));
+    else
+        setDoubleForm(moved, balance);
     *found = std::move(moved);
     return found->getName();
 }
@@ -93,67 +93,35 @@ void addLSavingsAgain(std::string name, long lAmount, float APR, SavingsNature n
 }
 
 // Money moves. A is the entry's double field, L its long field and x the
-// amount moved; the field not in use holds 0, so A + L is the balance.
-// Totals past the 32-bit range saturate rather than wrap.
+// amount moved; the field not in use holds 0, so A + L is the balance. The
+// new balance takes the amount form of its value, so no fraction is cut and
+// a balance past 32 bits keeps its full value.
 
 void saveMoney(ExpenseList& eList, SavingsList& sList, int savingsIDCode, double amount,
                PriorityLevel pLevel, Date dueDate, std::string additionalInfo, int tabIndex)
 {
-    const std::string name =
-        moveSavings(sList, savingsIDCode, [amount](Savings& savings, double A, double L) {
-            const double total = A + L + amount;
-            const long whole = truncateToWhole32(total);
-            if (A > kDoubleFormLimit || L > kDoubleFormLimit || whole > kLongFormLimit)
-                setLongForm(savings, whole);
-            else
-                setDoubleForm(savings, total);
-        });
+    const std::string name = moveSavings(sList, savingsIDCode, amount);
     addExpense(name, amount, pLevel, 0.0, dueDate, std::move(additionalInfo), tabIndex, eList);
 }
 
 void saveLMoney(ExpenseList& eList, SavingsList& sList, int savingsIDCode, long lAmount,
                 PriorityLevel pLevel, Date dueDate, std::string additionalInfo, int tabIndex)
 {
-    const std::string name =
-        moveSavings(sList, savingsIDCode, [lAmount](Savings& savings, double A, double L) {
-            const long whole = truncateToWhole32(A + L + static_cast<double>(lAmount));
-            if (whole > kLongFormLimit)
-                setLongForm(savings, whole);
-            else
-                setDoubleForm(savings, static_cast<double>(whole));
-        });
+    const std::string name = moveSavings(sList, savingsIDCode, static_cast<double>(lAmount));
     addLExpense(name, lAmount, pLevel, 0.0, dueDate, std::move(additionalInfo), tabIndex, eList);
 }
 
 void getMoney(SavingsList& sList, IncomeList& iList, int savingsIDCode, double amount,
               Date receivedDate)
 {
-    const std::string name =
-        moveSavings(sList, savingsIDCode, [amount](Savings& savings, double A, double L) {
-            // A + L - x also when L is not positive: a negative long balance
-            // must not be dropped.
-            const double rest = A + L - amount;
-            if (L > 0.0 && rest > kDoubleFormLimit)
-                setLongForm(savings, truncateToWhole32(rest));
-            else
-                setDoubleForm(savings, rest);
-        });
+    const std::string name = moveSavings(sList, savingsIDCode, -amount);
     addIncome(name, amount, false, 0.0f, receivedDate, DIP, 0.0f, std::string(), 0, iList);
 }
 
 void getLMoney(SavingsList& sList, IncomeList& iList, int savingsIDCode, long lAmount,
                Date receivedDate)
 {
-    const std::string name =
-        moveSavings(sList, savingsIDCode, [lAmount](Savings& savings, double A, double L) {
-            const long rest = truncateToWhole32(A + L - static_cast<double>(lAmount));
-            if (A > 0.0 && rest <= kLongFormLimit)
-                setDoubleForm(savings, static_cast<double>(rest));
-            else
-                // With A not positive the rest stays whole whatever its size;
-                // A still counts so that a negative double balance is kept.
-                setLongForm(savings, rest);
-        });
+    const std::string name = moveSavings(sList, savingsIDCode, -static_cast<double>(lAmount));
     addLIncome(name, lAmount, false, 0.0f, receivedDate, DIP, 0.0f, std::string(), 0, iList);
 }
 

@@ -42,3 +42,8 @@ bool fitsWhole32(long double value)
     return value > static_cast<long double>(INT32_MIN) - 1.0L
            && value < static_cast<long double>(INT32_MAX) + 1.0L;
 }
+
+bool takesWholeForm(long double value)
+{
+    return value > 999999.0L && value == std::trunc(value) && fitsWhole32(value);
+}

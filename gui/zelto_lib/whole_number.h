@@ -16,6 +16,12 @@ ZELTO_EXPORT bool fitsWhole32(long double value);
 // Sum or difference of 32-bit amounts, saturated to the 32-bit range.
 ZELTO_EXPORT long clampToWhole32(long long value);
 
+// The amount form: a whole value above 999999 that fits 32 bits is held as
+// a whole number; every other value (a fraction, a small or negative value,
+// one past 32 bits, NaN) keeps its full value in floating form. Every road
+// that stores an amount decides through here.
+ZELTO_EXPORT bool takesWholeForm(long double value);
+
 // The same truncation for totals, which sum many 32-bit amounts and so need
 // 64 bits: NaN gives 0, values beyond the 64-bit range saturate.
 ZELTO_EXPORT long long truncateToWhole64(long double value);

@@ -6,12 +6,12 @@
 
 namespace {
 
-// The whole-number form holds amounts from 1000000 up. A deleted entry that
-// was already held as a whole number (its floating field zero) keeps that
-// form whatever its size, so undoing its deletion gives back its amount.
-bool takesWholeNumberForm(double amount, long lAmount)
+// The caller names the form: a whole number other than 0 is given only for
+// an amount held, or typed, in whole-number form (readAmountField), so a
+// deleted entry comes back in the form it had.
+bool takesWholeNumberForm(long lAmount)
 {
-    return lAmount > 999999 || (amount == 0.0 && lAmount != 0);
+    return lAmount != 0;
 }
 
 // The command's own copy of its entry, in the form its amount takes; the
@@ -19,7 +19,7 @@ bool takesWholeNumberForm(double amount, long lAmount)
 template <typename Entry, typename... Fields>
 Entry* entryCopy(int IDCode, std::string name, double amount, long lAmount, Fields&&... fields)
 {
-    Entry* entry = takesWholeNumberForm(amount, lAmount)
+    Entry* entry = takesWholeNumberForm(lAmount)
                        ? new Entry(std::move(name), lAmount, std::forward<Fields>(fields)...)
                        : new Entry(std::move(name), amount, std::forward<Fields>(fields)...);
     entry->setIDCode(IDCode);

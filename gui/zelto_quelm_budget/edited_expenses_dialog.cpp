@@ -1,7 +1,11 @@
 #include "edited_expenses_dialog.h"
 
+#include "number_field.h"
+
 EditedExpensesDialog::EditedExpensesDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
+    acceptDecimal(amountLineEdit);
+    acceptDecimal(penaltyLineEdit);
 }

@@ -1,7 +1,11 @@
 #include "edited_savings_dialog.h"
 
+#include "number_field.h"
+
 EditedSavingsDialog::EditedSavingsDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
+    acceptDecimal(amountLineEdit);
+    acceptDecimal(APRLineEdit);
 }

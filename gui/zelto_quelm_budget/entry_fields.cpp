@@ -72,16 +72,14 @@ QString plainTextAfterFill(const QString& text)
 
 AmountReading readAmountField(const QString& text)
 {
+    // The form is decided on the extended reading, so a typed fraction too
+    // small for a double still keeps the amount out of the whole-number form.
+    const long double extended = parseExtendedDecimal(text);
     AmountReading reading;
     reading.amount = parseDecimal(text);
-    reading.extended = parseExtendedDecimal(text);
-    reading.lAmount = fitsWhole32(reading.extended) ? truncateToWhole32(reading.extended) : 0;
+    reading.whole = takesWholeForm(extended);
+    reading.lAmount = reading.whole ? static_cast<long>(extended) : 0;
     return reading;
-}
-
-bool editTakesWholeNumber(long double extended)
-{
-    return extended > 999999.0L && fitsWhole32(extended);
 }
 
 QString roundTripText(double value)

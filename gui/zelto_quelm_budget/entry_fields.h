@@ -22,20 +22,15 @@ Nature natureFromText(const QString& text, Nature fallback);
 PriorityLevel priorityFromText(const QString& text, PriorityLevel fallback);
 SavingsNature savingsNatureFromText(const QString& text, SavingsNature fallback);
 
-// An amount field read twice: as a double, and in extended precision.
+// An amount field as the roads store it: its value and the form it takes
+// (takesWholeForm).
 struct AmountReading
 {
-    double amount = 0.0;        // as atof
-    long double extended = 0.0L; // as strtold
-    // Truncated toward zero; 0 when the value lies beyond the 32-bit range,
-    // so that such an amount keeps its full value in floating-point form.
-    long lAmount = 0;
+    double amount = 0.0;   // as atof
+    bool whole = false;    // held as a whole number
+    long lAmount = 0;      // that whole number; 0 in floating form
 };
 AmountReading readAmountField(const QString& text);
-
-// Edits and the money moves take the whole-number form above 999999.0 (in
-// extended precision), as long as the whole number fits 32 bits.
-bool editTakesWholeNumber(long double extended);
 
 // The shortest text that reads back as exactly the same value through the
 // number-field readers.
@@ -104,7 +99,7 @@ bool editedWhole(const EditedAmount& edited, const Entry& stored)
 {
     if (edited.kept)
         return stored.getAmountType() == "long";
-    return editTakesWholeNumber(edited.typed.extended);
+    return edited.typed.whole;
 }
 
 template <typename Entry>
@@ -112,7 +107,7 @@ long editedLAmount(const EditedAmount& edited, const Entry& stored)
 {
     if (edited.kept)
         return truncateToWhole32(static_cast<long double>(stored.getLAmount()));
-    return truncateToWhole32(edited.typed.extended);
+    return edited.typed.lAmount;
 }
 
 template <typename Entry>

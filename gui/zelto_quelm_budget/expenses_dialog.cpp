@@ -1,7 +1,11 @@
 #include "expenses_dialog.h"
 
+#include "number_field.h"
+
 ExpensesDialog::ExpensesDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
+    acceptDecimal(amountLineEdit);
+    acceptDecimal(penaltyLineEdit);
 }

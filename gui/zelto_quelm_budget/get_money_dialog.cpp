@@ -1,7 +1,10 @@
 #include "get_money_dialog.h"
 
+#include "number_field.h"
+
 GetMoneyDialog::GetMoneyDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
+    acceptDecimal(amountLineEdit);
 }

@@ -1,7 +1,11 @@
 #include "income_dialog.h"
 
+#include "number_field.h"
+
 IncomeDialog::IncomeDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
+    acceptDecimal(amountLineEdit);
+    acceptDecimal(taxLineEdt);
 }

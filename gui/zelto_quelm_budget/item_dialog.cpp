@@ -1,7 +1,11 @@
 #include "item_dialog.h"
 
+#include "number_field.h"
+
 ItemDialog::ItemDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
+    acceptDecimal(priceLineEdit);
+    acceptCount(amountLineEdit);
 }

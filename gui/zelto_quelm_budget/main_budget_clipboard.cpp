@@ -40,16 +40,17 @@ void captureToday(int& year, int& month, int& day)
     day = today.day();
 }
 
-// A record's whole number is other than 0 only when the entry held its
-// amount as one (negative ones included): the new entry takes that form.
+// A record holds its amount in one field and 0 in the other; the new entry
+// takes the amount form of that value.
 template <typename WholeOp, typename FloatOp, typename... Fields>
 void addInRecordedForm(const std::string& name, double amount, long lAmount, WholeOp wholeOp,
                        FloatOp floatOp, Fields&&... fields)
 {
-    if (lAmount != 0)
-        wholeOp(name, lAmount, std::forward<Fields>(fields)...);
+    const double value = amount + static_cast<double>(lAmount);
+    if (takesWholeForm(value))
+        wholeOp(name, static_cast<long>(value), std::forward<Fields>(fields)...);
     else
-        floatOp(name, amount, std::forward<Fields>(fields)...);
+        floatOp(name, value, std::forward<Fields>(fields)...);
 }
 
 // A budget kind aimed at: the entry with the row's code is captured, if any

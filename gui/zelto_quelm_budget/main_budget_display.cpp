@@ -5,6 +5,8 @@
 #include <QTableWidgetItem>
 #include <QTextBrowser>
 
+#include <algorithm>
+#include <cmath>
 #include <locale>
 #include <sstream>
 #include <utility>
@@ -21,12 +23,27 @@ namespace {
 // general notation) in the classic locale, so the point stays a point
 // whatever the user's locale.
 template <typename Number>
-std::string numberText(Number value)
+std::string numberText(Number value, int precision = 6)
 {
     std::ostringstream stream;
     stream.imbue(std::locale::classic());
+    stream.precision(precision);
     stream << value;
     return stream.str();
+}
+
+// Money shows to the cent: the same notation with as many significant
+// digits as the whole part and two decimals need (six at least), while the
+// text fits a display buffer's 15 characters; a larger figure falls back to
+// six digits.
+std::string amountText(double value)
+{
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1.0) || !std::isfinite(value))
+        return numberText(value);
+    const int wholeDigits = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    const std::string text = numberText(value, std::max(6, wholeDigits + 2));
+    return text.size() <= 15 ? text : numberText(value);
 }
 
 std::string dateText(const Date& date)
@@ -368,7 +385,7 @@ char* MainBudget::getCharNoOfItemsForInventory(int number)
 
 char* MainBudget::getCharPriceForInventory(double price)
 {
-    copyBounded(cPrice, numberText(price));
+    copyBounded(cPrice, amountText(price));
     return cPrice;
 }
 
@@ -387,7 +404,7 @@ char* MainBudget::getCharSubjectForReminders(std::string subject)
 
 char* MainBudget::getCharAmountForIncome(double amount)
 {
-    copyBounded(cAmount, numberText(amount));
+    copyBounded(cAmount, amountText(amount));
     return cAmount;
 }
 
@@ -452,13 +469,13 @@ char* MainBudget::getCharNumberOfMonthsForDebt(int numberOfMonths)
 
 char* MainBudget::getCharPenaltyForExpenses(double penalty)
 {
-    copyBounded(cPenalty, numberText(penalty));
+    copyBounded(cPenalty, amountText(penalty));
     return cPenalty;
 }
 
 char* MainBudget::getCharNetAmountForIncome(double netAmount)
 {
-    copyBounded(cNetAmount, numberText(netAmount));
+    copyBounded(cNetAmount, amountText(netAmount));
     return cNetAmount;
 }
 
@@ -510,7 +527,7 @@ char* MainBudget::getCharIDCodeForExpenses(int IDCode)
 
 char* MainBudget::getCharAmountForMonthlyIncome(double amount)
 {
-    copyBounded(cMonthlyIncome, numberText(amount));
+    copyBounded(cMonthlyIncome, amountText(amount));
     return cMonthlyIncome;
 }
 
@@ -523,7 +540,7 @@ char* MainBudget::getCharAmountForMonthlyLIncome(long long lAmount)
 
 char* MainBudget::getCharAmountForMonthlyDebt(double amount)
 {
-    copyBounded(cMonthlyDebt, numberText(amount));
+    copyBounded(cMonthlyDebt, amountText(amount));
     return cMonthlyDebt;
 }
 
@@ -536,7 +553,7 @@ char* MainBudget::getCharAmountForMonthlyLDebt(long long lAmount)
 
 char* MainBudget::getCharAmountForMonthlyExpenses(double amount)
 {
-    copyBounded(cMonthlyExpenses, numberText(amount));
+    copyBounded(cMonthlyExpenses, amountText(amount));
     return cMonthlyExpenses;
 }
 
@@ -549,7 +566,7 @@ char* MainBudget::getCharAmountForMonthlyLExpenses(long long lAmount)
 
 char* MainBudget::getCharAmountForCurrentBalance(double amount)
 {
-    copyBounded(cCurrentBalance, numberText(amount));
+    copyBounded(cCurrentBalance, amountText(amount));
     return cCurrentBalance;
 }
 
@@ -561,7 +578,7 @@ char* MainBudget::getCharAmountForCurrentLBalance(long long lAmount)
 
 char* MainBudget::getCharAmountForSavingsCurrentBalance(double amount)
 {
-    copyBounded(cSavingsCurrentBalance, numberText(amount));
+    copyBounded(cSavingsCurrentBalance, amountText(amount));
     return cSavingsCurrentBalance;
 }
 

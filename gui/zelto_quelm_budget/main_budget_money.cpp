@@ -53,7 +53,7 @@ void MainBudget::insertSaveMoneyValues()
             const std::string additionalInfo =
                 account->getNature() == STOCK ? "Stock/Share Buy" : "Rudimentary Saving";
             const int tabIndex = mainBudgetTab.currentIndex();
-            if (editTakesWholeNumber(amount.extended))
+            if (amount.whole)
                 saveLMoney(eList, sList, account->getIDCode(), amount.lAmount, LOW, modelDate(day),
                            additionalInfo, tabIndex);
             else
@@ -106,7 +106,7 @@ void MainBudget::insertGetMoneyValues()
         // The interest worker keeps an entry's place and code, so the code
         // read above still names the same account.
         QMutexLocker locker(&listLock);
-        if (editTakesWholeNumber(amount.extended))
+        if (amount.whole)
             getLMoney(sList, iList, account->getIDCode(), amount.lAmount, modelDate(day));
         else
             getMoney(sList, iList, account->getIDCode(), amount.amount, modelDate(day));

@@ -22,23 +22,32 @@ long long monthKey(int month, int year)
     return static_cast<long long>(year) * 100 + month;
 }
 
-// Floating sum of the nets and the whole-number sum of both net forms, each
-// entry's fraction dropped as it is added.
+// The exact sum of the month's net amounts, both forms counted; the flag is
+// set when an entry of the month is held as a whole number.
 template <typename List>
-void sumMonth(const List& list, int tabIndex, double& total, long long& lTotal, bool& containsLong)
+long double monthSum(const List& list, int tabIndex, bool& containsLong)
 {
-    total = 0.0;
-    lTotal = 0;
+    long double sum = 0.0L;
     for (const auto& entry : list) {
         if (entry.getTabIndex() != tabIndex)
             continue;
         if (entry.getAmountType() == "long")
             containsLong = true;
-        total = total + entry.getNetAmount();
-        lTotal = truncateToWhole64(static_cast<long double>(entry.getNetLAmount())
-                                   + static_cast<long double>(entry.getNetAmount())
-                                   + static_cast<long double>(lTotal));
+        sum += static_cast<long double>(entry.getNetLAmount()) + entry.getNetAmount();
     }
+    return sum;
+}
+
+// A total shows in whole-number form, its fraction dropped once, while an
+// entry of it is whole and the total fits that form; otherwise in floating
+// form with its full value, and the flag is cleared here as the
+// whole-number formatter would have.
+bool showsWhole(bool& containsLong, long double total)
+{
+    if (containsLong && fitsWhole32(total))
+        return true;
+    containsLong = false;
+    return false;
 }
 
 } // namespace
@@ -203,21 +212,28 @@ void MainBudget::refreshMonthlyTotals(TotalsKind kinds)
     const int tabIndex = mainBudgetTab.currentIndex();
 
     if (kinds == IncomeTotals || kinds == AllTotals) {
-        sumMonth(iList, tabIndex, monthlyIncome, monthlyLIncome, containsLongIncome);
-        const char* text = containsLongIncome ? getCharAmountForMonthlyLIncome(monthlyLIncome)
-                                              : getCharAmountForMonthlyIncome(monthlyIncome);
+        const long double sum = monthSum(iList, tabIndex, containsLongIncome);
+        monthlyIncome = static_cast<double>(sum);
+        monthlyLIncome = truncateToWhole64(sum);
+        const char* text = showsWhole(containsLongIncome, sum) ? getCharAmountForMonthlyLIncome(monthlyLIncome)
+                                                               : getCharAmountForMonthlyIncome(monthlyIncome);
         bd->totalMonthlyIncomeLineEdit->setText(fromLatin1Text(text));
     }
     if (kinds == DebtTotals || kinds == AllTotals) {
-        sumMonth(dList, tabIndex, monthlyDebt, monthlyLDebt, containsLongDebt);
-        const char* text = containsLongDebt ? getCharAmountForMonthlyLDebt(monthlyLDebt)
-                                            : getCharAmountForMonthlyDebt(monthlyDebt);
+        const long double sum = monthSum(dList, tabIndex, containsLongDebt);
+        monthlyDebt = static_cast<double>(sum);
+        monthlyLDebt = truncateToWhole64(sum);
+        const char* text = showsWhole(containsLongDebt, sum) ? getCharAmountForMonthlyLDebt(monthlyLDebt)
+                                                             : getCharAmountForMonthlyDebt(monthlyDebt);
         bd->totalMonthlyDebtLineEdit->setText(fromLatin1Text(text));
     }
     if (kinds == ExpenseTotals || kinds == AllTotals) {
-        sumMonth(eList, tabIndex, monthlyExpenses, monthlyLExpenses, containsLongExpense);
-        const char* text = containsLongExpense ? getCharAmountForMonthlyLExpenses(monthlyLExpenses)
-                                               : getCharAmountForMonthlyExpenses(monthlyExpenses);
+        const long double sum = monthSum(eList, tabIndex, containsLongExpense);
+        monthlyExpenses = static_cast<double>(sum);
+        monthlyLExpenses = truncateToWhole64(sum);
+        const char* text = showsWhole(containsLongExpense, sum)
+                               ? getCharAmountForMonthlyLExpenses(monthlyLExpenses)
+                               : getCharAmountForMonthlyExpenses(monthlyExpenses);
         bd->totalMonthlyExpensesLineEdit->setText(fromLatin1Text(text));
     }
 
@@ -226,47 +242,37 @@ void MainBudget::refreshMonthlyTotals(TotalsKind kinds)
 
 void MainBudget::setCurrentBalance()
 {
-    // The balance follows the totals as shown, digits lost to display
-    // rounding included.
-    const QString incomeText = bd->totalMonthlyIncomeLineEdit->text();
-    const QString debtText = bd->totalMonthlyDebtLineEdit->text();
-    const QString expensesText = bd->totalMonthlyExpensesLineEdit->text();
+    // The balance follows the totals as shown.
+    const double income = parseDecimal(bd->totalMonthlyIncomeLineEdit->text());
+    const double debt = parseDecimal(bd->totalMonthlyDebtLineEdit->text());
+    const double expenses = parseDecimal(bd->totalMonthlyExpensesLineEdit->text());
 
-    const double income = parseDecimal(incomeText);
-    const double debt = parseDecimal(debtText);
-    const double expenses = parseDecimal(expensesText);
-    const long long lIncome = truncateToWhole64(parseExtendedDecimal(incomeText));
-    const long long lDebt = truncateToWhole64(parseExtendedDecimal(debtText));
-    const long long lExpenses = truncateToWhole64(parseExtendedDecimal(expensesText));
-
+    // It takes the amount form of its own value, so it never shows less than
+    // its floating form would: no fraction cut, no figure past 32 bits.
     currentBalance = income - (debt + expenses);
-    currentLBalance = truncateToWhole64(static_cast<long double>(lIncome)
-                                        - (static_cast<long double>(lDebt) + static_cast<long double>(lExpenses)));
-
-    const char* text = (currentLBalance > 999999 || debt > 999999.0 || expenses > 999999.0)
-                           ? getCharAmountForCurrentLBalance(currentLBalance)
-                           : getCharAmountForCurrentBalance(currentBalance);
+    currentLBalance = truncateToWhole64(currentBalance);
+    const char* text = takesWholeForm(currentBalance) ? getCharAmountForCurrentLBalance(currentLBalance)
+                                                       : getCharAmountForCurrentBalance(currentBalance);
     bd->currentBalanceLineEdit->setText(fromLatin1Text(text));
 }
 
 void MainBudget::refreshSavingsBalance()
 {
-    savingsBalance = 0.0;
-    savingsLBalance = 0;
+    long double sum = 0.0L;
     {
         // The pass holds the lock; the line is written after it is let go.
         QMutexLocker locker(&listLock);
         for (const Savings& savings : sList) {
             if (savings.getAmountType() == "long")
                 containsLongAssSaving = true;
-            savingsBalance = savingsBalance + savings.getAmount();
-            savingsLBalance = truncateToWhole64(static_cast<long double>(savings.getLAmount())
-                                                + static_cast<long double>(savings.getAmount())
-                                                + static_cast<long double>(savingsLBalance));
+            sum += static_cast<long double>(savings.getLAmount()) + savings.getAmount();
         }
     }
+    savingsBalance = static_cast<double>(sum);
+    savingsLBalance = truncateToWhole64(sum);
 
-    const char* text = containsLongAssSaving ? getCharAmountForSavingsCurrentLBalance(savingsLBalance)
-                                             : getCharAmountForSavingsCurrentBalance(savingsBalance);
+    const char* text = showsWhole(containsLongAssSaving, sum)
+                           ? getCharAmountForSavingsCurrentLBalance(savingsLBalance)
+                           : getCharAmountForSavingsCurrentBalance(savingsBalance);
     sd->currentBalanceLineEdit->setText(fromLatin1Text(text));
 }

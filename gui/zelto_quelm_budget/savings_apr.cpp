@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QMutexLocker>
 
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -20,11 +21,47 @@ long long monthsSince(const Date& date, const QDate& today)
 }
 
 // amount + APR * (months / 12) * amount / 100, the quotient in single
-// precision and the rest in double, in this order.
+// precision and the rest in double, in this order: the whole-number rule.
 double withInterest(double amount, float APR, float differenceInMonths)
 {
     const float q = differenceInMonths / 12.0f;
     return static_cast<double>(APR) * q * amount / 100.0 + amount;
+}
+
+// The rate as it was typed: the shortest decimal text of the stored float,
+// read back (6 % is 6, not the float's 6.0000000238...). Accounts mostly
+// share a few rates, so a pass remembers the last one it read.
+class TypedRate
+{
+public:
+    double of(float APR)
+    {
+        if (APR != itsAPR || !itsKnown) {
+            char text[32];
+            const char* end = std::to_chars(text, text + sizeof text, APR).ptr;
+            std::from_chars(text, end, itsRate);
+            itsAPR = APR;
+            itsKnown = true;
+        }
+        return itsRate;
+    }
+
+private:
+    float itsAPR = 0.0f;
+    double itsRate = 0.0;
+    bool itsKnown = false;
+};
+
+// Money is counted in cents: a floating account earns its interest rounded
+// to the cent. An amount in whole cents, as typed, gets the nearest double
+// to the decimal sum, so 1000 at 6 % for a month is exactly 1005.
+double withCentInterest(double amount, double rate, long long months)
+{
+    const double interestCents = std::round(amount * rate * static_cast<double>(months) / 12.0);
+    const double amountCents = std::round(amount * 100.0);
+    if (amountCents / 100.0 == amount)
+        return (amountCents + interestCents) / 100.0;
+    return amount + interestCents / 100.0;
 }
 }
 
@@ -43,6 +80,7 @@ void SavingsAPR::checkAndDealWithSavingsAndAPR(SavingsList& list)
     // reading it for every entry would keep the GUI thread waiting many
     // times longer.
     const QDate today = AppClock::today();
+    TypedRate typedRate;
 
     QMutexLocker locker(itsListLock);
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -60,7 +98,7 @@ void SavingsAPR::checkAndDealWithSavingsAndAPR(SavingsList& list)
         Savings replacement("", 0.0, 0.0f, BANK, Date(0, 0, 0, 0, 0, 0), "");
         replacement.setName(entry.getName());
         if (floating) {
-            replacement.setAmount(withInterest(entry.getAmount(), entry.getAPR(), differenceInMonths));
+            replacement.setAmount(withCentInterest(entry.getAmount(), typedRate.of(entry.getAPR()), months));
         } else {
             // A whole number past 32 bits keeps its full value in the
             // floating form.

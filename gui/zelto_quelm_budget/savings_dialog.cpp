@@ -1,7 +1,11 @@
 #include "savings_dialog.h"
 
+#include "number_field.h"
+
 SavingsDialog::SavingsDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
+    acceptDecimal(amountLineEdit);
+    acceptDecimal(APRLineEdit);
 }

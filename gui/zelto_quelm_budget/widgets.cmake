@@ -20,6 +20,7 @@ list(APPEND ZQB_WIDGET_SOURCES
   reminder_dialog.cpp reminder_dialog.h reminder_dialog.ui
   save_money_dialog.cpp save_money_dialog.h save_money_dialog.ui
   get_money_dialog.cpp get_money_dialog.h get_money_dialog.ui
+  number_field.cpp number_field.h
 )
 
 # The income edit form shares the add form's translation context.
