@@ -14,6 +14,7 @@
 #include <cmath>
 #include <optional>
 
+#include "document_layout.h"
 #include "text_conversion.h"
 
 namespace BudgetDocument {
@@ -252,132 +253,66 @@ private:
     bool itsFailed = false;
 };
 
-void writeDate(Emitter& out, const Date& date)
+QString partText(const Date& date, Slot part)
 {
-    out.open(4, "dateItem");
-    out.value(5, "day", getQStringForDaySave(date.getDay()));
-    out.value(5, "month", getQStringForMonthSave(date.getMonth()));
-    out.value(5, "year", getQStringForYearSave(date.getYear()));
-    out.close(4, "dateItem");
-}
-
-// The whole-number getters hand the 32-bit member back widened.
-template <typename Entry>
-QString amountText(const Entry& entry)
-{
-    return entry.getAmountType() == "double" ? getQStringForAmountSave(entry.getAmount())
-                                             : getQStringForLAmountSave(truncateToWhole32(entry.getLAmount()));
-}
-
-template <typename Entry>
-QString netAmountText(const Entry& entry)
-{
-    return entry.getAmountType() == "double" ? getQStringForNetAmountSave(entry.getNetAmount())
-                                             : getQStringForNetLAmountSave(truncateToWhole32(entry.getNetLAmount()));
-}
-
-void writeEntry(Emitter& out, const Income& income)
-{
-    out.open(3, "incomeItem");
-    writeDate(out, income.getReceivedDate());
-    out.wrapped("nameItem", "name", getQStringForNameSave(income.getName()));
-    out.wrapped("natureItem", "nature", getQStringForNatureSave(income.getNature()));
-    out.wrapped("amountItem", "amount", amountText(income));
-    out.wrapped("taxItem", "tax", getQStringForTaxSave(income.getTax()));
-    out.wrapped("netAmountItem", "netAmount", netAmountText(income));
-    out.wrapped("additionalInfoItem", "additionalInfo", getQStringForAdditionalInfoSave(income.getAdditionalInfo()));
-    out.wrapped("tabIndexItem", "tabIndex", getQStringForTabIndexSave(income.getTabIndex()));
-    out.wrapped("IDCodeItem", "IDCode", getQStringForIDCodeSave(income.getIDCode()));
-    out.close(3, "incomeItem");
-}
-
-void writeEntry(Emitter& out, const Debt& debt)
-{
-    out.open(3, "debtItem");
-    writeDate(out, debt.getDueDate());
-    out.wrapped("nameItem", "name", getQStringForNameSave(debt.getName()));
-    out.wrapped("priorityLevelItem", "priorityLevel", getQStringForPriorityLevelSave(debt.getPriorityLevel()));
-    out.wrapped("amountItem", "amount", amountText(debt));
-    out.wrapped("APRItem", "APR", getQStringForAPRSave(debt.getAPR()));
-    out.wrapped("netAmountItem", "netAmount", netAmountText(debt));   // recomputed by the getter
-    out.wrapped("IDCodeItem", "IDCode", getQStringForIDCodeSave(debt.getIDCode()));
-    out.wrapped("additionalInfoItem", "additionalInfo", getQStringForAdditionalInfoSave(debt.getAdditionalInfo()));
-    out.wrapped("numberOfMonthsItem", "numberOfMonths", getQStringForNumberOfMonthsSave(debt.getNumberOfMonths()));
-    out.wrapped("tabIndexItem", "tabIndex", getQStringForTabIndexSave(debt.getTabIndex()));
-    out.close(3, "debtItem");
-}
-
-void writeEntry(Emitter& out, const Expense& expense)
-{
-    out.open(3, "expenseItem");
-    writeDate(out, expense.getDueDate());
-    out.wrapped("nameItem", "name", getQStringForNameSave(expense.getName()));
-    out.wrapped("priorityLevelItem", "priorityLevel", getQStringForPriorityLevelSave(expense.getPriorityLevel()));
-    out.wrapped("amountItem", "amount", amountText(expense));
-    out.wrapped("penaltyItem", "penalty", getQStringForPenaltySave(expense.getPenalty()));
-    out.wrapped("netAmountItem", "netAmount", netAmountText(expense));
-    out.wrapped("IDCodeItem", "IDCode", getQStringForIDCodeSave(expense.getIDCode()));
-    out.wrapped("additionalInfoItem", "additionalInfo", getQStringForAdditionalInfoSave(expense.getAdditionalInfo()));
-    out.wrapped("tabIndexItem", "tabIndex", getQStringForTabIndexSave(expense.getTabIndex()));
-    out.close(3, "expenseItem");
-}
-
-void writeEntry(Emitter& out, const Savings& savings)
-{
-    out.open(3, "savingsItem");
-    out.wrapped("nameItem", "name", getQStringForNameSave(savings.getName()));
-    out.wrapped("natureItem", "nature", getQStringForSavingsNatureSave(savings.getNature()));
-    out.wrapped("APRItem", "APR", getQStringForAPRSave(savings.getAPR()));
-    out.wrapped("amountItem", "amount", amountText(savings));
-    writeDate(out, savings.getDate());
-    out.wrapped("descriptionItem", "description", getQStringForDescriptionSave(savings.getDescription()));
-    out.wrapped("IDCodeItem", "IDCode", getQStringForIDCodeSave(savings.getIDCode()));
-    out.close(3, "savingsItem");
-}
-
-void writeEntry(Emitter& out, const Items& item)
-{
-    out.open(3, "inventoryItem");
-    out.wrapped("IDCodeItem", "IDCode", getQStringForIDCodeSave(item.getIDCode()));
-    out.wrapped("itemIDItem", "itemID", getQStringForItemIDSave(item.getItemID()));
-    out.wrapped("nameItem", "name", getQStringForNameSave(item.getName()));
-    out.wrapped("numberItem", "number", getQStringForNumberSave(item.getNumber()));
-    out.wrapped("priceItem", "price", getQStringForPriceSave(item.getPrice()));
-    out.close(3, "inventoryItem");
-}
-
-void writeEntry(Emitter& out, const Reminder& reminder)
-{
-    out.open(3, "remindersItem");
-    out.wrapped("IDCodeItem", "IDCode", getQStringForIDCodeSave(reminder.getIDCode()));
-    const Date due = reminder.getDueDate();
-    out.open(4, "dateItem");
-    out.value(5, "second", getQStringForSecondsSave(due.getSecond()));
-    out.value(5, "minute", getQStringForMinutesSave(due.getMinute()));
-    out.value(5, "hour", getQStringForHourSave(due.getHour()));
-    out.value(5, "day", getQStringForDaySave(due.getDay()));
-    out.value(5, "month", getQStringForMonthSave(due.getMonth()));
-    out.value(5, "year", getQStringForYearSave(due.getYear()));
-    out.close(4, "dateItem");
-    out.wrapped("subjectItem", "subject", getQStringForSubjectSave(reminder.getSubject()));
-    out.wrapped("messageItem", "message", getQStringForMessageSave(reminder.getMessage()));
-    out.close(3, "remindersItem");
-}
-
-template <typename List>
-void writeSection(Emitter& out, const char* tag, const List& list, ListGuard* lock)
-{
-    std::optional<QMutexLocker<ListGuard>> locker;
-    if (lock)
-        locker.emplace(lock);
-    if (list.empty()) {
-        out.empty(2, tag);
-        return;
+    switch (part) {
+    case Slot::Second: return getQStringForSecondsSave(date.getSecond());
+    case Slot::Minute: return getQStringForMinutesSave(date.getMinute());
+    case Slot::Hour: return getQStringForHourSave(date.getHour());
+    case Slot::Day: return getQStringForDaySave(date.getDay());
+    case Slot::Month: return getQStringForMonthSave(date.getMonth());
+    default: return getQStringForYearSave(date.getYear());
     }
-    out.open(2, tag);
-    for (const auto& entry : list)
-        writeEntry(out, entry);
-    out.close(2, tag);
+}
+
+template <typename Parts>
+void writeDate(Emitter& out, const Date& date, const Parts& parts)
+{
+    out.open(4, dateWrapper);
+    for (const DatePart& part : parts)
+        out.value(5, part.name, partText(date, part.slot));
+    out.close(4, dateWrapper);
+}
+
+// Every kind's entry: its wrappers in the layout's order, each holding its
+// one value element.
+template <typename Entry>
+void writeEntry(Emitter& out, const Entry& entry)
+{
+    using K = Kind<Entry>;
+    out.open(3, K::entryName);
+    for (const Wrapper<Entry>& wrapper : K::wrappers) {
+        if (wrapper.value) {
+            out.wrapped(wrapper.name, wrapper.value, wrapper.text(entry));
+        } else if constexpr (K::datePlace == DatePlace::ByNameTimed) {
+            writeDate(out, K::date(entry), timedParts);
+        } else if constexpr (K::datePlace != DatePlace::None) {
+            writeDate(out, K::date(entry), dayMonthYear);
+        }
+    }
+    out.close(3, K::entryName);
+}
+
+template <typename Entry>
+void writeSection(Emitter& out, const Source& source, const SectionDone& sectionDone)
+{
+    using K = Kind<Entry>;
+    {
+        std::optional<QMutexLocker<ListGuard>> locker;
+        if (K::walkedByWorkers && source.listLock)
+            locker.emplace(source.listLock);
+        const std::vector<Entry>& list = K::list(source);
+        if (list.empty()) {
+            out.empty(2, K::sectionName);
+        } else {
+            out.open(2, K::sectionName);
+            for (const Entry& entry : list)
+                writeEntry(out, entry);
+            out.close(2, K::sectionName);
+        }
+    }
+    if (sectionDone)
+        sectionDone(K::section);
 }
 
 } // namespace
@@ -385,25 +320,14 @@ void writeSection(Emitter& out, const char* tag, const List& list, ListGuard* lo
 bool write(QIODevice& device, const Source& source, const SectionDone& sectionDone)
 {
     Emitter out(device);
-    const auto done = [&sectionDone](Section section) {
-        if (sectionDone)
-            sectionDone(section);
-    };
-
     out.open(0, "zqf");
     out.open(1, "fiscalRecord");
-    writeSection(out, "income", source.iList, nullptr);
-    done(IncomeSection);
-    writeSection(out, "debt", source.dList, nullptr);
-    done(DebtSection);
-    writeSection(out, "expense", source.eList, nullptr);
-    done(ExpenseSection);
-    writeSection(out, "savings", source.sList, source.listLock);
-    done(SavingsSection);
-    writeSection(out, "inventory", source.itList, nullptr);
-    done(InventorySection);
-    writeSection(out, "reminders", source.rList, source.listLock);
-    done(RemindersSection);
+    writeSection<Income>(out, source, sectionDone);
+    writeSection<Debt>(out, source, sectionDone);
+    writeSection<Expense>(out, source, sectionDone);
+    writeSection<Savings>(out, source, sectionDone);
+    writeSection<Items>(out, source, sectionDone);
+    writeSection<Reminder>(out, source, sectionDone);
     out.close(1, "fiscalRecord");
     out.close(0, "zqf");
     return out.flush();

@@ -1,7 +1,7 @@
 # The budget document: the six lists to XML and back, in a library of its
 # own that needs no window (tests, benchmarks and the fuzz target link it
 # alone).
-add_library(zqb_document STATIC budget_document.cpp budget_document.h)
+add_library(zqb_document STATIC budget_document.cpp budget_document.h document_layout.cpp document_layout.h)
 target_include_directories(zqb_document PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(zqb_document PUBLIC zqb_text zelto_lib Qt6::Core Qt6::Xml)
 
