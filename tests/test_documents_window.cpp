@@ -795,6 +795,10 @@ private slots:
     {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
         QSKIP("the sanitizers reserve address space a limit on it would take away");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+        QSKIP("the sanitizers reserve address space a limit on it would take away");
+#endif
 #endif
         const QString name = path("long.zqf");
         QByteArray bytes = samples::bytesOf(budgetOver({{3, 2011}}));
