@@ -244,6 +244,9 @@ public:
     {
         static const char* const pieces[] = {"Rent", "a & b", "<tag>", "]]>", "x\r\ny", "\t", " ",
                                              "\xe9t\xe9", "\x01\x1f", "\x7f\x85\xa0", "\"'", "caf\xe9"};
+        static const char* const blanks[] = {" ", "   ", " \n ", "\t", "\xa0", "\r\n"};
+        if (chance(10))
+            return blanks[pick(0, int(std::size(blanks)) - 1)];
         std::string out;
         const int count = pick(0, 4);
         for (int i = 0; i < count; ++i) {
@@ -356,9 +359,7 @@ private:
 // ---- What reading a written budget gives back ----
 
 // What a text becomes on its way through a document: it ends at its first
-// NUL, loses the control characters XML cannot hold, and a text of blanks
-// only (non-breaking spaces too) comes back empty: the parser keeps no
-// blank-only text.
+// NUL and loses the control characters XML cannot hold. Blanks stay.
 inline std::string afterDocument(const std::string& s)
 {
     std::string out;
@@ -370,8 +371,6 @@ inline std::string afterDocument(const std::string& s)
             continue;
         out.push_back(ch);
     }
-    if (out.find_first_not_of(" \t\n\r\x85\xa0") == std::string::npos)
-        out.clear();
     return out;
 }
 

@@ -1,21 +1,27 @@
 // Open and Save of large budgets against the toolkit's bare parse and bare
-// serialisation of the same document, in the same run, and the peak memory
-// of reading against that of the bare parse.
+// serialisation of the same document.
 //
-// CTest measures 10,000 entries; with ZQB_BENCH_LARGE=1 in the environment
-// 100,000 entries are measured too. The ratios, of the fastest passes, are
-// printed at the end.
+// Warm: the fastest of passes in this process. Cold: the first Open in a
+// process of its own, each way in turn, the main thread's CPU time and the
+// growth of the resident set at its peak, as ratios to the bare parse of
+// the same run, median [min-max]. CTest measures 10,000 entries and one
+// cold run of each way; ZQB_BENCH_LARGE=1 adds 100,000 entries and a longer
+// text, ZQB_BENCH_COLD_RUNS=n sets the cold runs. The figures are printed
+// at the end.
 
 #include <QtTest>
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDomDocument>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <map>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <memory>
 
 #include "budget_document.h"
 #include "document_samples.h"
@@ -85,27 +91,76 @@ long statusKiB(const char* field)
     return -1;
 }
 
-// The growth of the resident set while work runs, at its peak, in KiB:
-// measured in a child process, whose peak starts at its size when forked.
-long peakGrowthKiB(const std::function<void()>& work)
+// Main-thread CPU time and peak growth of the resident set of one pass.
+struct Pass
 {
-    int channel[2];
-    if (pipe(channel) != 0)
-        return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        const long before = statusKiB("VmRSS:");
-        work();
-        const long growth = statusKiB("VmHWM:") - before;
-        (void)!write(channel[1], &growth, sizeof growth);
-        _exit(0);
+    qint64 nanoseconds = -1;
+    long kib = -1;
+};
+
+qint64 threadCpuNanoseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// The one pass of a cold run, in the process started for it: prints what
+// it cost.
+int coldPass(const QString& way, const QString& file)
+{
+    std::unique_ptr<MainWin> win;
+    if (way == QLatin1String("window")) {
+        win = std::make_unique<MainWin>();
+        UserPrompter::setFileHandler([&file](const FileRequest&) { return file; });
     }
-    long growth = -1;
-    (void)!read(channel[0], &growth, sizeof growth);
-    close(channel[0]);
-    close(channel[1]);
-    waitpid(child, nullptr, 0);
-    return growth;
+    const long before = statusKiB("VmRSS:");
+    const qint64 start = threadCpuNanoseconds();
+    bool done = false;
+    if (way == QLatin1String("bare")) {
+        QFile device(file);
+        device.open(QIODevice::ReadOnly);
+        QDomDocument document;
+        done = document.setContent(&device);
+    } else if (way == QLatin1String("unit")) {
+        BudgetDocument::Contents contents;
+        done = BudgetDocument::readFile(file, contents, nullptr);
+    } else if (win) {
+        P::open(P::mb(*win));
+        done = P::entries(P::mb(*win)) > 0;
+    }
+    const qint64 spent = threadCpuNanoseconds() - start;
+    std::printf("%lld %ld\n", done ? qlonglong(spent) : -1LL, statusKiB("VmHWM:") - before);
+    return 0;
+}
+
+Pass coldRun(const QString& way, const QString& file)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ZQB_BENCH_COLD_PASS"), way);
+    environment.insert(QStringLiteral("ZQB_BENCH_FILE"), file);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    child.waitForFinished(-1);
+    const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+    Pass pass;
+    if (figures.size() == 2) {
+        pass.nanoseconds = figures[0].toLongLong();
+        pass.kib = figures[1].toLong();
+    }
+    return pass;
+}
+
+QString spread(QList<double> ratios)
+{
+    if (ratios.isEmpty())
+        return QStringLiteral("-");
+    std::sort(ratios.begin(), ratios.end());
+    return QStringLiteral("%1x [%2-%3]")
+        .arg(ratios[ratios.size() / 2], 0, 'f', 2)
+        .arg(ratios.first(), 0, 'f', 2)
+        .arg(ratios.last(), 0, 'f', 2);
 }
 
 } // namespace
@@ -118,7 +173,7 @@ private:
     QTemporaryDir folder;
     std::map<int, samples::Contents> budgets;
     std::map<QString, qint64> fastest;   // row: fastest pass, in nanoseconds
-    QStringList memory;
+    QStringList memory;   // the cold figures
 
     QList<int> sizes() const
     {
@@ -170,25 +225,53 @@ private slots:
         UserPrompter::setMessageHandler([](const PromptRequest&) { return QMessageBox::No; });
     }
 
-    // First, while the process has no threads of its own to fork with.
-    void peakMemory()
+    // Each way in a process of its own, the order turned round from run to
+    // run; a ratio is taken within a run.
+    void coldOpen()
     {
-        for (int size : sizes()) {
-            const QString file = path(size);
-            const long bare = peakGrowthKiB([&file] {
-                QFile device(file);
-                device.open(QIODevice::ReadOnly);
-                QDomDocument document;
-                document.setContent(&device);
-            });
-            const long unit = peakGrowthKiB([&file] {
-                BudgetDocument::Contents contents;
-                BudgetDocument::readFile(file, contents, nullptr);
-            });
-            QVERIFY(bare > 0 && unit > 0);
-            memory << QStringLiteral("%1 entries: peak growth of reading %2 MiB, of the bare parse %3 MiB: %4x")
-                          .arg(size).arg(unit / 1024.0, 0, 'f', 1).arg(bare / 1024.0, 0, 'f', 1)
-                          .arg(double(unit) / double(bare), 0, 'f', 2);
+        QList<QPair<QString, QStringList>> files;
+        for (int size : sizes())
+            files << qMakePair(path(size), QStringList{"bare", "unit", "window"});
+        // One income whose name is longer than any field shows.
+        const int megabytes = qEnvironmentVariableIntValue("ZQB_BENCH_LARGE") == 1 ? 64 : 4;
+        const QString longFile = folder.filePath("long.zqf");
+        {
+            samples::Contents c;
+            addIncome(std::string(std::size_t(megabytes) << 20, 'w'), 1.0, false, 0.0f, Date(2011, 1, 1, 0, 0, 0),
+                      SALARY, 0.0f, "", 0, c.iList);
+            QVERIFY(BudgetDocument::saveFile(longFile, samples::sourceOf(c), {}, nullptr));
+        }
+        files << qMakePair(longFile, QStringList{"bare", "unit"});
+
+        const int runs = qMax(1, qEnvironmentVariableIntValue("ZQB_BENCH_COLD_RUNS"));
+        for (const auto& [file, ways] : files) {
+            std::map<QString, QList<double>> times;
+            std::map<QString, QList<double>> peaks;
+            QList<double> perMegabyte;
+            const double megabytesOfFile = QFileInfo(file).size() / 1048576.0;
+            for (int run = 0; run < runs; ++run) {
+                std::map<QString, Pass> passes;
+                for (int i = 0; i < ways.size(); ++i) {
+                    const QString& way = ways[(run + i) % ways.size()];
+                    passes[way] = coldRun(way, file);
+                    QVERIFY2(passes[way].nanoseconds > 0, qPrintable(way));
+                }
+                for (const QString& way : ways) {
+                    times[way] << double(passes[way].nanoseconds) / double(passes["bare"].nanoseconds);
+                    peaks[way] << double(passes[way].kib) / double(qMax(1L, passes["bare"].kib));
+                }
+                perMegabyte << passes["unit"].kib / 1024.0 / megabytesOfFile;
+            }
+            QString line = QStringLiteral("%1 (%2 MiB), cold, %3 runs:")
+                               .arg(QFileInfo(file).fileName())
+                               .arg(megabytesOfFile, 0, 'f', 1)
+                               .arg(runs);
+            for (const QString& way : ways.mid(1)) {
+                line += QStringLiteral(" %1 %2 the bare parse's time, peak memory %3;")
+                            .arg(way, spread(times[way]), spread(peaks[way]));
+            }
+            line += QStringLiteral(" the read's peak is %1 the file's size").arg(spread(perMegabyte));
+            memory << line;
         }
     }
 
@@ -321,6 +404,9 @@ private slots:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    const QString coldWay = qEnvironmentVariable("ZQB_BENCH_COLD_PASS");
+    if (!coldWay.isEmpty())
+        return coldPass(coldWay, qEnvironmentVariable("ZQB_BENCH_FILE"));
     TestDocumentsBench bench;
     QStringList arguments = app.arguments();
     if (!arguments.contains(QStringLiteral("-iterations")))

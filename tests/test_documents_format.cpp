@@ -12,6 +12,7 @@
 
 #include "budget_document.h"
 #include "document_samples.h"
+#include "document_tree_reader.h"
 
 using namespace samples;
 using namespace BudgetDocument;
@@ -242,6 +243,12 @@ QByteArray incomeEntry(const char* amount, const char* rest = "")
     return QByteArray("<incomeItem><dateItem><day>5</day><month>3</month><year>2011</year></dateItem>"
                       "<nameItem><name>pay</name></nameItem><amountItem><amount>")
            + amount + "</amount></amountItem>" + rest + "</incomeItem>";
+}
+
+// Elements nested the given number of levels deep, nothing else.
+QByteArray nested(int levels)
+{
+    return QByteArray("<zqf>").repeated(levels) + QByteArray("</zqf>").repeated(levels);
 }
 
 QStringList readDescribed(const QByteArray& bytes)
@@ -491,12 +498,19 @@ private slots:
                           "</dateItem><nameItem><name>car</name></nameItem></d></debt></fiscalRecord></zqf>")
             << QStringList{"I1 2/5/2011 'car' n5 D0 other=0 tax=0 net=0/0 '' tab=0 apr=0/0 taxable=1",
                            "D1 2/5/2011 'car' p3 D0 other=0 apr=1/0 net=0/0 months=12 '' tab=0 pen=0"};
-        QTest::newRow("any root name, record by position")
-            << QByteArray("<budget><anything><income>") + incomeEntry("3") + "</income></anything></budget>"
+        QTest::newRow("record by name, among other nodes")
+            << QByteArray("<zqf><!-- x --><version>2</version>\n<fiscalRecord><income>") + incomeEntry("3")
+                   + "</income></fiscalRecord><fiscalRecord><income>" + incomeEntry("4")
+                   + "</income></fiscalRecord></zqf>"
             << QStringList{paid("D3 other=0", "3/0")};
-        QTest::newRow("comment before the record reads nothing")
-            << QByteArray("<zqf><!-- x --><fiscalRecord><income>") + incomeEntry("3") + "</income></fiscalRecord></zqf>"
-            << QStringList{};
+        QTest::newRow("a later version's extra elements")
+            << QByteArray("<?xml version=\"1.0\"?><zqf version=\"2\"><header><made>later</made></header>"
+                          "<fiscalRecord>\n<income>\n<incomeItem kind=\"x\">" + dateItem.left(dateItem.size() - 11)
+                          + "<week>10</week></dateItem><currency><code>EUR</code></currency>"
+                          "<nameItem><name>pay</name><note>n</note></nameItem><amountItem><amount>12</amount></amountItem>"
+                          "</incomeItem>\n</income>\n<debt/><expense/><savings/><inventory/><reminders/><budgets/>"
+                          "</fiscalRecord><signature/></zqf>")
+            << QStringList{"I1 1/2/2011 'pay' n5 D12 other=0 tax=0 net=12/0 '' tab=0 apr=0/0 taxable=1"};
         QTest::newRow("date must come first")
             << document("<i><nameItem><name>12abc</name></nameItem>" + dateItem + "</i>")
             << QStringList{"I1 12/0/0 '12abc' n5 D0 other=0 tax=0 net=0/0 '' tab=0 apr=0/0 taxable=1"};
@@ -510,13 +524,30 @@ private slots:
             << QStringList{"S1 0/0/0 '' n1 D0 other=0 apr=1/0 ''"};
 
         // Texts.
-        QTest::newRow("texts: entities, CDATA, blanks, Latin-1 and beyond")
+        QTest::newRow("texts: entities, CDATA, Latin-1 and beyond")
             << document("<i>" + dateItem + "<nameItem><name>a &amp; b &lt; c</name></nameItem>"
                         "<additionalInfoItem><additionalInfo><![CDATA[<raw>]]></additionalInfo></additionalInfoItem></i>"
-                        "<i>" + dateItem + "<nameItem><name>   </name></nameItem>"
+                        "<i>" + dateItem + "<nameItem><name>x<![CDATA[y]]></name></nameItem>"
                         "<additionalInfoItem><additionalInfo>caf\xc3\xa9 \xc4\x80 cut</additionalInfo></additionalInfoItem></i>")
             << QStringList{"I1 1/2/2011 'a & b < c' n5 D0 other=0 tax=0 net=0/0 '<raw>' tab=0 apr=0/0 taxable=1",
-                           QString::fromLatin1("I2 1/2/2011 '' n5 D0 other=0 tax=0 net=0/0 'caf\xe9 ' tab=0 apr=0/0 taxable=1")};
+                           QString::fromLatin1("I2 1/2/2011 'x' n5 D0 other=0 tax=0 net=0/0 'caf\xe9 ' tab=0 apr=0/0 taxable=1")};
+        // Blanks are a value when the value element holds nothing else;
+        // elsewhere they are the indentation, no node of their own.
+        QTest::newRow("texts of blanks")
+            << document("\n <i>\n  " + dateItem + "\n  <nameItem>\n   <name>   </name>\n  </nameItem>\n"
+                        "  <additionalInfoItem> <additionalInfo> \n </additionalInfo> </additionalInfoItem>\n </i>\n"
+                        " <i><dateItem> <day> </day><month> 3</month></dateItem>"
+                        "<nameItem><name> <!-- c --> </name></nameItem>"
+                        "<additionalInfoItem><additionalInfo>\xc2\xa0</additionalInfo></additionalInfoItem></i>\n",
+                        nullptr, nullptr, nullptr, nullptr,
+                        "<r><subjectItem><subject><![CDATA[ ]]></subject></subjectItem>"
+                        "<messageItem><message>\t</message></messageItem></r>")
+            << QStringList{"I1 1/2/2011 '   ' n5 D0 other=0 tax=0 net=0/0 ' \n ' tab=0 apr=0/0 taxable=1",
+                           QString::fromLatin1("I2 0/3/0 '' n5 D0 other=0 tax=0 net=0/0 '\xa0' tab=0 apr=0/0 taxable=1"),
+                           "R1 0/0/0 0:0:0 ' ' '\t' p0 dealt=0"};
+        QTest::newRow("a long text, whole")
+            << document("<i>" + dateItem + "<nameItem><name>" + QByteArray(1 << 20, 'w') + "</name></nameItem></i>")
+            << QStringList{"I1 1/2/2011 '" + QString(1 << 20, 'w') + "' n5 D0 other=0 tax=0 net=0/0 '' tab=0 apr=0/0 taxable=1"};
         QTest::newRow("line ends: CRLF read as LF, a referenced CR kept")
             << document("<i>\r\n" + dateItem + "\r\n<nameItem><name>a\r\nb&#xd;c</name></nameItem>\r\n</i>\r\n")
             << QStringList{"I1 1/2/2011 'a\nb\rc' n5 D0 other=0 tax=0 net=0/0 '' tab=0 apr=0/0 taxable=1"};
@@ -537,6 +568,10 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, expected);
         QCOMPARE(readDescribed(bytes), expected);
+        // The tree reader of old reads the same.
+        Contents walked;
+        QVERIFY(TreeReader::fromBytes(bytes, walked));
+        QCOMPARE(describe(walked), expected);
     }
 
     void illFormedReadsNothing_data()
@@ -547,6 +582,14 @@ private slots:
         QTest::newRow("cut short") << QByteArray(workedDocument).left(1000);
         QTest::newRow("control character") << document(incomeEntry("1\x01"));
         QTest::newRow("two roots") << QByteArray(emptyDocument) + "<zqf/>";
+        // The parser lets these pass; XML does not.
+        QTest::newRow("document type inside") << document("<!DOCTYPE zqf>");
+        QTest::newRow("two document types") << QByteArray("<!DOCTYPE zqf><!DOCTYPE zqf>") + emptyDocument;
+        // Nested deeper than any budget, however well-formed: refused as
+        // soon as the reader gets there.
+        QTest::newRow("10,000 deep") << nested(10000);
+        QTest::newRow("1,000,000 deep") << nested(1000000);
+        QTest::newRow("deep inside a value") << document(incomeEntry("1", nested(deepestNesting).constData()));
     }
 
     void illFormedReadsNothing()
@@ -556,8 +599,45 @@ private slots:
         const QStringList before = describe(c);
         QString problem;
         QVERIFY(!fromBytes(bytes, c, &problem));
-        QVERIFY(problem.startsWith(QStringLiteral("Line ")));
+        QVERIFY2(problem.startsWith(QStringLiteral("Line ")), qPrintable(problem));
         QCOMPARE(describe(c), before);
+        QVERIFY(!TreeReader::fromBytes(bytes, c));
+    }
+
+    void nestingWithinTheBoundReads()
+    {
+        // A later version may nest its own elements deeper: an element at
+        // the bound itself (zqf, record, section, entry, extra, then these).
+        const QByteArray inside = nested(deepestNesting - 5);
+        Contents c;
+        QVERIFY(fromBytes(document(incomeEntry("1", ("<extra>" + inside + "</extra>").constData())), c));
+        QCOMPARE(c.iList.size(), std::size_t(1));
+    }
+
+    // Well-formed, but no budget: refused like what is not well-formed.
+    void otherDocumentsReadNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("another root") << QByteArray("<html><body>hi</body></html>");
+        QTest::newRow("a budget under another root")
+            << QByteArray("<budget><fiscalRecord><income>") + incomeEntry("3") + "</income></fiscalRecord></budget>";
+        QTest::newRow("empty zqf") << QByteArray("<zqf/>");
+        QTest::newRow("zqf of text only") << QByteArray("<zqf>fiscalRecord</zqf>");
+        QTest::newRow("record one level too deep")
+            << QByteArray("<zqf><data><fiscalRecord><income>") + incomeEntry("3") + "</income></fiscalRecord></data></zqf>";
+        QTest::newRow("record in another case") << QByteArray("<zqf><FiscalRecord><income/></FiscalRecord></zqf>");
+    }
+
+    void otherDocumentsReadNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        Contents c = workedBudget();
+        const QStringList before = describe(c);
+        QString problem;
+        QVERIFY(!fromBytes(bytes, c, &problem));
+        QVERIFY2(problem.startsWith(QStringLiteral("This is not a budget document.")), qPrintable(problem));
+        QCOMPARE(describe(c), before);
+        QVERIFY(!TreeReader::fromBytes(bytes, c));
     }
 
     void filesThatCannotBeRead()

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+#include <sys/resource.h>
+
 #include "app_clock.h"
 #include "budget_document.h"
 #include "budget_dock.h"
@@ -222,6 +224,12 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+QByteArray fileHead(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(1000) : QByteArray("<missing>");
+}
+
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -294,6 +302,33 @@ void addLamp(MainBudget* m)
     addItem("lamp", 5.0, 1, "L", more.itList);
     P::fill(m, more);
 }
+
+// Lets the process take only so much more address space while it lives.
+class AddressSpaceLimit
+{
+public:
+    explicit AddressSpaceLimit(qint64 room)
+    {
+        getrlimit(RLIMIT_AS, &itsBefore);
+        QFile status(QStringLiteral("/proc/self/status"));
+        qint64 size = 0;
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : status.readAll().split('\n')) {
+                if (line.startsWith("VmSize:"))
+                    size = line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+            }
+        }
+        rlimit limit = itsBefore;
+        limit.rlim_cur = rlim_t(size + room);
+        setrlimit(RLIMIT_AS, &limit);
+    }
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &itsBefore); }
+    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+
+private:
+    rlimit itsBefore{};
+};
 
 QList<int> barValues(MainBudget* m)
 {
@@ -642,24 +677,46 @@ private slots:
     void unreadableFileLeavesANewBudget_data()
     {
         QTest::addColumn<QByteArray>("bytes");   // null: no such file
-        QTest::newRow("missing") << QByteArray();
-        QTest::newRow("empty") << QByteArray("");
-        QTest::newRow("no XML") << QByteArray("just text");
-        QTest::newRow("cut short") << samples::bytesOf(budgetOver({{3, 2011}})).left(700);
+        QTest::addColumn<qint64>("sparse");      // a file of this size holding nothing, instead
+        QTest::addColumn<QString>("reason");     // what the warning's reason says
+        const qint64 none = 0;
+        QTest::newRow("missing") << QByteArray() << none << "";
+        QTest::newRow("empty") << QByteArray("") << none << "Line ";
+        QTest::newRow("no XML") << QByteArray("just text") << none << "Line ";
+        QTest::newRow("cut short") << samples::bytesOf(budgetOver({{3, 2011}})).left(700) << none << "Line ";
+        QTest::newRow("1,000,000 deep") << QByteArray("<zqf>").repeated(1000000) << none << "Line ";
+        const QString other = QStringLiteral("This is not a budget document.");
+        QTest::newRow("another root") << QByteArray("<html><body>hi</body></html>") << none << other;
+        QTest::newRow("empty zqf") << QByteArray("<zqf></zqf>") << none << other;
+        QTest::newRow("zqf of text only") << QByteArray("<zqf>hi</zqf>") << none << other;
+        QTest::newRow("larger than any budget") << QByteArray() << BudgetDocument::largestDocument + 1
+                                                << "a budget document holds at most 256 MB";
     }
 
     void unreadableFileLeavesANewBudget()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(qint64, sparse);
+        QFETCH(QString, reason);
         const QString name = path("their.zqf");
         if (!bytes.isNull())
             writeFile(name, bytes);
+        if (sparse > 0) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(sparse));
+        }
+        const QByteArray before = fileHead(name);
 
+        // Over a bound budget, which the Open closes first.
+        openDocument("home.zqf", budgetOver({{3, 2011}}));
+        prompter.answers << QMessageBox::No;
         prompter.names << name;
         P::open(mb);
 
-        QCOMPARE(prompter.asked.size(), 1);
-        verifyWarning(prompter.asked[0], "Open file", "File " + name + " could not be opened.");
+        QCOMPARE(prompter.asked.size(), 2);   // the save question, the warning
+        verifyWarning(prompter.asked[1], "Open file", "File " + name + " could not be opened.");
+        QVERIFY2(prompter.asked[1].informativeText.contains(reason), qPrintable(prompter.asked[1].informativeText));
 
         // A new budget, bound to nothing, empty, shown.
         QVERIFY(P::workSpaceActive(mb));
@@ -668,14 +725,110 @@ private slots:
         QVERIFY(P::saveFileName(mb).isEmpty());
         QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
         QVERIFY(describe(P::contents(mb)).isEmpty());
+        QCOMPARE(tabTitles(mb), QStringList{"5/2011"});
         QVERIFY(P::state(mb).contains("totals 0 0 0 0"));
         QVERIFY(!P::docks(mb)[0]->isHidden());
 
         // The next Save asks for a name; the file that was not read stays.
         P::save(mb);
-        QCOMPARE(prompter.files.size(), 2);
-        if (!bytes.isNull())
-            QCOMPARE(fileBytes(name), bytes);
+        QCOMPARE(prompter.files.size(), 3);
+        QCOMPARE(fileHead(name), before);
+    }
+
+    void laterVersionOpens()
+    {
+        const samples::Contents c = budgetOver({{3, 2011}, {4, 2011}});
+        openDocument("plain.zqf", c);
+        const QStringList plain = P::state(mb);
+
+        // Elements and attributes this version does not know, around and
+        // inside the same budget: it opens as the plain one did.
+        QByteArray bytes = samples::bytesOf(c);
+        bytes.replace("<zqf>", "<zqf version=\"2\">\n    <settings><currency>EUR</currency></settings>");
+        bytes.replace("</dateItem>", "</dateItem><category><name>work</name></category>");
+        bytes.replace("<year>2011</year>", "<year>2011</year><week>10</week>");
+        bytes.replace("<incomeItem>", "<incomeItem id=\"7\">");
+        bytes.replace("</reminders>", "</reminders>\n        <budgets><budget>food</budget></budgets>");
+        writeFile(path("later.zqf"), bytes);
+        prompter.answers << QMessageBox::No;
+        prompter.names << path("later.zqf");
+        P::open(mb);
+
+        QCOMPARE(prompter.asked.size(), 1);   // the save question, no warning
+        QVERIFY(P::savedAlready(mb));
+        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + path("later.zqf"));
+        QCOMPARE(P::state(mb), plain);
+    }
+
+    // Texts of blanks and texts longer than any field shows come back as
+    // they were typed; the tables show what their fields hold.
+    void textsComeBackAsTyped()
+    {
+        const std::string longName(1 << 20, 'w');
+        samples::Contents c;
+        // In the month of the one tab: no tab is made, every entry shows.
+        addIncome(" ", 10.0, false, 0.0f, day(5, 5, 2011), SALARY, 0.0f, "   ", 0, c.iList);
+        addExpense(longName, 5.0, LOW, 0.0, day(6, 5, 2011), " \n ", 0, c.eList);
+        addSavings("\xa0", 7.0, 1.0f, BANK, day(20, 5, 2011), " \n ", c.sList);
+        addItem("   ", 1.0, 1, " ", c.itList);
+        addReminder(Date(2011, 6, 1, 9, 0, 0), " ", "   ", HIGH, c.rList);
+        P::newRecord(mb);
+        P::fill(mb, c);
+        prompter.names << path("blanks.zqf");
+        P::save(mb);
+
+        prompter.answers << QMessageBox::No;
+        prompter.names << path("blanks.zqf");
+        P::open(mb);
+        QCOMPARE(prompter.asked.size(), 1);   // the save question only
+        QCOMPARE(describe(P::contents(mb)), describe(c));
+        QCOMPARE(P::contents(mb).eList.at(0).getName().size(), longName.size());
+        const QStringList state = P::state(mb);
+        QVERIFY(state.contains("incomeTable_2: 5/5/2011| |SALARY|10|0|10|1"));
+        QVERIFY(state.contains("expensesTable_2: 6/5/2011|" + QString(99, 'w') + "|LOW|5|0|5|1"));
+        QVERIFY(state.contains("inventoryTable:  |   |1|1"));
+    }
+
+    // Memory that runs out while a document is read costs the program
+    // nothing: a warning, a new budget, and the next Open reads as ever.
+    void memoryRunningOutLeavesANewBudget()
+    {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        QSKIP("the sanitizers reserve address space a limit on it would take away");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+        QSKIP("the sanitizers reserve address space a limit on it would take away");
+#endif
+#endif
+        const QString name = path("long.zqf");
+        QByteArray bytes = samples::bytesOf(budgetOver({{3, 2011}}));
+        bytes.replace("<name>pay 1</name>", "<name>" + QByteArray(24 << 20, 'w') + "</name>");
+        writeFile(name, bytes);
+        bytes.clear();
+        bytes.squeeze();
+
+        openDocument("home.zqf", budgetOver({{4, 2011}}));
+        prompter.answers << QMessageBox::No;
+        prompter.names << name;
+        {
+            // Room for the window, not for the text read as characters.
+            const AddressSpaceLimit limit(32 << 20);
+            P::open(mb);
+        }
+
+        QCOMPARE(prompter.asked.size(), 2);
+        verifyWarning(prompter.asked[1], "Open file", "File " + name + " could not be opened.");
+        QCOMPARE(prompter.asked[1].informativeText, QStringLiteral("There is not enough memory to read it."));
+        QVERIFY(P::workSpaceActive(mb));
+        QVERIFY(!P::savedAlready(mb));
+        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
+        QVERIFY(describe(P::contents(mb)).isEmpty());
+
+        prompter.answers << QMessageBox::No;
+        prompter.names << path("home.zqf");
+        P::open(mb);
+        QCOMPARE(prompter.asked.size(), 3);
+        QCOMPARE(tabTitles(mb), (QStringList{"5/2011", "4/2011"}));
     }
 
     void staleTabIndexesAreRetagged()

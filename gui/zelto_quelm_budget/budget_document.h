@@ -70,9 +70,19 @@ QByteArray toBytes(const Source& source);
 bool saveFile(const QString& path, const Source& source, const SectionDone& sectionDone,
               QString* problem);
 
-// Reads a document. A device or file that cannot be read, or that is not
-// well-formed XML, reads nothing: false, contents untouched, *problem (when
-// given) says why. Anything well-formed is read by the document's rules.
+// What a reader takes on, far beyond any budget a person keeps (ten years
+// of daily entries make a few megabytes, nested six elements deep): a
+// larger document is refused unread, a deeper one as soon as it goes
+// deeper.
+inline constexpr qint64 largestDocument = qint64(256) << 20;
+inline constexpr int deepestNesting = 64;
+
+// Reads a document in one pass. What cannot be read whole reads nothing:
+// false, contents untouched, *problem (when given) says why. So it is with
+// a device or file that cannot be read, a document larger or nested deeper
+// than the bounds above, XML that is not well-formed, a root that is not
+// zqf or a zqf without fiscalRecord, and memory running out on the way.
+// Anything else is read by the document's rules.
 bool read(QIODevice& device, Contents& contents, QString* problem = nullptr);
 bool fromBytes(const QByteArray& bytes, Contents& contents, QString* problem = nullptr);
 bool readFile(const QString& path, Contents& contents, QString* problem = nullptr);

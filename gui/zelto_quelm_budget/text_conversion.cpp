@@ -1,5 +1,6 @@
 #include "text_conversion.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <climits>
@@ -28,16 +29,18 @@ std::string numberFieldText(const QString& text)
 
 } // namespace
 
+std::string toLatin1String(QStringView text)
+{
+    // Sized once for the part that crosses, so a long text is held once.
+    const auto end = std::find_if(text.begin(), text.end(), [](QChar ch) { return ch.unicode() > 0xFF; });
+    std::string result(static_cast<std::size_t>(end - text.begin()), '\0');
+    std::transform(text.begin(), end, result.begin(), [](QChar ch) { return static_cast<char>(ch.unicode()); });
+    return result;
+}
+
 std::string toLatin1String(const QString& text)
 {
-    std::string result;
-    result.reserve(static_cast<std::size_t>(text.size()));
-    for (const QChar ch : text) {
-        if (ch.unicode() > 0xFF)
-            break;
-        result.push_back(static_cast<char>(ch.unicode()));
-    }
-    return result;
+    return toLatin1String(QStringView(text));
 }
 
 QString fromLatin1Text(const char* text)

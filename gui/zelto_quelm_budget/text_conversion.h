@@ -11,6 +11,7 @@
 // is Latin-1 both ways.
 
 // Copies character by character; a character above U+00FF ends the text.
+std::string toLatin1String(QStringView text);
 std::string toLatin1String(const QString& text);
 
 // Reads an 8-bit buffer or string as Latin-1.

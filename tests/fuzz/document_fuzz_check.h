@@ -2,25 +2,77 @@
 #define DOCUMENT_FUZZ_CHECK_H
 
 // What must hold for any bytes given to the document reader: the fuzz
-// target checks it on generated inputs, a test replays the corpus through it.
+// target checks it on generated inputs, the tests replay the corpus and
+// seeded random documents through it.
 
 #include <QByteArray>
+#include <QDomDocument>
 #include <QString>
 
 #include "document_samples.h"
+#include "document_tree_reader.h"
+
+namespace fuzzcheck {
+
+// A tree as the readers see it: every node but text of blanks only, with
+// its kind, name and value; attributes play no part.
+inline void account(const QDomNode& parent, QString& out)
+{
+    for (QDomNode node = parent.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.isText() && !node.isCDATASection() && node.nodeValue().trimmed().isEmpty())
+            continue;
+        out += QString::number(node.nodeType()) + QLatin1Char(' ') + node.nodeName() + QLatin1Char('=')
+               + node.nodeValue() + QLatin1Char('(');
+        account(node, out);
+        out += QLatin1Char(')');
+    }
+}
+
+inline QString account(const QDomNode& node)
+{
+    QString out;
+    account(node, out);
+    return out;
+}
+
+} // namespace fuzzcheck
 
 // Empty when all holds, otherwise what went wrong.
 inline QString checkDocument(const QByteArray& input)
 {
     using samples::bytesOf;
     using samples::describe;
+    namespace TreeReader = BudgetDocument::TreeReader;
+
+    // The tree the old reader walks is the toolkit's, blanks aside.
+    QDomDocument toolkitTree;
+    QDomDocument tree;
+    QString treeProblem;
+    const bool toolkitParsed = toolkitTree.setContent(input);
+    const bool parsed = TreeReader::parse(input, tree, &treeProblem);
+    const bool tooDeep = treeProblem.contains(QStringLiteral("nested more than"));
+    if (parsed != toolkitParsed && !tooDeep)
+        return parsed ? QStringLiteral("the toolkit refuses a tree the tree reader builds")
+                      : QStringLiteral("the tree reader refuses a tree the toolkit builds: ") + treeProblem;
+    if (parsed && fuzzcheck::account(tree.documentElement()) != fuzzcheck::account(toolkitTree.documentElement()))
+        return QStringLiteral("the tree reader's tree is not the toolkit's");
+
+    // The streaming reader reads what the tree reader reads, and refuses
+    // what it refuses.
     BudgetDocument::Contents first;
     QString problem;
-    if (!BudgetDocument::fromBytes(input, first, &problem)) {
+    const bool read = BudgetDocument::fromBytes(input, first, &problem);
+    BudgetDocument::Contents walked;
+    if (TreeReader::fromBytes(input, walked, &treeProblem) != read)
+        return read ? QStringLiteral("the tree reader refuses what the stream reads: ") + treeProblem
+                    : QStringLiteral("the stream refuses what the tree reader reads: ") + problem;
+    if (!read) {
         if (problem.isEmpty())
             return QStringLiteral("refused without a reason");
-        return {};   // ill-formed: nothing read, nothing to check
+        return {};   // nothing read, nothing to check
     }
+    if (describe(first) != describe(walked))
+        return QStringLiteral("the stream and the tree reader read different lists");
 
     // The writer lays the tree out as the toolkit's serialiser does.
     const QByteArray written = bytesOf(first);

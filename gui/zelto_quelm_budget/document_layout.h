@@ -1,0 +1,262 @@
+#ifndef DOCUMENT_LAYOUT_H
+#define DOCUMENT_LAYOUT_H
+
+// Inside the document unit: where each entry kind stands in a budget
+// document, written once for the writer and the readers. Per kind: its
+// section and entry element, and its wrappers in the order they are
+// written, each with its value element, the text the writer puts there and
+// the slot the readers keep the value in until the entry is added.
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "budget_document.h"
+#include "zelto_lib.h"
+
+namespace BudgetDocument {
+
+// One entry's values as read, still texts. Unread: the ID code and the net
+// amount, which reading derives again.
+enum class Slot {
+    Day, Month, Year, Hour, Minute, Second,
+    Name, Nature, Amount, Tax, AdditionalInfo, TabIndex, PriorityLevel, APR, NumberOfMonths, Penalty,
+    Description, ItemID, Number, Price, Subject, Message,
+    Unread
+};
+
+class Values
+{
+public:
+    std::string& operator[](Slot slot) { return itsTexts[static_cast<std::size_t>(slot)]; }
+    void clear()
+    {
+        for (std::string& text : itsTexts)
+            text.clear();
+    }
+
+private:
+    std::array<std::string, static_cast<std::size_t>(Slot::Unread)> itsTexts;
+};
+
+// Where an entry keeps its date, and how the parts inside it are found.
+enum class DatePlace {
+    None,         // an item has no date
+    FirstChild,   // the entry's first child, whatever its name; the day is its first child, month and year by name
+    ByName,       // the wrapper dateItem; the day is its first child, month and year by name
+    ByNameTimed,  // the wrapper dateItem; all six parts by name, written from the second up
+};
+
+// One wrapper and the value element it holds. The date's wrapper has no
+// value element: it holds the date parts.
+template <typename Entry>
+struct Wrapper
+{
+    const char* name;
+    const char* value;
+    Slot slot;
+    QString (*text)(const Entry&);
+};
+
+// The date parts by name, in the order they are written.
+struct DatePart
+{
+    const char* name;
+    Slot slot;
+};
+
+inline constexpr DatePart dayMonthYear[] = {{"day", Slot::Day}, {"month", Slot::Month}, {"year", Slot::Year}};
+inline constexpr DatePart timedParts[] = {{"second", Slot::Second}, {"minute", Slot::Minute},
+                                          {"hour", Slot::Hour},     {"day", Slot::Day},
+                                          {"month", Slot::Month},   {"year", Slot::Year}};
+
+inline constexpr const char* dateWrapper = "dateItem";
+
+// The form the writer keeps: the whole-number getters hand the 32-bit
+// member back widened.
+template <typename Entry>
+QString amountText(const Entry& entry)
+{
+    return entry.getAmountType() == "double" ? getQStringForAmountSave(entry.getAmount())
+                                             : getQStringForLAmountSave(truncateToWhole32(entry.getLAmount()));
+}
+
+template <typename Entry>
+QString netAmountText(const Entry& entry)
+{
+    return entry.getAmountType() == "double" ? getQStringForNetAmountSave(entry.getNetAmount())
+                                             : getQStringForNetLAmountSave(truncateToWhole32(entry.getNetLAmount()));
+}
+
+// The date a reader made of the six date slots (those it found; 0 for the
+// others).
+Date dateOf(Values& values);
+
+// Kind<Entry>: the section and entry element, where the date stands,
+// whether the two workers walk the list too (it is then written holding
+// their lock), and the wrappers; add() makes an entry of the values read.
+template <typename Entry>
+struct Kind;
+
+template <>
+struct Kind<Income>
+{
+    static constexpr Section section = IncomeSection;
+    static constexpr const char* sectionName = "income";
+    static constexpr const char* entryName = "incomeItem";
+    static constexpr DatePlace datePlace = DatePlace::FirstChild;
+    static constexpr bool walkedByWorkers = false;
+    static Date date(const Income& e) { return e.getReceivedDate(); }
+    static const IncomeList& list(const Source& s) { return s.iList; }
+    static IncomeList& list(Contents& c) { return c.iList; }
+    static inline const Wrapper<Income> wrappers[] = {
+        {dateWrapper, nullptr, Slot::Unread, nullptr},
+        {"nameItem", "name", Slot::Name, [](const Income& e) { return getQStringForNameSave(e.getName()); }},
+        {"natureItem", "nature", Slot::Nature, [](const Income& e) { return getQStringForNatureSave(e.getNature()); }},
+        {"amountItem", "amount", Slot::Amount, amountText<Income>},
+        {"taxItem", "tax", Slot::Tax, [](const Income& e) { return getQStringForTaxSave(e.getTax()); }},
+        {"netAmountItem", "netAmount", Slot::Unread, netAmountText<Income>},
+        {"additionalInfoItem", "additionalInfo", Slot::AdditionalInfo,
+         [](const Income& e) { return getQStringForAdditionalInfoSave(e.getAdditionalInfo()); }},
+        {"tabIndexItem", "tabIndex", Slot::TabIndex,
+         [](const Income& e) { return getQStringForTabIndexSave(e.getTabIndex()); }},
+        {"IDCodeItem", "IDCode", Slot::Unread, [](const Income& e) { return getQStringForIDCodeSave(e.getIDCode()); }},
+    };
+    static void add(Values& values, IncomeList& list);
+};
+
+template <>
+struct Kind<Debt>
+{
+    static constexpr Section section = DebtSection;
+    static constexpr const char* sectionName = "debt";
+    static constexpr const char* entryName = "debtItem";
+    static constexpr DatePlace datePlace = DatePlace::FirstChild;
+    static constexpr bool walkedByWorkers = false;
+    static Date date(const Debt& e) { return e.getDueDate(); }
+    static const DebtList& list(const Source& s) { return s.dList; }
+    static DebtList& list(Contents& c) { return c.dList; }
+    static inline const Wrapper<Debt> wrappers[] = {
+        {dateWrapper, nullptr, Slot::Unread, nullptr},
+        {"nameItem", "name", Slot::Name, [](const Debt& e) { return getQStringForNameSave(e.getName()); }},
+        {"priorityLevelItem", "priorityLevel", Slot::PriorityLevel,
+         [](const Debt& e) { return getQStringForPriorityLevelSave(e.getPriorityLevel()); }},
+        {"amountItem", "amount", Slot::Amount, amountText<Debt>},
+        {"APRItem", "APR", Slot::APR, [](const Debt& e) { return getQStringForAPRSave(e.getAPR()); }},
+        // Recomputed by the getter as it is written.
+        {"netAmountItem", "netAmount", Slot::Unread, netAmountText<Debt>},
+        {"IDCodeItem", "IDCode", Slot::Unread, [](const Debt& e) { return getQStringForIDCodeSave(e.getIDCode()); }},
+        {"additionalInfoItem", "additionalInfo", Slot::AdditionalInfo,
+         [](const Debt& e) { return getQStringForAdditionalInfoSave(e.getAdditionalInfo()); }},
+        {"numberOfMonthsItem", "numberOfMonths", Slot::NumberOfMonths,
+         [](const Debt& e) { return getQStringForNumberOfMonthsSave(e.getNumberOfMonths()); }},
+        {"tabIndexItem", "tabIndex", Slot::TabIndex,
+         [](const Debt& e) { return getQStringForTabIndexSave(e.getTabIndex()); }},
+    };
+    static void add(Values& values, DebtList& list);
+};
+
+template <>
+struct Kind<Expense>
+{
+    static constexpr Section section = ExpenseSection;
+    static constexpr const char* sectionName = "expense";
+    static constexpr const char* entryName = "expenseItem";
+    static constexpr DatePlace datePlace = DatePlace::FirstChild;
+    static constexpr bool walkedByWorkers = false;
+    static Date date(const Expense& e) { return e.getDueDate(); }
+    static const ExpenseList& list(const Source& s) { return s.eList; }
+    static ExpenseList& list(Contents& c) { return c.eList; }
+    static inline const Wrapper<Expense> wrappers[] = {
+        {dateWrapper, nullptr, Slot::Unread, nullptr},
+        {"nameItem", "name", Slot::Name, [](const Expense& e) { return getQStringForNameSave(e.getName()); }},
+        {"priorityLevelItem", "priorityLevel", Slot::PriorityLevel,
+         [](const Expense& e) { return getQStringForPriorityLevelSave(e.getPriorityLevel()); }},
+        {"amountItem", "amount", Slot::Amount, amountText<Expense>},
+        {"penaltyItem", "penalty", Slot::Penalty,
+         [](const Expense& e) { return getQStringForPenaltySave(e.getPenalty()); }},
+        {"netAmountItem", "netAmount", Slot::Unread, netAmountText<Expense>},
+        {"IDCodeItem", "IDCode", Slot::Unread,
+         [](const Expense& e) { return getQStringForIDCodeSave(e.getIDCode()); }},
+        {"additionalInfoItem", "additionalInfo", Slot::AdditionalInfo,
+         [](const Expense& e) { return getQStringForAdditionalInfoSave(e.getAdditionalInfo()); }},
+        {"tabIndexItem", "tabIndex", Slot::TabIndex,
+         [](const Expense& e) { return getQStringForTabIndexSave(e.getTabIndex()); }},
+    };
+    static void add(Values& values, ExpenseList& list);
+};
+
+template <>
+struct Kind<Savings>
+{
+    static constexpr Section section = SavingsSection;
+    static constexpr const char* sectionName = "savings";
+    static constexpr const char* entryName = "savingsItem";
+    static constexpr DatePlace datePlace = DatePlace::ByName;
+    static constexpr bool walkedByWorkers = true;
+    static Date date(const Savings& e) { return e.getDate(); }
+    static const SavingsList& list(const Source& s) { return s.sList; }
+    static SavingsList& list(Contents& c) { return c.sList; }
+    static inline const Wrapper<Savings> wrappers[] = {
+        {"nameItem", "name", Slot::Name, [](const Savings& e) { return getQStringForNameSave(e.getName()); }},
+        {"natureItem", "nature", Slot::Nature,
+         [](const Savings& e) { return getQStringForSavingsNatureSave(e.getNature()); }},
+        {"APRItem", "APR", Slot::APR, [](const Savings& e) { return getQStringForAPRSave(e.getAPR()); }},
+        {"amountItem", "amount", Slot::Amount, amountText<Savings>},
+        {dateWrapper, nullptr, Slot::Unread, nullptr},
+        {"descriptionItem", "description", Slot::Description,
+         [](const Savings& e) { return getQStringForDescriptionSave(e.getDescription()); }},
+        {"IDCodeItem", "IDCode", Slot::Unread,
+         [](const Savings& e) { return getQStringForIDCodeSave(e.getIDCode()); }},
+    };
+    static void add(Values& values, SavingsList& list);
+};
+
+template <>
+struct Kind<Items>
+{
+    static constexpr Section section = InventorySection;
+    static constexpr const char* sectionName = "inventory";
+    static constexpr const char* entryName = "inventoryItem";
+    static constexpr DatePlace datePlace = DatePlace::None;
+    static constexpr bool walkedByWorkers = false;
+    static const ItemList& list(const Source& s) { return s.itList; }
+    static ItemList& list(Contents& c) { return c.itList; }
+    static inline const Wrapper<Items> wrappers[] = {
+        {"IDCodeItem", "IDCode", Slot::Unread, [](const Items& e) { return getQStringForIDCodeSave(e.getIDCode()); }},
+        {"itemIDItem", "itemID", Slot::ItemID, [](const Items& e) { return getQStringForItemIDSave(e.getItemID()); }},
+        {"nameItem", "name", Slot::Name, [](const Items& e) { return getQStringForNameSave(e.getName()); }},
+        {"numberItem", "number", Slot::Number, [](const Items& e) { return getQStringForNumberSave(e.getNumber()); }},
+        {"priceItem", "price", Slot::Price, [](const Items& e) { return getQStringForPriceSave(e.getPrice()); }},
+    };
+    static void add(Values& values, ItemList& list);
+};
+
+template <>
+struct Kind<Reminder>
+{
+    static constexpr Section section = RemindersSection;
+    static constexpr const char* sectionName = "reminders";
+    static constexpr const char* entryName = "remindersItem";
+    static constexpr DatePlace datePlace = DatePlace::ByNameTimed;
+    static constexpr bool walkedByWorkers = true;
+    static Date date(const Reminder& e) { return e.getDueDate(); }
+    static const ReminderList& list(const Source& s) { return s.rList; }
+    static ReminderList& list(Contents& c) { return c.rList; }
+    static inline const Wrapper<Reminder> wrappers[] = {
+        {"IDCodeItem", "IDCode", Slot::Unread,
+         [](const Reminder& e) { return getQStringForIDCodeSave(e.getIDCode()); }},
+        {dateWrapper, nullptr, Slot::Unread, nullptr},
+        {"subjectItem", "subject", Slot::Subject,
+         [](const Reminder& e) { return getQStringForSubjectSave(e.getSubject()); }},
+        {"messageItem", "message", Slot::Message,
+         [](const Reminder& e) { return getQStringForMessageSave(e.getMessage()); }},
+    };
+    static void add(Values& values, ReminderList& list);
+};
+
+} // namespace BudgetDocument
+
+#endif

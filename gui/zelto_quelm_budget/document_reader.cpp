@@ -1,0 +1,440 @@
+// Reading a budget document: one pass over the XML, no tree. Every value is
+// found by the positions and names a walk over the document tree would use
+// (the root and its fiscalRecord by name, the income section, an entry's
+// date and a wrapper's value element by position, the rest by name, the
+// first of a name counting); whatever else the document holds is only
+// checked for being well-formed. Nothing reaches the caller unless the
+// whole document reads.
+
+#include "budget_document.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "document_layout.h"
+#include "text_conversion.h"
+
+namespace BudgetDocument {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("BudgetDocument", text);
+}
+
+bool failed(QString* problem, const QString& why)
+{
+    if (problem)
+        *problem = why;
+    return false;
+}
+
+// A child node as the lookups by position see it. Text of blanks only is
+// no node to them (it is the indentation between elements), except as the
+// whole content of a value.
+enum class Node { Text, Blank, Other };
+
+std::uint32_t bit(Slot slot)
+{
+    return std::uint32_t(1) << static_cast<unsigned>(slot);
+}
+
+// The entries of one kind, read from inside a section of the document.
+// Levels count from the section: 1 the entries, 2 their wrappers and date,
+// 3 the value elements and date parts, 4 what a value element holds.
+class SectionReader
+{
+public:
+    virtual ~SectionReader() = default;
+    virtual void start(int level, QStringView name) = 0;
+    virtual void end(int level) = 0;
+    virtual void node(int level, Node node, QStringView text) = 0;
+};
+
+template <typename Entry>
+class EntryReader final : public SectionReader
+{
+    using K = Kind<Entry>;
+
+public:
+    explicit EntryReader(Contents& contents) : itsList(K::list(contents))
+    {
+        for (const Wrapper<Entry>& wrapper : K::wrappers) {
+            if (wrapper.value && wrapper.slot != Slot::Unread)
+                itsWrappers.push_back({QLatin1String(wrapper.name), wrapper.slot});
+        }
+    }
+
+    void start(int level, QStringView name) override
+    {
+        switch (level) {
+        case 1: startEntry(); break;
+        case 2: startWrapper(name); break;
+        case 3: startValue(name); break;
+        case 4: settle(std::string()); break;   // a value element whose first child is an element
+        default: break;
+        }
+    }
+
+    void end(int level) override
+    {
+        if (level == 3)
+            endValue();
+        else if (level == 1)
+            K::add(itsValues, itsList);
+    }
+
+    void node(int level, Node node, QStringView text) override
+    {
+        if (node == Node::Blank) {
+            // Kept only should the value element hold nothing else.
+            if (level == 4 && itsTargets && !itsSettled && !itsBlankKept) {
+                itsValue = toLatin1String(text);
+                itsBlankKept = true;
+            }
+            return;
+        }
+        switch (level) {
+        case 1:
+            // A comment or text among the entries is an entry with no values.
+            startEntry();
+            K::add(itsValues, itsList);
+            break;
+        case 2: itsEntryFirstSeen = true; break;
+        case 3: itsWrapperFirstSeen = true; break;
+        case 4: settle(node == Node::Text ? toLatin1String(text) : std::string()); break;
+        default: break;
+        }
+    }
+
+private:
+    enum class DateRole { None, DayFirst, AllByName };
+
+    void startEntry()
+    {
+        itsValues.clear();
+        itsEntryFirstSeen = false;
+        itsWrappersFound = 0;
+        itsDateFound = false;
+    }
+
+    void startWrapper(QStringView name)
+    {
+        itsDateRole = DateRole::None;
+        if constexpr (K::datePlace == DatePlace::FirstChild) {
+            if (!itsEntryFirstSeen)
+                itsDateRole = DateRole::DayFirst;
+        } else if constexpr (K::datePlace != DatePlace::None) {
+            if (!itsDateFound && name == QLatin1String(dateWrapper)) {
+                itsDateFound = true;
+                itsDateRole = K::datePlace == DatePlace::ByNameTimed ? DateRole::AllByName : DateRole::DayFirst;
+            }
+        }
+        itsWrapperSlot = Slot::Unread;
+        for (std::size_t i = 0; i < itsWrappers.size(); ++i) {
+            if (name == itsWrappers[i].name) {
+                if (!(itsWrappersFound & (1u << i))) {
+                    itsWrappersFound |= 1u << i;
+                    itsWrapperSlot = itsWrappers[i].slot;
+                }
+                break;
+            }
+        }
+        itsEntryFirstSeen = true;
+        itsWrapperFirstSeen = false;
+        itsPartsFound = 0;
+    }
+
+    void startValue(QStringView name)
+    {
+        itsTargets = 0;
+        if (!itsWrapperFirstSeen) {
+            if (itsWrapperSlot != Slot::Unread)
+                itsTargets |= bit(itsWrapperSlot);
+            if (itsDateRole == DateRole::DayFirst)
+                itsTargets |= bit(Slot::Day);
+        }
+        if (itsDateRole != DateRole::None) {
+            // The day of a DayFirst date is taken by position above.
+            const DatePart* first = itsDateRole == DateRole::AllByName ? std::begin(timedParts)
+                                                                       : std::begin(dayMonthYear) + 1;
+            const DatePart* last = itsDateRole == DateRole::AllByName ? std::end(timedParts) : std::end(dayMonthYear);
+            for (const DatePart* part = first; part != last; ++part) {
+                if (name == QLatin1String(part->name)) {
+                    if (!(itsPartsFound & bit(part->slot))) {
+                        itsPartsFound |= bit(part->slot);
+                        itsTargets |= bit(part->slot);
+                    }
+                    break;
+                }
+            }
+        }
+        itsWrapperFirstSeen = true;
+        itsSettled = false;
+        itsBlankKept = false;
+        itsValue.clear();
+    }
+
+    // The value element's first child has come: its text, or nothing.
+    void settle(std::string text)
+    {
+        if (itsTargets && !itsSettled) {
+            itsValue = std::move(text);
+            itsSettled = true;
+        }
+    }
+
+    void endValue()
+    {
+        // One slot takes the text itself; should the value serve several
+        // (the day and a name in one element), the others take copies.
+        std::uint32_t targets = itsTargets;
+        while (targets) {
+            const auto slot = static_cast<Slot>(__builtin_ctz(targets));
+            targets &= targets - 1;
+            if (targets)
+                itsValues[slot] = itsValue;
+            else
+                itsValues[slot] = std::move(itsValue);
+        }
+        itsTargets = 0;
+    }
+
+    struct NamedSlot
+    {
+        QLatin1String name;
+        Slot slot;
+    };
+
+    std::vector<Entry>& itsList;
+    std::vector<NamedSlot> itsWrappers;   // those read, in the layout's order
+    Values itsValues;
+
+    // The entry being read.
+    bool itsEntryFirstSeen = false;
+    bool itsDateFound = false;
+    std::uint32_t itsWrappersFound = 0;
+
+    // The wrapper (or date) being read.
+    Slot itsWrapperSlot = Slot::Unread;
+    DateRole itsDateRole = DateRole::None;
+    bool itsWrapperFirstSeen = false;
+    std::uint32_t itsPartsFound = 0;
+
+    // The value element (or date part) being read.
+    std::uint32_t itsTargets = 0;
+    bool itsSettled = false;
+    bool itsBlankKept = false;
+    std::string itsValue;
+};
+
+bool isBlank(const QXmlStreamReader& xml)
+{
+    if (xml.isCDATA())
+        return false;
+    if (xml.isWhitespace())
+        return true;
+    const QStringView text = xml.text();
+    return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.isSpace(); });
+}
+
+class DocumentReader
+{
+public:
+    explicit DocumentReader(QIODevice& device) : itsXml(&device)
+    {
+        itsXml.setNamespaceProcessing(false);
+        add<Income>();
+        add<Debt>();
+        add<Expense>();
+        add<Savings>();
+        add<Items>();
+        add<Reminder>();
+    }
+
+    bool read(Contents& contents, QString* problem)
+    {
+        while (!itsXml.atEnd()) {
+            switch (itsXml.readNext()) {
+            case QXmlStreamReader::DTD:
+                // The parser takes one anywhere; XML has one at most, before the root.
+                if (!itsDeclarationAllowed)
+                    return failed(problem, illFormed(tr("Unexpected document type declaration.")));
+                itsDeclarationAllowed = false;
+                break;
+            case QXmlStreamReader::StartElement:
+                itsDeclarationAllowed = false;
+                if (itsDepth == deepestNesting)
+                    return failed(problem, illFormed(tr("Elements are nested more than %1 deep.").arg(deepestNesting)));
+                if (!startElement(itsXml.qualifiedName()))
+                    return failed(problem, notBudget(tr("Its outermost element is %1, not zqf.")
+                                                         .arg(itsXml.qualifiedName())));
+                break;
+            case QXmlStreamReader::EndElement:
+                endElement();
+                break;
+            case QXmlStreamReader::Characters:
+                childNode(isBlank(itsXml) ? Node::Blank : Node::Text);
+                break;
+            case QXmlStreamReader::Comment:
+            case QXmlStreamReader::ProcessingInstruction:
+            case QXmlStreamReader::EntityReference:
+                childNode(Node::Other);
+                break;
+            default:
+                break;
+            }
+        }
+        if (itsXml.hasError())
+            return failed(problem, illFormed(itsXml.errorString()));
+        if (!itsRecordFound)
+            return failed(problem, notBudget(tr("Its zqf element holds no fiscalRecord.")));
+        contents = std::move(itsContents);
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kKinds = 6;
+
+    // In the sections' order: bit i of a kind set is reader i.
+    template <typename Entry>
+    void add()
+    {
+        constexpr auto i = static_cast<std::size_t>(Kind<Entry>::section);
+        itsSectionNames[i] = QLatin1String(Kind<Entry>::sectionName);
+        itsReaders[i] = std::make_unique<EntryReader<Entry>>(itsContents);
+    }
+
+    QString illFormed(const QString& what) const
+    {
+        return tr("Line %1, column %2: %3").arg(itsXml.lineNumber()).arg(itsXml.columnNumber()).arg(what);
+    }
+
+    static QString notBudget(const QString& why) { return tr("This is not a budget document. ") + why; }
+
+    // False when the root is not a budget's.
+    bool startElement(QStringView name)
+    {
+        const int level = ++itsDepth;
+        if (level == 1)
+            return name == QLatin1String("zqf");
+        if (level == 2) {
+            if (!itsRecordFound && name == QLatin1String("fiscalRecord")) {
+                itsRecordFound = true;
+                itsInRecord = true;
+            }
+        } else if (level == 3) {
+            if (itsInRecord)
+                itsSectionKinds = sectionKinds(name);
+        } else {
+            forEachReader([level, name](SectionReader& reader) { reader.start(level - 3, name); });
+        }
+        return true;
+    }
+
+    // The income section is the record's first child, whatever its name;
+    // every other section the first element of its name.
+    unsigned sectionKinds(QStringView name)
+    {
+        unsigned kinds = itsRecordFirstSeen ? 0u : 1u << IncomeSection;
+        for (std::size_t i = IncomeSection + 1; i < kKinds; ++i) {
+            if (name == itsSectionNames[i]) {
+                if (!(itsSectionsFound & (1u << i))) {
+                    itsSectionsFound |= 1u << i;
+                    kinds |= 1u << i;
+                }
+                break;
+            }
+        }
+        itsRecordFirstSeen = true;
+        return kinds;
+    }
+
+    void endElement()
+    {
+        const int level = itsDepth--;
+        if (level == 2)
+            itsInRecord = false;
+        else if (level == 3)
+            itsSectionKinds = 0;
+        else if (level > 3)
+            forEachReader([level](SectionReader& reader) { reader.end(level - 3); });
+    }
+
+    void childNode(Node node)
+    {
+        if (itsDepth == 2) {
+            if (itsInRecord && node != Node::Blank)
+                itsRecordFirstSeen = true;
+        } else if (itsDepth > 2) {
+            const QStringView text = node == Node::Other ? QStringView() : itsXml.text();
+            const int level = itsDepth - 2;
+            forEachReader([level, node, text](SectionReader& reader) { reader.node(level, node, text); });
+        }
+    }
+
+    template <typename F>
+    void forEachReader(F&& f)
+    {
+        for (unsigned kinds = itsSectionKinds; kinds; kinds &= kinds - 1)
+            f(*itsReaders[static_cast<std::size_t>(__builtin_ctz(kinds))]);
+    }
+
+    QXmlStreamReader itsXml;
+    Contents itsContents;
+    std::array<std::unique_ptr<SectionReader>, kKinds> itsReaders;
+    std::array<QLatin1String, kKinds> itsSectionNames;
+
+    int itsDepth = 0;
+    bool itsDeclarationAllowed = true;
+    bool itsRecordFound = false;
+    bool itsInRecord = false;
+    bool itsRecordFirstSeen = false;
+    unsigned itsSectionsFound = 0;
+    unsigned itsSectionKinds = 0;   // the kinds the open section is read as
+};
+
+} // namespace
+
+bool read(QIODevice& device, Contents& contents, QString* problem)
+{
+    if (!device.isSequential() && device.size() - device.pos() > largestDocument) {
+        return failed(problem, tr("It holds %1 MB; a budget document holds at most %2 MB.")
+                                   .arg((device.size() - device.pos() + (1 << 20) - 1) >> 20)
+                                   .arg(largestDocument >> 20));
+    }
+    try {
+        DocumentReader reader(device);
+        return reader.read(contents, problem);
+    } catch (const std::bad_alloc&) {
+        return failed(problem, tr("There is not enough memory to read it."));
+    }
+}
+
+bool fromBytes(const QByteArray& bytes, Contents& contents, QString* problem)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return read(buffer, contents, problem);
+}
+
+bool readFile(const QString& path, Contents& contents, QString* problem)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(problem, file.errorString());
+    return read(file, contents, problem);
+}
+
+} // namespace BudgetDocument

@@ -1,0 +1,199 @@
+#include "document_tree_reader.h"
+
+#include <QCoreApplication>
+#include <QXmlStreamReader>
+
+#include "document_layout.h"
+#include "text_conversion.h"
+
+namespace BudgetDocument::TreeReader {
+
+namespace {
+
+bool failed(QString* problem, const QString& why)
+{
+    if (problem)
+        *problem = why;
+    return false;
+}
+
+// Text of blanks only: indentation, no node to the lookups by position.
+bool isBlank(const QDomNode& node)
+{
+    return node.isText() && !node.isCDATASection() && node.nodeValue().trimmed().isEmpty();
+}
+
+QDomNode skipBlanks(QDomNode node)
+{
+    while (!node.isNull() && isBlank(node))
+        node = node.nextSibling();
+    return node;
+}
+
+QDomNode firstChild(const QDomNode& parent)
+{
+    return skipBlanks(parent.firstChild());
+}
+
+QDomNode nextSibling(const QDomNode& node)
+{
+    return skipBlanks(node.nextSibling());
+}
+
+// A date part or a value element: the text of its first child. Blanks are
+// its text only when it holds nothing else.
+std::string partText(const QDomElement& part)
+{
+    const QDomNode first = firstChild(part);
+    return toLatin1String((first.isNull() ? part.firstChild() : first).toText().data());
+}
+
+// A wrapper's value: its first child taken as the value element whatever
+// its name, and that element's text.
+std::string valueText(const QDomElement& wrapper)
+{
+    return partText(firstChild(wrapper).toElement());
+}
+
+void readDate(const QDomElement& date, Values& values, DatePlace place)
+{
+    if (place == DatePlace::ByNameTimed) {
+        for (const DatePart& part : timedParts)
+            values[part.slot] = partText(date.firstChildElement(QLatin1String(part.name)));
+        return;
+    }
+    values[Slot::Day] = partText(firstChild(date).toElement());
+    values[Slot::Month] = partText(date.firstChildElement(QStringLiteral("month")));
+    values[Slot::Year] = partText(date.firstChildElement(QStringLiteral("year")));
+}
+
+template <typename Entry>
+void readEntry(const QDomElement& entry, std::vector<Entry>& list)
+{
+    using K = Kind<Entry>;
+    Values values;
+    if (K::datePlace == DatePlace::FirstChild)
+        readDate(firstChild(entry).toElement(), values, K::datePlace);
+    else if (K::datePlace != DatePlace::None)
+        readDate(entry.firstChildElement(QLatin1String(dateWrapper)), values, K::datePlace);
+    for (const Wrapper<Entry>& wrapper : K::wrappers) {
+        if (wrapper.value && wrapper.slot != Slot::Unread)
+            values[wrapper.slot] = valueText(entry.firstChildElement(QLatin1String(wrapper.name)));
+    }
+    K::add(values, list);
+}
+
+// Every child node of a section is one entry, whatever its name or kind.
+template <typename Entry>
+void readSection(const QDomElement& section, std::vector<Entry>& list)
+{
+    for (QDomNode node = firstChild(section); !node.isNull(); node = nextSibling(node))
+        readEntry(node.toElement(), list);
+}
+
+template <typename Entry>
+void readNamedSection(const QDomElement& record, Contents& contents)
+{
+    readSection(record.firstChildElement(QLatin1String(Kind<Entry>::sectionName)), Kind<Entry>::list(contents));
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("BudgetDocument", text);
+}
+
+} // namespace
+
+bool parse(const QByteArray& bytes, QDomDocument& document, QString* problem)
+{
+    QXmlStreamReader xml(bytes);
+    xml.setNamespaceProcessing(false);
+    QDomDocument tree;
+    QDomNode current;   // null: the document itself
+    // Each node is made first: that also gives an empty document its inside.
+    const auto append = [&tree, &current](const QDomNode& node) {
+        return (current.isNull() ? QDomNode(tree) : current).appendChild(node);
+    };
+    const auto illFormed = [&xml, problem](const QString& what) {
+        return failed(problem, tr("Line %1, column %2: %3").arg(xml.lineNumber()).arg(xml.columnNumber()).arg(what));
+    };
+    int depth = 0;
+    bool declarationAllowed = true;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::DTD:
+            // As the toolkit's tree parser: one, before the root.
+            if (!declarationAllowed)
+                return illFormed(tr("Unexpected document type declaration."));
+            declarationAllowed = false;
+            break;
+        case QXmlStreamReader::StartElement: {
+            declarationAllowed = false;
+            if (depth == deepestNesting)
+                return illFormed(tr("Elements are nested more than %1 deep.").arg(deepestNesting));
+            QDomElement element = tree.createElement(xml.qualifiedName().toString());
+            for (const QXmlStreamAttribute& attribute : xml.attributes())
+                element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            current = append(element);
+            ++depth;
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            current = current.parentNode();
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+            if (depth > 0) {
+                const QString text = xml.text().toString();
+                append(xml.isCDATA() ? QDomNode(tree.createCDATASection(text)) : QDomNode(tree.createTextNode(text)));
+            }
+            break;
+        case QXmlStreamReader::Comment:
+            append(tree.createComment(xml.text().toString()));
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            append(tree.createProcessingInstruction(xml.processingInstructionTarget().toString(),
+                                                    xml.processingInstructionData().toString()));
+            break;
+        case QXmlStreamReader::EntityReference:
+            append(tree.createEntityReference(xml.name().toString()));
+            break;
+        default:
+            break;
+        }
+    }
+    if (xml.hasError())
+        return illFormed(xml.errorString());
+    document = tree;
+    return true;
+}
+
+bool fromBytes(const QByteArray& bytes, Contents& contents, QString* problem)
+{
+    if (bytes.size() > largestDocument)
+        return failed(problem, tr("It holds more than a budget document may."));
+    QDomDocument document;
+    if (!parse(bytes, document, problem))
+        return false;
+
+    // The root and its record by name, the income section by position, the
+    // other sections by name.
+    const QDomElement root = document.documentElement();
+    if (root.tagName() != QLatin1String("zqf"))
+        return failed(problem, tr("This is not a budget document."));
+    const QDomElement record = root.firstChildElement(QStringLiteral("fiscalRecord"));
+    if (record.isNull())
+        return failed(problem, tr("This is not a budget document."));
+
+    Contents read;
+    readSection(firstChild(record).toElement(), read.iList);
+    readNamedSection<Debt>(record, read);
+    readNamedSection<Expense>(record, read);
+    readNamedSection<Savings>(record, read);
+    readNamedSection<Items>(record, read);
+    readNamedSection<Reminder>(record, read);
+    contents = std::move(read);
+    return true;
+}
+
+} // namespace BudgetDocument::TreeReader
