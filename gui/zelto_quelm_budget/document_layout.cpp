@@ -1,6 +1,5 @@
 #include "document_layout.h"
 
-#include <cmath>
 
 #include "text_conversion.h"
 
@@ -32,7 +31,7 @@ Amount amountOf(const std::string& text)
 {
     Amount amount;
     const long double extended = extendedDecimalFromLatin1(text);
-    if (extended > 999999.0L && extended == std::trunc(extended) && fitsWhole32(extended)) {
+    if (takesWholeForm(extended)) {
         amount.whole = true;
         amount.lAmount = static_cast<long>(extended);
     } else {
