@@ -495,6 +495,7 @@ void MainBudget::insertEditedIncomeDialogValues()
 
     closeDialog(dialog);
     refreshBudgetPage(IncomeTotals, !sameMonth(originalDate, date), fields.calendar);
+    pickCode(selectedBudgetFrame->incomeTable_2, IDCode);
 }
 
 void MainBudget::closeEditedIncomeDialog()
@@ -539,6 +540,7 @@ void MainBudget::insertEditedDebtDialogValues()
 
     closeDialog(dialog);
     refreshBudgetPage(DebtTotals, !sameMonth(originalDate, date), fields.calendar);
+    pickCode(selectedBudgetFrame->debtTable_2, IDCode);
 }
 
 void MainBudget::closeEditedDebtDialog()
@@ -582,6 +584,7 @@ void MainBudget::insertEditedExpensesDialogValues()
 
     closeDialog(dialog);
     refreshBudgetPage(ExpenseTotals, !sameMonth(originalDate, date), fields.calendar);
+    pickCode(selectedBudgetFrame->expensesTable_2, IDCode);
 }
 
 void MainBudget::closeEditedExpensesDialog()

@@ -183,6 +183,8 @@ void MainBudget::insertEditedReminderDialogValues()
 
     closeDialog(dialog);
     refreshReminderPage();
+    // Picked again, the row shows its new message too.
+    pickRow(rd->remindersTable, reminderIndex);
 }
 
 void MainBudget::closeEditedReminderDialog()

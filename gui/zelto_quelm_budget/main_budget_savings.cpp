@@ -134,7 +134,7 @@ void MainBudget::insertEditedSavingsDialogValues()
     }
 
     closeDialog(dialog);
-    refreshSavingsPage();
+    refreshSavingsInPlace();
 }
 
 void MainBudget::closeEditedSavingsDialog()
