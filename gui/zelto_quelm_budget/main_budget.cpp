@@ -262,6 +262,8 @@ void MainBudget::buildDocks()
     applyPageTableSettings(rd->remindersTable);
     connect(rd->editButton, &QPushButton::clicked, this, &MainBudget::editSelectedReminder);
     connect(rd->remindersTable, &QTableWidget::itemClicked, this, &MainBudget::setRemindersTableFocus);
+    connect(rd->remindersTable, &QTableWidget::itemSelectionChanged, this,
+            &MainBudget::showPickedReminderMessage);
     connect(rd->remindersTable, &QTableWidget::itemDoubleClicked,
             this, &MainBudget::editSelectedReminder);
 }
@@ -276,6 +278,10 @@ void MainBudget::applyPageTableSettings(QTableWidget* table)
 void MainBudget::startWorkers()
 {
     sA = new SavingsAPR(&sList, &listLock);
+    // Queued: the page is refilled on the GUI thread, after the pass has
+    // let go of the list lock.
+    connect(sA, &SavingsAPR::savingsCredited, this, &MainBudget::refreshSavingsInPlace,
+            Qt::QueuedConnection);
     sA->start(QThread::InheritPriority);
 
     openCanceled = false;

@@ -37,7 +37,7 @@ SavingsAPR::~SavingsAPR()
 {
 }
 
-void SavingsAPR::checkAndDealWithSavingsAndAPR(SavingsList& list)
+bool SavingsAPR::checkAndDealWithSavingsAndAPR(SavingsList& list)
 {
     // One reading of the clock for the whole pass, taken before the lock:
     // reading it for every entry would keep the GUI thread waiting many
@@ -45,6 +45,7 @@ void SavingsAPR::checkAndDealWithSavingsAndAPR(SavingsList& list)
     const QDate today = AppClock::today();
 
     QMutexLocker locker(itsListLock);
+    bool credited = false;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Savings& entry = list[i];
 
@@ -79,7 +80,9 @@ void SavingsAPR::checkAndDealWithSavingsAndAPR(SavingsList& list)
 
         // In place: the entry keeps its position, like an edit.
         list[i] = std::move(replacement);
+        credited = true;
     }
+    return credited;
 }
 
 void SavingsAPR::requestStop()
@@ -90,7 +93,8 @@ void SavingsAPR::requestStop()
 void SavingsAPR::run()
 {
     while (!itsStop.requested()) {
-        checkAndDealWithSavingsAndAPR(*itsSavingsList);
+        if (checkAndDealWithSavingsAndAPR(*itsSavingsList))
+            emit savingsCredited();
         itsStop.sleepFor(passPeriodMs);
     }
     RaceChecker::handOver(this);   // to the owner, whose wait() orders it
