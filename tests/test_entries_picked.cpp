@@ -1,8 +1,13 @@
 #include "test_kinds_probe.h"
 
-// Delete, Edit, Cut and Copy act only on the row the user sees selected,
-// whatever refilled the table before; Paste puts an entry back into an
-// empty table or one with no row selected.
+#include <QTemporaryDir>
+
+#include "budget_document.h"
+
+// Entries change only where the user acts: Delete, Edit, Cut and Copy take
+// the row the user sees selected, whatever refilled the table before; Paste
+// puts an entry back into an empty table or one with no row selected; an
+// edit keeps the fields the user left alone.
 
 namespace {
 
@@ -82,6 +87,8 @@ private slots:
     void refillLeavesNothingPicked();
     void cutOnlyEntryThenPasteBringsItBack_data() { kinds_data(); }
     void cutOnlyEntryThenPasteBringsItBack();
+    void untouchedImpossibleDateIsKept_data();
+    void untouchedImpossibleDateIsKept();
 
 private:
     Boxes boxes;
@@ -197,6 +204,64 @@ void TestEntriesPicked::cutOnlyEntryThenPasteBringsItBack()
     QCOMPARE(table->rowCount(), 1);
     if (word == "reminders")
         QCOMPARE(calendarMismatch(m), QString());
+}
+
+void TestEntriesPicked::untouchedImpossibleDateIsKept_data()
+{
+    QTest::addColumn<QString>("word");
+    for (const Kind& kind : allKinds()) {
+        if (QString(kind.word) != "items")
+            QTest::newRow(kind.word) << QString(kind.word);
+    }
+}
+
+// A document holds an entry on a day its month lacks (a reminder in a year
+// to come, so it never falls due meanwhile). Opened, edited and confirmed
+// untouched, the entry keeps its date: no other month tab, no other day
+// marked on the calendars.
+void TestEntriesPicked::untouchedImpossibleDateIsKept()
+{
+    QFETCH(QString, word);
+    const Kind& kind = kindOf(word);
+    const Date day(2012, 2, 31, 0, 0, 0);
+    BudgetDocument::Contents contents;
+    if (word == "income")
+        ::addIncome("A", 10.0, false, 0.0f, day, SALARY, 0.0f, "", 0, contents.iList);
+    else if (word == "debt")
+        ::addDebt("A", 120.0, true, 0.0f, HIGH, day, "", 12, 0, contents.dList);
+    else if (word == "expenses")
+        ::addExpense("A", 5.0, LOW, 0.0, day, "", 0, contents.eList);
+    else if (word == "savings")
+        ::addSavings("A", 500.0, 0.0f, BANK, day, "", contents.sList);
+    else
+        ::addReminder(Date(2013, 2, 30, 14, 30, 45), "A", "m", HIGH, contents.rList);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("odd.zqf");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(BudgetDocument::toBytes({contents.iList, contents.dList, contents.eList,
+                                        contents.sList, contents.itList, contents.rList}));
+    file.close();
+    UserPrompter::setFileHandler([path](const FileRequest&) { return path; });
+
+    MainWin w;
+    MainBudget* m = P::mb(w);
+    activate(m);
+    pressKey(m, Qt::Key_O);
+    const QStringList before = kind.values(m);
+    QCOMPARE(before.size(), 1);
+    const QStringList tabs = tabTitles(m);
+    const std::vector<QDate> days = P::calendars(m)[0]->reminderDate;
+
+    kind.show(m);
+    doubleClickTableRow(kind.table(m), 0);
+    QDialog* dialog = dialogOnTop();
+    QVERIFY(dialog);
+    click(dialog->findChild<QPushButton*>("okButton"));
+    QCOMPARE(kind.values(m), before);
+    QCOMPARE(tabTitles(m), tabs);
+    QCOMPARE(P::calendars(m)[0]->reminderDate, days);
+    QCOMPARE(calendarMismatch(m), QString());
 }
 
 QTEST_MAIN(TestEntriesPicked)
