@@ -249,6 +249,7 @@ void MainBudget::populateReminderTable(ReminderList rList)
 {
     refillPageTable(rd->remindersTable, rList,
                     [this](int i, Reminder* e) { insertReminderValues(i, e); });
+    rd->fitDateColumn();
 }
 
 void MainBudget::insertSavingsValues(int i, Savings* savings)
