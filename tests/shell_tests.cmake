@@ -9,3 +9,4 @@ target_compile_definitions(test_shell_program PRIVATE
   ZQB_PROGRAM_PATH="$<TARGET_FILE:zelto_quelm_budget>")
 add_dependencies(test_shell_program zelto_quelm_budget)
 zqb_add_test(NAME test_shell_modality SOURCES test_shell_modality.cpp test_entries_probe.h LIBS zqb_core)
+zqb_add_test(NAME test_shell_window SOURCES test_shell_window.cpp test_kinds_probe.h LIBS zqb_core)

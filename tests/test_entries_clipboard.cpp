@@ -173,9 +173,9 @@ void TestEntriesClipboard::pasteConditions_data()
     QTest::newRow("expenses, no row") << QStringList{"expenses"} << "expenses-" << "expenses";
     QTest::newRow("savings, no row") << QStringList{"savings"} << "savings-" << "savings";
     QTest::newRow("items, row") << QStringList{"items"} << "items" << "items";
-    QTest::newRow("items, no row") << QStringList{"items"} << "items-" << "";
+    QTest::newRow("items, no row") << QStringList{"items"} << "items-" << "items";
     QTest::newRow("reminders, row") << QStringList{"reminders"} << "reminders" << "reminders";
-    QTest::newRow("reminders, no row") << QStringList{"reminders"} << "reminders-" << "";
+    QTest::newRow("reminders, no row") << QStringList{"reminders"} << "reminders-" << "reminders";
     // Items and reminders paste whatever kind was copied last.
     QTest::newRow("items, then income copied") << QStringList{"items", "income"} << "items" << "items";
     // The others paste only the kind copied last.

@@ -122,6 +122,12 @@ struct MainBudgetProbe
     static void viewSavings(MainBudget* m) { m->viewSavings(); }
     static void viewInventory(MainBudget* m) { m->viewInventory(); }
     static void viewReminders(MainBudget* m) { m->viewReminders(); }
+    // The workers start again: their first passes run at once.
+    static void restartWorkers(MainBudget* m)
+    {
+        m->stopWorkers();
+        m->startWorkers();
+    }
 
     // The clipboard's tool bar buttons and popup menu entries (Cut, Copy,
     // Paste), and the Edit menu.

@@ -199,8 +199,10 @@ private slots:
         QCOMPARE(describe(P::rList(m)[1]),
                  QString("moved | new\nmessage | 2011-3-9 10:11:12 | 0 | 1 | 2"));
         QCOMPARE(rows(P::rd(m)->remindersTable)[1], QString("9/3/2011|moved"));
-        // The message box keeps the text it showed until the next click.
-        QCOMPARE(P::rd(m)->textBrowser->toPlainText(), second.message);
+        // The edited row stays picked, and the message box follows it.
+        QCOMPARE(P::rd(m)->remindersTable->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(P::rd(m)->remindersTable->currentRow(), 1);
+        QCOMPARE(P::rd(m)->textBrowser->toPlainText(), QString("new\nmessage"));
 
         // Cancel and a wrong focus leave everything as it was.
         QVERIFY(openReminderEditor(m, 0));

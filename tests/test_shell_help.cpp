@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMutexLocker>
 #include <QPushButton>
 #include <QSettings>
@@ -67,6 +69,9 @@ public:
 
 public slots:
     void openUrl(const QUrl& url) { opened << url; }
+    // Registered as a handler, a slot that takes no address: the desktop
+    // cannot hand the address over, and the opening fails.
+    void refuse() {}
 };
 
 namespace {
@@ -88,6 +93,8 @@ private slots:
     void donate();
     void donateCancelOpensNothing();
     void manualOpensAbsoluteFileUrl();
+    void desktopThatCannotOpenIsTold_data();
+    void desktopThatCannotOpenIsTold();
     void reminderBoxShowsPlainTexts();
     void reminderBoxCutsLongTexts();
     void calendarClickSelectsReminderRow_data();
@@ -227,7 +234,68 @@ void TestShellHelp::manualOpensAbsoluteFileUrl()
     QCOMPARE(url.scheme(), QStringLiteral("file"));
     QCOMPARE(url.toLocalFile(), QDir::current().absoluteFilePath("ZeltoQuelm Budget Manual.pdf"));
     QVERIFY(QFileInfo(url.toLocalFile()).isAbsolute());
-    QVERIFY(shown.isEmpty());   // nothing reported, whatever the desktop does
+    QVERIFY(shown.isEmpty());   // the desktop opened it: nothing to report
+}
+
+void TestShellHelp::desktopThatCannotOpenIsTold_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<bool>("handled");   // a handler that fails, or none at all
+    QTest::addColumn<QString>("named");
+    const QString manual = QDir::toNativeSeparators(
+        QDir::current().absoluteFilePath("ZeltoQuelm Budget Manual.pdf"));
+    QTest::newRow("manual, handler fails") << "Manual" << "file" << true << manual;
+    QTest::newRow("manual, no handler") << "Manual" << "file" << false << manual;
+    QTest::newRow("donate, handler fails") << "Donate?...Why Donate?" << "https" << true
+                                           << "https://example.org/give";
+    QTest::newRow("donate, no handler") << "Donate?...Why Donate?" << "https" << false
+                                        << "https://example.org/give";
+}
+
+// Help's Manual, or Donate's own button, on a desktop that cannot open the
+// file or the page: a warning names it.
+void TestShellHelp::desktopThatCannotOpenIsTold()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, scheme);
+    QFETCH(bool, handled);
+    QFETCH(QString, named);
+    setDonationAddress("https://example.org/give");
+    if (handled) {
+        QDesktopServices::setUrlHandler(scheme, &desktop, "refuse");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No such method"));
+    } else {
+        QDesktopServices::unsetUrlHandler(scheme);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not support QPlatformServices"));
+    }
+
+    mb->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(mb));
+    QMenuBar* bar = mb->menuBar();
+    QAction* help = bar->actions().last();
+    QCOMPARE(help->text(), QString("Help"));
+    QTest::mouseClick(mb->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      bar->mapTo(mb, bar->actionGeometry(help).center()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    for (QAction* action : menu->actions()) {
+        if (action->text() == entry)
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              menu->actionGeometry(action).center());
+    }
+    if (scheme == "https") {
+        QVERIFY(P::donate(mb) && P::donate(mb)->isVisible());
+        QTest::mouseClick(P::donate(mb)->donateButton, Qt::LeftButton);
+        QVERIFY(!P::donate(mb)->isVisible());
+    }
+    QDesktopServices::setUrlHandler(scheme, &desktop, "openUrl");
+
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].icon, QMessageBox::Warning);
+    QCOMPARE(shown[0].textFormat, Qt::PlainText);
+    QVERIFY2(shown[0].text.contains(named), qPrintable(shown[0].text));
+    QVERIFY(desktop.opened.isEmpty());
 }
 
 void TestShellHelp::reminderBoxShowsPlainTexts()

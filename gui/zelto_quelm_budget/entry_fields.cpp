@@ -146,6 +146,28 @@ void fillText(QLineEdit* field, const std::string& text)
     field->setText(fromLatin1Text(text));
 }
 
+namespace {
+// What a date field showed once filled.
+const char* const filledDateTime = "filledDateTime";
+} // namespace
+
+void fillDate(QDateTimeEdit* field, const Date& date)
+{
+    field->setDate(calendarDate(date));
+    field->setProperty(filledDateTime, field->dateTime());
+}
+
+void fillDateTime(QDateTimeEdit* field, const Date& date)
+{
+    field->setDateTime(calendarDateTime(date));
+    field->setProperty(filledDateTime, field->dateTime());
+}
+
+bool dateLeftAsFilled(const QDateTimeEdit* field)
+{
+    return field->dateTime() == field->property(filledDateTime).toDateTime();
+}
+
 QString amountFieldText(const std::string& amountType, double amount, double lAmount)
 {
     if (amountType == "long")

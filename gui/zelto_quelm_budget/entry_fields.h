@@ -60,6 +60,13 @@ void presetToday(QDateTimeEdit* dateEdit);
 // default limit.
 void fillText(QLineEdit* field, const std::string& text);
 
+// An entry's date (fillDateTime: with its time of day). A date the field
+// cannot show (31/2/2012) leaves it showing what it did; either way what it
+// shows counts as filled, and a field left so keeps the stored date.
+void fillDate(QDateTimeEdit* field, const Date& date);
+void fillDateTime(QDateTimeEdit* field, const Date& date);
+bool dateLeftAsFilled(const QDateTimeEdit* field);
+
 // The amount in the form it is stored in, with round-trip precision.
 QString amountFieldText(const std::string& amountType, double amount, double lAmount);
 template <typename Entry>

@@ -44,6 +44,9 @@ MainBudget::MainBudget(QWidget* parent)
     setWindowTitle(tr("ZeltoQuelm Budget 1.08"));
     setWindowIcon(QIcon(QString::fromLatin1(programIconPath)));
     resize(925, 675);
+    // The docks place their widgets for this size: any smaller and they
+    // would overlap.
+    setMinimumSize(925, 675);
     // The flags, totals and balances start from their member initialisers.
 
     buildMenus();
@@ -262,6 +265,8 @@ void MainBudget::buildDocks()
     applyPageTableSettings(rd->remindersTable);
     connect(rd->editButton, &QPushButton::clicked, this, &MainBudget::editSelectedReminder);
     connect(rd->remindersTable, &QTableWidget::itemClicked, this, &MainBudget::setRemindersTableFocus);
+    connect(rd->remindersTable, &QTableWidget::itemSelectionChanged, this,
+            &MainBudget::showPickedReminderMessage);
     connect(rd->remindersTable, &QTableWidget::itemDoubleClicked,
             this, &MainBudget::editSelectedReminder);
 }
@@ -276,6 +281,10 @@ void MainBudget::applyPageTableSettings(QTableWidget* table)
 void MainBudget::startWorkers()
 {
     sA = new SavingsAPR(&sList, &listLock);
+    // Queued: the page is refilled on the GUI thread, after the pass has
+    // let go of the list lock.
+    connect(sA, &SavingsAPR::savingsCredited, this, &MainBudget::refreshSavingsInPlace,
+            Qt::QueuedConnection);
     sA->start(QThread::InheritPriority);
 
     openCanceled = false;

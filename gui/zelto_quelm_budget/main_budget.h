@@ -236,9 +236,16 @@ private:
     void setCurrentBalance();
     void refreshSavingsBalance();   // takes listLock for its pass
 
-    // Whether the user aims at table: it has a current item and was clicked
-    // last (word is its tableFocus word).
+    // Whether the user aims at table: it shows its current row selected and
+    // was clicked last (word is its tableFocus word).
     bool aimedAt(const QTableWidget* table, const char* word) const;
+    // The row a table shows selected, which is also its current row; -1 when
+    // it shows none.
+    static int pickedRow(const QTableWidget* table);
+    // Selects row again after a refill, when the table still has it.
+    static void pickRow(QTableWidget* table, int row);
+    // Selects the budget row that shows code, if the page shows one.
+    static void pickCode(QTableWidget* table, int code);
     // The ID code a budget table shows in its current row (column 6); 0 when
     // the cell holds none.
     static int budgetRowCode(const QTableWidget* table);
@@ -289,6 +296,11 @@ private:
     // also the balance); each returns the number of entries shown.
     std::size_t refreshSavingsPage();
     std::size_t refreshReminderPage();
+    // The savings page again after accounts changed in place (an edit,
+    // interest): each keeps its row, so the picked one stays picked.
+    void refreshSavingsInPlace();
+    // The message view shows the reminder the table shows selected.
+    void showPickedReminderMessage();
 
     // The reminder days of the four dock calendars, index for index parallel
     // to rList; an index out of range changes nothing.

@@ -14,8 +14,8 @@
 #include "savings_dock.h"
 
 // The entry clipboard behind Cut, Copy and Paste: one record per entry kind,
-// never the system clipboard. Copy and cut capture the entry on the current
-// row of the table clicked last; a cut then takes it out of its list; paste
+// never the system clipboard. Copy and cut capture the entry on the row
+// picked in the table clicked last; a cut then takes it out of its list; paste
 // appends a new entry of the focused kind built from its record. None of
 // them asks anything or goes through the undo stack: the lists are reshaped
 // outside it, which retires the kind's earlier commands.
@@ -213,7 +213,7 @@ void MainBudget::pasteExpense()
 }
 
 // ---- Savings, items and reminders ----
-// These take the entry the current row shows; sList and rList are read and
+// These take the entry the picked row shows; sList and rList are read and
 // changed under the list lock, which is released before any widget is
 // written.
 
@@ -286,8 +286,9 @@ void MainBudget::clipReminder(bool cut)
     eraseReminderDay(row);
 }
 
-// A savings entry can be pasted into an empty table; an item or a reminder
-// needs a current row of its table, whatever kind was copied last.
+// An entry goes back into an empty table too, or one with no row picked:
+// the kind's table only has to be the one clicked last. An item or a
+// reminder is pasted whatever kind was copied last.
 
 void MainBudget::pasteSavings()
 {
@@ -305,7 +306,7 @@ void MainBudget::pasteSavings()
 
 void MainBudget::pasteItem()
 {
-    if (!itemEntryHeld || !aimedAt(id->inventoryTable, "items"))
+    if (!itemEntryHeld || tableFocus != "items")
         return;
     addItem(cItemEntryName, itemEntryPrice, itemEntryNumber, cItemEntryItemID, itList);
     populateInventoryTable(itList);
@@ -315,7 +316,7 @@ void MainBudget::pasteItem()
 // list, at the end of both.
 void MainBudget::pasteReminder()
 {
-    if (!remindersEntryHeld || !aimedAt(rd->remindersTable, "reminders"))
+    if (!remindersEntryHeld || tableFocus != "reminders")
         return;
     const Date due(remindersEntryYear, remindersEntryMonth, remindersEntryDay, remindersEntryHour,
                    remindersEntryMinute, remindersEntrySecond);

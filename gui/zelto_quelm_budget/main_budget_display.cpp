@@ -59,11 +59,20 @@ void setCell(QTableWidget* table, int row, int column, const char* text)
     table->setItem(row, column, new QTableWidgetItem(fromLatin1Text(text)));
 }
 
-// Emptied first, so no row stays current; then one row per entry.
+// A refill starts from an empty table with no row picked: no current row
+// either, so the view never makes one current, unselected, when it next
+// takes the focus.
+void emptyTable(QTableWidget* table)
+{
+    table->setRowCount(0);
+    table->setCurrentIndex(QModelIndex());
+}
+
+// Emptied first, then one row per entry.
 template <typename List, typename WriteRow>
 void refillPageTable(QTableWidget* table, List& list, WriteRow writeRow)
 {
-    table->setRowCount(0);
+    emptyTable(table);
     table->setRowCount(static_cast<int>(list.size()));
     for (std::size_t i = 0; i < list.size(); ++i)
         writeRow(static_cast<int>(i), &list[i]);
@@ -111,21 +120,45 @@ void MainBudget::setInventoryTableFocus()
 void MainBudget::setRemindersTableFocus()
 {
     tableFocus = "reminders";
+    showPickedReminderMessage();
+}
 
-    const int row = rd->remindersTable->currentRow();
-    std::string message;
-    {
-        QMutexLocker locker(&listLock);
-        if (row < 0 || row >= static_cast<int>(rList.size()))
-            return;
-        message = rList[static_cast<std::size_t>(row)].getMessage();
-    }
-    rd->textBrowser->setPlainText(fromLatin1Text(message));
+// Runs whenever the table's selection changes: a click, the keys, a day
+// clicked on a calendar, a row picked again after an edit.
+void MainBudget::showPickedReminderMessage()
+{
+    const int row = pickedRow(rd->remindersTable);
+    const std::optional<Reminder> reminder = lockedEntryAtRow(rList, row, listLock);
+    if (reminder)
+        rd->textBrowser->setPlainText(fromLatin1Text(reminder->getMessage()));
 }
 
 bool MainBudget::aimedAt(const QTableWidget* table, const char* word) const
 {
-    return table && table->currentItem() && tableFocus == word;
+    return table && table->currentItem() && pickedRow(table) >= 0 && tableFocus == word;
+}
+
+int MainBudget::pickedRow(const QTableWidget* table)
+{
+    const QModelIndex current = table->currentIndex();
+    return current.isValid() && table->selectionModel()->isSelected(current) ? current.row() : -1;
+}
+
+void MainBudget::pickRow(QTableWidget* table, int row)
+{
+    if (row >= 0 && row < table->rowCount())
+        table->selectRow(row);
+}
+
+void MainBudget::pickCode(QTableWidget* table, int code)
+{
+    const QString shown = QString::number(code);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (const QTableWidgetItem* cell = table->item(row, 6); cell && cell->text() == shown) {
+            table->selectRow(row);
+            return;
+        }
+    }
 }
 
 int MainBudget::budgetRowCode(const QTableWidget* table)
@@ -139,7 +172,7 @@ int MainBudget::budgetRowCode(const QTableWidget* table)
 void MainBudget::populateIncomeTable(IncomeList iList)
 {
     QTableWidget* table = selectedBudgetFrame->incomeTable_2;
-    table->setRowCount(0);
+    emptyTable(table);
     for (Income& income : iList) {
         if (income.getTabIndex() != mainBudgetTab.currentIndex())
             continue;
@@ -151,7 +184,7 @@ void MainBudget::populateIncomeTable(IncomeList iList)
 void MainBudget::populateDebtTable(DebtList dList)
 {
     QTableWidget* table = selectedBudgetFrame->debtTable_2;
-    table->setRowCount(0);
+    emptyTable(table);
     for (Debt& debt : dList) {
         if (debt.getTabIndex() != mainBudgetTab.currentIndex())
             continue;
@@ -163,7 +196,7 @@ void MainBudget::populateDebtTable(DebtList dList)
 void MainBudget::populateExpensesTable(ExpenseList eList)
 {
     QTableWidget* table = selectedBudgetFrame->expensesTable_2;
-    table->setRowCount(0);
+    emptyTable(table);
     for (Expense& expense : eList) {
         if (expense.getTabIndex() != mainBudgetTab.currentIndex())
             continue;
@@ -233,6 +266,7 @@ void MainBudget::populateReminderTable(ReminderList rList)
 {
     refillPageTable(rd->remindersTable, rList,
                     [this](int i, Reminder* e) { insertReminderValues(i, e); });
+    rd->fitDateColumn();
 }
 
 void MainBudget::insertSavingsValues(int i, Savings* savings)
@@ -279,6 +313,13 @@ std::size_t MainBudget::refreshSavingsPage()
     populateSavingsTable(std::move(shown));
     refreshSavingsBalance();
     return count;
+}
+
+void MainBudget::refreshSavingsInPlace()
+{
+    const int row = pickedRow(sd->savingsTable);
+    refreshSavingsPage();
+    pickRow(sd->savingsTable, row);
 }
 
 std::size_t MainBudget::refreshReminderPage()

@@ -157,14 +157,13 @@ template <typename Dialog, typename Entry>
 void fillCommonFields(Dialog* dialog, QDateEdit* dateEdit, const Entry& entry, const Date& date)
 {
     fillText(dialog->nameLineEdit, entry.getName());
-    dateEdit->setDate(calendarDate(date));
+    fillDate(dateEdit, date);
     dialog->amountLineEdit->setText(amountFieldText(entry));
     dialog->additionalInfoTextEdit->setPlainText(fromLatin1Text(entry.getAdditionalInfo()));
 }
 
 template <typename Dialog, typename Entry>
-EditedFields readCommonFields(Dialog* dialog, QDateEdit* dateEdit, const Entry& original,
-                              const Date& originalDate)
+EditedFields readCommonFields(Dialog* dialog, QDateEdit* dateEdit, const Entry& original)
 {
     EditedFields fields;
     fields.name = editedText(dialog->nameLineEdit->text(), original.getName(), original.getName());
@@ -172,7 +171,7 @@ EditedFields readCommonFields(Dialog* dialog, QDateEdit* dateEdit, const Entry& 
                                             original.getAdditionalInfo(),
                                             original.getAdditionalInfo());
     fields.calendar = dateEdit->date();
-    fields.dateKept = fields.calendar == calendarDate(originalDate);
+    fields.dateKept = dateLeftAsFilled(dateEdit);
     fields.amount = readEditedAmount(dialog->amountLineEdit->text(), amountFieldText(original));
     return fields;
 }
@@ -473,7 +472,7 @@ void MainBudget::insertEditedIncomeDialogValues()
         return;
     }
     const Date originalDate = original->getReceivedDate();
-    const EditedFields fields = readCommonFields(dialog, dialog->dateEdit, *original, originalDate);
+    const EditedFields fields = readCommonFields(dialog, dialog->dateEdit, *original);
 
     const Date date = fields.dateKept ? originalDate : modelDate(fields.calendar);
     const Nature nature =
@@ -495,6 +494,7 @@ void MainBudget::insertEditedIncomeDialogValues()
 
     closeDialog(dialog);
     refreshBudgetPage(IncomeTotals, !sameMonth(originalDate, date), fields.calendar);
+    pickCode(selectedBudgetFrame->incomeTable_2, IDCode);
 }
 
 void MainBudget::closeEditedIncomeDialog()
@@ -515,7 +515,7 @@ void MainBudget::insertEditedDebtDialogValues()
         return;
     }
     const Date originalDate = original->getDueDate();
-    const EditedFields fields = readCommonFields(dialog, dialog->dueDateEdit, *original, originalDate);
+    const EditedFields fields = readCommonFields(dialog, dialog->dueDateEdit, *original);
 
     const Date date = fields.dateKept ? originalDate : modelDate(fields.calendar);
     const PriorityLevel pLevel =
@@ -539,6 +539,7 @@ void MainBudget::insertEditedDebtDialogValues()
 
     closeDialog(dialog);
     refreshBudgetPage(DebtTotals, !sameMonth(originalDate, date), fields.calendar);
+    pickCode(selectedBudgetFrame->debtTable_2, IDCode);
 }
 
 void MainBudget::closeEditedDebtDialog()
@@ -559,7 +560,7 @@ void MainBudget::insertEditedExpensesDialogValues()
         return;
     }
     const Date originalDate = original->getDueDate();
-    const EditedFields fields = readCommonFields(dialog, dialog->dueDateEdit, *original, originalDate);
+    const EditedFields fields = readCommonFields(dialog, dialog->dueDateEdit, *original);
 
     const Date date = fields.dateKept ? originalDate : modelDate(fields.calendar);
     const PriorityLevel pLevel =
@@ -582,6 +583,7 @@ void MainBudget::insertEditedExpensesDialogValues()
 
     closeDialog(dialog);
     refreshBudgetPage(ExpenseTotals, !sameMonth(originalDate, date), fields.calendar);
+    pickCode(selectedBudgetFrame->expensesTable_2, IDCode);
 }
 
 void MainBudget::closeEditedExpensesDialog()

@@ -55,7 +55,11 @@ void MainBudget::openManual()
 {
     const QString manualPath =
         QDir::current().absoluteFilePath(QStringLiteral("ZeltoQuelm Budget Manual.pdf"));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(manualPath));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manualPath)))
+        warnAboutDocument(tr("Manual"),
+                          tr("The manual %1 could not be opened.")
+                              .arg(QDir::toNativeSeparators(manualPath)),
+                          tr("The desktop has no program that opens it."));
 }
 
 void MainBudget::popAboutMessageBox()
@@ -82,9 +86,14 @@ void MainBudget::runDonate()
                        QString::fromLatin1(settingsApplication));
     const QUrl address(settings.value(QString::fromLatin1(donationAddressKey)).toString().trimmed(),
                        QUrl::StrictMode);
+    bool failed = false;
     if (isWebAddress(address))
-        QDesktopServices::openUrl(address);
+        failed = !QDesktopServices::openUrl(address);
     closeDonateDialog();
+    if (failed)
+        warnAboutDocument(tr("Donate"),
+                          tr("The donation page %1 could not be opened.").arg(address.toString()),
+                          tr("The desktop has no web browser that opens it."));
 }
 
 void MainBudget::closeDonateDialog()

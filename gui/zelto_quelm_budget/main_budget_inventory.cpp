@@ -96,8 +96,11 @@ void MainBudget::insertEditedItemDialogValues()
     }
     recordPageStackView(InventoryPage);
 
+    // The item keeps its row, and the row stays picked.
+    const int row = pickedRow(id->inventoryTable);
     closeDialog(dialog);
     populateInventoryTable(itList);
+    pickRow(id->inventoryTable, row);
 }
 
 void MainBudget::closeEditedItemDialog()

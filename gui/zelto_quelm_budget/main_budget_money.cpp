@@ -89,7 +89,7 @@ void MainBudget::insertGetMoneyValues()
     GetMoneyDialog* dialog = gmDialog;
     if (!dialog)
         return;
-    // The account is the Savings table's current row, if that table was
+    // The account is the Savings table's picked row, if that table was
     // clicked last.
     QTableWidget* table = sd->savingsTable;
     std::optional<Savings> account;

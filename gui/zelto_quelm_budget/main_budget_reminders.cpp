@@ -144,7 +144,7 @@ void MainBudget::editSelectedReminder()
     reminderIndex = row;
     ReminderDialog* dialog = replaceDialog(ermDialog, this);
     fillText(dialog->subjectLineEdit, reminder->getSubject());
-    dialog->dateTimeEdit->setDateTime(calendarDateTime(reminder->getDueDate()));
+    fillDateTime(dialog->dateTimeEdit, reminder->getDueDate());
     dialog->messageTextEdit->setPlainText(fromLatin1Text(reminder->getMessage()));
     showModal(dialog);
     IDCode = reminder->getIDCode();
@@ -161,6 +161,7 @@ void MainBudget::insertEditedReminderDialogValues()
         return;
     const QString subjectText = dialog->subjectLineEdit->text();
     const QDateTime dateTime = dialog->dateTimeEdit->dateTime();
+    const bool dateKept = dateLeftAsFilled(dialog->dateTimeEdit);
     const QString messageText = dialog->messageTextEdit->toPlainText();
 
     std::optional<Date> edited;
@@ -168,8 +169,7 @@ void MainBudget::insertEditedReminderDialogValues()
         QMutexLocker locker(&listLock);
         pageStackEpoch(RemindersPage);
         if (const std::optional<Reminder> stored = firstWithCode(rList, IDCode)) {
-            const Date kept = stored->getDueDate();
-            edited = dateTime == calendarDateTime(kept) ? kept : modelDateTime(dateTime);
+            edited = dateKept ? stored->getDueDate() : modelDateTime(dateTime);
             editReminder(*edited,
                          editedText(subjectText, stored->getSubject(), stored->getSubject()),
                          editedPlainText(messageText, stored->getMessage(), stored->getMessage()),
@@ -183,6 +183,8 @@ void MainBudget::insertEditedReminderDialogValues()
 
     closeDialog(dialog);
     refreshReminderPage();
+    // Picked again, the row shows its new message too.
+    pickRow(rd->remindersTable, reminderIndex);
 }
 
 void MainBudget::closeEditedReminderDialog()

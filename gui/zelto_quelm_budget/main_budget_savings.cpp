@@ -85,7 +85,7 @@ void MainBudget::editSelectedSavings()
     dialog->natureComboBox->setCurrentIndex(static_cast<int>(entry->getNature()));
     dialog->amountLineEdit->setText(amountFieldText(*entry));
     dialog->APRLineEdit->setText(roundTripText(entry->getAPR()));
-    dialog->dueDateEdit->setDate(calendarDate(entry->getDate()));
+    fillDate(dialog->dueDateEdit, entry->getDate());
     dialog->descriptionTextEdit->setPlainText(fromLatin1Text(entry->getDescription()));
     savingsAsFilled = entry;
     showModal(dialog);
@@ -107,7 +107,7 @@ void MainBudget::insertEditedSavingsDialogValues()
     const QString APRText = dialog->APRLineEdit->text();
     const QString descriptionText = dialog->descriptionTextEdit->toPlainText();
     const QDate calendar = dialog->dueDateEdit->date();
-    const bool dateKept = calendar == calendarDate(filled.getDate());
+    const bool dateKept = dateLeftAsFilled(dialog->dueDateEdit);
     const EditedAmount amount = readEditedAmount(amountText, amountFieldText(filled));
 
     {
@@ -134,7 +134,7 @@ void MainBudget::insertEditedSavingsDialogValues()
     }
 
     closeDialog(dialog);
-    refreshSavingsPage();
+    refreshSavingsInPlace();
 }
 
 void MainBudget::closeEditedSavingsDialog()

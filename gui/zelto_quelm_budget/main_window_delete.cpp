@@ -11,7 +11,7 @@
 #include "savings_dock.h"
 #include "user_prompter.h"
 
-// Deleting the entry on the current row of the table clicked last, once the
+// Deleting the entry on the row picked in the table clicked last, once the
 // user has confirmed it. The deletion is a command on the undo stack: its
 // push removes the entry and refreshes the page (for a reminder also its day
 // on the four calendars). The box waits with no list lock held; the entry is

@@ -1,6 +1,9 @@
 #include "reminders_dock.h"
 
+#include <QHeaderView>
 #include <QResizeEvent>
+
+#include <algorithm>
 
 RemindersDock::RemindersDock(QWidget* parent)
     : QDockWidget(parent)
@@ -38,7 +41,16 @@ void RemindersDock::resizeEvent(QResizeEvent* event)
     messageBox->setGeometry(10, 380 + dy, 571 + dx, 201);
     textBrowser->setGeometry(35, 40, 501 + dx, 121);
 
-    const int step = dx / 2;
-    remindersTable->setColumnWidth(0, step + remindersDateColumnWidth);
-    remindersTable->setColumnWidth(1, step + remindersSubjectColumnWidth);
+    remindersTable->setColumnWidth(1, dx / 2 + remindersSubjectColumnWidth);
+    fitDateColumn();
+}
+
+void RemindersDock::fitDateColumn()
+{
+    const int rule = (width() - originalWidth) / 2 + remindersDateColumnWidth;
+    // The view's measure of its cells, which the table keeps protected.
+    const QAbstractItemView* view = remindersTable;
+    const int widest = std::max(view->sizeHintForColumn(0),
+                                remindersTable->horizontalHeader()->sectionSizeHint(0));
+    remindersTable->setColumnWidth(0, std::max(rule, widest));
 }

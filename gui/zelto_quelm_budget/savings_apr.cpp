@@ -74,7 +74,7 @@ SavingsAPR::~SavingsAPR()
 {
 }
 
-void SavingsAPR::checkAndDealWithSavingsAndAPR(SavingsList& list)
+bool SavingsAPR::checkAndDealWithSavingsAndAPR(SavingsList& list)
 {
     // One reading of the clock for the whole pass, taken before the lock:
     // reading it for every entry would keep the GUI thread waiting many
@@ -83,6 +83,7 @@ void SavingsAPR::checkAndDealWithSavingsAndAPR(SavingsList& list)
     TypedRate typedRate;
 
     QMutexLocker locker(itsListLock);
+    bool credited = false;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Savings& entry = list[i];
 
@@ -117,7 +118,9 @@ void SavingsAPR::checkAndDealWithSavingsAndAPR(SavingsList& list)
 
         // In place: the entry keeps its position, like an edit.
         list[i] = std::move(replacement);
+        credited = true;
     }
+    return credited;
 }
 
 void SavingsAPR::requestStop()
@@ -128,7 +131,8 @@ void SavingsAPR::requestStop()
 void SavingsAPR::run()
 {
     while (!itsStop.requested()) {
-        checkAndDealWithSavingsAndAPR(*itsSavingsList);
+        if (checkAndDealWithSavingsAndAPR(*itsSavingsList))
+            emit savingsCredited();
         itsStop.sleepFor(passPeriodMs);
     }
     RaceChecker::handOver(this);   // to the owner, whose wait() orders it

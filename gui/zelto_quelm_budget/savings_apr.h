@@ -12,16 +12,23 @@
 // list lock, which it holds for one pass and never while it sleeps.
 class SavingsAPR : public QThread
 {
+    Q_OBJECT
+
 public:
     SavingsAPR(SavingsList* list, ListLock* listLock);
     ~SavingsAPR() override;
 
-    // One pass over the list; run() is its only caller.
-    void checkAndDealWithSavingsAndAPR(SavingsList& list);
+    // One pass over the list; run() is its only caller. True when it
+    // credited an account.
+    bool checkAndDealWithSavingsAndAPR(SavingsList& list);
 
     // Ends the loop, cutting a sleep short; the owner then waits for the
     // thread before the list goes away.
     void requestStop();
+
+signals:
+    // A pass credited interest; raised after the pass let go of the lock.
+    void savingsCredited();
 
 protected:
     void run() override;
