@@ -205,8 +205,11 @@ public:
         const int kind = int(random.bounded(kindCount));
         const int size = int(model.lists[std::size_t(kind)].size());
         const int row = size > 0 ? int(random.bounded(size)) : -1;
-        // Lists stay short, so look-alikes keep meeting.
-        const int roll = int(random.bounded(size > 7 ? 60 : 100));
+        // Lists stay short (money moves lengthen the budget lists too), so
+        // look-alikes keep meeting.
+        if (size > 8)
+            return random.bounded(2) ? remove(kind, row) : cut(kind, row);
+        const int roll = int(random.bounded(100));
         if (roll < 8 || row < 0)
             return add(kind);
         if (roll < 16)
@@ -511,6 +514,8 @@ private slots:
 
     void lookAlikeSavings();
     void addIncomeThenGetMoney();
+    void cutEntryLeavesTheStack_data();
+    void cutEntryLeavesTheStack();
     void randomWalk();
 
 private:
@@ -591,6 +596,39 @@ void TestEntriesIdentity::addIncomeThenGetMoney()
     pressKey(m, Qt::Key_Y);
     QCOMPARE(namesOf(P::iList(m)), QStringList({"acct:1", "pay:2"}));
     QCOMPARE(P::incomeTotal(m), QString("300"));
+}
+
+void TestEntriesIdentity::cutEntryLeavesTheStack_data()
+{
+    QTest::addColumn<QString>("word");
+    for (const Kind& kind : allKinds())
+        QTest::newRow(kind.word) << QString(kind.word);
+}
+
+// A, B added, A deleted and the deletion undone, then A cut: neither the
+// deletion's Redo nor A's Undo is offered any more; B's add still is.
+void TestEntriesIdentity::cutEntryLeavesTheStack()
+{
+    QFETCH(QString, word);
+    const Kind& kind = kindOf(word);
+    MainWin w;
+    MainBudget* m = twoEntries(w, kind);
+    QTableWidget* table = kind.table(m);
+    clickTableRow(table, 0);
+    clickThroughWindow(kind.deleteButton(m));
+    pressKey(m, Qt::Key_Z);
+    QVERIFY(redoAction(m)->isEnabled());
+    clickTableRow(table, 0);
+    cutKeys(m);
+    QCOMPARE(kind.names(m), QStringList({"B:1"}));
+    QVERIFY(!redoAction(m)->isEnabled());
+    QVERIFY(undoAction(m)->isEnabled());
+
+    pressKey(m, Qt::Key_Z);
+    QVERIFY(kind.names(m).isEmpty());
+    QVERIFY(!undoAction(m)->isEnabled());
+    QCOMPARE(P::stack(m).count(), 1);
+    QCOMPARE(calendarMismatch(m), QString());
 }
 
 void TestEntriesIdentity::randomWalk()

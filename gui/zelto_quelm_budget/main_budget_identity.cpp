@@ -60,13 +60,20 @@ void MainBudget::dropLostCommands()
         command->setObsolete(true);
         return true;
     };
+    bool droppedRedo = false;
     for (;;) {
         const int index = undoStack.index();
-        if (index > 0 && lost(index - 1, true))
+        if (index > 0 && lost(index - 1, true)) {
             undoStack.undo();
-        else if (index < undoStack.count() && lost(index, false))
+        } else if (index < undoStack.count() && lost(index, false)) {
             undoStack.redo();
-        else
-            return;
+            droppedRedo = true;
+        } else {
+            break;
+        }
     }
+    // Dropping a command ahead of the index leaves the index where it was,
+    // and the stack tells the Redo action only of index moves.
+    if (droppedRedo)
+        emit undoStack.canRedoChanged(undoStack.canRedo());
 }
