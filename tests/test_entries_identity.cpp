@@ -41,8 +41,10 @@ constexpr int kindCount = 6;
 
 bool isMoneyKind(int kind) { return kind <= SavingsKind; }
 
-// Savings are added dated 10 January 2012; an interest pass on 15 March
-// credits them and dates them that day.
+// Budget entries and money moves are dated 10 March 2012, all on one month
+// page. Savings are added dated 10 January 2012; an interest pass on 15
+// March credits them and dates them that day.
+const QDate budgetDay(2012, 3, 10);
 const QDate savingsDay(2012, 1, 10);
 const Date creditDay(2012, 3, 15, 0, 0, 0);
 
@@ -196,7 +198,7 @@ public:
         : w(w), m(P::mb(w)), random(seed), interest(&P::sList(m), &P::listLock(m))
     {
         P::stopWorkers(m);   // the walk runs the interest passes itself
-        P::bd(m)->calendar->setSelectedDate(QDate(2012, 3, 10));
+        P::bd(m)->calendar->setSelectedDate(budgetDay);
     }
 
     // One step; returns what it did, for the failure message.
@@ -288,9 +290,15 @@ private:
         ModelEntry e{0, name(), isMoneyKind(kind) ? amount(kind) : 0.0, false};
         const QString amountText = exact(e.amount);
         switch (kind) {
-        case IncomeKind: addIncome(w, IncomeInput{e.name, QDate(2012, 3, 10), 0, amountText, "0", ""}); break;
-        case DebtKind: addDebt(w, DebtInput{e.name, QDate(2012, 3, 10), 0, amountText, "0", "12", ""}); break;
-        case ExpenseKind: addExpense(w, ExpenseInput{e.name, QDate(2012, 3, 10), 0, amountText, "0", ""}); break;
+        case IncomeKind:
+            addIncome(w, IncomeInput{e.name, budgetDay, 0, amountText, "0", ""});
+            break;
+        case DebtKind:
+            addDebt(w, DebtInput{e.name, budgetDay, 0, amountText, "0", "12", ""});
+            break;
+        case ExpenseKind:
+            addExpense(w, ExpenseInput{e.name, budgetDay, 0, amountText, "0", ""});
+            break;
         case SavingsKind: {
             P::sd(m)->addButton->click();
             SavingsDialog* d = P::svDialog(m);

@@ -23,9 +23,10 @@ template <typename Entry, typename... Fields>
 CommandCopy<Entry> entryCopy(QUndoCommand* parent, int IDCode, std::string name, double amount,
                              long lAmount, Fields&&... fields)
 {
-    auto entry = takesWholeNumberForm(amount, lAmount)
-                     ? std::make_unique<Entry>(std::move(name), lAmount, std::forward<Fields>(fields)...)
-                     : std::make_unique<Entry>(std::move(name), amount, std::forward<Fields>(fields)...);
+    auto entry =
+        takesWholeNumberForm(amount, lAmount)
+            ? std::make_unique<Entry>(std::move(name), lAmount, std::forward<Fields>(fields)...)
+            : std::make_unique<Entry>(std::move(name), amount, std::forward<Fields>(fields)...);
     entry->setIDCode(IDCode);
     return {std::move(entry), parent};
 }
