@@ -6,3 +6,4 @@ zqb_add_test(NAME test_entries_bench SOURCES test_entries_bench.cpp test_pages_p
 zqb_add_test(NAME test_entries_delete SOURCES test_entries_delete.cpp test_kinds_probe.h LIBS zqb_core)
 zqb_add_test(NAME test_entries_clipboard SOURCES test_entries_clipboard.cpp test_kinds_probe.h LIBS zqb_core)
 zqb_add_test(NAME test_entries_picked SOURCES test_entries_picked.cpp test_kinds_probe.h LIBS zqb_core)
+zqb_add_test(NAME test_entries_identity SOURCES test_entries_identity.cpp test_kinds_probe.h LIBS zqb_core)

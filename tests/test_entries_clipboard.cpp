@@ -132,7 +132,8 @@ void TestEntriesClipboard::everyRoad_data()
 }
 
 // Copy and paste add a second A at the end; cut takes out the row's entry
-// and renumbers the rest. Nothing asks, nothing goes on the undo stack.
+// and renumbers the rest. Nothing asks, nothing goes on the undo stack, and
+// the cut entry's add leaves it.
 void TestEntriesClipboard::everyRoad()
 {
     QFETCH(QString, road);
@@ -155,7 +156,7 @@ void TestEntriesClipboard::everyRoad()
     useClipboard(m, road, Cut, table);
     QCOMPARE(kind.names(m), QStringList({"A:1", "A:2"}));
     QCOMPARE(table->rowCount(), 2);
-    QCOMPARE(P::stack(m).count(), commands);
+    QCOMPARE(P::stack(m).count(), commands - 1);
     QVERIFY(boxes.asked.isEmpty());
 }
 
@@ -314,9 +315,12 @@ void TestEntriesClipboard::reminderDaysFollowTheList()
     pasteKeys(m);
     QCOMPARE(subjectsOf(P::rList(m)), QStringList({"R2:1", "R0:2"}));
     inStep("paste", {may5, may3});
+    // The deletion comes back, then the adds of R2 and R1 go; R0's add
+    // left the stack with the cut.
     while (P::stack(m).canUndo())
         P::stack(m).undo();
-    inStep("undo", {may5, may3});
+    QCOMPARE(subjectsOf(P::rList(m)), QStringList({"R0:1"}));
+    inStep("undo", {may3});
 }
 
 void TestEntriesClipboard::undoNeverTakesAnotherEntry_data()
@@ -328,17 +332,17 @@ void TestEntriesClipboard::undoNeverTakesAnotherEntry_data()
     for (const Kind& kind : allKinds()) {
         const QString word = kind.word;
         QTest::addRow("%s, cut B", kind.word)
-            << word << int(Cut) << QStringList{"A:1", "A:1", "A:1"};
+            << word << int(Cut) << QStringList{"A:1", ""};
         QTest::addRow("%s, paste A", kind.word)
-            << word << int(Paste) << QStringList{"A:1 B:2 A:3", "A:1 B:2 A:3", "A:1 B:2 A:3"};
+            << word << int(Paste) << QStringList{"A:1 B:2 A:3", "A:1 A:2", "A:1"};
         QTest::addRow("%s, delete A", kind.word)
             << word << int(Delete) << QStringList{"B:1", "A:1 B:2", "A:1", ""};
     }
 }
 
-// Add A, add B, then one change: a cut or a paste retires the kind's
-// commands made before, which change nothing more; a deletion is undone
-// first, then the adds.
+// Add A, add B, then one change: a cut takes B's add off the stack with B;
+// after a paste each add still takes its own entry, never the pasted A; a
+// deletion is undone first, then the adds.
 void TestEntriesClipboard::undoNeverTakesAnotherEntry()
 {
     QFETCH(QString, word);
@@ -360,12 +364,15 @@ void TestEntriesClipboard::undoNeverTakesAnotherEntry()
         clickThroughWindow(kind.deleteButton(m));
     }
 
+    const QList<unsigned long long> identities = kind.identities(m);
     QStringList seen{kind.names(m).join(' ')};
     while (P::stack(m).canUndo()) {
         P::stack(m).undo();
         seen << kind.names(m).join(' ');
     }
     QCOMPARE(seen, states);
+    if (op == Paste)
+        QCOMPARE(kind.identities(m), identities.mid(2));
     QCOMPARE(calendarMismatch(m), QString());
 }
 

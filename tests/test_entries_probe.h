@@ -58,6 +58,7 @@ struct MainBudgetProbe
     static int& idForIncome(MainBudget* m) { return m->IDForIncomeOnStack; }
     static int& idForDebt(MainBudget* m) { return m->IDForDebtOnStack; }
     static int& idForExpense(MainBudget* m) { return m->IDForExpenseOnStack; }
+    static void stopWorkers(MainBudget* m) { m->stopWorkers(); }
 
     // Add roads of the controller.
     static void addIncomeClick(MainWin& w) { w.addIncomeClick(); }

@@ -268,9 +268,10 @@ private slots:
         QCOMPARE(P::balance(m), QString("-150"));
     }
 
-    // A list reshaped outside the stack (as a cut does) retires the commands
-    // made before: they change no entry and leave the stack.
-    void outsideChangesRetireCommands()
+    // An entry taken out behind the stack's back (as a cut does): the
+    // commands that knew it leave the stack when they come next in line, and
+    // every other command still acts on its own entry.
+    void lostEntriesLeaveTheStack()
     {
         MainWin w;
         MainBudget* m = P::mb(w);
@@ -281,54 +282,64 @@ private slots:
         addDebt(w, DebtInput());
         QCOMPARE(P::stack(m).count(), 5);
 
-        deleteIncome(P::iList(m), 2);   // A taken out behind the stack's back
+        deleteIncome(P::iList(m), 2);   // A
         QCOMPARE(names(P::iList(m)), QStringList({"I2:1"}));
-        P::stack(m).undo();              // the debt's add: untouched by it
+        P::stack(m).undo();              // the debt's add
         QVERIFY(P::dList(m).empty());
-        P::stack(m).undo();              // the income deletion: retired
+        P::stack(m).undo();              // the deletion; A's add then leaves
+        QCOMPARE(names(P::iList(m)), QStringList({"I1:1", "I2:2"}));
+        QCOMPARE(P::stack(m).count(), 4);
+        P::stack(m).undo();              // I2's add, though A's was before it
+        QCOMPARE(names(P::iList(m)), QStringList({"I1:1"}));
+        P::stack(m).undo();
+        QVERIFY(P::iList(m).empty());
+        QVERIFY(!P::stack(m).canUndo());
+        while (P::stack(m).canRedo())
+            P::stack(m).redo();
         QCOMPARE(names(P::iList(m)), QStringList({"I2:1"}));
-        P::stack(m).undo();              // A's add: retired, I2 stays
-        QCOMPARE(names(P::iList(m)), QStringList({"I2:1"}));
-        QCOMPARE(P::stack(m).count(), 3);
-        P::stack(m).redo();              // the debt again
         QCOMPARE(P::dList(m).size(), std::size_t(1));
 
-        // New commands work on the list as it is now.
+        // Redo of an add brings the entry back as its undo took it, edited.
         addIncome(w, income("B", "4"));
-        QCOMPARE(names(P::iList(m)), QStringList({"I2:1", "B:2"}));
-        P::stack(m).undo();
-        QCOMPARE(names(P::iList(m)), QStringList({"I2:1"}));
-
-        // An edit keeps the entries where they are: the add stays undoable.
-        P::stack(m).redo();
         QVERIFY(openEditor(m, P::page(m)->incomeTable_2, "income", 2));
         P::eiDialog(m)->amountLineEdit->setText("40");
         P::eiDialog(m)->okButton->click();
         P::stack(m).undo();
         QCOMPARE(names(P::iList(m)), QStringList({"I2:1"}));
+        P::stack(m).redo();
+        QCOMPARE(names(P::iList(m)), QStringList({"I2:1", "B:2"}));
+        QCOMPARE(P::iList(m)[1].getAmount(), 40.0);
+        QCOMPARE(P::incomeTotal(m), QString("42"));
     }
 
-    // The bodies on their own: a re-insertion never lands beyond the end,
-    // and an undo of an add on an empty list removes nothing.
+    // The bodies on their own: each copy finds its own entry, look-alike or
+    // not; one whose entry is in no list removes nothing; a re-insertion
+    // never lands beyond the end.
     void bodiesStayInsideTheList()
     {
         MainWin w;
         MainBudget* m = P::mb(w);
-        m->undoAddIncome();
+        Income lost("L", 9.0, false, 0.0f, Date(2012, 3, 1, 0, 0, 0), SALARY, 0.0f, "", 0);
+        lost.setIdentity(m->newEntryIdentity());
+        m->undoAddIncome(&lost);
         QCOMPARE(P::idForIncome(m), 0);
         QCOMPARE(P::incomeTotal(m), QString("0"));
 
         addIncome(w, income("I1", "1"));
         addIncome(w, income("I2", "2"));
-        Income lost("L", 9.0, false, 0.0f, Date(2012, 3, 1, 0, 0, 0), SALARY, 0.0f, "", 0);
         lost.setIDCode(9);
         m->undoDeleteIncome(&lost);
         QCOMPARE(names(P::iList(m)), QStringList({"I1:1", "I2:2", "L:3"}));
-        lost.setIDCode(-4);
-        m->undoDeleteIncome(&lost);
+        Income twin = lost;
+        twin.setIdentity(m->newEntryIdentity());
+        twin.setIDCode(-4);
+        m->undoDeleteIncome(&twin);
         QCOMPARE(names(P::iList(m)), QStringList({"L:1", "I1:2", "I2:3", "L:4"}));
-        m->reDeleteIncome(&lost);   // no entry carries -4: nothing goes
-        QCOMPARE(P::iList(m).size(), std::size_t(4));
+        m->reDeleteIncome(&lost);
+        QCOMPARE(names(P::iList(m)), QStringList({"L:1", "I1:2", "I2:3"}));
+        QCOMPARE(P::iList(m)[0].getIdentity(), twin.getIdentity());
+        m->reDeleteIncome(&lost);   // gone already: nothing goes
+        QCOMPARE(P::iList(m).size(), std::size_t(3));
     }
 };
 

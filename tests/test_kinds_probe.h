@@ -69,7 +69,17 @@ struct Kind
     QStringList (*names)(MainBudget* m);    // "name:code" in list order
     QStringList (*values)(MainBudget* m);   // valuesOf every entry
     QString (*held)(MainBudget* m, int index);   // heldAmount, money kinds only
+    QList<unsigned long long> (*identities)(MainBudget* m);   // in list order
 };
+
+template <typename List>
+QList<unsigned long long> identitiesOf(const List& list)
+{
+    QList<unsigned long long> out;
+    for (const auto& e : list)
+        out << e.getIdentity();
+    return out;
+}
 
 template <typename List>
 QStringList valuesOfAll(const List& list)
@@ -97,7 +107,8 @@ inline const std::array<Kind, 6>& allKinds()
          [](MainBudget* m) { return P::bd(m)->deleteButton; },
          [](MainBudget* m) { return namesOf(P::iList(m)); },
          [](MainBudget* m) { return valuesOfAll(P::iList(m)); },
-         [](MainBudget* m, int i) { return heldAmount(P::iList(m)[std::size_t(i)]); }},
+         [](MainBudget* m, int i) { return heldAmount(P::iList(m)[std::size_t(i)]); },
+         [](MainBudget* m) { return identitiesOf(P::iList(m)); }},
         {"debt",
          [](MainWin& w, const QString& name) {
              DebtInput in;
@@ -108,7 +119,8 @@ inline const std::array<Kind, 6>& allKinds()
          [](MainBudget* m) { return P::bd(m)->deleteButton; },
          [](MainBudget* m) { return namesOf(P::dList(m)); },
          [](MainBudget* m) { return valuesOfAll(P::dList(m)); },
-         [](MainBudget* m, int i) { return heldAmount(P::dList(m)[std::size_t(i)]); }},
+         [](MainBudget* m, int i) { return heldAmount(P::dList(m)[std::size_t(i)]); },
+         [](MainBudget* m) { return identitiesOf(P::dList(m)); }},
         {"expenses",
          [](MainWin& w, const QString& name) {
              ExpenseInput in;
@@ -119,7 +131,8 @@ inline const std::array<Kind, 6>& allKinds()
          [](MainBudget* m) { return P::bd(m)->deleteButton; },
          [](MainBudget* m) { return namesOf(P::eList(m)); },
          [](MainBudget* m) { return valuesOfAll(P::eList(m)); },
-         [](MainBudget* m, int i) { return heldAmount(P::eList(m)[std::size_t(i)]); }},
+         [](MainBudget* m, int i) { return heldAmount(P::eList(m)[std::size_t(i)]); },
+         [](MainBudget* m) { return identitiesOf(P::eList(m)); }},
         {"savings",
          [](MainWin& w, const QString& name) {
              SavingsInput in;
@@ -130,7 +143,8 @@ inline const std::array<Kind, 6>& allKinds()
          [](MainBudget* m) { return P::sd(m)->deleteButton; },
          [](MainBudget* m) { return namesOf(P::sList(m)); },
          [](MainBudget* m) { return valuesOfAll(P::sList(m)); },
-         [](MainBudget* m, int i) { return heldAmount(P::sList(m)[std::size_t(i)]); }},
+         [](MainBudget* m, int i) { return heldAmount(P::sList(m)[std::size_t(i)]); },
+         [](MainBudget* m) { return identitiesOf(P::sList(m)); }},
         {"items",
          [](MainWin& w, const QString& name) {
              ItemInput in;
@@ -141,7 +155,8 @@ inline const std::array<Kind, 6>& allKinds()
          [](MainBudget* m) { return P::id(m)->deleteButton; },
          [](MainBudget* m) { return namesOf(P::itList(m)); },
          [](MainBudget* m) { return valuesOfAll(P::itList(m)); },
-         [](MainBudget*, int) { return QString(); }},
+         [](MainBudget*, int) { return QString(); },
+         [](MainBudget* m) { return identitiesOf(P::itList(m)); }},
         {"reminders",
          [](MainWin& w, const QString& name) {
              ReminderInput in;
@@ -152,7 +167,8 @@ inline const std::array<Kind, 6>& allKinds()
          [](MainBudget* m) { return P::rd(m)->deleteButton; },
          [](MainBudget* m) { return subjectsOf(P::rList(m)); },
          [](MainBudget* m) { return valuesOfAll(P::rList(m)); },
-         [](MainBudget*, int) { return QString(); }},
+         [](MainBudget*, int) { return QString(); },
+         [](MainBudget* m) { return identitiesOf(P::rList(m)); }},
     }};
     return kinds;
 }

@@ -27,6 +27,15 @@ QString subjectsOf(const ReminderList& list)
 }
 
 template <class List>
+QList<unsigned long long> identitiesOf(const List& list)
+{
+    QList<unsigned long long> identities;
+    for (const auto& entry : list)
+        identities << entry.getIdentity();
+    return identities;
+}
+
+template <class List>
 QList<int> codesOf(const List& list)
 {
     QList<int> codes;
@@ -50,6 +59,7 @@ private slots:
     void editSavingsKeepsRateFlagAndClearsOtherForm();
     void editItem();
     void unknownCodes();
+    void identityStaysWithItsEntry();
 };
 
 void TestLibPages::addStartsAtOne()
@@ -207,6 +217,45 @@ void TestLibPages::unknownCodes()
     editReminder(kDate, "x", "y", LOW, reminders, 2);
     QCOMPARE(reminders[0].getSubject(), std::string("s"));
     QCOMPARE(reminders[0].getPriority(), HIGH);
+}
+
+// The program's identity of an entry travels with it through every list
+// operation and money move; entries the library makes carry none.
+void TestLibPages::identityStaysWithItsEntry()
+{
+    SavingsList savings;
+    addSavings("a", 100.0, 0.0f, BANK, kDate, "", savings);
+    addLSavings("b", 2000000L, 0.0f, STOCK, kDate, "", savings);
+    savings[0].setIdentity(7);
+    savings[1].setIdentity(8);
+    editLSavings("a2", 3000000L, 1.0f, STOCK, kDate, "", savings, 1);
+    ExpenseList expenses;
+    IncomeList incomes;
+    saveMoney(expenses, savings, 2, 5.0, LOW, kDate, "", 0);
+    getLMoney(savings, incomes, 1, 2500000L, kDate);
+    QCOMPARE(identitiesOf(savings), (QList<unsigned long long>{7, 8}));
+    QCOMPARE(identitiesOf(expenses), (QList<unsigned long long>{0}));
+    QCOMPARE(identitiesOf(incomes), (QList<unsigned long long>{0}));
+    incomes[0].setIdentity(3);
+    editLIncome("pay", 2000000L, false, 0.0f, kDate, SALARY, 0.0f, "", 0, incomes, 1);
+    QCOMPARE(incomes[0].getIdentity(), 3ULL);
+
+    ItemList items;
+    for (const char* name : {"x", "y", "z"})
+        addItem(name, 1.0, 1, "", items);
+    items[0].setIdentity(1);
+    items[1].setIdentity(2);
+    items[2].setIdentity(3);
+    deleteItem(items, 1);
+    addItemAgain("x", 1.0, 1, "", 1, items);
+    ::editItem("z2", 2.0, 2, "", items, 3);
+    QCOMPARE(identitiesOf(items), (QList<unsigned long long>{0, 2, 3}));
+
+    ReminderList reminders;
+    addReminder(kDate, "r", "", HIGH, reminders);
+    reminders[0].setIdentity(9);
+    editReminder(Date(2012, 1, 1, 9, 0, 0), "r2", "m", LOW, reminders, 1);
+    QCOMPARE(reminders[0].getIdentity(), 9ULL);
 }
 
 QTEST_APPLESS_MAIN(TestLibPages)

@@ -296,9 +296,9 @@ private slots:
         QCOMPARE(P::tabs(m).count(), 1);
     }
 
-    // The moves change the budget lists outside the stack, so the budget
-    // commands made before retire; an account only changes its amount, so
-    // the savings commands hold.
+    // The moves change the lists outside the stack, and every command still
+    // acts on its own entry: the account keeps its identity through both
+    // moves, and the move's income is never taken for the one added.
     void movesAndTheUndoStack()
     {
         MainWin w;
@@ -310,13 +310,16 @@ private slots:
         saveMoney(m, 0, "5");
         QCOMPARE(heldAmount(P::sList(m).front()), QString("double 485"));
 
-        P::stack(m).undo();   // the savings add: still its own entry
+        P::stack(m).undo();   // the savings add: the account goes as it is now
         QVERIFY(P::sList(m).empty());
         QCOMPARE(P::savingsBalance(m), QString("0"));
-        P::stack(m).undo();   // the income add: retired, the move's income stays
-        QCOMPARE(P::iList(m).size(), std::size_t(2));
-        P::stack(m).redo();   // the savings add again, as it was added
-        QCOMPARE(heldAmount(P::sList(m).front()), QString("double 500"));
+        P::stack(m).undo();   // the income add: the added income, not the move's
+        QCOMPARE(namesOf(P::iList(m)), QStringList({"acct:1"}));
+        P::stack(m).redo();
+        P::stack(m).redo();   // the account comes back as the undo took it
+        QCOMPARE(namesOf(P::iList(m)), QStringList({"acct:1", "pay:2"}));
+        QCOMPARE(heldAmount(P::sList(m).front()), QString("double 485"));
+        QCOMPARE(P::savingsBalance(m), QString("485"));
         QCOMPARE(P::eList(m).size(), std::size_t(1));
     }
 };

@@ -354,13 +354,20 @@ private slots:
         P::stack(m).undo();   // the deletion of B comes back
         QCOMPARE(namesOf(P::sList(m)), QStringList({"A:1", "B:2", "C2:3"}));
 
-        // A list reshaped outside the stack retires the commands made before.
+        // An entry taken out behind the stack's back: the commands that
+        // knew it leave the stack when they come next, the others still
+        // act on their own entries.
         {
             QMutexLocker locker(&P::listLock(m));
-            deleteSavings(P::sList(m), 1);
+            deleteSavings(P::sList(m), 1);   // A
         }
-        P::stack(m).undo();
-        P::stack(m).undo();
+        P::stack(m).undo();   // C's add takes C2
+        QCOMPARE(namesOf(P::sList(m)), QStringList({"B:1"}));
+        P::stack(m).undo();   // B's add; A's add then leaves the stack
+        QVERIFY(P::sList(m).empty());
+        QVERIFY(!P::stack(m).canUndo());
+        P::stack(m).redo();
+        P::stack(m).redo();   // C comes back as its undo took it
         QCOMPARE(namesOf(P::sList(m)), QStringList({"B:1", "C2:2"}));
     }
 };

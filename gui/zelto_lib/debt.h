@@ -2,13 +2,14 @@
 #define ZELTO_DEBT_H
 
 #include "date.h"
+#include "entry_identity.h"
 #include "liability.h"
 #include "zelto_export.h"
 
 #include <string>
 #include <vector>
 
-class ZELTO_EXPORT Debt : public Liability
+class ZELTO_EXPORT Debt : public Liability, public EntryIdentity
 {
 public:
     Debt(std::string name, double amount, bool hasAPR, float APR, PriorityLevel pLevel,

@@ -2,13 +2,14 @@
 #define ZELTO_EXPENSE_H
 
 #include "date.h"
+#include "entry_identity.h"
 #include "liability.h"
 #include "zelto_export.h"
 
 #include <string>
 #include <vector>
 
-class ZELTO_EXPORT Expense : public Liability
+class ZELTO_EXPORT Expense : public Liability, public EntryIdentity
 {
 public:
     Expense(std::string name, double amount, PriorityLevel pLevel, double penalty,

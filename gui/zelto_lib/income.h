@@ -3,6 +3,7 @@
 
 #include "asset.h"
 #include "date.h"
+#include "entry_identity.h"
 #include "zelto_export.h"
 
 #include <string>
@@ -10,7 +11,7 @@
 
 enum Nature { SALARY = 0, DIVIDEND = 1, STOCK_SALE = 2, IOU = 3, DIP = 4, OTHER = 5 };
 
-class ZELTO_EXPORT Income : public Asset
+class ZELTO_EXPORT Income : public Asset, public EntryIdentity
 {
 public:
     Income(std::string name, double amount, bool hasAPR, float APR, Date receivedDate,

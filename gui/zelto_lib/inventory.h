@@ -1,6 +1,7 @@
 #ifndef ZELTO_INVENTORY_H
 #define ZELTO_INVENTORY_H
 
+#include "entry_identity.h"
 #include "zelto_export.h"
 
 #include <string>
@@ -16,7 +17,7 @@
 #define ZELTO_ITEMS_EXPORT
 #endif
 
-class ZELTO_EXPORT Items
+class ZELTO_EXPORT Items : public EntryIdentity
 {
 public:
     ZELTO_ITEMS_EXPORT Items(std::string name, double price, int number, std::string itemID)

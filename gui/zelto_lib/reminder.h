@@ -2,6 +2,7 @@
 #define ZELTO_REMINDER_H
 
 #include "date.h"
+#include "entry_identity.h"
 #include "priority.h"
 #include "zelto_export.h"
 
@@ -9,7 +10,7 @@
 #include <vector>
 
 // A dated message; its priority is the Priority base.
-class ZELTO_EXPORT Reminder : public Priority
+class ZELTO_EXPORT Reminder : public Priority, public EntryIdentity
 {
 public:
     Reminder(Date dueDate, std::string subject, std::string message, PriorityLevel pLevel);

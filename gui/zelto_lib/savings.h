@@ -3,6 +3,7 @@
 
 #include "asset.h"
 #include "date.h"
+#include "entry_identity.h"
 #include "zelto_export.h"
 
 #include <string>
@@ -11,7 +12,7 @@
 enum SavingsNature { STOCK = 0, BANK = 1 };
 
 // A savings account: its balance is the Asset amount; it always carries a rate.
-class ZELTO_EXPORT Savings : public Asset
+class ZELTO_EXPORT Savings : public Asset, public EntryIdentity
 {
 public:
     Savings(std::string name, double amount, float APR, SavingsNature nature, Date date,

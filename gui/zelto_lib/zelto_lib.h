@@ -5,6 +5,7 @@
 #include "zelto_export.h"
 #include "whole_number.h"
 #include "date.h"
+#include "entry_identity.h"
 #include "priority.h"
 #include "asset.h"
 #include "liability.h"

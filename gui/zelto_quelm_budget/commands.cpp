@@ -1,7 +1,10 @@
 #include "commands.h"
 
-#include <utility>
+#include <QMutexLocker>
 
+#include <algorithm>
+
+#include "entry_access.h"
 #include "main_budget.h"
 
 namespace {
@@ -17,380 +20,237 @@ bool takesWholeNumberForm(long lAmount)
 // The command's own copy of its entry, in the form its amount takes; the
 // fields after the amount go to the entry's constructor as they are.
 template <typename Entry, typename... Fields>
-Entry* entryCopy(int IDCode, std::string name, double amount, long lAmount, Fields&&... fields)
+CommandCopy<Entry> entryCopy(QUndoCommand* parent, int IDCode, std::string name, double amount,
+                             long lAmount, Fields&&... fields)
 {
-    Entry* entry = takesWholeNumberForm(lAmount)
-                       ? new Entry(std::move(name), lAmount, std::forward<Fields>(fields)...)
-                       : new Entry(std::move(name), amount, std::forward<Fields>(fields)...);
+    auto entry =
+        takesWholeNumberForm(lAmount)
+            ? std::make_unique<Entry>(std::move(name), lAmount, std::forward<Fields>(fields)...)
+            : std::make_unique<Entry>(std::move(name), amount, std::forward<Fields>(fields)...);
     entry->setIDCode(IDCode);
-    return entry;
-}
-
-// Whether the command may still touch its kind's list; once the list was
-// reshaped outside the stack it may not, and the command leaves the stack.
-bool stillBound(QUndoCommand& command, int currentEpoch, int epoch)
-{
-    if (currentEpoch == epoch)
-        return true;
-    command.setObsolete(true);
-    return false;
-}
-
-bool stillBound(QUndoCommand& command, MainBudget* mb, MainBudget::TotalsKind kind, int epoch)
-{
-    return stillBound(command, mb->budgetStackEpoch(kind), epoch);
-}
-
-bool stillBound(QUndoCommand& command, MainBudget* mb, MainBudget::PageKind kind, int epoch)
-{
-    return stillBound(command, mb->pageStackEpoch(kind), epoch);
+    return {std::move(entry), parent};
 }
 
 template <typename Entry, typename... Fields>
-Entry* plainCopy(int IDCode, Fields&&... fields)
+CommandCopy<Entry> plainCopy(QUndoCommand* parent, int IDCode, Fields&&... fields)
 {
-    Entry* entry = new Entry(std::forward<Fields>(fields)...);
+    auto entry = std::make_unique<Entry>(std::forward<Fields>(fields)...);
     entry->setIDCode(IDCode);
-    return entry;
+    return {std::move(entry), parent};
 }
 
 } // namespace
 
-// ---- Income ----
-
-AddIncomeCommand::AddIncomeCommand(MainBudget* mb, std::string name, double amount, long lAmount,
-                                   bool hasAPR, float APR, Date receivedDate, Nature nature,
-                                   float tax, std::string additionalInfo, int tabIndex, int IDCode,
-                                   QUndoCommand* parent)
-    : QUndoCommand(parent), itsMb(mb),
-      itsIncome(entryCopy<Income>(IDCode, std::move(name), amount, lAmount, hasAPR, APR,
-                                  receivedDate, nature, tax, std::move(additionalInfo), tabIndex)),
-      itsEpoch(mb->budgetStackEpoch(MainBudget::IncomeTotals))
+CommandCopy<Income> CommandValues<Income>::copy(std::string name, double amount, long lAmount,
+                                                bool hasAPR, float APR, Date receivedDate,
+                                                Nature nature, float tax,
+                                                std::string additionalInfo, int tabIndex,
+                                                int IDCode, QUndoCommand* parent)
 {
+    return entryCopy<Income>(parent, IDCode, std::move(name), amount, lAmount, hasAPR, APR,
+                             receivedDate, nature, tax, std::move(additionalInfo), tabIndex);
 }
 
-AddIncomeCommand::~AddIncomeCommand()
+CommandCopy<Expense> CommandValues<Expense>::copy(std::string name, double amount, long lAmount,
+                                                  PriorityLevel pLevel, double penalty,
+                                                  Date dueDate, std::string additionalInfo,
+                                                  int tabIndex, int IDCode, QUndoCommand* parent)
 {
-    delete itsIncome;
+    return entryCopy<Expense>(parent, IDCode, std::move(name), amount, lAmount, pLevel, penalty,
+                              dueDate, std::move(additionalInfo), tabIndex);
 }
 
-void AddIncomeCommand::undo()
+CommandCopy<Debt> CommandValues<Debt>::copy(std::string name, double amount, long lAmount,
+                                            bool hasAPR, float APR, PriorityLevel pLevel,
+                                            Date dueDate, std::string additionalInfo,
+                                            int numberOfMonths, int tabIndex, int IDCode,
+                                            QUndoCommand* parent)
 {
-    if (stillBound(*this, itsMb, MainBudget::IncomeTotals, itsEpoch))
-        itsMb->undoAddIncome();
+    return entryCopy<Debt>(parent, IDCode, std::move(name), amount, lAmount, hasAPR, APR, pLevel,
+                           dueDate, std::move(additionalInfo), numberOfMonths, tabIndex);
 }
 
-void AddIncomeCommand::redo()
+CommandCopy<Savings> CommandValues<Savings>::copy(std::string name, double amount, long lAmount,
+                                                  float APR, SavingsNature nature, Date date,
+                                                  std::string description, int IDCode,
+                                                  QUndoCommand* parent)
 {
-    if (stillBound(*this, itsMb, MainBudget::IncomeTotals, itsEpoch))
-        itsMb->reAddIncome(itsIncome);
+    return entryCopy<Savings>(parent, IDCode, std::move(name), amount, lAmount, APR, nature, date,
+                              std::move(description));
 }
 
-DeleteIncomeCommand::DeleteIncomeCommand(MainBudget* mb, std::string name, double amount,
-                                         long lAmount, bool hasAPR, float APR, Date receivedDate,
-                                         Nature nature, float tax, std::string additionalInfo,
-                                         int tabIndex, int IDCode, QUndoCommand* parent)
-    : QUndoCommand(parent), itsMb(mb),
-      itsIncome(entryCopy<Income>(IDCode, std::move(name), amount, lAmount, hasAPR, APR,
-                                  receivedDate, nature, tax, std::move(additionalInfo), tabIndex)),
-      itsEpoch(mb->budgetStackEpoch(MainBudget::IncomeTotals))
+CommandCopy<Items> CommandValues<Items>::copy(std::string name, double price, int number,
+                                              std::string itemID, int IDCode,
+                                              QUndoCommand* parent)
 {
+    return plainCopy<Items>(parent, IDCode, std::move(name), price, number, std::move(itemID));
 }
 
-DeleteIncomeCommand::~DeleteIncomeCommand()
+CommandCopy<Reminder> CommandValues<Reminder>::copy(Date dueDate, std::string subject,
+                                                    std::string message, PriorityLevel pLevel,
+                                                    int IDCode, QUndoCommand* parent)
 {
-    delete itsIncome;
+    return plainCopy<Reminder>(parent, IDCode, dueDate, std::move(subject), std::move(message),
+                               pLevel);
 }
 
-void DeleteIncomeCommand::undo()
+// Per kind: its list and the four MainBudget bodies its commands call. The
+// commands read the lists under the list lock, which guards the savings and
+// reminder lists against the workers.
+template <>
+struct CommandBodies<Income>
 {
-    if (stillBound(*this, itsMb, MainBudget::IncomeTotals, itsEpoch))
-        itsMb->undoDeleteIncome(itsIncome);
+    static IncomeList& list(MainBudget& mb) { return mb.iList; }
+    static constexpr auto reAdd = &MainBudget::reAddIncome;
+    static constexpr auto undoAdd = &MainBudget::undoAddIncome;
+    static constexpr auto reDelete = &MainBudget::reDeleteIncome;
+    static constexpr auto undoDelete = &MainBudget::undoDeleteIncome;
+};
+
+template <>
+struct CommandBodies<Expense>
+{
+    static ExpenseList& list(MainBudget& mb) { return mb.eList; }
+    static constexpr auto reAdd = &MainBudget::reAddExpense;
+    static constexpr auto undoAdd = &MainBudget::undoAddExpense;
+    static constexpr auto reDelete = &MainBudget::reDeleteExpense;
+    static constexpr auto undoDelete = &MainBudget::undoDeleteExpense;
+};
+
+template <>
+struct CommandBodies<Debt>
+{
+    static DebtList& list(MainBudget& mb) { return mb.dList; }
+    static constexpr auto reAdd = &MainBudget::reAddDebt;
+    static constexpr auto undoAdd = &MainBudget::undoAddDebt;
+    static constexpr auto reDelete = &MainBudget::reDeleteDebt;
+    static constexpr auto undoDelete = &MainBudget::undoDeleteDebt;
+};
+
+template <>
+struct CommandBodies<Savings>
+{
+    static SavingsList& list(MainBudget& mb) { return mb.sList; }
+    static constexpr auto reAdd = &MainBudget::reAddSavings;
+    static constexpr auto undoAdd = &MainBudget::undoAddSavings;
+    static constexpr auto reDelete = &MainBudget::reDeleteSavings;
+    static constexpr auto undoDelete = &MainBudget::undoDeleteSavings;
+};
+
+template <>
+struct CommandBodies<Items>
+{
+    static ItemList& list(MainBudget& mb) { return mb.itList; }
+    static constexpr auto reAdd = &MainBudget::reAddItem;
+    static constexpr auto undoAdd = &MainBudget::undoAddItem;
+    static constexpr auto reDelete = &MainBudget::reDeleteItem;
+    static constexpr auto undoDelete = &MainBudget::undoDeleteItem;
+};
+
+template <>
+struct CommandBodies<Reminder>
+{
+    static ReminderList& list(MainBudget& mb) { return mb.rList; }
+    static constexpr auto reAdd = &MainBudget::reAddReminder;
+    static constexpr auto undoAdd = &MainBudget::undoAddReminder;
+    static constexpr auto reDelete = &MainBudget::reDeleteReminder;
+    static constexpr auto undoDelete = &MainBudget::undoDeleteReminder;
+};
+
+namespace {
+
+// The copy takes the identity of the entry its ID code names (the last one,
+// as the delete road reads it). An entry put in its list without one, by
+// nothing but a direct fill, gets one first.
+template <typename Entry>
+void identifyByCode(MainBudget& mb, Entry& copy)
+{
+    auto& list = CommandBodies<Entry>::list(mb);
+    const int code = copy.getIDCode();
+    const auto found = std::find_if(list.rbegin(), list.rend(), [code](const Entry& entry) {
+        return entry.getIDCode() == code;
+    });
+    if (found == list.rend())
+        return;
+    if (found->getIdentity() == 0)
+        found->setIdentity(mb.newEntryIdentity());
+    copy.setIdentity(found->getIdentity());
 }
 
-void DeleteIncomeCommand::redo()
+} // namespace
+
+// An add's entry gets its identity now and keeps it through every undo and
+// redo. A delete takes the identity of the entry it is about to remove.
+template <typename Entry, EntryStep Step>
+EntryCommandOf<Entry, Step>::EntryCommandOf(MainBudget* mb, CommandCopy<Entry> copy)
+    : EntryCommand(copy.parent), itsMb(mb), itsEntry(std::move(copy.entry))
 {
-    if (stillBound(*this, itsMb, MainBudget::IncomeTotals, itsEpoch))
-        itsMb->reDeleteIncome(itsIncome);
+    if constexpr (Step == EntryStep::Add) {
+        itsEntry->setIdentity(mb->newEntryIdentity());
+    } else {
+        QMutexLocker locker(&mb->listLock);
+        identifyByCode(*mb, *itsEntry);
+    }
 }
 
-// ---- Expense ----
-
-AddExpenseCommand::AddExpenseCommand(MainBudget* mb, std::string name, double amount, long lAmount,
-                                     PriorityLevel pLevel, double penalty, Date dueDate,
-                                     std::string additionalInfo, int tabIndex, int IDCode,
-                                     QUndoCommand* parent)
-    : QUndoCommand(parent), itsMb(mb),
-      itsExpense(entryCopy<Expense>(IDCode, std::move(name), amount, lAmount, pLevel, penalty,
-                                    dueDate, std::move(additionalInfo), tabIndex)),
-      itsEpoch(mb->budgetStackEpoch(MainBudget::ExpenseTotals))
+template <typename Entry, EntryStep Step>
+void EntryCommandOf<Entry, Step>::undo()
 {
+    // Only reached for a lost entry if the stack was not tidied since.
+    if (!undoFindsEntry()) {
+        setObsolete(true);
+        return;
+    }
+    if constexpr (Step == EntryStep::Add)
+        (itsMb->*CommandBodies<Entry>::undoAdd)(itsEntry.get());
+    else
+        (itsMb->*CommandBodies<Entry>::undoDelete)(itsEntry.get());
 }
 
-AddExpenseCommand::~AddExpenseCommand()
+// A delete whose row named no entry finds nothing on its push and leaves
+// the stack at once.
+template <typename Entry, EntryStep Step>
+void EntryCommandOf<Entry, Step>::redo()
 {
-    delete itsExpense;
+    if (!redoFindsEntry()) {
+        setObsolete(true);
+        return;
+    }
+    if constexpr (Step == EntryStep::Add)
+        (itsMb->*CommandBodies<Entry>::reAdd)(itsEntry.get());
+    else
+        (itsMb->*CommandBodies<Entry>::reDelete)(itsEntry.get());
 }
 
-void AddExpenseCommand::undo()
+// An undone delete and a redone add put their copy back: nothing to find.
+template <typename Entry, EntryStep Step>
+bool EntryCommandOf<Entry, Step>::undoFindsEntry() const
 {
-    if (stillBound(*this, itsMb, MainBudget::ExpenseTotals, itsEpoch))
-        itsMb->undoAddExpense();
+    return Step == EntryStep::Delete || listHoldsEntry();
 }
 
-void AddExpenseCommand::redo()
+template <typename Entry, EntryStep Step>
+bool EntryCommandOf<Entry, Step>::redoFindsEntry() const
 {
-    if (stillBound(*this, itsMb, MainBudget::ExpenseTotals, itsEpoch))
-        itsMb->reAddExpense(itsExpense);
+    return Step == EntryStep::Add || listHoldsEntry();
 }
 
-DeleteExpenseCommand::DeleteExpenseCommand(MainBudget* mb, std::string name, double amount,
-                                           long lAmount, PriorityLevel pLevel, double penalty,
-                                           Date dueDate, std::string additionalInfo, int tabIndex,
-                                           int IDCode, QUndoCommand* parent)
-    : QUndoCommand(parent), itsMb(mb),
-      itsExpense(entryCopy<Expense>(IDCode, std::move(name), amount, lAmount, pLevel, penalty,
-                                    dueDate, std::move(additionalInfo), tabIndex)),
-      itsEpoch(mb->budgetStackEpoch(MainBudget::ExpenseTotals))
+template <typename Entry, EntryStep Step>
+bool EntryCommandOf<Entry, Step>::listHoldsEntry() const
 {
+    QMutexLocker locker(&itsMb->listLock);
+    return codeOfIdentity(CommandBodies<Entry>::list(*itsMb), itsEntry->getIdentity()) > 0;
 }
 
-DeleteExpenseCommand::~DeleteExpenseCommand()
-{
-    delete itsExpense;
-}
-
-void DeleteExpenseCommand::undo()
-{
-    if (stillBound(*this, itsMb, MainBudget::ExpenseTotals, itsEpoch))
-        itsMb->undoDeleteExpense(itsExpense);
-}
-
-void DeleteExpenseCommand::redo()
-{
-    if (stillBound(*this, itsMb, MainBudget::ExpenseTotals, itsEpoch))
-        itsMb->reDeleteExpense(itsExpense);
-}
-
-// ---- Debt ----
-
-AddDebtCommand::AddDebtCommand(MainBudget* mb, std::string name, double amount, long lAmount,
-                               bool hasAPR, float APR, PriorityLevel pLevel, Date dueDate,
-                               std::string additionalInfo, int numberOfMonths, int tabIndex,
-                               int IDCode, QUndoCommand* parent)
-    : QUndoCommand(parent), itsMb(mb),
-      itsDebt(entryCopy<Debt>(IDCode, std::move(name), amount, lAmount, hasAPR, APR, pLevel,
-                              dueDate, std::move(additionalInfo), numberOfMonths, tabIndex)),
-      itsEpoch(mb->budgetStackEpoch(MainBudget::DebtTotals))
-{
-}
-
-AddDebtCommand::~AddDebtCommand()
-{
-    delete itsDebt;
-}
-
-void AddDebtCommand::undo()
-{
-    if (stillBound(*this, itsMb, MainBudget::DebtTotals, itsEpoch))
-        itsMb->undoAddDebt();
-}
-
-void AddDebtCommand::redo()
-{
-    if (stillBound(*this, itsMb, MainBudget::DebtTotals, itsEpoch))
-        itsMb->reAddDebt(itsDebt);
-}
-
-DeleteDebtCommand::DeleteDebtCommand(MainBudget* mb, std::string name, double amount, long lAmount,
-                                     bool hasAPR, float APR, PriorityLevel pLevel, Date dueDate,
-                                     std::string additionalInfo, int numberOfMonths, int tabIndex,
-                                     int IDCode, QUndoCommand* parent)
-    : QUndoCommand(parent), itsMb(mb),
-      itsDebt(entryCopy<Debt>(IDCode, std::move(name), amount, lAmount, hasAPR, APR, pLevel,
-                              dueDate, std::move(additionalInfo), numberOfMonths, tabIndex)),
-      itsEpoch(mb->budgetStackEpoch(MainBudget::DebtTotals))
-{
-}
-
-DeleteDebtCommand::~DeleteDebtCommand()
-{
-    delete itsDebt;
-}
-
-void DeleteDebtCommand::undo()
-{
-    if (stillBound(*this, itsMb, MainBudget::DebtTotals, itsEpoch))
-        itsMb->undoDeleteDebt(itsDebt);
-}
-
-void DeleteDebtCommand::redo()
-{
-    if (stillBound(*this, itsMb, MainBudget::DebtTotals, itsEpoch))
-        itsMb->reDeleteDebt(itsDebt);
-}
-
-// ---- Savings ----
-
-AddSavingsCommand::AddSavingsCommand(MainBudget* mb, std::string name, double amount, long lAmount,
-                                     float APR, SavingsNature nature, Date date,
-                                     std::string description, int IDCode, QUndoCommand* parent)
-    : QUndoCommand(parent), itsMb(mb),
-      itsSavings(entryCopy<Savings>(IDCode, std::move(name), amount, lAmount, APR, nature, date,
-                                    std::move(description))),
-      itsEpoch(mb->pageStackEpoch(MainBudget::SavingsPage))
-{
-}
-
-AddSavingsCommand::~AddSavingsCommand()
-{
-    delete itsSavings;
-}
-
-void AddSavingsCommand::undo()
-{
-    if (stillBound(*this, itsMb, MainBudget::SavingsPage, itsEpoch))
-        itsMb->undoAddSavings();
-}
-
-void AddSavingsCommand::redo()
-{
-    if (stillBound(*this, itsMb, MainBudget::SavingsPage, itsEpoch))
-        itsMb->reAddSavings(itsSavings);
-}
-
-DeleteSavingsCommand::DeleteSavingsCommand(MainBudget* mb, std::string name, double amount,
-                                           long lAmount, float APR, SavingsNature nature,
-                                           Date date, std::string description, int IDCode,
-                                           QUndoCommand* parent)
-    : QUndoCommand(parent), itsMb(mb),
-      itsSavings(entryCopy<Savings>(IDCode, std::move(name), amount, lAmount, APR, nature, date,
-                                    std::move(description))),
-      itsEpoch(mb->pageStackEpoch(MainBudget::SavingsPage))
-{
-}
-
-DeleteSavingsCommand::~DeleteSavingsCommand()
-{
-    delete itsSavings;
-}
-
-void DeleteSavingsCommand::undo()
-{
-    if (stillBound(*this, itsMb, MainBudget::SavingsPage, itsEpoch))
-        itsMb->undoDeleteSavings(itsSavings);
-}
-
-void DeleteSavingsCommand::redo()
-{
-    if (stillBound(*this, itsMb, MainBudget::SavingsPage, itsEpoch))
-        itsMb->reDeleteSavings(itsSavings);
-}
-
-// ---- Items ----
-
-AddItemCommand::AddItemCommand(MainBudget* mb, std::string name, double price, int number,
-                               std::string itemID, int IDCode, QUndoCommand* parent)
-    : QUndoCommand(parent), itsMb(mb),
-      itsItem(plainCopy<Items>(IDCode, std::move(name), price, number, std::move(itemID))),
-      itsEpoch(mb->pageStackEpoch(MainBudget::InventoryPage))
-{
-}
-
-AddItemCommand::~AddItemCommand()
-{
-    delete itsItem;
-}
-
-void AddItemCommand::undo()
-{
-    if (stillBound(*this, itsMb, MainBudget::InventoryPage, itsEpoch))
-        itsMb->undoAddItem();
-}
-
-void AddItemCommand::redo()
-{
-    if (stillBound(*this, itsMb, MainBudget::InventoryPage, itsEpoch))
-        itsMb->reAddItem(itsItem);
-}
-
-DeleteItemCommand::DeleteItemCommand(MainBudget* mb, std::string name, double price, int number,
-                                     std::string itemID, int IDCode, QUndoCommand* parent)
-    : QUndoCommand(parent), itsMb(mb),
-      itsItem(plainCopy<Items>(IDCode, std::move(name), price, number, std::move(itemID))),
-      itsEpoch(mb->pageStackEpoch(MainBudget::InventoryPage))
-{
-}
-
-DeleteItemCommand::~DeleteItemCommand()
-{
-    delete itsItem;
-}
-
-void DeleteItemCommand::undo()
-{
-    if (stillBound(*this, itsMb, MainBudget::InventoryPage, itsEpoch))
-        itsMb->undoDeleteItem(itsItem);
-}
-
-void DeleteItemCommand::redo()
-{
-    if (stillBound(*this, itsMb, MainBudget::InventoryPage, itsEpoch))
-        itsMb->reDeleteItem(itsItem);
-}
-
-// ---- Reminders ----
-
-AddReminderCommand::AddReminderCommand(MainBudget* mb, Date dueDate, std::string subject,
-                                       std::string message, PriorityLevel pLevel, int IDCode,
-                                       QUndoCommand* parent)
-    : QUndoCommand(parent), itsMb(mb),
-      itsReminder(plainCopy<Reminder>(IDCode, dueDate, std::move(subject), std::move(message),
-                                      pLevel)),
-      itsEpoch(mb->pageStackEpoch(MainBudget::RemindersPage))
-{
-}
-
-AddReminderCommand::~AddReminderCommand()
-{
-    delete itsReminder;
-}
-
-void AddReminderCommand::undo()
-{
-    if (stillBound(*this, itsMb, MainBudget::RemindersPage, itsEpoch))
-        itsMb->undoAddReminder();
-}
-
-void AddReminderCommand::redo()
-{
-    if (stillBound(*this, itsMb, MainBudget::RemindersPage, itsEpoch))
-        itsMb->reAddReminder(itsReminder);
-}
-
-DeleteReminderCommand::DeleteReminderCommand(MainBudget* mb, Date dueDate, std::string subject,
-                                             std::string message, PriorityLevel pLevel,
-                                             int IDCode, QUndoCommand* parent)
-    : QUndoCommand(parent), itsMb(mb),
-      itsReminder(plainCopy<Reminder>(IDCode, dueDate, std::move(subject), std::move(message),
-                                      pLevel)),
-      itsEpoch(mb->pageStackEpoch(MainBudget::RemindersPage))
-{
-}
-
-DeleteReminderCommand::~DeleteReminderCommand()
-{
-    delete itsReminder;
-}
-
-void DeleteReminderCommand::undo()
-{
-    if (stillBound(*this, itsMb, MainBudget::RemindersPage, itsEpoch))
-        itsMb->undoDeleteReminder(itsReminder);
-}
-
-void DeleteReminderCommand::redo()
-{
-    if (stillBound(*this, itsMb, MainBudget::RemindersPage, itsEpoch))
-        itsMb->reDeleteReminder(itsReminder);
-}
+template class EntryCommandOf<Income, EntryStep::Add>;
+template class EntryCommandOf<Income, EntryStep::Delete>;
+template class EntryCommandOf<Expense, EntryStep::Add>;
+template class EntryCommandOf<Expense, EntryStep::Delete>;
+template class EntryCommandOf<Debt, EntryStep::Add>;
+template class EntryCommandOf<Debt, EntryStep::Delete>;
+template class EntryCommandOf<Savings, EntryStep::Add>;
+template class EntryCommandOf<Savings, EntryStep::Delete>;
+template class EntryCommandOf<Items, EntryStep::Add>;
+template class EntryCommandOf<Items, EntryStep::Delete>;
+template class EntryCommandOf<Reminder, EntryStep::Add>;
+template class EntryCommandOf<Reminder, EntryStep::Delete>;

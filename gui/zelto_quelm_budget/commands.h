@@ -3,212 +3,135 @@
 
 #include <QUndoCommand>
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "zelto_lib.h"
 
 class MainBudget;
 
-// Undoable additions and deletions of entries of every kind.
-// Each command keeps its own copy of one entry and a non-owning pointer to
-// the main window; undo() and redo() hand the copy to one MainBudget body,
-// which changes the list and refreshes the page.
+// Undoable additions and deletions of entries of every kind: one add and one
+// delete command per kind, all of one shape. A command owns a copy of one
+// entry, which carries that entry's identity, and holds a non-owning pointer
+// to the main window; undo() and redo() hand the copy to one MainBudget
+// body, which finds the entry by its identity whatever happened to the list
+// meanwhile, changes the list and refreshes the page.
 //
-// A command is bound to the list as the undo stack left it when the command
-// was made. Once that kind's list is reshaped outside the stack (a cut, a
-// pasted or moved entry, another document), the command no longer knows
-// where its entry is: it then leaves the list alone and drops off the stack.
+// The copy follows its entry: undoing an add takes the entry out as it is
+// then (edited, credited with interest) into the copy, and redoing the add
+// brings that back; redoing a delete likewise takes the entry as it is then.
 
-class AddIncomeCommand : public QUndoCommand
+// What the main window asks of every command on its stack: whether the step
+// the stack would run next still finds the entry it acts on. A command whose
+// entry is gone (cut) is dropped instead of offered.
+class EntryCommand : public QUndoCommand
 {
 public:
-    AddIncomeCommand(MainBudget* mb, std::string name, double amount, long lAmount, bool hasAPR,
-                     float APR, Date receivedDate, Nature nature, float tax,
-                     std::string additionalInfo, int tabIndex, int IDCode,
-                     QUndoCommand* parent = nullptr);
-    ~AddIncomeCommand() override;
-    void undo() override;
-    void redo() override;
-
-private:
-    MainBudget* itsMb;
-    Income* itsIncome;
-    int itsEpoch;
+    using QUndoCommand::QUndoCommand;
+    virtual bool undoFindsEntry() const = 0;
+    virtual bool redoFindsEntry() const = 0;
 };
 
-class DeleteIncomeCommand : public QUndoCommand
+enum class EntryStep { Add, Delete };
+
+// A command's entry copy, built from the values its constructor takes.
+template <typename Entry>
+struct CommandCopy
+{
+    std::unique_ptr<Entry> entry;
+    QUndoCommand* parent = nullptr;
+};
+
+// Per kind, the values between mb and parent, in the constructor's order.
+template <typename Entry>
+struct CommandValues;
+
+template <>
+struct CommandValues<Income>
+{
+    static CommandCopy<Income> copy(std::string name, double amount, long lAmount, bool hasAPR,
+                                    float APR, Date receivedDate, Nature nature, float tax,
+                                    std::string additionalInfo, int tabIndex, int IDCode,
+                                    QUndoCommand* parent = nullptr);
+};
+
+template <>
+struct CommandValues<Expense>
+{
+    static CommandCopy<Expense> copy(std::string name, double amount, long lAmount,
+                                     PriorityLevel pLevel, double penalty, Date dueDate,
+                                     std::string additionalInfo, int tabIndex, int IDCode,
+                                     QUndoCommand* parent = nullptr);
+};
+
+template <>
+struct CommandValues<Debt>
+{
+    static CommandCopy<Debt> copy(std::string name, double amount, long lAmount, bool hasAPR,
+                                  float APR, PriorityLevel pLevel, Date dueDate,
+                                  std::string additionalInfo, int numberOfMonths, int tabIndex,
+                                  int IDCode, QUndoCommand* parent = nullptr);
+};
+
+template <>
+struct CommandValues<Savings>
+{
+    static CommandCopy<Savings> copy(std::string name, double amount, long lAmount, float APR,
+                                     SavingsNature nature, Date date, std::string description,
+                                     int IDCode, QUndoCommand* parent = nullptr);
+};
+
+template <>
+struct CommandValues<Items>
+{
+    static CommandCopy<Items> copy(std::string name, double price, int number, std::string itemID,
+                                   int IDCode, QUndoCommand* parent = nullptr);
+};
+
+template <>
+struct CommandValues<Reminder>
+{
+    static CommandCopy<Reminder> copy(Date dueDate, std::string subject, std::string message,
+                                      PriorityLevel pLevel, int IDCode,
+                                      QUndoCommand* parent = nullptr);
+};
+
+template <typename Entry, EntryStep Step>
+class EntryCommandOf : public EntryCommand
 {
 public:
-    DeleteIncomeCommand(MainBudget* mb, std::string name, double amount, long lAmount, bool hasAPR,
-                        float APR, Date receivedDate, Nature nature, float tax,
-                        std::string additionalInfo, int tabIndex, int IDCode,
-                        QUndoCommand* parent = nullptr);
-    ~DeleteIncomeCommand() override;
+    // mb, then the kind's values as CommandValues<Entry> lists them.
+    template <typename... Values>
+    explicit EntryCommandOf(MainBudget* mb, Values&&... values)
+        : EntryCommandOf(mb, CommandValues<Entry>::copy(std::forward<Values>(values)...))
+    {
+    }
+
     void undo() override;
     void redo() override;
+    bool undoFindsEntry() const override;
+    bool redoFindsEntry() const override;
 
 private:
+    EntryCommandOf(MainBudget* mb, CommandCopy<Entry> copy);
+    bool listHoldsEntry() const;
+
     MainBudget* itsMb;
-    Income* itsIncome;
-    int itsEpoch;
+    std::unique_ptr<Entry> itsEntry;
 };
 
-class AddExpenseCommand : public QUndoCommand
-{
-public:
-    AddExpenseCommand(MainBudget* mb, std::string name, double amount, long lAmount,
-                      PriorityLevel pLevel, double penalty, Date dueDate,
-                      std::string additionalInfo, int tabIndex, int IDCode,
-                      QUndoCommand* parent = nullptr);
-    ~AddExpenseCommand() override;
-    void undo() override;
-    void redo() override;
-
-private:
-    MainBudget* itsMb;
-    Expense* itsExpense;
-    int itsEpoch;
-};
-
-class DeleteExpenseCommand : public QUndoCommand
-{
-public:
-    DeleteExpenseCommand(MainBudget* mb, std::string name, double amount, long lAmount,
-                         PriorityLevel pLevel, double penalty, Date dueDate,
-                         std::string additionalInfo, int tabIndex, int IDCode,
-                         QUndoCommand* parent = nullptr);
-    ~DeleteExpenseCommand() override;
-    void undo() override;
-    void redo() override;
-
-private:
-    MainBudget* itsMb;
-    Expense* itsExpense;
-    int itsEpoch;
-};
-
-class AddDebtCommand : public QUndoCommand
-{
-public:
-    AddDebtCommand(MainBudget* mb, std::string name, double amount, long lAmount, bool hasAPR,
-                   float APR, PriorityLevel pLevel, Date dueDate, std::string additionalInfo,
-                   int numberOfMonths, int tabIndex, int IDCode, QUndoCommand* parent = nullptr);
-    ~AddDebtCommand() override;
-    void undo() override;
-    void redo() override;
-
-private:
-    MainBudget* itsMb;
-    Debt* itsDebt;
-    int itsEpoch;
-};
-
-class DeleteDebtCommand : public QUndoCommand
-{
-public:
-    DeleteDebtCommand(MainBudget* mb, std::string name, double amount, long lAmount, bool hasAPR,
-                      float APR, PriorityLevel pLevel, Date dueDate, std::string additionalInfo,
-                      int numberOfMonths, int tabIndex, int IDCode, QUndoCommand* parent = nullptr);
-    ~DeleteDebtCommand() override;
-    void undo() override;
-    void redo() override;
-
-private:
-    MainBudget* itsMb;
-    Debt* itsDebt;
-    int itsEpoch;
-};
-
-class AddSavingsCommand : public QUndoCommand
-{
-public:
-    AddSavingsCommand(MainBudget* mb, std::string name, double amount, long lAmount, float APR,
-                      SavingsNature nature, Date date, std::string description, int IDCode,
-                      QUndoCommand* parent = nullptr);
-    ~AddSavingsCommand() override;
-    void undo() override;
-    void redo() override;
-
-private:
-    MainBudget* itsMb;
-    Savings* itsSavings;
-    int itsEpoch;
-};
-
-class DeleteSavingsCommand : public QUndoCommand
-{
-public:
-    DeleteSavingsCommand(MainBudget* mb, std::string name, double amount, long lAmount, float APR,
-                         SavingsNature nature, Date date, std::string description, int IDCode,
-                         QUndoCommand* parent = nullptr);
-    ~DeleteSavingsCommand() override;
-    void undo() override;
-    void redo() override;
-
-private:
-    MainBudget* itsMb;
-    Savings* itsSavings;
-    int itsEpoch;
-};
-
-class AddItemCommand : public QUndoCommand
-{
-public:
-    AddItemCommand(MainBudget* mb, std::string name, double price, int number, std::string itemID,
-                   int IDCode, QUndoCommand* parent = nullptr);
-    ~AddItemCommand() override;
-    void undo() override;
-    void redo() override;
-
-private:
-    MainBudget* itsMb;
-    Items* itsItem;
-    int itsEpoch;
-};
-
-class DeleteItemCommand : public QUndoCommand
-{
-public:
-    DeleteItemCommand(MainBudget* mb, std::string name, double price, int number,
-                      std::string itemID, int IDCode, QUndoCommand* parent = nullptr);
-    ~DeleteItemCommand() override;
-    void undo() override;
-    void redo() override;
-
-private:
-    MainBudget* itsMb;
-    Items* itsItem;
-    int itsEpoch;
-};
-
-class AddReminderCommand : public QUndoCommand
-{
-public:
-    AddReminderCommand(MainBudget* mb, Date dueDate, std::string subject, std::string message,
-                       PriorityLevel pLevel, int IDCode, QUndoCommand* parent = nullptr);
-    ~AddReminderCommand() override;
-    void undo() override;
-    void redo() override;
-
-private:
-    MainBudget* itsMb;
-    Reminder* itsReminder;
-    int itsEpoch;
-};
-
-class DeleteReminderCommand : public QUndoCommand
-{
-public:
-    DeleteReminderCommand(MainBudget* mb, Date dueDate, std::string subject, std::string message,
-                          PriorityLevel pLevel, int IDCode, QUndoCommand* parent = nullptr);
-    ~DeleteReminderCommand() override;
-    void undo() override;
-    void redo() override;
-
-private:
-    MainBudget* itsMb;
-    Reminder* itsReminder;
-    int itsEpoch;
-};
+using AddIncomeCommand = EntryCommandOf<Income, EntryStep::Add>;
+using DeleteIncomeCommand = EntryCommandOf<Income, EntryStep::Delete>;
+using AddExpenseCommand = EntryCommandOf<Expense, EntryStep::Add>;
+using DeleteExpenseCommand = EntryCommandOf<Expense, EntryStep::Delete>;
+using AddDebtCommand = EntryCommandOf<Debt, EntryStep::Add>;
+using DeleteDebtCommand = EntryCommandOf<Debt, EntryStep::Delete>;
+using AddSavingsCommand = EntryCommandOf<Savings, EntryStep::Add>;
+using DeleteSavingsCommand = EntryCommandOf<Savings, EntryStep::Delete>;
+using AddItemCommand = EntryCommandOf<Items, EntryStep::Add>;
+using DeleteItemCommand = EntryCommandOf<Items, EntryStep::Delete>;
+using AddReminderCommand = EntryCommandOf<Reminder, EntryStep::Add>;
+using DeleteReminderCommand = EntryCommandOf<Reminder, EntryStep::Delete>;
 
 #endif

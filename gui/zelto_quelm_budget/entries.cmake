@@ -7,6 +7,7 @@ list(APPEND ZQB_CORE_SOURCES
   main_budget_reminders.cpp
   main_budget_money.cpp
   main_budget_clipboard.cpp
+  main_budget_identity.cpp
   main_window_entries.cpp
   main_window_pages.cpp
   main_window_delete.cpp

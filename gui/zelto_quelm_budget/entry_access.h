@@ -11,15 +11,9 @@
 #include "list_lock.h"
 #include "zelto_lib.h"
 
-// Finding entries in the six lists, and rebuilding a kept entry through the
-// library in the form it is stored in.
-
-template <typename List>
-bool holdsCode(const List& list, int code)
-{
-    return std::any_of(list.begin(), list.end(),
-                       [code](const auto& entry) { return entry.getIDCode() == code; });
-}
+// Finding entries in the six lists (by ID code, table row or identity),
+// taking a command's entry out and giving it back its identity, and
+// rebuilding a kept entry through the library in the form it is stored in.
 
 // The first entry with the code, as the library's edit takes it.
 template <typename List>
@@ -78,13 +72,45 @@ List lockedCopy(const List& list, ListLock& lock)
     return list;
 }
 
-// While the stack's view of a list holds, the entry an add appended is the
-// list's last one: every command pushed after the add has been undone by the
-// time the add is. Its code is the list's size.
+// The ID code of the entry with that identity; 0 when the list holds none
+// (identity 0 names no entry).
+template <typename List>
+int codeOfIdentity(const List& list, unsigned long long identity)
+{
+    if (identity == 0)
+        return 0;
+    const auto found = std::find_if(list.begin(), list.end(), [identity](const auto& entry) {
+        return entry.getIdentity() == identity;
+    });
+    return found == list.end() ? 0 : static_cast<int>(found - list.begin()) + 1;
+}
+
+// Takes the entry with kept's identity out of the list through the library's
+// delete, first copying it into kept as it is now (edits and interest
+// included, its ID code then); returns that code, 0 when no entry has it.
+template <typename List, typename DeleteOp>
+int takeOut(List& list, typename List::value_type& kept, DeleteOp deleteOp)
+{
+    const int code = codeOfIdentity(list, kept.getIdentity());
+    if (code > 0) {
+        kept = list[static_cast<std::size_t>(code - 1)];
+        deleteOp(list, code);
+    }
+    return code;
+}
+
+// The ID code of the list's last entry, the one an add has just appended.
 template <typename List>
 int lastCode(const List& list)
 {
     return static_cast<int>(list.size());
+}
+
+// The entry the library has just put at code is kept's own again.
+template <typename List>
+void identifyAt(List& list, int code, const typename List::value_type& kept)
+{
+    list[static_cast<std::size_t>(code - 1)].setIdentity(kept.getIdentity());
 }
 
 // A re-insertion never lands beyond the end of the list.

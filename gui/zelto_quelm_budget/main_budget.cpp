@@ -76,6 +76,8 @@ MainBudget::MainBudget(QWidget* parent)
     connect(clickCut, &QAction::triggered, this, &MainBudget::cutEntry);
     connect(clickCopy, &QAction::triggered, this, &MainBudget::copyEntry);
     connect(clickPaste, &QAction::triggered, this, &MainBudget::pasteEntry);
+    // Undo and Redo never offer a step whose entry is gone.
+    connect(&undoStack, &QUndoStack::indexChanged, this, &MainBudget::dropLostCommands);
 
     selectedBudgetFrame = qobject_cast<BudgetFrame*>(mainBudgetTab.currentWidget());
     selectedBudgetFrame->setMonth(today.month());

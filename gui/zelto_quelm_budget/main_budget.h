@@ -53,6 +53,12 @@ class SavingsDialog;
 class SavingsDock;
 class ZeltoCalendarWidget;
 
+enum class EntryStep;
+template <typename Entry>
+struct CommandBodies;
+template <typename Entry, EntryStep Step>
+class EntryCommandOf;
+
 namespace BudgetDocument {
 struct Contents;
 }
@@ -66,6 +72,11 @@ class MainBudget : public QMainWindow
     friend class MainWin;
     friend struct MainBudgetProbe;   // tests reach the state through this
     friend struct WorkerProbe;       // and the workers' share of it
+    // The undo commands find their entries in the lists, under listLock.
+    template <typename Entry>
+    friend struct CommandBodies;
+    template <typename Entry, EntryStep Step>
+    friend class EntryCommandOf;
 
 public:
     explicit MainBudget(QWidget* parent = nullptr);
@@ -74,13 +85,15 @@ public:
     // Which monthly totals a refresh recomputes.
     enum TotalsKind { IncomeTotals, DebtTotals, ExpenseTotals, AllTotals };
 
-    // Undo command bodies: income, debt and expense.
+    // Undo command bodies: income, debt and expense. Each finds its entry
+    // by the identity of the command's copy e; undoing an add and redoing a
+    // delete first copy the entry, as it then is, into e.
     void reAddIncome(Income* e);
     void reAddExpense(Expense* e);
     void reAddDebt(Debt* e);
-    void undoAddIncome();
-    void undoAddExpense();
-    void undoAddDebt();
+    void undoAddIncome(Income* e);
+    void undoAddExpense(Expense* e);
+    void undoAddDebt(Debt* e);
     void reDeleteIncome(Income* e);
     void reDeleteExpense(Expense* e);
     void reDeleteDebt(Debt* e);
@@ -88,28 +101,23 @@ public:
     void undoDeleteExpense(Expense* e);
     void undoDeleteDebt(Debt* e);
 
-    // The undo stack's hold on a budget list (IncomeTotals, DebtTotals or
-    // ExpenseTotals): the epoch moves on whenever the list was reshaped
-    // outside the stack, retiring the commands made before.
-    int budgetStackEpoch(TotalsKind kind);
-
-    // The same hold on the savings, item and reminder lists.
-    enum PageKind { SavingsPage, InventoryPage, RemindersPage };
-    int pageStackEpoch(PageKind kind);
-
-    // Undo command bodies: savings, items and reminders.
+    // Undo command bodies: savings, items and reminders, alike.
     void reAddSavings(Savings* e);
     void reAddItem(Items* e);
     void reAddReminder(Reminder* e);
-    void undoAddSavings();
-    void undoAddItem();
-    void undoAddReminder();
+    void undoAddSavings(Savings* e);
+    void undoAddItem(Items* e);
+    void undoAddReminder(Reminder* e);
     void reDeleteSavings(Savings* e);
     void reDeleteItem(Items* e);
     void reDeleteReminder(Reminder* e);
     void undoDeleteSavings(Savings* e);
     void undoDeleteItem(Items* e);
     void undoDeleteReminder(Reminder* e);
+
+    // Entry identity (entry_identity.h): a new one for an entry that joins
+    // a list.
+    unsigned long long newEntryIdentity();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -554,26 +562,20 @@ private:
     // Guards sList and rList against the two worker threads.
     ListLock listLock;
 
-    // The budget lists as the undo stack (and the edit road) last left them,
-    // one fingerprint per entry, and their epochs (budgetStackEpoch).
-    void recordBudgetStackView(TotalsKind kind);
+    // Every entry that joined a list through the library alone (a paste, a
+    // money move, a document read) gets its identity.
+    void identifyNewEntries();
+    unsigned long long lastEntryIdentity = 0;
+    // The stack offers no step that would find no entry: whenever it moves,
+    // and after a cut, the commands next in line whose entry is gone are
+    // dropped.
+    void dropLostCommands();
+    bool droppingCommands = false;
+
     // After an edit, a money move, a paste or an undo body: the page of the
     // entry's month (given a tab when it has none), the kind's table or all
     // three, totals.
     void refreshBudgetPage(TotalsKind kind, bool monthChanged, QDate date, bool allTables = false);
-    std::vector<std::size_t> incomeStackView;
-    std::vector<std::size_t> debtStackView;
-    std::vector<std::size_t> expenseStackView;
-    int incomeStackEpoch = 0;
-    int debtStackEpoch = 0;
-    int expenseStackEpoch = 0;
-    void recordPageStackView(PageKind kind);
-    std::vector<std::size_t> savingsStackView;
-    std::vector<std::size_t> itemStackView;
-    std::vector<std::size_t> reminderStackView;
-    int savingsStackEpoch = 0;
-    int itemStackEpoch = 0;
-    int reminderStackEpoch = 0;
 
     // The savings entry as its edit dialog was filled: a field left as
     // filled keeps the entry's value at OK (interest may have come in).

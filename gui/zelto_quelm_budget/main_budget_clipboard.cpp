@@ -17,8 +17,9 @@
 // never the system clipboard. Copy and cut capture the entry on the row
 // picked in the table clicked last; a cut then takes it out of its list; paste
 // appends a new entry of the focused kind built from its record. None of
-// them asks anything or goes through the undo stack: the lists are reshaped
-// outside it, which retires the kind's earlier commands.
+// them asks anything or goes through the undo stack. A pasted entry is a new
+// one, with an identity of its own; a cut entry is gone for the commands that
+// knew it.
 
 namespace {
 
@@ -102,6 +103,8 @@ void MainBudget::clipEntries(bool cut)
     clipSavings(cut);
     clipItem(cut);
     clipReminder(cut);
+    if (cut)
+        dropLostCommands();
 }
 
 void MainBudget::pasteEntry()
@@ -112,6 +115,7 @@ void MainBudget::pasteEntry()
     pasteSavings();
     pasteItem();
     pasteReminder();
+    identifyNewEntries();
 }
 
 // ---- Income, debt and expenses ----

@@ -153,6 +153,7 @@ void MainBudget::showBudgetDocument(BudgetDocument::Contents contents)
         sList = std::move(contents.sList);
         rList = std::move(contents.rList);
     }
+    identifyNewEntries();
 
     // Every month of an income, debt or expense gets its tab, all in one
     // insertion: the tabs end as entry-by-entry insertion would leave them.

@@ -2,13 +2,11 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QMutexLocker>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
 
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -24,120 +22,6 @@
 #include "text_conversion.h"
 
 namespace {
-
-// ---- Fingerprints of the entries, for the undo stack's view of a list ----
-// Everything but the ID code and the tab index, which renumbering and
-// re-tagging change without moving the entry.
-
-std::size_t mix(std::size_t seed, std::size_t value)
-{
-    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
-}
-
-template <typename T>
-std::size_t hashOf(const T& value)
-{
-    return std::hash<T>{}(value);
-}
-
-std::size_t datePrint(std::size_t seed, const Date& date)
-{
-    seed = mix(seed, hashOf(date.getYear()));
-    seed = mix(seed, hashOf(date.getMonth()));
-    seed = mix(seed, hashOf(date.getDay()));
-    seed = mix(seed, hashOf(date.getHour()));
-    seed = mix(seed, hashOf(date.getMinute()));
-    return mix(seed, hashOf(date.getSecond()));
-}
-
-template <typename Entry>
-std::size_t amountPrint(std::size_t seed, const Entry& entry)
-{
-    seed = mix(seed, hashOf(entry.getName()));
-    seed = mix(seed, hashOf(entry.getAdditionalInfo()));
-    seed = mix(seed, hashOf(entry.getAmountType()));
-    seed = mix(seed, hashOf(entry.getAmount()));
-    seed = mix(seed, hashOf(entry.getLAmount()));
-    seed = mix(seed, hashOf(entry.getHasAPR()));
-    return mix(seed, hashOf(entry.getAPR()));
-}
-
-std::size_t entryPrint(const Income& entry)
-{
-    std::size_t seed = amountPrint(1, entry);
-    seed = datePrint(seed, entry.getReceivedDate());
-    seed = mix(seed, hashOf(static_cast<int>(entry.getNature())));
-    seed = mix(seed, hashOf(entry.getIsTaxable()));
-    return mix(seed, hashOf(entry.getTax()));
-}
-
-std::size_t entryPrint(const Debt& entry)
-{
-    std::size_t seed = amountPrint(2, entry);
-    seed = datePrint(seed, entry.getDueDate());
-    seed = mix(seed, hashOf(static_cast<int>(entry.getPriorityLevel())));
-    seed = mix(seed, hashOf(entry.getPenalty()));
-    return mix(seed, hashOf(entry.getNumberOfMonths()));
-}
-
-std::size_t entryPrint(const Expense& entry)
-{
-    std::size_t seed = amountPrint(3, entry);
-    seed = datePrint(seed, entry.getDueDate());
-    seed = mix(seed, hashOf(static_cast<int>(entry.getPriorityLevel())));
-    return mix(seed, hashOf(entry.getPenalty()));
-}
-
-// Savings: the amount (its form and both fields) and the date are left out.
-// The interest worker replaces an entry in place on its own thread with a
-// new amount and date, and the money moves change amounts in place; neither
-// moves an entry, so neither may retire the savings commands.
-std::size_t entryPrint(const Savings& entry)
-{
-    std::size_t seed = mix(4, hashOf(entry.getName()));
-    seed = mix(seed, hashOf(static_cast<int>(entry.getNature())));
-    seed = mix(seed, hashOf(entry.getAPR()));
-    return mix(seed, hashOf(entry.getDescription()));
-}
-
-std::size_t entryPrint(const Items& entry)
-{
-    std::size_t seed = mix(5, hashOf(entry.getName()));
-    seed = mix(seed, hashOf(entry.getPrice()));
-    seed = mix(seed, hashOf(entry.getNumber()));
-    return mix(seed, hashOf(entry.getItemID()));
-}
-
-// Reminders: the dealt-with flag, which the reminder worker sets in place,
-// is left out.
-std::size_t entryPrint(const Reminder& entry)
-{
-    std::size_t seed = datePrint(6, entry.getDueDate());
-    seed = mix(seed, hashOf(entry.getSubject()));
-    seed = mix(seed, hashOf(entry.getMessage()));
-    return mix(seed, hashOf(static_cast<int>(entry.getPriority())));
-}
-
-template <typename List>
-std::vector<std::size_t> listPrints(const List& list)
-{
-    std::vector<std::size_t> prints;
-    prints.reserve(list.size());
-    for (const auto& entry : list)
-        prints.push_back(entryPrint(entry));
-    return prints;
-}
-
-template <typename List>
-int syncView(const List& list, std::vector<std::size_t>& view, int& epoch)
-{
-    std::vector<std::size_t> prints = listPrints(list);
-    if (prints != view) {
-        ++epoch;
-        view = std::move(prints);
-    }
-    return epoch;
-}
 
 // ---- The edit dialogs ----
 
@@ -183,84 +67,22 @@ bool sameMonth(const Date& a, const Date& b)
 
 } // namespace
 
-// ---- The undo stack's view of the budget lists ----
-
-int MainBudget::budgetStackEpoch(TotalsKind kind)
-{
-    switch (kind) {
-    case IncomeTotals: return syncView(iList, incomeStackView, incomeStackEpoch);
-    case DebtTotals: return syncView(dList, debtStackView, debtStackEpoch);
-    case ExpenseTotals: return syncView(eList, expenseStackView, expenseStackEpoch);
-    case AllTotals: break;
-    }
-    return 0;
-}
-
-void MainBudget::recordBudgetStackView(TotalsKind kind)
-{
-    switch (kind) {
-    case IncomeTotals: incomeStackView = listPrints(iList); break;
-    case DebtTotals: debtStackView = listPrints(dList); break;
-    case ExpenseTotals: expenseStackView = listPrints(eList); break;
-    case AllTotals: break;
-    }
-}
-
-// ---- The undo stack's view of the page lists ----
-// sList and rList are shared with the workers: their prints are taken under
-// the list lock.
-
-int MainBudget::pageStackEpoch(PageKind kind)
-{
-    switch (kind) {
-    case SavingsPage: {
-        QMutexLocker locker(&listLock);
-        return syncView(sList, savingsStackView, savingsStackEpoch);
-    }
-    case InventoryPage: return syncView(itList, itemStackView, itemStackEpoch);
-    case RemindersPage: {
-        QMutexLocker locker(&listLock);
-        return syncView(rList, reminderStackView, reminderStackEpoch);
-    }
-    }
-    return 0;
-}
-
-void MainBudget::recordPageStackView(PageKind kind)
-{
-    switch (kind) {
-    case SavingsPage: {
-        QMutexLocker locker(&listLock);
-        savingsStackView = listPrints(sList);
-        break;
-    }
-    case InventoryPage: itemStackView = listPrints(itList); break;
-    case RemindersPage: {
-        QMutexLocker locker(&listLock);
-        reminderStackView = listPrints(rList);
-        break;
-    }
-    }
-}
-
 // ---- Undo and redo bodies: income ----
+// Each finds its entry by the copy's identity; see commands.h.
 
 void MainBudget::reAddIncome(Income* e)
 {
     inStoredForm(*e, addLIncome, addIncome, false, 0.0f, e->getReceivedDate(), e->getNature(),
                  e->getTax(), e->getAdditionalInfo(), e->getTabIndex(), iList);
-    recordBudgetStackView(IncomeTotals);
+    identifyAt(iList, lastCode(iList), *e);
     closeDialog(iDialog);
     refreshBudgetPage(IncomeTotals, true, QDate(), true);
     IDForIncomeOnStack = static_cast<int>(iList.size());
 }
 
-void MainBudget::undoAddIncome()
+void MainBudget::undoAddIncome(Income* e)
 {
-    const int code = lastCode(iList);
-    if (holdsCode(iList, code))
-        deleteIncome(iList, code);
-    recordBudgetStackView(IncomeTotals);
+    takeOut(iList, *e, deleteIncome);
     populateIncomeTable(iList);
     refreshMonthlyTotals(IncomeTotals);
     IDForIncomeOnStack = static_cast<int>(iList.size());
@@ -268,9 +90,7 @@ void MainBudget::undoAddIncome()
 
 void MainBudget::reDeleteIncome(Income* e)
 {
-    if (holdsCode(iList, e->getIDCode()))
-        deleteIncome(iList, e->getIDCode());
-    recordBudgetStackView(IncomeTotals);
+    takeOut(iList, *e, deleteIncome);
     populateIncomeTable(iList);
     refreshMonthlyTotals(IncomeTotals);
 }
@@ -281,7 +101,7 @@ void MainBudget::undoDeleteIncome(Income* e)
     inStoredForm(*e, addLIncomeAgain, addIncomeAgain, false, 0.0f, e->getReceivedDate(),
                  e->getNature(), e->getTax(), e->getAdditionalInfo(), e->getTabIndex(), code,
                  iList);
-    recordBudgetStackView(IncomeTotals);
+    identifyAt(iList, code, *e);
     refreshBudgetPage(IncomeTotals, true, QDate(), true);
 }
 
@@ -291,18 +111,15 @@ void MainBudget::reAddExpense(Expense* e)
 {
     inStoredForm(*e, addLExpense, addExpense, e->getPriorityLevel(), e->getPenalty(),
                  e->getDueDate(), e->getAdditionalInfo(), e->getTabIndex(), eList);
-    recordBudgetStackView(ExpenseTotals);
+    identifyAt(eList, lastCode(eList), *e);
     closeDialog(eDialog);
     refreshBudgetPage(ExpenseTotals, true, QDate(), true);
     IDForExpenseOnStack = static_cast<int>(eList.size());
 }
 
-void MainBudget::undoAddExpense()
+void MainBudget::undoAddExpense(Expense* e)
 {
-    const int code = lastCode(eList);
-    if (holdsCode(eList, code))
-        deleteExpense(eList, code);
-    recordBudgetStackView(ExpenseTotals);
+    takeOut(eList, *e, deleteExpense);
     populateExpensesTable(eList);
     refreshMonthlyTotals(ExpenseTotals);
     IDForExpenseOnStack = static_cast<int>(eList.size());
@@ -310,9 +127,7 @@ void MainBudget::undoAddExpense()
 
 void MainBudget::reDeleteExpense(Expense* e)
 {
-    if (holdsCode(eList, e->getIDCode()))
-        deleteExpense(eList, e->getIDCode());
-    recordBudgetStackView(ExpenseTotals);
+    takeOut(eList, *e, deleteExpense);
     populateExpensesTable(eList);
     refreshMonthlyTotals(ExpenseTotals);
 }
@@ -322,7 +137,7 @@ void MainBudget::undoDeleteExpense(Expense* e)
     const int code = insertionCode(eList, e->getIDCode());
     inStoredForm(*e, addLExpenseAgain, addExpenseAgain, e->getPriorityLevel(), e->getPenalty(),
                  e->getDueDate(), e->getAdditionalInfo(), e->getTabIndex(), code, eList);
-    recordBudgetStackView(ExpenseTotals);
+    identifyAt(eList, code, *e);
     refreshBudgetPage(ExpenseTotals, true, QDate(), true);
 }
 
@@ -332,18 +147,15 @@ void MainBudget::reAddDebt(Debt* e)
 {
     inStoredForm(*e, addLDebt, addDebt, true, e->getAPR(), e->getPriorityLevel(), e->getDueDate(),
                  e->getAdditionalInfo(), e->getNumberOfMonths(), e->getTabIndex(), dList);
-    recordBudgetStackView(DebtTotals);
+    identifyAt(dList, lastCode(dList), *e);
     closeDialog(dDialog);
     refreshBudgetPage(DebtTotals, true, QDate(), true);
     IDForDebtOnStack = static_cast<int>(dList.size());
 }
 
-void MainBudget::undoAddDebt()
+void MainBudget::undoAddDebt(Debt* e)
 {
-    const int code = lastCode(dList);
-    if (holdsCode(dList, code))
-        deleteDebt(dList, code);
-    recordBudgetStackView(DebtTotals);
+    takeOut(dList, *e, deleteDebt);
     populateDebtTable(dList);
     refreshMonthlyTotals(DebtTotals);
     IDForDebtOnStack = static_cast<int>(dList.size());
@@ -351,9 +163,7 @@ void MainBudget::undoAddDebt()
 
 void MainBudget::reDeleteDebt(Debt* e)
 {
-    if (holdsCode(dList, e->getIDCode()))
-        deleteDebt(dList, e->getIDCode());
-    recordBudgetStackView(DebtTotals);
+    takeOut(dList, *e, deleteDebt);
     populateDebtTable(dList);
     refreshMonthlyTotals(DebtTotals);
 }
@@ -364,7 +174,7 @@ void MainBudget::undoDeleteDebt(Debt* e)
     inStoredForm(*e, addLDebtAgain, addDebtAgain, true, e->getAPR(), e->getPriorityLevel(),
                  e->getDueDate(), e->getAdditionalInfo(), e->getNumberOfMonths(), e->getTabIndex(),
                  code, dList);
-    recordBudgetStackView(DebtTotals);
+    identifyAt(dList, code, *e);
     refreshBudgetPage(DebtTotals, true, QDate(), true);
 }
 
@@ -482,15 +292,12 @@ void MainBudget::insertEditedIncomeDialogValues()
         editedRate(dialog->taxLineEdt->text(), original->getTax(), original->getTax());
     const int tabIndex = mainBudgetTab.currentIndex();
 
-    // Notice any change made outside the stack before this one is folded in.
-    budgetStackEpoch(IncomeTotals);
     if (editedWhole(fields.amount, *original))
         editLIncome(fields.name, editedLAmount(fields.amount, *original), false, 0.0f, date,
                     nature, tax, fields.additionalInfo, tabIndex, iList, IDCode);
     else
         editIncome(fields.name, editedAmount(fields.amount, *original), false, 0.0f, date,
                    nature, tax, fields.additionalInfo, tabIndex, iList, IDCode);
-    recordBudgetStackView(IncomeTotals);
 
     closeDialog(dialog);
     refreshBudgetPage(IncomeTotals, !sameMonth(originalDate, date), fields.calendar);
@@ -528,14 +335,12 @@ void MainBudget::insertEditedDebtDialogValues()
         numberOfMonths = 12;
     const int tabIndex = mainBudgetTab.currentIndex();
 
-    budgetStackEpoch(DebtTotals);
     if (editedWhole(fields.amount, *original))
         editLDebt(fields.name, editedLAmount(fields.amount, *original), true, APR, pLevel, date,
                   fields.additionalInfo, numberOfMonths, tabIndex, dList, IDCode);
     else
         editDebt(fields.name, editedAmount(fields.amount, *original), true, APR, pLevel, date,
                  fields.additionalInfo, numberOfMonths, tabIndex, dList, IDCode);
-    recordBudgetStackView(DebtTotals);
 
     closeDialog(dialog);
     refreshBudgetPage(DebtTotals, !sameMonth(originalDate, date), fields.calendar);
@@ -572,14 +377,12 @@ void MainBudget::insertEditedExpensesDialogValues()
                                : parseDecimal(penaltyText);
     const int tabIndex = mainBudgetTab.currentIndex();
 
-    budgetStackEpoch(ExpenseTotals);
     if (editedWhole(fields.amount, *original))
         editLExpense(fields.name, editedLAmount(fields.amount, *original), pLevel, penalty, date,
                      fields.additionalInfo, tabIndex, eList, IDCode);
     else
         editExpense(fields.name, editedAmount(fields.amount, *original), pLevel, penalty, date,
                     fields.additionalInfo, tabIndex, eList, IDCode);
-    recordBudgetStackView(ExpenseTotals);
 
     closeDialog(dialog);
     refreshBudgetPage(ExpenseTotals, !sameMonth(originalDate, date), fields.calendar);

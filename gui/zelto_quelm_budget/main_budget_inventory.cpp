@@ -15,39 +15,35 @@
 // an item. itList is the GUI thread's alone.
 
 // ---- Undo and redo bodies ----
+// Each finds its entry by the copy's identity; see commands.h.
 
 void MainBudget::reAddItem(Items* e)
 {
     addItem(e->getName(), e->getPrice(), e->getNumber(), e->getItemID(), itList);
-    recordPageStackView(InventoryPage);
+    identifyAt(itList, lastCode(itList), *e);
     closeDialog(itDialog);
     populateInventoryTable(itList);
     IDForItemOnStack = static_cast<int>(itList.size());
 }
 
-void MainBudget::undoAddItem()
+void MainBudget::undoAddItem(Items* e)
 {
-    const int code = lastCode(itList);
-    if (holdsCode(itList, code))
-        deleteItem(itList, code);
-    recordPageStackView(InventoryPage);
+    takeOut(itList, *e, deleteItem);
     populateInventoryTable(itList);
     IDForItemOnStack = static_cast<int>(itList.size());
 }
 
 void MainBudget::reDeleteItem(Items* e)
 {
-    if (holdsCode(itList, e->getIDCode()))
-        deleteItem(itList, e->getIDCode());
-    recordPageStackView(InventoryPage);
+    takeOut(itList, *e, deleteItem);
     populateInventoryTable(itList);
 }
 
 void MainBudget::undoDeleteItem(Items* e)
 {
-    addItemAgain(e->getName(), e->getPrice(), e->getNumber(), e->getItemID(),
-                 insertionCode(itList, e->getIDCode()), itList);
-    recordPageStackView(InventoryPage);
+    const int code = insertionCode(itList, e->getIDCode());
+    addItemAgain(e->getName(), e->getPrice(), e->getNumber(), e->getItemID(), code, itList);
+    identifyAt(itList, code, *e);
     populateInventoryTable(itList);
     IDForItemOnStack = static_cast<int>(itList.size());
 }
@@ -82,7 +78,6 @@ void MainBudget::insertEditedItemDialogValues()
     if (!dialog)
         return;
 
-    pageStackEpoch(InventoryPage);
     if (const std::optional<Items> stored = firstWithCode(itList, IDCode)) {
         const QString priceText = dialog->priceLineEdit->text();
         const double price = priceText == roundTripText(stored->getPrice())
@@ -94,7 +89,6 @@ void MainBudget::insertEditedItemDialogValues()
                             stored->getItemID()),
                  itList, IDCode);
     }
-    recordPageStackView(InventoryPage);
 
     // The item keeps its row, and the row stays picked.
     const int row = pickedRow(id->inventoryTable);

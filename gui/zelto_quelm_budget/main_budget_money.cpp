@@ -20,7 +20,8 @@
 // amount into an account and records it as an expense, Get Money takes it
 // out of the selected account and records it as an income. Both are dated by
 // the Budget calendar's selected day and filed under that day's month. They
-// change the lists outside the undo stack.
+// change the lists outside the undo stack: the account keeps its identity,
+// the recorded entry gets a new one.
 
 // ---- Save Money ----
 
@@ -65,6 +66,7 @@ void MainBudget::insertSaveMoneyValues()
     closeDialog(dialog);
     if (!moved)
         return;   // no account to move into
+    identifyNewEntries();
     refreshBudgetPage(ExpenseTotals, true, day);
     refreshSavingsPage();
 }
@@ -111,6 +113,7 @@ void MainBudget::insertGetMoneyValues()
         else
             getMoney(sList, iList, account->getIDCode(), amount.amount, modelDate(day));
     }
+    identifyNewEntries();
     closeDialog(dialog);
     refreshBudgetPage(IncomeTotals, true, day);
     refreshSavingsPage();

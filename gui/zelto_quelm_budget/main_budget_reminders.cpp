@@ -70,31 +70,27 @@ void MainBudget::replaceReminderDay(int index, const Date& dueDate)
 }
 
 // ---- Undo and redo bodies ----
-// A reminder always comes back with priority HIGH.
+// Each finds its reminder by the copy's identity (see commands.h); its day
+// goes and comes with it. A reminder always comes back with priority HIGH.
 
 void MainBudget::reAddReminder(Reminder* e)
 {
     {
         QMutexLocker locker(&listLock);
         addReminder(e->getDueDate(), e->getSubject(), e->getMessage(), HIGH, rList);
-        recordPageStackView(RemindersPage);
+        identifyAt(rList, lastCode(rList), *e);
     }
     appendReminderDay(e->getDueDate());
     closeDialog(rmDialog);
     IDForReminderOnStack = static_cast<int>(refreshReminderPage());
 }
 
-void MainBudget::undoAddReminder()
+void MainBudget::undoAddReminder(Reminder* e)
 {
     int removed = 0;
     {
         QMutexLocker locker(&listLock);
-        const int code = lastCode(rList);
-        if (holdsCode(rList, code)) {
-            deleteReminder(rList, code);
-            removed = code;
-        }
-        recordPageStackView(RemindersPage);
+        removed = takeOut(rList, *e, deleteReminder);
     }
     if (removed > 0)
         eraseReminderDay(removed - 1);
@@ -103,16 +99,13 @@ void MainBudget::undoAddReminder()
 
 void MainBudget::reDeleteReminder(Reminder* e)
 {
-    bool removed = false;
+    int removed = 0;
     {
         QMutexLocker locker(&listLock);
-        removed = holdsCode(rList, e->getIDCode());
-        if (removed)
-            deleteReminder(rList, e->getIDCode());
-        recordPageStackView(RemindersPage);
+        removed = takeOut(rList, *e, deleteReminder);
     }
-    if (removed)
-        eraseReminderDay(e->getIDCode() - 1);
+    if (removed > 0)
+        eraseReminderDay(removed - 1);
     refreshReminderPage();
 }
 
@@ -123,7 +116,7 @@ void MainBudget::undoDeleteReminder(Reminder* e)
         QMutexLocker locker(&listLock);
         code = insertionCode(rList, e->getIDCode());
         addReminderAgain(e->getDueDate(), e->getSubject(), e->getMessage(), HIGH, code, rList);
-        recordPageStackView(RemindersPage);
+        identifyAt(rList, code, *e);
     }
     insertReminderDay(code - 1, e->getDueDate());
     IDForReminderOnStack = static_cast<int>(refreshReminderPage());
@@ -167,7 +160,6 @@ void MainBudget::insertEditedReminderDialogValues()
     std::optional<Date> edited;
     {
         QMutexLocker locker(&listLock);
-        pageStackEpoch(RemindersPage);
         if (const std::optional<Reminder> stored = firstWithCode(rList, IDCode)) {
             edited = dateKept ? stored->getDueDate() : modelDateTime(dateTime);
             editReminder(*edited,
@@ -175,7 +167,6 @@ void MainBudget::insertEditedReminderDialogValues()
                          editedPlainText(messageText, stored->getMessage(), stored->getMessage()),
                          HIGH, rList, IDCode);
         }
-        recordPageStackView(RemindersPage);
     }
     // The reminder keeps its row, so its day keeps its index.
     if (edited)

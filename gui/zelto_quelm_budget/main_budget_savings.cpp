@@ -21,6 +21,7 @@
 // listLock, and no widget is written while it is held.
 
 // ---- Undo and redo bodies ----
+// Each finds its entry by the copy's identity; see commands.h.
 
 void MainBudget::reAddSavings(Savings* e)
 {
@@ -28,20 +29,17 @@ void MainBudget::reAddSavings(Savings* e)
         QMutexLocker locker(&listLock);
         inStoredForm(*e, addLSavings, addSavings, e->getAPR(), e->getNature(), e->getDate(),
                      e->getDescription(), sList);
-        recordPageStackView(SavingsPage);
+        identifyAt(sList, lastCode(sList), *e);
     }
     closeDialog(svDialog);
     IDForSavingsOnStack = static_cast<int>(refreshSavingsPage());
 }
 
-void MainBudget::undoAddSavings()
+void MainBudget::undoAddSavings(Savings* e)
 {
     {
         QMutexLocker locker(&listLock);
-        const int code = lastCode(sList);
-        if (holdsCode(sList, code))
-            deleteSavings(sList, code);
-        recordPageStackView(SavingsPage);
+        takeOut(sList, *e, deleteSavings);
     }
     IDForSavingsOnStack = static_cast<int>(refreshSavingsPage());
 }
@@ -50,9 +48,7 @@ void MainBudget::reDeleteSavings(Savings* e)
 {
     {
         QMutexLocker locker(&listLock);
-        if (holdsCode(sList, e->getIDCode()))
-            deleteSavings(sList, e->getIDCode());
-        recordPageStackView(SavingsPage);
+        takeOut(sList, *e, deleteSavings);
     }
     refreshSavingsPage();
 }
@@ -64,7 +60,7 @@ void MainBudget::undoDeleteSavings(Savings* e)
         const int code = insertionCode(sList, e->getIDCode());
         inStoredForm(*e, addLSavingsAgain, addSavingsAgain, e->getAPR(), e->getNature(),
                      e->getDate(), e->getDescription(), code, sList);
-        recordPageStackView(SavingsPage);
+        identifyAt(sList, code, *e);
     }
     refreshSavingsPage();
 }
@@ -114,7 +110,6 @@ void MainBudget::insertEditedSavingsDialogValues()
         // The entry as it is now: a field left as filled keeps its value,
         // interest credited while the dialog was open included.
         QMutexLocker locker(&listLock);
-        pageStackEpoch(SavingsPage);
         if (const std::optional<Savings> stored = firstWithCode(sList, IDCode)) {
             const std::string name = editedText(nameText, filled.getName(), stored->getName());
             const SavingsNature nature = editedChoice(dialog->natureComboBox, filled.getNature(),
@@ -130,7 +125,6 @@ void MainBudget::insertEditedSavingsDialogValues()
                 editSavings(name, editedAmount(amount, *stored), APR, nature, date, description,
                             sList, IDCode);
         }
-        recordPageStackView(SavingsPage);
     }
 
     closeDialog(dialog);

@@ -115,8 +115,9 @@ bool SavingsAPR::checkAndDealWithSavingsAndAPR(SavingsList& list)
         replacement.setDate(Date(today.year(), today.month(), today.day(), 0, 0, 0));
         replacement.setDescription(entry.getDescription());
         replacement.setIDCode(entry.getIDCode());
+        replacement.setIdentity(entry.getIdentity());
 
-        // In place: the entry keeps its position, like an edit.
+        // In place: the entry keeps its position and identity, like an edit.
         list[i] = std::move(replacement);
         credited = true;
     }
