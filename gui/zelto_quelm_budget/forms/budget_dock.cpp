@@ -2,6 +2,8 @@
 
 #include <QResizeEvent>
 
+#include "page_layout.h"
+
 BudgetDock::BudgetDock(QWidget* parent)
     : QDockWidget(parent)
 {
@@ -22,14 +24,9 @@ void BudgetDock::resizeEvent(QResizeEvent* event)
     const int dx = width() - originalWidth;
     const int dy = height() - originalHeight;
 
-    progressBar->setGeometry(640 + dx, 10, 118, 23);
-    addButton->setGeometry(650 + dx, 50, 75, 23);
-    editButton->setGeometry(650 + dx, 90, 75, 23);
-    deleteButton->setGeometry(650 + dx, 130, 75, 23);
-    calendar->setGeometry(600 + dx, 440 + dy, 221, 151);
     // Growing the scroll area reaches the month tab widget it holds and,
     // through it, the current month page.
-    scrollArea->setGeometry(0, 0, 600 + dx, 600 + dy);
+    PageLayout::placeDockControls(*this, dx, dy);
     totalsBox->setGeometry(610 + dx, 170 + dy / 2, 201, 171);
     balanceBox->setGeometry(610 + dx, 350 + dy / 2, 201, 71);
 }

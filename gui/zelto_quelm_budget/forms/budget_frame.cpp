@@ -2,6 +2,8 @@
 
 #include <QResizeEvent>
 
+#include "page_layout.h"
+
 BudgetFrame::BudgetFrame(QWidget* parent)
     : QFrame(parent)
 {
@@ -72,21 +74,17 @@ void BudgetFrame::resizeEvent(QResizeEvent* event)
     expensesTable_2->setGeometry(5, 410, 581 + dx, 111);
     saveMoneyButton->setGeometry(510 + dx, 530, 75, 23);
 
-    // Every column gains the same whole step; the remainder goes nowhere.
-    const int step = dx / 7;
-    const int income[7] = {incomeDateColumnWidth, incomeNameColumnWidth, incomeNatureColumnWidth,
-                           incomeAmountColumnWidth, incomeTaxColumnWidth, incomeNetAmountColumnWidth,
-                           incomeIDCodeColumnWidth};
-    const int debt[7] = {debtDateColumnWidth, debtNameColumnWidth, debtPriorityLevelColumnWidth,
-                         debtAmountColumnWidth, debtAPRColumnWidth, debtNetAmountColumnWidth,
-                         debtIDCodeColumnWidth};
-    const int expenses[7] = {expensesDateColumnWidth, expensesNameColumnWidth,
-                             expensesPriorityLevelColumnWidth, expensesAmountColumnWidth,
-                             expensesAPRColumnWidth, expensesNetAmountColumnWidth,
-                             expensesIDCodeColumnWidth};
-    for (int column = 0; column < 7; ++column) {
-        incomeTable_2->setColumnWidth(column, step + income[column]);
-        debtTable_2->setColumnWidth(column, step + debt[column]);
-        expensesTable_2->setColumnWidth(column, step + expenses[column]);
-    }
+    PageLayout::spreadColumns(incomeTable_2, dx,
+                              {incomeDateColumnWidth, incomeNameColumnWidth, incomeNatureColumnWidth,
+                               incomeAmountColumnWidth, incomeTaxColumnWidth,
+                               incomeNetAmountColumnWidth, incomeIDCodeColumnWidth});
+    PageLayout::spreadColumns(debtTable_2, dx,
+                              {debtDateColumnWidth, debtNameColumnWidth, debtPriorityLevelColumnWidth,
+                               debtAmountColumnWidth, debtAPRColumnWidth, debtNetAmountColumnWidth,
+                               debtIDCodeColumnWidth});
+    PageLayout::spreadColumns(expensesTable_2, dx,
+                              {expensesDateColumnWidth, expensesNameColumnWidth,
+                               expensesPriorityLevelColumnWidth, expensesAmountColumnWidth,
+                               expensesAPRColumnWidth, expensesNetAmountColumnWidth,
+                               expensesIDCodeColumnWidth});
 }

@@ -2,15 +2,14 @@
 
 #include <QResizeEvent>
 
+#include "page_layout.h"
+
 SavingsDock::SavingsDock(QWidget* parent)
     : QDockWidget(parent)
 {
     setupUi(this);
     // Column widths of the form (a .ui cannot carry per-column widths).
-    savingsTable->setColumnWidth(0, 278);
-    savingsTable->setColumnWidth(1, 100);
-    savingsTable->setColumnWidth(2, 100);
-    savingsTable->setColumnWidth(3, 100);
+    PageLayout::setColumnWidths(savingsTable, {278, 100, 100, 100});
 
     originalWidth = width() - 1;
     originalHeight = height() + 1;
@@ -32,22 +31,12 @@ void SavingsDock::resizeEvent(QResizeEvent* event)
     const int dx = width() - originalWidth;
     const int dy = height() - originalHeight;
 
-    progressBar->setGeometry(640 + dx, 10, 118, 23);
-    addButton->setGeometry(650 + dx, 50, 75, 23);
-    editButton->setGeometry(650 + dx, 90, 75, 23);
-    deleteButton->setGeometry(650 + dx, 130, 75, 23);
+    PageLayout::placeDockControls(*this, dx, dy);
     pushButton->setGeometry(650 + dx, 170, 75, 23);
-    calendar->setGeometry(600 + dx, 440 + dy, 221, 151);
-    scrollArea->setGeometry(0, 0, 600 + dx, 600 + dy);
     balanceBox->setGeometry(610 + dx, 350 + dy / 2, 201, 71);
     savingsTable->setGeometry(10, 40, 581 + dx, 311 + dy);
     descriptionBox->setGeometry(10, 380 + dy, 571 + dx, 201);
     textBrowser->setGeometry(40, 40, 491 + dx, 131);
-
-    // Every column moves by the same whole step; the remainder goes nowhere.
-    const int step = dx / 4;
-    savingsTable->setColumnWidth(0, step + savingsNameColumnWidth);
-    savingsTable->setColumnWidth(1, step + savingsNatureColumnWidth);
-    savingsTable->setColumnWidth(2, step + savingsAPRColumnWidth);
-    savingsTable->setColumnWidth(3, step + savingsAmountColumnWidth);
+    PageLayout::spreadColumns(savingsTable, dx, {savingsNameColumnWidth, savingsNatureColumnWidth,
+                                                 savingsAPRColumnWidth, savingsAmountColumnWidth});
 }
