@@ -1,3 +1,4 @@
+// Adding income, debts and expenses through their dialogs: amount forms, fields, totals.
 #include "test_entries_probe.h"
 
 #include <QGroupBox>

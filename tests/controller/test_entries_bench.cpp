@@ -1,3 +1,4 @@
+// Benchmarks of adding entries and getting money in large budgets.
 #include "test_pages_probe.h"
 
 #include <QApplication>

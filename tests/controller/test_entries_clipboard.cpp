@@ -1,3 +1,4 @@
+// Cut, copy and paste of entries of every kind through the real windows.
 #include "test_kinds_probe.h"
 
 #include <QTimer>

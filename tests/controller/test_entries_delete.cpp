@@ -1,3 +1,4 @@
+// Deleting entries of every kind: the confirmation, the guards and undo.
 #include "test_kinds_probe.h"
 
 // Deleting entries of the six kinds with their pages' Delete buttons: the

@@ -1,3 +1,4 @@
+// Editing income, debts and expenses through their dialogs.
 #include "test_entries_probe.h"
 
 #include <QPointer>

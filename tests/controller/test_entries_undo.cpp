@@ -1,3 +1,4 @@
+// Undo and redo of entries: a worked sequence, amount forms, deletes and outside changes.
 #include "test_entries_probe.h"
 
 // The add and delete commands of income, debt and expense entries on the

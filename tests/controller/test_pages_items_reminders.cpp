@@ -1,3 +1,4 @@
+// The inventory and reminders pages: their rows, adding and editing.
 #include "test_pages_probe.h"
 
 #include <QGroupBox>

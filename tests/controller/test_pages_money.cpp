@@ -1,3 +1,4 @@
+// Save Money and Get Money: the amounts moved and the entries they file.
 #include "test_pages_probe.h"
 
 #include <QPointer>

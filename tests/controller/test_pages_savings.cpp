@@ -1,3 +1,4 @@
+// The savings page: adding and editing savings, the table and the description.
 #include "test_pages_probe.h"
 
 #include <QPointer>

@@ -1,3 +1,4 @@
+// Benchmark of inserting a month into a budget of many months.
 #include <QtTest>
 
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// Totals and balances keep the decimal point under a decimal-comma locale.
 #include <QtTest>
 
 #include <QLineEdit>

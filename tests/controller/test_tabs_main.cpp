@@ -1,3 +1,4 @@
+// The month tabs: the first tab, their order, inserting and the pages they hold.
 #include <QtTest>
 
 #include <QLineEdit>

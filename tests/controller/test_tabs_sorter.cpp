@@ -1,3 +1,4 @@
+// The month tab sorter: newest first.
 #include <QtTest>
 
 #include <string>

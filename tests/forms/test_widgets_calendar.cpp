@@ -1,3 +1,4 @@
+// The calendar's reminder day frames.
 #include <QtTest>
 
 #include <QTableView>

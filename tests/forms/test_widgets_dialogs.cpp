@@ -1,3 +1,4 @@
+// The dialogs' forms: fields, combo items, texts and translation contexts.
 #include <QtTest>
 
 #include <QTranslator>

@@ -1,3 +1,4 @@
+// The docks' and the month page's forms and their resize rules.
 #include <QtTest>
 
 #include <QHeaderView>

@@ -1,3 +1,4 @@
+// The pictures and the manual the program reads from its folder.
 #include <QtTest>
 
 #include <QImage>

@@ -1,3 +1,4 @@
+// Every text of every form fits its widget in the application font.
 #include <QtTest>
 
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// The spending chart window: its chart files, menus and pie.
 #include "test_reports_probe.h"
 
 #include <QApplication>

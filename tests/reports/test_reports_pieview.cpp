@@ -1,3 +1,4 @@
+// The pie view: hit testing, slices, scrolling, selection and keys.
 #include <QtTest>
 
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// The income statement: its text, its window and its printing.
 #include "test_reports_probe.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// The Add buttons of the pages and of the Budget dock, and Undo and Redo, as MainWin wires them.
 #include <QtTest>
 
 #include <QAction>

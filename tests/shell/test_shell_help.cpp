@@ -1,3 +1,4 @@
+// The Help menu, the reminder notices and the calendars' clicks.
 #include <QtTest>
 
 #include <QDesktopServices>

@@ -1,3 +1,4 @@
+// Every dialog gives the main window back its input once it closes.
 #include <QtTest>
 
 #include <QDesktopServices>

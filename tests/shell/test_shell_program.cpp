@@ -1,3 +1,4 @@
+// The built program on a virtual screen.
 #include <QtTest>
 
 #include <QMenuBar>

@@ -1,3 +1,4 @@
+// New, Close, Quit and the views of a budget session.
 #include <QtTest>
 
 #include <QAction>

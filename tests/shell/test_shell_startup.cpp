@@ -1,3 +1,4 @@
+// The main window as the program starts: menus, tool bars, docks and tables.
 #include <QtTest>
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// Number reading, Latin-1 crossing, bounded copies and float narrowing.
 #include <QtTest>
 
 #include "text_conversion.h"

@@ -1,3 +1,4 @@
+// Benchmarks of the interest and reminder passes.
 #include "test_workers_probe.h"
 
 #include <QApplication>

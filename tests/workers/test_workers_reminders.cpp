@@ -1,3 +1,4 @@
+// The reminder worker: which reminders are due and how it raises them.
 #include "test_workers_probe.h"
 
 #include <cstring>

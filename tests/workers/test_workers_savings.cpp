@@ -1,3 +1,4 @@
+// The interest worker: the interest rule for every amount form.
 #include "test_workers_probe.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Both workers against the GUI thread over the shared lists.
 #include "test_pages_probe.h"
 #include "test_workers_probe.h"
 

@@ -1,3 +1,4 @@
+// MainBudget: building the window, its menus, tool bars, docks and workers; the views.
 #include "main_budget.h"
 
 #include <QAbstractItemView>

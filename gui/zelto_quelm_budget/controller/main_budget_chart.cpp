@@ -1,3 +1,4 @@
+// MainBudget: the month's spending written to the chart file and shown as a pie chart.
 #include "main_budget.h"
 
 #include <QDir>

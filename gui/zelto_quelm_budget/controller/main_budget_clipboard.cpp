@@ -1,3 +1,4 @@
+// MainBudget: cut, copy and paste of entries of every kind.
 #include "main_budget.h"
 
 #include <QMutexLocker>

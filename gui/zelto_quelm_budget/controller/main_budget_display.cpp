@@ -1,3 +1,4 @@
+// MainBudget: table focus, the tables' rows and the texts of amounts and totals.
 #include "main_budget.h"
 
 #include <QMutexLocker>

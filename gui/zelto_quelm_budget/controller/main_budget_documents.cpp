@@ -1,3 +1,4 @@
+// MainBudget: Save, Save As and Open of budget documents.
 #include "main_budget.h"
 
 #include <QMutexLocker>

@@ -1,3 +1,4 @@
+// MainBudget: the undo bodies and edit dialogs of income, debts and expenses.
 #include "main_budget.h"
 
 #include <QComboBox>

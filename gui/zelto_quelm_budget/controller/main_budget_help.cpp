@@ -1,3 +1,4 @@
+// MainBudget: the manual, About, Donate, reminder notices and calendar clicks.
 #include "main_budget.h"
 
 #include <QDesktopServices>

@@ -1,3 +1,4 @@
+// MainBudget: the undo bodies and the edit dialog of inventory items.
 #include "main_budget.h"
 
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// MainBudget: Save Money and Get Money, between the budget and the savings.
 #include "main_budget.h"
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// MainBudget: the calendars' reminder days, the reminders' undo bodies and edit dialog.
 #include "main_budget.h"
 
 #include <QDateTimeEdit>

@@ -1,3 +1,4 @@
+// MainBudget: the income statement, its printing and print preview.
 #include "main_budget.h"
 
 #include <QPrintPreviewDialog>

@@ -1,3 +1,4 @@
+// MainBudget: the undo bodies and the edit dialog of savings entries.
 #include "main_budget.h"
 
 #include <QComboBox>

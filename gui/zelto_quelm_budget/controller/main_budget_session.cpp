@@ -1,3 +1,4 @@
+// MainBudget: New, Close and Quit, and asking to save first.
 #include "main_budget.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,4 @@
+// MainBudget: the month tabs, the monthly totals and the balances.
 #include "main_budget.h"
 
 #include <QLineEdit>

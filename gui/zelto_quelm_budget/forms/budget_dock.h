@@ -7,6 +7,7 @@
 
 class QResizeEvent;
 
+// The Budget page: the month tabs, the totals and the budget balance.
 class BudgetDock : public QDockWidget, public Ui::BudgetDock
 {
     Q_OBJECT

@@ -7,6 +7,7 @@
 
 class QResizeEvent;
 
+// The Inventory page: the item table.
 class InventoryDock : public QDockWidget, public Ui::InventoryDock
 {
     Q_OBJECT

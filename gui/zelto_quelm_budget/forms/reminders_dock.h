@@ -7,6 +7,7 @@
 
 class QResizeEvent;
 
+// The Reminders page: the reminder table and the message.
 class RemindersDock : public QDockWidget, public Ui::RemindersDock
 {
     Q_OBJECT

@@ -7,6 +7,7 @@
 
 class QResizeEvent;
 
+// The Savings page: the savings table, the description, the balance and Get Money.
 class SavingsDock : public QDockWidget, public Ui::SavingsDock
 {
     Q_OBJECT

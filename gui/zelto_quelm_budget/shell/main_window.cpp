@@ -1,3 +1,4 @@
+// MainWin: creates the main window, adds Undo and Redo, wires the pages' Add and Delete.
 #include "main_window.h"
 
 #include <QAction>

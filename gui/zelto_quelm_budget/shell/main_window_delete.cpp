@@ -1,3 +1,4 @@
+// MainWin: Delete of the selected entry of every kind.
 #include "main_window.h"
 #include "main_budget.h"
 

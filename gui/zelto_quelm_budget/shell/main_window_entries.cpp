@@ -1,3 +1,4 @@
+// MainWin: the add dialogs of income, expenses and debts.
 #include "main_window.h"
 #include "main_budget.h"
 

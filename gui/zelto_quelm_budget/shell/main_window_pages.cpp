@@ -1,3 +1,4 @@
+// MainWin: the add dialogs of savings, items and reminders.
 #include "main_window.h"
 #include "main_budget.h"
 
