@@ -1,3 +1,4 @@
+// Starts the program: the application, its font and the main window.
 #include <QApplication>
 
 #include <clocale>

@@ -1,0 +1,404 @@
+// MainBudget: building the window, its menus, tool bars, docks and workers; the views.
+#include "main_budget.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QToolBar>
+
+#include "app_clock.h"
+#include "budget_dock.h"
+#include "check_reminders.h"
+#include "income_statement_dialog.h"
+#include "inventory_dock.h"
+#include "merge_sort_budget.h"
+#include "race_checker.h"
+#include "reminders_dock.h"
+#include "savings_apr.h"
+#include "savings_dock.h"
+#include "zelto_calenderwidget.h"
+
+namespace {
+const char* const programIconPath = "images/zelto_quelm_icon.png";
+
+QAction* addMenuEntry(QMenu* menu, const QString& text, const char* shortcut = nullptr)
+{
+    QAction* action = menu->addAction(text);
+    if (shortcut)
+        action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+    return action;
+}
+}
+
+MainBudget::MainBudget(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(tr("ZeltoQuelm Budget 1.08"));
+    setWindowIcon(QIcon(QString::fromLatin1(programIconPath)));
+    resize(925, 675);
+    // The docks place their widgets for this size: any smaller and they
+    // would overlap.
+    setMinimumSize(925, 675);
+    // The flags, totals and balances start from their member initialisers.
+
+    buildMenus();
+    buildToolBars();
+
+    // The Budget dock's scroll area holds the month tabs, which start with
+    // one page for the current month.
+    const QDate today = AppClock::today();
+    bd = new BudgetDock(this);
+    bd->scrollArea->setWidget(&mainBudgetTab);
+    mainBudgetTab.addTab(&bf, getTabBarDate(today));
+
+    // The table popup menu, then the Edit menu's clipboard entries.
+    popupMenu = new QMenu(this);
+    const QList<QAction*> clipboardEntries = addEntryMenuEntries(popupMenu);
+    cutPopupAction = clipboardEntries[0];
+    copyPopupAction = clipboardEntries[1];
+    pastePopupAction = clipboardEntries[2];
+
+    connect(addMenuEntry(editMenu, tr("Cut"), "Ctrl+X"), &QAction::triggered,
+            this, &MainBudget::cutEntry);
+    connect(addMenuEntry(editMenu, tr("Copy"), "Ctrl+C"), &QAction::triggered,
+            this, &MainBudget::copyEntry);
+    connect(addMenuEntry(editMenu, tr("Paste"), "Ctrl+V"), &QAction::triggered,
+            this, &MainBudget::pasteEntry);
+
+    connect(clickCut, &QAction::triggered, this, &MainBudget::cutEntry);
+    connect(clickCopy, &QAction::triggered, this, &MainBudget::copyEntry);
+    connect(clickPaste, &QAction::triggered, this, &MainBudget::pasteEntry);
+    // Undo and Redo never offer a step whose entry is gone.
+    connect(&undoStack, &QUndoStack::indexChanged, this, &MainBudget::dropLostCommands);
+
+    selectedBudgetFrame = qobject_cast<BudgetFrame*>(mainBudgetTab.currentWidget());
+    selectedBudgetFrame->setMonth(today.month());
+    selectedBudgetFrame->setYear(today.year());
+
+    // Connected only now, so adding the first tab ran no handler.
+    connect(&mainBudgetTab, &QTabWidget::currentChanged, this, &MainBudget::activateCurrentBudgetTab);
+
+    buildDocks();
+
+    refreshMonthlyTotals(AllTotals);
+    refreshSavingsBalance();
+
+    connect(bd->calendar, &QCalendarWidget::clicked, this, &MainBudget::selectClickedReminderBudget);
+    connect(sd->calendar, &QCalendarWidget::clicked, this, &MainBudget::selectClickedReminderSavings);
+    connect(id->calendar, &QCalendarWidget::clicked, this, &MainBudget::selectClickedReminderInventory);
+    connect(rd->calendar, &QCalendarWidget::clicked, this, &MainBudget::selectClickedReminderReminders);
+
+    startWorkers();
+
+    connect(bf.incomeTable_2, &QWidget::customContextMenuRequested, this, &MainBudget::showContextMenu);
+}
+
+MainBudget::~MainBudget()
+{
+    // The workers hold the addresses of sList and rList: end them first.
+    stopWorkers();
+
+    // The tab widget and the first page are members, yet sit inside parent
+    // widgets that the window base deletes later. Take them out, silently,
+    // so neither is deleted twice and no tab handler runs on a half-destroyed
+    // window. The other month pages still go with the tab widget.
+    mainBudgetTab.blockSignals(true);
+    const int firstPageIndex = mainBudgetTab.indexOf(&bf);
+    if (firstPageIndex >= 0)
+        mainBudgetTab.removeTab(firstPageIndex);
+    bf.setParent(nullptr);
+    if (bd && bd->scrollArea->widget() == &mainBudgetTab)
+        bd->scrollArea->takeWidget();
+    mainBudgetTab.setParent(nullptr);
+    selectedBudgetFrame = nullptr;
+
+    delete msBudget;
+    msBudget = nullptr;
+
+    // The statement dialog is a window of its own, not a child.
+    delete isDialog;
+    isDialog = nullptr;
+}
+
+void MainBudget::buildMenus()
+{
+    QMenu* fileMenu = menuBar()->addMenu(tr("File"));
+    editMenu = menuBar()->addMenu(tr("Edit"));
+    QMenu* viewMenu = menuBar()->addMenu(tr("View"));
+    QMenu* toolsMenu = menuBar()->addMenu(tr("Tools"));
+    QMenu* helpMenu = menuBar()->addMenu(tr("Help"));
+
+    connect(addMenuEntry(fileMenu, tr("New Fiscal Record"), "Ctrl+N"), &QAction::triggered,
+            this, &MainBudget::newFiscalRecord);
+    connect(addMenuEntry(fileMenu, tr("Open..."), "Ctrl+O"), &QAction::triggered,
+            this, &MainBudget::open);
+    connect(addMenuEntry(fileMenu, tr("Save"), "Ctrl+S"), &QAction::triggered,
+            this, &MainBudget::save);
+    connect(addMenuEntry(fileMenu, tr("Save as...")), &QAction::triggered,
+            this, &MainBudget::saveAs);
+    fileMenu->addSeparator();
+    connect(addMenuEntry(fileMenu, tr("Print...")), &QAction::triggered,
+            this, &MainBudget::filePrint);
+    connect(addMenuEntry(fileMenu, tr("Print preview...")), &QAction::triggered,
+            this, &MainBudget::filePrintPreview);
+    fileMenu->addSeparator();
+    connect(addMenuEntry(fileMenu, tr("Close"), "Ctrl+W"), &QAction::triggered,
+            this, &MainBudget::close);
+    fileMenu->addSeparator();
+    connect(addMenuEntry(fileMenu, tr("Quit"), "Ctrl+Q"), &QAction::triggered,
+            this, &MainBudget::quit);
+
+    // The Edit menu's entries come with the popup menu; the controller adds
+    // Undo and Redo.
+
+    connect(addMenuEntry(viewMenu, tr("Budget")), &QAction::triggered, this, &MainBudget::viewBudget);
+    connect(addMenuEntry(viewMenu, tr("Savings")), &QAction::triggered, this, &MainBudget::viewSavings);
+    connect(addMenuEntry(viewMenu, tr("Inventory")), &QAction::triggered,
+            this, &MainBudget::viewInventory);
+    connect(addMenuEntry(viewMenu, tr("Reminders")), &QAction::triggered,
+            this, &MainBudget::viewReminders);
+
+    connect(addMenuEntry(toolsMenu, tr("Income Statement")), &QAction::triggered,
+            this, &MainBudget::showIncomeStatement);
+    connect(addMenuEntry(toolsMenu, tr("Spending Chart")), &QAction::triggered,
+            this, &MainBudget::loadPieChart);
+
+    connect(addMenuEntry(helpMenu, tr("Manual")), &QAction::triggered, this, &MainBudget::openManual);
+    connect(addMenuEntry(helpMenu, tr("About")), &QAction::triggered,
+            this, &MainBudget::popAboutMessageBox);
+    connect(addMenuEntry(helpMenu, tr("Donate?...Why Donate?")), &QAction::triggered,
+            this, &MainBudget::popDonateMessageBox);
+}
+
+void MainBudget::buildToolBars()
+{
+    auto makeAction = [this](const char* iconPath, const QString& text) {
+        return new QAction(QIcon(QString::fromLatin1(iconPath)), text, this);
+    };
+
+    QAction* budgetPage = makeAction("images/budget.png", tr("Budget Page"));
+    QAction* savingsPage = makeAction("images/savings.png", tr("Savings Page"));
+    QAction* inventoryPage = makeAction("images/inventory.png", tr("Inventory Page"));
+    QAction* remindersPage = makeAction("images/reminders.png", tr("Reminders Page"));
+    connect(budgetPage, &QAction::triggered, this, &MainBudget::viewBudget);
+    connect(savingsPage, &QAction::triggered, this, &MainBudget::viewSavings);
+    connect(inventoryPage, &QAction::triggered, this, &MainBudget::viewInventory);
+    connect(remindersPage, &QAction::triggered, this, &MainBudget::viewReminders);
+
+    tbSide = new QToolBar(tr("Pages"), this);
+    tbSide->setIconSize(QSize(90, 90));
+    tbSide->addAction(budgetPage);
+    tbSide->addAction(savingsPage);
+    tbSide->addAction(inventoryPage);
+    tbSide->addAction(remindersPage);
+    tbSide->setOrientation(Qt::Vertical);
+    addToolBar(Qt::LeftToolBarArea, tbSide);
+
+    QAction* newRecord = makeAction("images/zelto_new.png", tr("New Fiscal Record"));
+    QAction* openFile = makeAction("images/zelto_open.png", tr("Open"));
+    QAction* saveFile = makeAction("images/zelto_save.png", tr("Save"));
+    connect(newRecord, &QAction::triggered, this, &MainBudget::newFiscalRecord);
+    connect(openFile, &QAction::triggered, this, &MainBudget::open);
+    connect(saveFile, &QAction::triggered, this, &MainBudget::save);
+
+    // Connected together with the popup menu's entries.
+    clickCut = makeAction("images/zelto_cut.png", tr("Cut"));
+    clickCopy = makeAction("images/zelto_copy.png", tr("Copy"));
+    clickPaste = makeAction("images/zelto_paste.png", tr("Paste"));
+
+    tbTop = new QToolBar(tr("General Functions"), this);
+    tbTop->addAction(newRecord);
+    tbTop->addAction(openFile);
+    tbTop->addAction(saveFile);
+    tbTop->addSeparator();
+    tbTop->addAction(clickCut);
+    tbTop->addAction(clickCopy);
+    tbTop->addAction(clickPaste);
+    tbTop->addSeparator();
+    addToolBar(Qt::TopToolBarArea, tbTop);
+}
+
+void MainBudget::buildDocks()
+{
+    addDockWidget(Qt::BottomDockWidgetArea, bd);
+    bd->hide();
+    connect(bd->editButton, &QPushButton::clicked, this, &MainBudget::editSelectedItem);
+    connect(bf.saveMoneyButton, &QPushButton::clicked, this, &MainBudget::saveMoneyClick);
+    applyPageTableSettings(bf.incomeTable_2);
+    applyPageTableSettings(bf.debtTable_2);
+    applyPageTableSettings(bf.expensesTable_2);
+    bf.incomeTable_2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(bf.incomeTable_2, &QTableWidget::itemClicked, this, &MainBudget::setIncomeTableFocus);
+    connect(bf.incomeTable_2, &QTableWidget::itemDoubleClicked, this, &MainBudget::editSelectedItem);
+    connect(bf.debtTable_2, &QTableWidget::itemClicked, this, &MainBudget::setDebtTableFocus);
+    connect(bf.debtTable_2, &QTableWidget::itemDoubleClicked, this, &MainBudget::editSelectedItem);
+    connect(bf.expensesTable_2, &QTableWidget::itemClicked, this, &MainBudget::setExpensesTableFocus);
+    connect(bf.expensesTable_2, &QTableWidget::itemDoubleClicked, this, &MainBudget::editSelectedItem);
+
+    sd = new SavingsDock(this);
+    addDockWidget(Qt::BottomDockWidgetArea, sd);
+    sd->hide();
+    applyPageTableSettings(sd->savingsTable);
+    connect(sd->editButton, &QPushButton::clicked, this, &MainBudget::editSelectedSavings);
+    connect(sd->pushButton, &QPushButton::clicked, this, &MainBudget::getMoneyClick);
+    connect(sd->savingsTable, &QTableWidget::itemClicked, this, &MainBudget::setSavingsTableFocus);
+    connect(sd->savingsTable, &QTableWidget::itemDoubleClicked, this, &MainBudget::editSelectedSavings);
+
+    id = new InventoryDock(this);
+    addDockWidget(Qt::BottomDockWidgetArea, id);
+    id->hide();
+    applyPageTableSettings(id->inventoryTable);
+    connect(id->editButton, &QPushButton::clicked, this, &MainBudget::editSelectedInventoryItem);
+    connect(id->inventoryTable, &QTableWidget::itemClicked, this, &MainBudget::setInventoryTableFocus);
+    connect(id->inventoryTable, &QTableWidget::itemDoubleClicked,
+            this, &MainBudget::editSelectedInventoryItem);
+
+    rd = new RemindersDock(this);
+    addDockWidget(Qt::BottomDockWidgetArea, rd);
+    rd->hide();
+    applyPageTableSettings(rd->remindersTable);
+    connect(rd->editButton, &QPushButton::clicked, this, &MainBudget::editSelectedReminder);
+    connect(rd->remindersTable, &QTableWidget::itemClicked, this, &MainBudget::setRemindersTableFocus);
+    connect(rd->remindersTable, &QTableWidget::itemSelectionChanged, this,
+            &MainBudget::showPickedReminderMessage);
+    connect(rd->remindersTable, &QTableWidget::itemDoubleClicked,
+            this, &MainBudget::editSelectedReminder);
+}
+
+void MainBudget::applyPageTableSettings(QTableWidget* table)
+{
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void MainBudget::startWorkers()
+{
+    sA = new SavingsAPR(&sList, &listLock);
+    // Queued: the page is refilled on the GUI thread, after the pass has
+    // let go of the list lock.
+    connect(sA, &SavingsAPR::savingsCredited, this, &MainBudget::refreshSavingsInPlace,
+            Qt::QueuedConnection);
+    sA->start(QThread::InheritPriority);
+
+    openCanceled = false;
+
+    cr = new CheckReminders(&rList, &listLock);
+    // Queued, with the texts: the box is shown by the GUI thread while the
+    // worker waits, holding no lock, until popZeltoMessageBox lets it go on.
+    // Unlike a blocking delivery, a stop request also ends that wait, so
+    // the window can always end the worker. Connected before the start, so
+    // not even the first pass can raise a notification that nobody answers.
+    connect(cr, &CheckReminders::notifyMessageBox, this, &MainBudget::popZeltoMessageBox,
+            Qt::QueuedConnection);
+    cr->start(QThread::InheritPriority);
+}
+
+void MainBudget::stopWorkers()
+{
+    // Ask both first so their last passes overlap, then wait for each.
+    if (sA)
+        sA->requestStop();
+    if (cr)
+        cr->pause();
+    if (sA) {
+        sA->wait();
+        RaceChecker::takeOver(sA);
+        delete sA;
+        sA = nullptr;
+    }
+    if (cr) {
+        cr->wait();
+        RaceChecker::takeOver(cr);
+        delete cr;
+        cr = nullptr;
+    }
+}
+
+void MainBudget::contextMenuEvent(QContextMenuEvent* event)
+{
+    // A menu of its own for every request, so the toolkit's menu of tool
+    // bars and docks never shows.
+    QPointer<QMenu> menu = new QMenu(selectedBudgetFrame);
+    addEntryMenuEntries(menu);
+    menu->exec(event->globalPos());
+    delete menu.data();
+    event->accept();
+}
+
+QList<QAction*> MainBudget::addEntryMenuEntries(QMenu* menu)
+{
+    connect(addMenuEntry(menu, tr("Edit")), &QAction::triggered, this, &MainBudget::editEntry);
+    menu->addSeparator();
+    QAction* cut = addMenuEntry(menu, tr("Cut"), "Ctrl+X");
+    QAction* copy = addMenuEntry(menu, tr("Copy"), "Ctrl+C");
+    QAction* paste = addMenuEntry(menu, tr("Paste"), "Ctrl+V");
+    connect(cut, &QAction::triggered, this, &MainBudget::cutEntry);
+    connect(copy, &QAction::triggered, this, &MainBudget::copyEntry);
+    connect(paste, &QAction::triggered, this, &MainBudget::pasteEntry);
+    return {cut, copy, paste};
+}
+
+void MainBudget::viewBudget()
+{
+    if (!workSpaceActive)
+        return;
+    sd->setVisible(false);
+    id->setVisible(false);
+    rd->setVisible(false);
+    activateCurrentBudgetTab();
+    bd->setVisible(true);
+}
+
+void MainBudget::viewSavings()
+{
+    if (!workSpaceActive)
+        return;
+    bd->setVisible(false);
+    id->setVisible(false);
+    rd->setVisible(false);
+    sd->setVisible(true);
+}
+
+void MainBudget::viewInventory()
+{
+    if (!workSpaceActive)
+        return;
+    bd->setVisible(false);
+    sd->setVisible(false);
+    rd->setVisible(false);
+    id->setVisible(true);
+}
+
+void MainBudget::viewReminders()
+{
+    if (!workSpaceActive)
+        return;
+    bd->setVisible(false);
+    sd->setVisible(false);
+    id->setVisible(false);
+    rd->setVisible(true);
+}
+
+void MainBudget::showContextMenu(const QPoint&)
+{
+    popupMenu->exec(QCursor::pos());
+}
+
+void MainBudget::editEntry()
+{
+    // Each acts only on the table clicked last, so at most one dialog opens.
+    editSelectedItem();
+    editSelectedSavings();
+    editSelectedInventoryItem();
+    editSelectedReminder();
+}

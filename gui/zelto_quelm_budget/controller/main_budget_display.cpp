@@ -1,0 +1,632 @@
+// MainBudget: table focus, the tables' rows and the texts of amounts and totals.
+#include "main_budget.h"
+
+#include <QMutexLocker>
+#include <QTableWidget>
+#include <QTableWidgetItem>
+#include <QTextBrowser>
+
+#include <algorithm>
+#include <cmath>
+#include <locale>
+#include <sstream>
+#include <utility>
+
+#include "entry_access.h"
+#include "inventory_dock.h"
+#include "reminders_dock.h"
+#include "savings_dock.h"
+#include "text_conversion.h"
+
+namespace {
+
+// The one number rule of every display text: a default stream (precision 6,
+// general notation) in the classic locale, so the point stays a point
+// whatever the user's locale.
+template <typename Number>
+std::string numberText(Number value, int precision = 6)
+{
+    std::ostringstream stream;
+    stream.imbue(std::locale::classic());
+    stream.precision(precision);
+    stream << value;
+    return stream.str();
+}
+
+// Money shows to the cent: the same notation with as many significant
+// digits as the whole part and two decimals need (six at least), while the
+// text fits a display buffer's 15 characters; a larger figure falls back to
+// six digits.
+std::string amountText(double value)
+{
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1.0) || !std::isfinite(value))
+        return numberText(value);
+    const int wholeDigits = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    const std::string text = numberText(value, std::max(6, wholeDigits + 2));
+    return text.size() <= 15 ? text : numberText(value);
+}
+
+std::string dateText(const Date& date)
+{
+    std::ostringstream stream;
+    stream.imbue(std::locale::classic());
+    stream << date.getDay() << '/' << date.getMonth() << '/' << date.getYear();
+    return stream.str();
+}
+
+void setCell(QTableWidget* table, int row, int column, const char* text)
+{
+    table->setItem(row, column, new QTableWidgetItem(fromLatin1Text(text)));
+}
+
+// A refill starts from an empty table with no row picked: no current row
+// either, so the view never makes one current, unselected, when it next
+// takes the focus.
+void emptyTable(QTableWidget* table)
+{
+    table->setRowCount(0);
+    table->setCurrentIndex(QModelIndex());
+}
+
+// Emptied first, then one row per entry.
+template <typename List, typename WriteRow>
+void refillPageTable(QTableWidget* table, List& list, WriteRow writeRow)
+{
+    emptyTable(table);
+    table->setRowCount(static_cast<int>(list.size()));
+    for (std::size_t i = 0; i < list.size(); ++i)
+        writeRow(static_cast<int>(i), &list[i]);
+}
+
+} // namespace
+
+// ---- Table focus ----
+
+void MainBudget::setIncomeTableFocus()
+{
+    tableFocus = "income";
+}
+
+void MainBudget::setDebtTableFocus()
+{
+    tableFocus = "debt";
+}
+
+void MainBudget::setExpensesTableFocus()
+{
+    tableFocus = "expenses";
+}
+
+void MainBudget::setSavingsTableFocus()
+{
+    tableFocus = "savings";
+
+    const int row = sd->savingsTable->currentRow();
+    std::string description;
+    {
+        QMutexLocker locker(&listLock);
+        if (row < 0 || row >= static_cast<int>(sList.size()))
+            return;
+        description = sList[static_cast<std::size_t>(row)].getDescription();
+    }
+    sd->textBrowser->setPlainText(fromLatin1Text(description));
+}
+
+void MainBudget::setInventoryTableFocus()
+{
+    tableFocus = "items";
+}
+
+void MainBudget::setRemindersTableFocus()
+{
+    tableFocus = "reminders";
+    showPickedReminderMessage();
+}
+
+// Runs whenever the table's selection changes: a click, the keys, a day
+// clicked on a calendar, a row picked again after an edit.
+void MainBudget::showPickedReminderMessage()
+{
+    const int row = pickedRow(rd->remindersTable);
+    const std::optional<Reminder> reminder = lockedEntryAtRow(rList, row, listLock);
+    if (reminder)
+        rd->textBrowser->setPlainText(fromLatin1Text(reminder->getMessage()));
+}
+
+bool MainBudget::aimedAt(const QTableWidget* table, const char* word) const
+{
+    return table && table->currentItem() && pickedRow(table) >= 0 && tableFocus == word;
+}
+
+int MainBudget::pickedRow(const QTableWidget* table)
+{
+    const QModelIndex current = table->currentIndex();
+    return current.isValid() && table->selectionModel()->isSelected(current) ? current.row() : -1;
+}
+
+void MainBudget::pickRow(QTableWidget* table, int row)
+{
+    if (row >= 0 && row < table->rowCount())
+        table->selectRow(row);
+}
+
+void MainBudget::pickCode(QTableWidget* table, int code)
+{
+    const QString shown = QString::number(code);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (const QTableWidgetItem* cell = table->item(row, 6); cell && cell->text() == shown) {
+            table->selectRow(row);
+            return;
+        }
+    }
+}
+
+int MainBudget::budgetRowCode(const QTableWidget* table)
+{
+    const QTableWidgetItem* cell = table->item(table->currentRow(), 6);
+    return cell ? parseCount(cell->text()) : 0;
+}
+
+// ---- Budget tables ----
+
+void MainBudget::populateIncomeTable(IncomeList iList)
+{
+    QTableWidget* table = selectedBudgetFrame->incomeTable_2;
+    emptyTable(table);
+    for (Income& income : iList) {
+        if (income.getTabIndex() != mainBudgetTab.currentIndex())
+            continue;
+        table->setRowCount(table->rowCount() + 1);
+        insertIncomeValues(table->rowCount() - 1, &income);
+    }
+}
+
+void MainBudget::populateDebtTable(DebtList dList)
+{
+    QTableWidget* table = selectedBudgetFrame->debtTable_2;
+    emptyTable(table);
+    for (Debt& debt : dList) {
+        if (debt.getTabIndex() != mainBudgetTab.currentIndex())
+            continue;
+        table->setRowCount(table->rowCount() + 1);
+        insertDebtValues(table->rowCount() - 1, &debt);
+    }
+}
+
+void MainBudget::populateExpensesTable(ExpenseList eList)
+{
+    QTableWidget* table = selectedBudgetFrame->expensesTable_2;
+    emptyTable(table);
+    for (Expense& expense : eList) {
+        if (expense.getTabIndex() != mainBudgetTab.currentIndex())
+            continue;
+        table->setRowCount(table->rowCount() + 1);
+        insertExpenseValues(table->rowCount() - 1, &expense);
+    }
+}
+
+void MainBudget::insertIncomeValues(int i, Income* income)
+{
+    QTableWidget* table = selectedBudgetFrame->incomeTable_2;
+    const bool isLong = income->getAmountType() == "long";
+    setCell(table, i, 0, getCharDateForIncome(income->getReceivedDate()));
+    setCell(table, i, 1, getCharNameForIncome(income->getName()));
+    setCell(table, i, 2, getCharNatureForIncome(income->getNature()));
+    setCell(table, i, 3, isLong ? getCharAmountForLIncome(truncateToWhole32(income->getLAmount()))
+                                : getCharAmountForIncome(income->getAmount()));
+    setCell(table, i, 4, getCharTaxForIncome(income->getTax()));
+    setCell(table, i, 5, netAmountChars(*income));
+    setCell(table, i, 6, getCharIDCodeForIncome(income->getIDCode()));
+}
+
+void MainBudget::insertDebtValues(int i, Debt* debt)
+{
+    QTableWidget* table = selectedBudgetFrame->debtTable_2;
+    const bool isLong = debt->getAmountType() == "long";
+    setCell(table, i, 0, getCharDateForDebt(debt->getDueDate()));
+    setCell(table, i, 1, getCharNameForDebt(debt->getName()));
+    setCell(table, i, 2, getCharPriorityLevelForDebt(debt->getPriorityLevel()));
+    setCell(table, i, 3, isLong ? getCharAmountForLDebt(truncateToWhole32(debt->getLAmount()))
+                                : getCharAmountForDebt(debt->getAmount()));
+    setCell(table, i, 4, getCharAPRForDebt(debt->getAPR()));
+    setCell(table, i, 5, netAmountChars(*debt));
+    setCell(table, i, 6, getCharIDCodeForDebt(debt->getIDCode()));
+}
+
+void MainBudget::insertExpenseValues(int i, Expense* expense)
+{
+    QTableWidget* table = selectedBudgetFrame->expensesTable_2;
+    const bool isLong = expense->getAmountType() == "long";
+    setCell(table, i, 0, getCharDateForExpenses(expense->getDueDate()));
+    setCell(table, i, 1, getCharNameForExpenses(expense->getName()));
+    setCell(table, i, 2, getCharPriorityLevelForExpenses(expense->getPriorityLevel()));
+    setCell(table, i, 3, isLong ? getCharAmountForLExpenses(truncateToWhole32(expense->getLAmount()))
+                                : getCharAmountForExpenses(expense->getAmount()));
+    setCell(table, i, 4, getCharPenaltyForExpenses(expense->getPenalty()));
+    setCell(table, i, 5, netAmountChars(*expense));
+    setCell(table, i, 6, getCharIDCodeForExpenses(expense->getIDCode()));
+}
+
+// ---- Savings, inventory and reminder tables ----
+// Row i shows entry i of the list, whatever month is shown.
+
+void MainBudget::populateSavingsTable(SavingsList sList)
+{
+    refillPageTable(sd->savingsTable, sList,
+                    [this](int i, Savings* e) { insertSavingsValues(i, e); });
+}
+
+void MainBudget::populateInventoryTable(ItemList itList)
+{
+    refillPageTable(id->inventoryTable, itList,
+                    [this](int i, Items* e) { insertInventoryValues(i, e); });
+}
+
+void MainBudget::populateReminderTable(ReminderList rList)
+{
+    refillPageTable(rd->remindersTable, rList,
+                    [this](int i, Reminder* e) { insertReminderValues(i, e); });
+    rd->fitDateColumn();
+}
+
+void MainBudget::insertSavingsValues(int i, Savings* savings)
+{
+    QTableWidget* table = sd->savingsTable;
+    setCell(table, i, 0, getCharNameForSavings(savings->getName()));
+    setCell(table, i, 1, getCharNatureForSavings(savings->getNature()));
+    setCell(table, i, 2, getCharAPRForSavings(savings->getAPR()));
+    setCell(table, i, 3, savings->getAmountType() == "double"
+                             ? getCharAmountForSavings(savings->getAmount())
+                             : getCharAmountForLSavings(truncateToWhole32(savings->getLAmount())));
+}
+
+void MainBudget::insertInventoryValues(int i, Items* item)
+{
+    QTableWidget* table = id->inventoryTable;
+    setCell(table, i, 0, getCharIDCodeForInventory(item->getItemID()));
+    setCell(table, i, 1, getCharNameForInventory(item->getName()));
+    setCell(table, i, 2, getCharNoOfItemsForInventory(item->getNumber()));
+    setCell(table, i, 3, getCharPriceForInventory(item->getPrice()));
+}
+
+void MainBudget::insertReminderValues(int i, Reminder* reminder)
+{
+    QTableWidget* table = rd->remindersTable;
+    setCell(table, i, 0, getCharDateForReminders(reminder->getDueDate()));
+    setCell(table, i, 1, getCharSubjectForReminders(reminder->getSubject()));
+}
+
+void MainBudget::refillTables()
+{
+    populateIncomeTable(iList);
+    populateDebtTable(dList);
+    populateExpensesTable(eList);
+    populateSavingsTable(lockedCopy(sList, listLock));
+    populateInventoryTable(itList);
+    populateReminderTable(lockedCopy(rList, listLock));
+}
+
+std::size_t MainBudget::refreshSavingsPage()
+{
+    SavingsList shown = lockedCopy(sList, listLock);
+    const std::size_t count = shown.size();
+    populateSavingsTable(std::move(shown));
+    refreshSavingsBalance();
+    return count;
+}
+
+void MainBudget::refreshSavingsInPlace()
+{
+    const int row = pickedRow(sd->savingsTable);
+    refreshSavingsPage();
+    pickRow(sd->savingsTable, row);
+}
+
+std::size_t MainBudget::refreshReminderPage()
+{
+    ReminderList shown = lockedCopy(rList, listLock);
+    const std::size_t count = shown.size();
+    populateReminderTable(std::move(shown));
+    return count;
+}
+
+// ---- Formatters: dates, names, enumerations ----
+
+char* MainBudget::getCharDateForIncome(Date date)
+{
+    copyBounded(cTheDate, dateText(date));
+    return cTheDate;
+}
+
+char* MainBudget::getCharDateForDebt(Date date)
+{
+    return getCharDateForIncome(date);
+}
+
+char* MainBudget::getCharDateForExpenses(Date date)
+{
+    return getCharDateForIncome(date);
+}
+
+char* MainBudget::getCharNameForIncome(std::string name)
+{
+    copyBounded(cName, name);
+    return cName;
+}
+
+char* MainBudget::getCharNameForDebt(std::string name)
+{
+    return getCharNameForIncome(std::move(name));
+}
+
+char* MainBudget::getCharNameForExpenses(std::string name)
+{
+    return getCharNameForIncome(std::move(name));
+}
+
+const char* MainBudget::getCharNatureForIncome(Nature nature)
+{
+    switch (nature) {
+    case SALARY: cNature = "SALARY"; break;
+    case DIVIDEND: cNature = "DIVIDEND"; break;
+    case STOCK_SALE: cNature = "STOCK_SALE"; break;
+    case IOU: cNature = "IOU"; break;
+    case DIP: cNature = "DIP"; break;
+    case OTHER: cNature = "OTHER"; break;
+    }
+    return cNature;   // out of range: the text it held before
+}
+
+const char* MainBudget::getCharPriorityLevelForDebt(PriorityLevel pLevel)
+{
+    switch (pLevel) {
+    case HIGH: cPriorityLevel = "HIGH"; break;
+    case MEDIUM: cPriorityLevel = "MEDIUM"; break;
+    case LOW: cPriorityLevel = "LOW"; break;
+    case NONE: cPriorityLevel = "NONE"; break;
+    }
+    return cPriorityLevel;   // out of range: the text it held before
+}
+
+const char* MainBudget::getCharPriorityLevelForExpenses(PriorityLevel pLevel)
+{
+    return getCharPriorityLevelForDebt(pLevel);
+}
+
+char* MainBudget::getCharNameForSavings(std::string name)
+{
+    return getCharNameForIncome(std::move(name));
+}
+
+const char* MainBudget::getCharNatureForSavings(SavingsNature nature)
+{
+    switch (nature) {
+    case STOCK: cNature = "STOCK"; break;
+    case BANK: cNature = "BANK"; break;
+    }
+    return cNature;   // out of range: the text it held before
+}
+
+char* MainBudget::getCharIDCodeForInventory(std::string itemID)
+{
+    copyBounded(cItemID, itemID);
+    return cItemID;
+}
+
+char* MainBudget::getCharNameForInventory(std::string name)
+{
+    return getCharNameForIncome(std::move(name));
+}
+
+char* MainBudget::getCharNoOfItemsForInventory(int number)
+{
+    copyBounded(cNumber, numberText(number));
+    return cNumber;
+}
+
+char* MainBudget::getCharPriceForInventory(double price)
+{
+    copyBounded(cPrice, amountText(price));
+    return cPrice;
+}
+
+char* MainBudget::getCharDateForReminders(Date date)
+{
+    return getCharDateForIncome(date);
+}
+
+char* MainBudget::getCharSubjectForReminders(std::string subject)
+{
+    copyBounded(cSubject, subject);
+    return cSubject;
+}
+
+// ---- Formatters: amounts ----
+
+char* MainBudget::getCharAmountForIncome(double amount)
+{
+    copyBounded(cAmount, amountText(amount));
+    return cAmount;
+}
+
+char* MainBudget::getCharAmountForDebt(double amount)
+{
+    return getCharAmountForIncome(amount);
+}
+
+char* MainBudget::getCharAmountForExpenses(double amount)
+{
+    return getCharAmountForIncome(amount);
+}
+
+char* MainBudget::getCharAmountForLIncome(long lAmount)
+{
+    copyBounded(cAmount, numberText(lAmount));
+    return cAmount;
+}
+
+char* MainBudget::getCharAmountForLDebt(long lAmount)
+{
+    return getCharAmountForLIncome(lAmount);
+}
+
+char* MainBudget::getCharAmountForLExpenses(long lAmount)
+{
+    return getCharAmountForLIncome(lAmount);
+}
+
+char* MainBudget::getCharAmountForSavings(double amount)
+{
+    return getCharAmountForIncome(amount);
+}
+
+char* MainBudget::getCharAmountForLSavings(long lAmount)
+{
+    return getCharAmountForLIncome(lAmount);
+}
+
+char* MainBudget::getCharAPRForSavings(float APR)
+{
+    return getCharAPRForDebt(APR);
+}
+
+char* MainBudget::getCharTaxForIncome(float tax)
+{
+    copyBounded(cTax, numberText(static_cast<double>(tax)));
+    return cTax;
+}
+
+char* MainBudget::getCharAPRForDebt(float APR)
+{
+    copyBounded(cAPR, numberText(static_cast<double>(APR)));
+    return cAPR;
+}
+
+char* MainBudget::getCharNumberOfMonthsForDebt(int numberOfMonths)
+{
+    copyBounded(cNumberOfMonths, numberText(numberOfMonths));
+    return cNumberOfMonths;
+}
+
+char* MainBudget::getCharPenaltyForExpenses(double penalty)
+{
+    copyBounded(cPenalty, amountText(penalty));
+    return cPenalty;
+}
+
+char* MainBudget::getCharNetAmountForIncome(double netAmount)
+{
+    copyBounded(cNetAmount, amountText(netAmount));
+    return cNetAmount;
+}
+
+char* MainBudget::getCharNetAmountForDebt(double netAmount)
+{
+    return getCharNetAmountForIncome(netAmount);
+}
+
+char* MainBudget::getCharNetAmountForExpenses(double netAmount)
+{
+    return getCharNetAmountForIncome(netAmount);
+}
+
+char* MainBudget::getCharNetAmountForLIncome(long netLAmount)
+{
+    copyBounded(cNetAmount, numberText(netLAmount));
+    return cNetAmount;
+}
+
+char* MainBudget::getCharNetAmountForLDebt(long netLAmount)
+{
+    return getCharNetAmountForLIncome(netLAmount);
+}
+
+char* MainBudget::getCharNetAmountForLExpenses(long netLAmount)
+{
+    return getCharNetAmountForLIncome(netLAmount);
+}
+
+char* MainBudget::getCharIDCodeForIncome(int IDCode)
+{
+    copyBounded(cIDCode, numberText(IDCode));
+    return cIDCode;
+}
+
+char* MainBudget::getCharIDCodeForDebt(int IDCode)
+{
+    return getCharIDCodeForIncome(IDCode);
+}
+
+char* MainBudget::getCharIDCodeForExpenses(int IDCode)
+{
+    return getCharIDCodeForIncome(IDCode);
+}
+
+// ---- Formatters: monthly totals and balances ----
+// A whole-number total formatter clears its kind's flag, so the next
+// computation of that total decides its form afresh.
+
+char* MainBudget::getCharAmountForMonthlyIncome(double amount)
+{
+    copyBounded(cMonthlyIncome, amountText(amount));
+    return cMonthlyIncome;
+}
+
+char* MainBudget::getCharAmountForMonthlyLIncome(long long lAmount)
+{
+    copyBounded(cMonthlyIncome, numberText(lAmount));
+    containsLongIncome = false;
+    return cMonthlyIncome;
+}
+
+char* MainBudget::getCharAmountForMonthlyDebt(double amount)
+{
+    copyBounded(cMonthlyDebt, amountText(amount));
+    return cMonthlyDebt;
+}
+
+char* MainBudget::getCharAmountForMonthlyLDebt(long long lAmount)
+{
+    copyBounded(cMonthlyDebt, numberText(lAmount));
+    containsLongDebt = false;
+    return cMonthlyDebt;
+}
+
+char* MainBudget::getCharAmountForMonthlyExpenses(double amount)
+{
+    copyBounded(cMonthlyExpenses, amountText(amount));
+    return cMonthlyExpenses;
+}
+
+char* MainBudget::getCharAmountForMonthlyLExpenses(long long lAmount)
+{
+    copyBounded(cMonthlyExpenses, numberText(lAmount));
+    containsLongExpense = false;
+    return cMonthlyExpenses;
+}
+
+char* MainBudget::getCharAmountForCurrentBalance(double amount)
+{
+    copyBounded(cCurrentBalance, amountText(amount));
+    return cCurrentBalance;
+}
+
+char* MainBudget::getCharAmountForCurrentLBalance(long long lAmount)
+{
+    copyBounded(cCurrentBalance, numberText(lAmount));
+    return cCurrentBalance;
+}
+
+char* MainBudget::getCharAmountForSavingsCurrentBalance(double amount)
+{
+    copyBounded(cSavingsCurrentBalance, amountText(amount));
+    return cSavingsCurrentBalance;
+}
+
+char* MainBudget::getCharAmountForSavingsCurrentLBalance(long long lAmount)
+{
+    copyBounded(cSavingsCurrentBalance, numberText(lAmount));
+    containsLongAssSaving = false;
+    return cSavingsCurrentBalance;
+}

@@ -1,0 +1,194 @@
+// MainBudget: Save, Save As and Open of budget documents.
+#include "main_budget.h"
+
+#include <QMutexLocker>
+#include <QProgressBar>
+
+#include "budget_document.h"
+#include "budget_dock.h"
+#include "entry_fields.h"
+#include "inventory_dock.h"
+#include "list_lock.h"
+#include "reminders_dock.h"
+#include "savings_dock.h"
+#include "user_prompter.h"
+
+namespace {
+
+// Where the four docks' bars stand once each section is written; Save As
+// has always shown 33 after the debts.
+int progressAfter(BudgetDocument::Section section, bool saveAs)
+{
+    static const int steps[] = {17, 34, 50, 67, 83, 100};
+    if (saveAs && section == BudgetDocument::DebtSection)
+        return 33;
+    return steps[section];
+}
+
+QString fileRequestFilter()
+{
+    return QStringLiteral("*.zqf");
+}
+
+// The writer holds the workers' lock while it walks their lists.
+class WorkersListGuard final : public BudgetDocument::ListGuard
+{
+public:
+    explicit WorkersListGuard(ListLock& lock) : itsLock(lock) {}
+    void lock() override { itsLock.lock(); }
+    void unlock() override { itsLock.unlock(); }
+
+private:
+    ListLock& itsLock;
+};
+
+} // namespace
+
+void MainBudget::save()
+{
+    saveBudget(!savedAlready && workSpaceActive, false);
+}
+
+void MainBudget::saveAs()
+{
+    // Without a budget there is nothing to write.
+    if (!workSpaceActive)
+        return;
+    saveBudget(true, true);
+}
+
+bool MainBudget::saveBudget(bool askForName, bool saveAs)
+{
+    QString name = saveFileName;
+    if (askForName) {
+        FileRequest request;
+        request.kind = FileDialogKind::Save;
+        request.parent = this;
+        request.caption = tr("Save file as");
+        request.filter = fileRequestFilter();
+        name = UserPrompter::chooseFile(request);
+    }
+    if (name.isEmpty())
+        return false;
+
+    QString problem;
+    WorkersListGuard guard(listLock);
+    const BudgetDocument::Source source{iList, dList, eList, sList, itList, rList, &guard};
+    const bool saved = BudgetDocument::saveFile(
+        name, source,
+        [this, saveAs](BudgetDocument::Section section) {
+            const int value = progressAfter(section, saveAs);
+            for (QProgressBar* bar : {bd->progressBar, sd->progressBar, id->progressBar, rd->progressBar})
+                bar->setValue(value);
+        },
+        &problem);
+    if (!saved) {
+        warnAboutDocument(tr("Save file"), tr("File %1 could not be saved.").arg(name), problem);
+        return false;
+    }
+
+    // Bound to the name only now that the file holds the budget.
+    fileName = name;
+    setWindowTitle(tr("ZeltoQuelm Budget 1.08 - %1").arg(name));
+    saveFileName = name;
+    savedAlready = true;
+    return true;
+}
+
+bool MainBudget::saveBeforeClosing()
+{
+    // With no budget open there is nothing to lose, whatever the save did.
+    return saveBudget(!savedAlready && workSpaceActive, false) || !workSpaceActive;
+}
+
+void MainBudget::open()
+{
+    if (!closeBeforeReplacing())
+        return;
+
+    FileRequest request;
+    request.kind = FileDialogKind::Open;
+    request.parent = this;
+    request.caption = tr("Choose a budget file");
+    request.filter = fileRequestFilter();
+    const QString name = UserPrompter::chooseFile(request);
+    if (name.isEmpty())
+        return;
+
+    BudgetDocument::Contents contents;
+    QString problem;
+    const bool read = BudgetDocument::readFile(name, contents, &problem);
+
+    workSpaceActive = true;
+    if (read) {
+        savedAlready = true;
+        fileName = name;
+        saveFileName = name;
+        setWindowTitle(tr("ZeltoQuelm Budget 1.08 - %1").arg(name));
+    } else {
+        // A new budget, bound to nothing: a later Save must never overwrite
+        // a file that was not read.
+        setWindowTitle(tr("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
+    }
+    showBudgetDocument(std::move(contents));
+    // No command of the budget before may act on this one.
+    undoStack.clear();
+
+    if (!read)
+        warnAboutDocument(tr("Open file"), tr("File %1 could not be opened.").arg(name), problem);
+}
+
+void MainBudget::showBudgetDocument(BudgetDocument::Contents contents)
+{
+    iList = std::move(contents.iList);
+    dList = std::move(contents.dList);
+    eList = std::move(contents.eList);
+    itList = std::move(contents.itList);
+    // The reminders' days, before the list is shared with the worker.
+    std::vector<Date> reminderDays;
+    reminderDays.reserve(contents.rList.size());
+    for (const Reminder& reminder : contents.rList)
+        reminderDays.push_back(reminder.getDueDate());
+    {
+        QMutexLocker locker(&listLock);
+        sList = std::move(contents.sList);
+        rList = std::move(contents.rList);
+    }
+    identifyNewEntries();
+
+    // Every month of an income, debt or expense gets its tab, all in one
+    // insertion: the tabs end as entry-by-entry insertion would leave them.
+    std::vector<QDate> months;
+    months.reserve(iList.size() + dList.size() + eList.size());
+    for (const Income& income : iList)
+        months.push_back(monthTabDate(income.getReceivedDate()));
+    for (const Debt& debt : dList)
+        months.push_back(monthTabDate(debt.getDueDate()));
+    for (const Expense& expense : eList)
+        months.push_back(monthTabDate(expense.getDueDate()));
+    insertBudgetTabs(months);
+
+    // Mark i on every calendar is reminder i, row i of its table.
+    showReminderDays(reminderDays);
+
+    reassignTabIndexes();
+    refillTables();
+    refreshMonthlyTotals(AllTotals);
+    refreshSavingsBalance();
+    bd->setVisible(true);
+}
+
+void MainBudget::warnAboutDocument(const QString& title, const QString& text, const QString& reason)
+{
+    PromptRequest request;
+    request.parent = this;
+    request.title = title;
+    request.text = text;
+    request.informativeText = reason;
+    request.textFormat = Qt::PlainText;   // names and reasons are never markup
+    request.icon = QMessageBox::Warning;
+    request.windowIconPath = QStringLiteral("images/zelto_quelm_icon.png");
+    request.buttons = QMessageBox::Ok;
+    request.defaultButton = QMessageBox::Ok;
+    UserPrompter::ask(request);
+}

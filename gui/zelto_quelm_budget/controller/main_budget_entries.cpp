@@ -1,0 +1,396 @@
+// MainBudget: the undo bodies and edit dialogs of income, debts and expenses.
+#include "main_budget.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
+
+#include <optional>
+#include <utility>
+
+#include "debt_dialog.h"
+#include "edited_debt_dialog.h"
+#include "edited_expenses_dialog.h"
+#include "edited_income_dialog.h"
+#include "dialog_protocol.h"
+#include "entry_access.h"
+#include "entry_fields.h"
+#include "expenses_dialog.h"
+#include "income_dialog.h"
+#include "text_conversion.h"
+
+namespace {
+
+// ---- The edit dialogs ----
+
+// What the fields every edit dialog shares give back.
+struct EditedFields
+{
+    std::string name;
+    std::string additionalInfo;
+    QDate calendar;
+    bool dateKept = false;
+    EditedAmount amount;
+};
+
+// Fills what every edit dialog shows of an entry; readCommonFields below
+// reads the same fields back.
+template <typename Dialog, typename Entry>
+void fillCommonFields(Dialog* dialog, QDateEdit* dateEdit, const Entry& entry, const Date& date)
+{
+    fillText(dialog->nameLineEdit, entry.getName());
+    fillDate(dateEdit, date);
+    dialog->amountLineEdit->setText(amountFieldText(entry));
+    dialog->additionalInfoTextEdit->setPlainText(fromLatin1Text(entry.getAdditionalInfo()));
+}
+
+template <typename Dialog, typename Entry>
+EditedFields readCommonFields(Dialog* dialog, QDateEdit* dateEdit, const Entry& original)
+{
+    EditedFields fields;
+    fields.name = editedText(dialog->nameLineEdit->text(), original.getName(), original.getName());
+    fields.additionalInfo = editedPlainText(dialog->additionalInfoTextEdit->toPlainText(),
+                                            original.getAdditionalInfo(),
+                                            original.getAdditionalInfo());
+    fields.calendar = dateEdit->date();
+    fields.dateKept = dateLeftAsFilled(dateEdit);
+    fields.amount = readEditedAmount(dialog->amountLineEdit->text(), amountFieldText(original));
+    return fields;
+}
+
+bool sameMonth(const Date& a, const Date& b)
+{
+    return a.getYear() == b.getYear() && a.getMonth() == b.getMonth();
+}
+
+} // namespace
+
+// ---- Undo and redo bodies: income ----
+// Each finds its entry by the copy's identity; see commands.h.
+
+void MainBudget::reAddIncome(Income* e)
+{
+    inStoredForm(*e, addLIncome, addIncome, false, 0.0f, e->getReceivedDate(), e->getNature(),
+                 e->getTax(), e->getAdditionalInfo(), e->getTabIndex(), iList);
+    identifyAt(iList, lastCode(iList), *e);
+    closeDialog(iDialog);
+    refreshBudgetPage(IncomeTotals, true, QDate(), true);
+    IDForIncomeOnStack = static_cast<int>(iList.size());
+}
+
+void MainBudget::undoAddIncome(Income* e)
+{
+    takeOut(iList, *e, deleteIncome);
+    populateIncomeTable(iList);
+    refreshMonthlyTotals(IncomeTotals);
+    IDForIncomeOnStack = static_cast<int>(iList.size());
+}
+
+void MainBudget::reDeleteIncome(Income* e)
+{
+    takeOut(iList, *e, deleteIncome);
+    populateIncomeTable(iList);
+    refreshMonthlyTotals(IncomeTotals);
+}
+
+void MainBudget::undoDeleteIncome(Income* e)
+{
+    const int code = insertionCode(iList, e->getIDCode());
+    inStoredForm(*e, addLIncomeAgain, addIncomeAgain, false, 0.0f, e->getReceivedDate(),
+                 e->getNature(), e->getTax(), e->getAdditionalInfo(), e->getTabIndex(), code,
+                 iList);
+    identifyAt(iList, code, *e);
+    refreshBudgetPage(IncomeTotals, true, QDate(), true);
+}
+
+// ---- Undo and redo bodies: expenses ----
+
+void MainBudget::reAddExpense(Expense* e)
+{
+    inStoredForm(*e, addLExpense, addExpense, e->getPriorityLevel(), e->getPenalty(),
+                 e->getDueDate(), e->getAdditionalInfo(), e->getTabIndex(), eList);
+    identifyAt(eList, lastCode(eList), *e);
+    closeDialog(eDialog);
+    refreshBudgetPage(ExpenseTotals, true, QDate(), true);
+    IDForExpenseOnStack = static_cast<int>(eList.size());
+}
+
+void MainBudget::undoAddExpense(Expense* e)
+{
+    takeOut(eList, *e, deleteExpense);
+    populateExpensesTable(eList);
+    refreshMonthlyTotals(ExpenseTotals);
+    IDForExpenseOnStack = static_cast<int>(eList.size());
+}
+
+void MainBudget::reDeleteExpense(Expense* e)
+{
+    takeOut(eList, *e, deleteExpense);
+    populateExpensesTable(eList);
+    refreshMonthlyTotals(ExpenseTotals);
+}
+
+void MainBudget::undoDeleteExpense(Expense* e)
+{
+    const int code = insertionCode(eList, e->getIDCode());
+    inStoredForm(*e, addLExpenseAgain, addExpenseAgain, e->getPriorityLevel(), e->getPenalty(),
+                 e->getDueDate(), e->getAdditionalInfo(), e->getTabIndex(), code, eList);
+    identifyAt(eList, code, *e);
+    refreshBudgetPage(ExpenseTotals, true, QDate(), true);
+}
+
+// ---- Undo and redo bodies: debts ----
+
+void MainBudget::reAddDebt(Debt* e)
+{
+    inStoredForm(*e, addLDebt, addDebt, true, e->getAPR(), e->getPriorityLevel(), e->getDueDate(),
+                 e->getAdditionalInfo(), e->getNumberOfMonths(), e->getTabIndex(), dList);
+    identifyAt(dList, lastCode(dList), *e);
+    closeDialog(dDialog);
+    refreshBudgetPage(DebtTotals, true, QDate(), true);
+    IDForDebtOnStack = static_cast<int>(dList.size());
+}
+
+void MainBudget::undoAddDebt(Debt* e)
+{
+    takeOut(dList, *e, deleteDebt);
+    populateDebtTable(dList);
+    refreshMonthlyTotals(DebtTotals);
+    IDForDebtOnStack = static_cast<int>(dList.size());
+}
+
+void MainBudget::reDeleteDebt(Debt* e)
+{
+    takeOut(dList, *e, deleteDebt);
+    populateDebtTable(dList);
+    refreshMonthlyTotals(DebtTotals);
+}
+
+void MainBudget::undoDeleteDebt(Debt* e)
+{
+    const int code = insertionCode(dList, e->getIDCode());
+    inStoredForm(*e, addLDebtAgain, addDebtAgain, true, e->getAPR(), e->getPriorityLevel(),
+                 e->getDueDate(), e->getAdditionalInfo(), e->getNumberOfMonths(), e->getTabIndex(),
+                 code, dList);
+    identifyAt(dList, code, *e);
+    refreshBudgetPage(DebtTotals, true, QDate(), true);
+}
+
+// ---- Editing ----
+
+void MainBudget::editSelectedItem()
+{
+    if (!selectedBudgetFrame)
+        return;
+
+    QTableWidget* incomeTable = selectedBudgetFrame->incomeTable_2;
+    if (aimedAt(incomeTable, "income")) {
+        replaceDialog(eiDialog, this);
+        const int code = budgetRowCode(incomeTable);
+        if (const std::optional<Income> entry = firstWithCode(iList, code)) {
+            fillCommonFields(eiDialog, eiDialog->dateEdit, *entry, entry->getReceivedDate());
+            eiDialog->natureComboBox->setCurrentIndex(static_cast<int>(entry->getNature()));
+            eiDialog->taxLineEdt->setText(roundTripText(entry->getTax()));
+            showModal(eiDialog);
+            IDCode = entry->getIDCode();
+        }
+        connect(eiDialog->okButton, &QPushButton::clicked, this,
+                &MainBudget::insertEditedIncomeDialogValues);
+        connect(eiDialog->cancelButton, &QPushButton::clicked, this,
+                &MainBudget::closeEditedIncomeDialog);
+    }
+
+    QTableWidget* debtTable = selectedBudgetFrame->debtTable_2;
+    if (aimedAt(debtTable, "debt")) {
+        replaceDialog(edDialog, this);
+        const int code = budgetRowCode(debtTable);
+        if (const std::optional<Debt> entry = firstWithCode(dList, code)) {
+            fillCommonFields(edDialog, edDialog->dueDateEdit, *entry, entry->getDueDate());
+            edDialog->priorityLevelComboBox->setCurrentIndex(static_cast<int>(entry->getPriorityLevel()));
+            edDialog->APRLineEdit->setText(roundTripText(entry->getAPR()));
+            edDialog->numberOfMonthsLineEdit->setText(QString::number(entry->getNumberOfMonths()));
+            showModal(edDialog);
+            IDCode = entry->getIDCode();
+        }
+        connect(edDialog->okButton, &QPushButton::clicked, this,
+                &MainBudget::insertEditedDebtDialogValues);
+        connect(edDialog->cancelButton, &QPushButton::clicked, this,
+                &MainBudget::closeEditedDebtDialog);
+    }
+
+    QTableWidget* expensesTable = selectedBudgetFrame->expensesTable_2;
+    if (aimedAt(expensesTable, "expenses")) {
+        replaceDialog(eeDialog, this);
+        const int code = budgetRowCode(expensesTable);
+        if (const std::optional<Expense> entry = firstWithCode(eList, code)) {
+            fillCommonFields(eeDialog, eeDialog->dueDateEdit, *entry, entry->getDueDate());
+            eeDialog->priorityLevelComboBox->setCurrentIndex(static_cast<int>(entry->getPriorityLevel()));
+            eeDialog->penaltyLineEdit->setText(roundTripText(entry->getPenalty()));
+            showModal(eeDialog);
+            IDCode = entry->getIDCode();
+        }
+        connect(eeDialog->okButton, &QPushButton::clicked, this,
+                &MainBudget::insertEditedExpensesDialogValues);
+        connect(eeDialog->cancelButton, &QPushButton::clicked, this,
+                &MainBudget::closeEditedExpensesDialog);
+    }
+}
+
+// After an edit, a money move or a paste the entry belongs on its date's
+// month page: a month without a tab gets one, and the entries are re-tagged
+// before the page is refilled.
+void MainBudget::refreshBudgetPage(TotalsKind kind, bool monthChanged, QDate date, bool allTables)
+{
+    bool tabInserted = false;
+    if (monthChanged) {
+        if (date.isValid() && !tabTitleExists(date)) {
+            insertBudgetTab(date);
+            tabInserted = true;
+        }
+        reassignTabIndexes();
+    }
+
+    if (tabInserted || allTables) {
+        populateIncomeTable(iList);
+        populateDebtTable(dList);
+        populateExpensesTable(eList);
+        refreshMonthlyTotals(tabInserted ? AllTotals : kind);
+        return;
+    }
+    switch (kind) {
+    case IncomeTotals: populateIncomeTable(iList); break;
+    case DebtTotals: populateDebtTable(dList); break;
+    case ExpenseTotals: populateExpensesTable(eList); break;
+    case AllTotals: break;
+    }
+    refreshMonthlyTotals(kind);
+}
+
+void MainBudget::insertEditedIncomeDialogValues()
+{
+    EditedIncomeDialog* dialog = eiDialog;
+    if (!dialog)
+        return;
+
+    const std::optional<Income> original = firstWithCode(iList, IDCode);
+    if (!original) {
+        // Nothing carries the code any more: nothing to change.
+        closeDialog(dialog);
+        refreshBudgetPage(IncomeTotals, false, QDate());
+        return;
+    }
+    const Date originalDate = original->getReceivedDate();
+    const EditedFields fields = readCommonFields(dialog, dialog->dateEdit, *original);
+
+    const Date date = fields.dateKept ? originalDate : modelDate(fields.calendar);
+    const Nature nature =
+        editedChoice(dialog->natureComboBox, original->getNature(), original->getNature(),
+                     natureFromText);
+    const float tax =
+        editedRate(dialog->taxLineEdt->text(), original->getTax(), original->getTax());
+    const int tabIndex = mainBudgetTab.currentIndex();
+
+    if (editedWhole(fields.amount, *original))
+        editLIncome(fields.name, editedLAmount(fields.amount, *original), false, 0.0f, date,
+                    nature, tax, fields.additionalInfo, tabIndex, iList, IDCode);
+    else
+        editIncome(fields.name, editedAmount(fields.amount, *original), false, 0.0f, date,
+                   nature, tax, fields.additionalInfo, tabIndex, iList, IDCode);
+
+    closeDialog(dialog);
+    refreshBudgetPage(IncomeTotals, !sameMonth(originalDate, date), fields.calendar);
+    pickCode(selectedBudgetFrame->incomeTable_2, IDCode);
+}
+
+void MainBudget::closeEditedIncomeDialog()
+{
+    closeDialog(eiDialog);
+}
+
+void MainBudget::insertEditedDebtDialogValues()
+{
+    EditedDebtDialog* dialog = edDialog;
+    if (!dialog)
+        return;
+
+    const std::optional<Debt> original = firstWithCode(dList, IDCode);
+    if (!original) {
+        closeDialog(dialog);
+        refreshBudgetPage(DebtTotals, false, QDate());
+        return;
+    }
+    const Date originalDate = original->getDueDate();
+    const EditedFields fields = readCommonFields(dialog, dialog->dueDateEdit, *original);
+
+    const Date date = fields.dateKept ? originalDate : modelDate(fields.calendar);
+    const PriorityLevel pLevel =
+        editedChoice(dialog->priorityLevelComboBox, original->getPriorityLevel(),
+                     original->getPriorityLevel(), priorityFromText);
+    const float APR =
+        editedRate(dialog->APRLineEdit->text(), original->getAPR(), original->getAPR());
+    int numberOfMonths = parseCount(dialog->numberOfMonthsLineEdit->text());
+    if (numberOfMonths < 1)
+        numberOfMonths = 12;
+    const int tabIndex = mainBudgetTab.currentIndex();
+
+    if (editedWhole(fields.amount, *original))
+        editLDebt(fields.name, editedLAmount(fields.amount, *original), true, APR, pLevel, date,
+                  fields.additionalInfo, numberOfMonths, tabIndex, dList, IDCode);
+    else
+        editDebt(fields.name, editedAmount(fields.amount, *original), true, APR, pLevel, date,
+                 fields.additionalInfo, numberOfMonths, tabIndex, dList, IDCode);
+
+    closeDialog(dialog);
+    refreshBudgetPage(DebtTotals, !sameMonth(originalDate, date), fields.calendar);
+    pickCode(selectedBudgetFrame->debtTable_2, IDCode);
+}
+
+void MainBudget::closeEditedDebtDialog()
+{
+    closeDialog(edDialog);
+}
+
+void MainBudget::insertEditedExpensesDialogValues()
+{
+    EditedExpensesDialog* dialog = eeDialog;
+    if (!dialog)
+        return;
+
+    const std::optional<Expense> original = firstWithCode(eList, IDCode);
+    if (!original) {
+        closeDialog(dialog);
+        refreshBudgetPage(ExpenseTotals, false, QDate());
+        return;
+    }
+    const Date originalDate = original->getDueDate();
+    const EditedFields fields = readCommonFields(dialog, dialog->dueDateEdit, *original);
+
+    const Date date = fields.dateKept ? originalDate : modelDate(fields.calendar);
+    const PriorityLevel pLevel =
+        editedChoice(dialog->priorityLevelComboBox, original->getPriorityLevel(),
+                     original->getPriorityLevel(), priorityFromText);
+    const QString penaltyText = dialog->penaltyLineEdit->text();
+    const double penalty = penaltyText == roundTripText(original->getPenalty())
+                               ? original->getPenalty()
+                               : parseDecimal(penaltyText);
+    const int tabIndex = mainBudgetTab.currentIndex();
+
+    if (editedWhole(fields.amount, *original))
+        editLExpense(fields.name, editedLAmount(fields.amount, *original), pLevel, penalty, date,
+                     fields.additionalInfo, tabIndex, eList, IDCode);
+    else
+        editExpense(fields.name, editedAmount(fields.amount, *original), pLevel, penalty, date,
+                    fields.additionalInfo, tabIndex, eList, IDCode);
+
+    closeDialog(dialog);
+    refreshBudgetPage(ExpenseTotals, !sameMonth(originalDate, date), fields.calendar);
+    pickCode(selectedBudgetFrame->expensesTable_2, IDCode);
+}
+
+void MainBudget::closeEditedExpensesDialog()
+{
+    closeDialog(eeDialog);
+}

@@ -1,0 +1,104 @@
+// MainBudget: the undo bodies and the edit dialog of inventory items.
+#include "main_budget.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "dialog_protocol.h"
+#include "entry_access.h"
+#include "entry_fields.h"
+#include "inventory_dock.h"
+#include "item_dialog.h"
+#include "text_conversion.h"
+
+// The inventory page: the undo and redo bodies of its commands and editing
+// an item. itList is the GUI thread's alone.
+
+// ---- Undo and redo bodies ----
+// Each finds its entry by the copy's identity; see commands.h.
+
+void MainBudget::reAddItem(Items* e)
+{
+    addItem(e->getName(), e->getPrice(), e->getNumber(), e->getItemID(), itList);
+    identifyAt(itList, lastCode(itList), *e);
+    closeDialog(itDialog);
+    populateInventoryTable(itList);
+    IDForItemOnStack = static_cast<int>(itList.size());
+}
+
+void MainBudget::undoAddItem(Items* e)
+{
+    takeOut(itList, *e, deleteItem);
+    populateInventoryTable(itList);
+    IDForItemOnStack = static_cast<int>(itList.size());
+}
+
+void MainBudget::reDeleteItem(Items* e)
+{
+    takeOut(itList, *e, deleteItem);
+    populateInventoryTable(itList);
+}
+
+void MainBudget::undoDeleteItem(Items* e)
+{
+    const int code = insertionCode(itList, e->getIDCode());
+    addItemAgain(e->getName(), e->getPrice(), e->getNumber(), e->getItemID(), code, itList);
+    identifyAt(itList, code, *e);
+    populateInventoryTable(itList);
+    IDForItemOnStack = static_cast<int>(itList.size());
+}
+
+// ---- Editing ----
+
+void MainBudget::editSelectedInventoryItem()
+{
+    QTableWidget* table = id->inventoryTable;
+    if (!aimedAt(table, "items"))
+        return;
+    const std::optional<Items> item = entryAtRow(itList, table->currentRow());
+    if (!item)
+        return;
+
+    ItemDialog* dialog = replaceDialog(eitDialog, this);
+    fillText(dialog->nameLineEdit, item->getName());
+    fillText(dialog->IDCodeLineEdit, item->getItemID());
+    dialog->amountLineEdit->setText(QString::number(item->getNumber()));
+    dialog->priceLineEdit->setText(roundTripText(item->getPrice()));
+    showModal(dialog);
+    IDCode = item->getIDCode();
+    connect(dialog->okButton, &QPushButton::clicked, this,
+            &MainBudget::insertEditedItemDialogValues);
+    connect(dialog->cancelButton, &QPushButton::clicked, this,
+            &MainBudget::closeEditedItemDialog);
+}
+
+void MainBudget::insertEditedItemDialogValues()
+{
+    ItemDialog* dialog = eitDialog;
+    if (!dialog)
+        return;
+
+    if (const std::optional<Items> stored = firstWithCode(itList, IDCode)) {
+        const QString priceText = dialog->priceLineEdit->text();
+        const double price = priceText == roundTripText(stored->getPrice())
+                                 ? stored->getPrice()
+                                 : parseDecimal(priceText);
+        editItem(editedText(dialog->nameLineEdit->text(), stored->getName(), stored->getName()),
+                 price, parseCount(dialog->amountLineEdit->text()),
+                 editedText(dialog->IDCodeLineEdit->text(), stored->getItemID(),
+                            stored->getItemID()),
+                 itList, IDCode);
+    }
+
+    // The item keeps its row, and the row stays picked.
+    const int row = pickedRow(id->inventoryTable);
+    closeDialog(dialog);
+    populateInventoryTable(itList);
+    pickRow(id->inventoryTable, row);
+}
+
+void MainBudget::closeEditedItemDialog()
+{
+    closeDialog(eitDialog);
+}

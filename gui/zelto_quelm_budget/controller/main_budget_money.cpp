@@ -1,0 +1,126 @@
+// MainBudget: Save Money and Get Money, between the budget and the savings.
+#include "main_budget.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMutexLocker>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "budget_dock.h"
+#include "dialog_protocol.h"
+#include "entry_access.h"
+#include "entry_fields.h"
+#include "get_money_dialog.h"
+#include "save_money_dialog.h"
+#include "savings_dock.h"
+#include "text_conversion.h"
+#include "zelto_calenderwidget.h"
+
+// The two money moves between the budget and the savings: Save Money puts an
+// amount into an account and records it as an expense, Get Money takes it
+// out of the selected account and records it as an income. Both are dated by
+// the Budget calendar's selected day and filed under that day's month. They
+// change the lists outside the undo stack: the account keeps its identity,
+// the recorded entry gets a new one.
+
+// ---- Save Money ----
+
+void MainBudget::saveMoneyClick()
+{
+    SaveMoneyDialog* dialog = replaceDialog(smDialog, this);
+    // Item i stands for position i of the list, whatever the names.
+    for (const Savings& savings : lockedCopy(sList, listLock)) {
+        copyBounded(cSelectedSaving, savings.getName());
+        dialog->selectSavingsComboBox->addItem(fromLatin1Text(cSelectedSaving));
+    }
+    showModal(dialog);
+    connect(dialog->okButton, &QPushButton::clicked, this, &MainBudget::insertSaveMoneyValues);
+    connect(dialog->cancelButton, &QPushButton::clicked, this, &MainBudget::closeSaveMoneyDialog);
+}
+
+void MainBudget::insertSaveMoneyValues()
+{
+    SaveMoneyDialog* dialog = smDialog;
+    if (!dialog)
+        return;
+    const int index = dialog->selectSavingsComboBox->currentIndex();
+    const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
+    const QDate day = bd->calendar->selectedDate();
+
+    bool moved = false;
+    {
+        QMutexLocker locker(&listLock);
+        if (const std::optional<Savings> account = entryAtRow(sList, index)) {
+            const std::string additionalInfo =
+                account->getNature() == STOCK ? "Stock/Share Buy" : "Rudimentary Saving";
+            const int tabIndex = mainBudgetTab.currentIndex();
+            if (amount.whole)
+                saveLMoney(eList, sList, account->getIDCode(), amount.lAmount, LOW, modelDate(day),
+                           additionalInfo, tabIndex);
+            else
+                saveMoney(eList, sList, account->getIDCode(), amount.amount, LOW, modelDate(day),
+                          additionalInfo, tabIndex);
+            moved = true;
+        }
+    }
+    closeDialog(dialog);
+    if (!moved)
+        return;   // no account to move into
+    identifyNewEntries();
+    refreshBudgetPage(ExpenseTotals, true, day);
+    refreshSavingsPage();
+}
+
+void MainBudget::closeSaveMoneyDialog()
+{
+    closeDialog(smDialog);
+}
+
+// ---- Get Money ----
+
+void MainBudget::getMoneyClick()
+{
+    GetMoneyDialog* dialog = replaceDialog(gmDialog, this);
+    showModal(dialog);
+    connect(dialog->okButton, &QPushButton::clicked, this, &MainBudget::insertGetMoneyValues);
+    connect(dialog->cancelButton, &QPushButton::clicked, this, &MainBudget::closeGetMoneyDialog);
+}
+
+void MainBudget::insertGetMoneyValues()
+{
+    GetMoneyDialog* dialog = gmDialog;
+    if (!dialog)
+        return;
+    // The account is the Savings table's picked row, if that table was
+    // clicked last.
+    QTableWidget* table = sd->savingsTable;
+    std::optional<Savings> account;
+    if (aimedAt(table, "savings"))
+        account = lockedEntryAtRow(sList, table->currentRow(), listLock);
+    if (!account) {
+        closeDialog(dialog);
+        return;
+    }
+    const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
+    const QDate day = bd->calendar->selectedDate();
+
+    {
+        // The interest worker keeps an entry's place and code, so the code
+        // read above still names the same account.
+        QMutexLocker locker(&listLock);
+        if (amount.whole)
+            getLMoney(sList, iList, account->getIDCode(), amount.lAmount, modelDate(day));
+        else
+            getMoney(sList, iList, account->getIDCode(), amount.amount, modelDate(day));
+    }
+    identifyNewEntries();
+    closeDialog(dialog);
+    refreshBudgetPage(IncomeTotals, true, day);
+    refreshSavingsPage();
+}
+
+void MainBudget::closeGetMoneyDialog()
+{
+    closeDialog(gmDialog);
+}

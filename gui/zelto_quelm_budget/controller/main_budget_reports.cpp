@@ -1,0 +1,160 @@
+// MainBudget: the income statement, its printing and print preview.
+#include "main_budget.h"
+
+#include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include "budget_dock.h"
+#include "dialog_protocol.h"
+#include "entry_fields.h"
+#include "income_statement_dialog.h"
+#include "text_conversion.h"
+#include "user_prompter.h"
+#include "zelto_calenderwidget.h"
+
+namespace {
+
+const char* const creditIndent = "\t\t\t\t\t\t";
+
+// One line per entry of the shown month: indent, name, three tabs, amount.
+template <typename Entry, typename AmountText>
+void appendEntryLines(std::string& text, const std::vector<Entry>& entries, int tabIndex,
+                      const char* indent, AmountText amountText)
+{
+    for (const Entry& entry : entries) {
+        if (entry.getTabIndex() != tabIndex)
+            continue;
+        text += indent;
+        text += entry.getName();
+        text += "\t\t\t";
+        text += amountText(entry);
+        text += '\n';
+    }
+}
+
+// A credit block: its heading, one line per entry, then its total.
+template <typename Entry, typename AmountText>
+void appendCreditBlock(std::string& text, const char* heading, const std::vector<Entry>& entries, int tabIndex,
+                       AmountText amountText, const char* totalLabel, const char* total)
+{
+    text += creditIndent;
+    text += heading;
+    text += '\n';
+    appendEntryLines(text, entries, tabIndex, creditIndent, amountText);
+    text += '\n';
+    text += creditIndent;
+    text += totalLabel;
+    text += "\t\t\t";
+    text += total;
+    text += "\n\n";
+}
+
+// Paper is read at arm's length: the statement prints in points, whatever
+// the screen's font is sized in (pixels would shrink to specks at a
+// printer's resolution).
+constexpr qreal statementPointSize = 10.0;
+// Tab stops about 20 pt apart (26 pixels at the layout's 96 dots per inch,
+// scaled to the printer) keep the deepest credit line, nine tabs, a label
+// and an amount, well inside an A4 or Letter page.
+constexpr qreal statementTabStop = 26.0;
+
+// Each print and each preview page comes from a document of its own, gone
+// once it has been printed.
+void printStatement(const std::string& statement, QPrinter* printer)
+{
+    QTextDocument document;
+    QFont font = QApplication::font();
+    font.setPointSizeF(statementPointSize);
+    document.setDefaultFont(font);
+    QTextOption option = document.defaultTextOption();
+    option.setTabStopDistance(statementTabStop);
+    document.setDefaultTextOption(option);
+    document.setPlainText(fromLatin1Text(statement));
+    document.print(printer);
+}
+
+} // namespace
+
+std::string MainBudget::getIncomeStatement()
+{
+    const int tabIndex = mainBudgetTab.currentIndex();
+
+    std::string text = "INCOME STATEMENT \n\n For the month ended: ";
+    text += getCharDateForIncome(modelDate(bd->calendar->selectedDate()));
+    text += "\n\nDebit\t\t\t\t\t\tCredit";
+
+    const auto netAmount = [this](const auto& entry) { return netAmountChars(entry); };
+    text += "\nREVENUE\n";
+    appendEntryLines(text, iList, tabIndex, "", netAmount);
+    text += "\nTotal Income\t\t\t";
+    text += cMonthlyIncome;
+    text += "\n\n";
+
+    appendCreditBlock(text, "DEBTS", dList, tabIndex, netAmount, "Total Debt", cMonthlyDebt);
+    appendCreditBlock(text, "EXPENSES", eList, tabIndex, netAmount, "Total Expenses", cMonthlyExpenses);
+
+    text += "\n\nNet Income\t\t\t";
+    text += cCurrentBalance;
+    return text;
+}
+
+void MainBudget::showIncomeStatement()
+{
+    const std::string statement = getIncomeStatement();
+
+    // A top-level window of its own; the one shown before goes.
+    IncomeStatementDialog* dialog = replaceDialog(isDialog, nullptr);
+    dialog->textBrowser->setPlainText(fromLatin1Text(statement));
+    showModal(dialog);
+    connect(dialog->closeButton, &QPushButton::clicked, this, &MainBudget::closeIncomeStatement);
+
+    // Released once it closes, whichever way it is closed.
+    connect(dialog, &QDialog::finished, this, [this, dialog] {
+        if (isDialog == dialog)
+            isDialog = nullptr;
+        dialog->deleteLater();
+    });
+}
+
+void MainBudget::closeIncomeStatement()
+{
+    // Hiding it finishes it, and the finished handler releases it.
+    closeDialog(isDialog);
+}
+
+void MainBudget::filePrint()
+{
+    if (!workSpaceActive)
+        return;
+
+    QPrinter printer(QPrinter::HighResolution);
+    const std::string statement = getIncomeStatement();
+
+    PrintRequest request;
+    request.printer = &printer;
+    request.parent = this;
+    request.title = tr("Print Document");
+    if (UserPrompter::choosePrinter(request))
+        printStatement(statement, &printer);
+}
+
+void MainBudget::filePrintPreview()
+{
+    if (!workSpaceActive)
+        return;
+
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &MainBudget::printPreview);
+    preview.exec();
+}
+
+void MainBudget::printPreview(QPrinter* printer)
+{
+    printStatement(getIncomeStatement(), printer);
+}

@@ -1,0 +1,138 @@
+// MainBudget: the undo bodies and the edit dialog of savings entries.
+#include "main_budget.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMutexLocker>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
+
+#include "dialog_protocol.h"
+#include "edited_savings_dialog.h"
+#include "entry_access.h"
+#include "entry_fields.h"
+#include "savings_dialog.h"
+#include "savings_dock.h"
+#include "text_conversion.h"
+
+// The savings page: the undo and redo bodies of its commands and editing an
+// account. sList is shared with the interest worker: every step on it holds
+// listLock, and no widget is written while it is held.
+
+// ---- Undo and redo bodies ----
+// Each finds its entry by the copy's identity; see commands.h.
+
+void MainBudget::reAddSavings(Savings* e)
+{
+    {
+        QMutexLocker locker(&listLock);
+        inStoredForm(*e, addLSavings, addSavings, e->getAPR(), e->getNature(), e->getDate(),
+                     e->getDescription(), sList);
+        identifyAt(sList, lastCode(sList), *e);
+    }
+    closeDialog(svDialog);
+    IDForSavingsOnStack = static_cast<int>(refreshSavingsPage());
+}
+
+void MainBudget::undoAddSavings(Savings* e)
+{
+    {
+        QMutexLocker locker(&listLock);
+        takeOut(sList, *e, deleteSavings);
+    }
+    IDForSavingsOnStack = static_cast<int>(refreshSavingsPage());
+}
+
+void MainBudget::reDeleteSavings(Savings* e)
+{
+    {
+        QMutexLocker locker(&listLock);
+        takeOut(sList, *e, deleteSavings);
+    }
+    refreshSavingsPage();
+}
+
+void MainBudget::undoDeleteSavings(Savings* e)
+{
+    {
+        QMutexLocker locker(&listLock);
+        const int code = insertionCode(sList, e->getIDCode());
+        inStoredForm(*e, addLSavingsAgain, addSavingsAgain, e->getAPR(), e->getNature(),
+                     e->getDate(), e->getDescription(), code, sList);
+        identifyAt(sList, code, *e);
+    }
+    refreshSavingsPage();
+}
+
+// ---- Editing ----
+
+void MainBudget::editSelectedSavings()
+{
+    QTableWidget* table = sd->savingsTable;
+    if (!aimedAt(table, "savings"))
+        return;
+    const std::optional<Savings> entry = lockedEntryAtRow(sList, table->currentRow(), listLock);
+    if (!entry)
+        return;
+
+    EditedSavingsDialog* dialog = replaceDialog(esvDialog, this);
+    fillText(dialog->nameLineEdit, entry->getName());
+    dialog->natureComboBox->setCurrentIndex(static_cast<int>(entry->getNature()));
+    dialog->amountLineEdit->setText(amountFieldText(*entry));
+    dialog->APRLineEdit->setText(roundTripText(entry->getAPR()));
+    fillDate(dialog->dueDateEdit, entry->getDate());
+    dialog->descriptionTextEdit->setPlainText(fromLatin1Text(entry->getDescription()));
+    savingsAsFilled = entry;
+    showModal(dialog);
+    IDCode = entry->getIDCode();
+    connect(dialog->okButton, &QPushButton::clicked, this,
+            &MainBudget::insertEditedSavingsDialogValues);
+    connect(dialog->cancelButton, &QPushButton::clicked, this,
+            &MainBudget::closeEditedSavingsDialog);
+}
+
+void MainBudget::insertEditedSavingsDialogValues()
+{
+    EditedSavingsDialog* dialog = esvDialog;
+    if (!dialog || !savingsAsFilled)
+        return;
+    const Savings& filled = *savingsAsFilled;
+    const QString nameText = dialog->nameLineEdit->text();
+    const QString amountText = dialog->amountLineEdit->text();
+    const QString APRText = dialog->APRLineEdit->text();
+    const QString descriptionText = dialog->descriptionTextEdit->toPlainText();
+    const QDate calendar = dialog->dueDateEdit->date();
+    const bool dateKept = dateLeftAsFilled(dialog->dueDateEdit);
+    const EditedAmount amount = readEditedAmount(amountText, amountFieldText(filled));
+
+    {
+        // The entry as it is now: a field left as filled keeps its value,
+        // interest credited while the dialog was open included.
+        QMutexLocker locker(&listLock);
+        if (const std::optional<Savings> stored = firstWithCode(sList, IDCode)) {
+            const std::string name = editedText(nameText, filled.getName(), stored->getName());
+            const SavingsNature nature = editedChoice(dialog->natureComboBox, filled.getNature(),
+                                                      stored->getNature(), savingsNatureFromText);
+            const float APR = editedRate(APRText, filled.getAPR(), stored->getAPR());
+            const Date date = dateKept ? stored->getDate() : modelDate(calendar);
+            const std::string description =
+                editedPlainText(descriptionText, filled.getDescription(), stored->getDescription());
+            if (editedWhole(amount, *stored))
+                editLSavings(name, editedLAmount(amount, *stored), APR, nature, date, description,
+                             sList, IDCode);
+            else
+                editSavings(name, editedAmount(amount, *stored), APR, nature, date, description,
+                            sList, IDCode);
+        }
+    }
+
+    closeDialog(dialog);
+    refreshSavingsInPlace();
+}
+
+void MainBudget::closeEditedSavingsDialog()
+{
+    closeDialog(esvDialog);
+}

@@ -1,0 +1,167 @@
+// MainBudget: New, Close and Quit, and asking to save first.
+#include "main_budget.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QTextBrowser>
+
+#include "app_clock.h"
+#include "budget_dock.h"
+#include "inventory_dock.h"
+#include "reminders_dock.h"
+#include "savings_dock.h"
+#include "text_conversion.h"
+#include "user_prompter.h"
+
+// The one question every road that ends work on a budget asks, whether or
+// not anything changed. Yes saves at once; a Yes whose save wrote nothing (a
+// cancelled name, a failed write) is a Cancel, so the road stops and nothing
+// is lost.
+MainBudget::SaveAnswer MainBudget::askToSave()
+{
+    PromptRequest request;
+    request.parent = nullptr;
+    request.title = tr("Save file");
+    const QString shownName = fileName.isEmpty() ? QStringLiteral("Untitled.zqf") : fileName;
+    request.text = tr("File %1 has been modified...").arg(shownName);
+    request.informativeText = tr("Do you want to save the changes?");
+    request.textFormat = Qt::PlainText;   // a file name is never markup
+    request.icon = QMessageBox::NoIcon;
+    request.windowIconPath = QStringLiteral("images/zelto_quelm_icon.png");
+    request.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    request.defaultButton = QMessageBox::Yes;
+
+    switch (UserPrompter::ask(request)) {
+    case QMessageBox::Yes:
+        return saveBeforeClosing() ? SaveAnswer::Save : SaveAnswer::Cancel;
+    case QMessageBox::No:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;   // also a box closed with Escape
+    }
+}
+
+bool MainBudget::closeBeforeReplacing()
+{
+    openCanceled = false;
+    if (workSpaceActive)
+        close();
+    if (openCanceled) {
+        openCanceled = false;
+        return false;
+    }
+    return true;
+}
+
+void MainBudget::newFiscalRecord()
+{
+    if (!closeBeforeReplacing())
+        return;
+
+    workSpaceActive = true;
+    bd->setVisible(true);
+    setWindowTitle(tr("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
+}
+
+void MainBudget::close()
+{
+    if (askToSave() == SaveAnswer::Cancel) {
+        openCanceled = true;
+        return;
+    }
+
+    iList.clear();
+    dList.clear();
+    eList.clear();
+    {
+        QMutexLocker locker(&listLock);
+        sList.clear();
+        rList.clear();
+    }
+    itList.clear();
+    btl.clear();
+
+    workSpaceActive = false;
+    savedAlready = false;
+    saveFileName.clear();
+
+    bd->setVisible(false);
+    sd->setVisible(false);
+    id->setVisible(false);
+    rd->setVisible(false);
+
+    setWindowTitle(tr("ZeltoQuelm Budget 1.08"));
+
+    refillTables();
+
+    // Keep only the last tab, the page built with the window; the pages of
+    // the others go with their tabs.
+    const int tabCount = mainBudgetTab.count();
+    for (int removed = 0; removed < tabCount - 1; ++removed) {
+        QWidget* page = mainBudgetTab.widget(0);
+        mainBudgetTab.removeTab(0);
+        if (page != &bf)
+            delete page;
+    }
+
+    const QDate today = AppClock::today();
+    mainBudgetTab.setCurrentIndex(0);
+    if (auto* page = qobject_cast<BudgetFrame*>(mainBudgetTab.widget(0))) {
+        page->setMonth(today.month());
+        page->setYear(today.year());
+    }
+    mainBudgetTab.setTabText(0, getTabBarDate(today));
+
+    showReminderDays({});
+
+    fileName.clear();
+
+    savingsBalance = 0;
+    savingsLBalance = 0;
+    currentBalance = 0;
+    currentLBalance = 0;
+    monthlyIncome = 0;
+    monthlyLIncome = 0;
+    monthlyDebt = 0;
+    monthlyLDebt = 0;
+    monthlyExpenses = 0;
+    monthlyLExpenses = 0;
+
+    bd->currentBalanceLineEdit->setText(fromLatin1Text(getCharAmountForCurrentBalance(0)));
+    bd->totalMonthlyDebtLineEdit->setText(fromLatin1Text(getCharAmountForMonthlyDebt(0)));
+    bd->totalMonthlyExpensesLineEdit->setText(fromLatin1Text(getCharAmountForMonthlyExpenses(0)));
+    bd->totalMonthlyIncomeLineEdit->setText(fromLatin1Text(getCharAmountForMonthlyIncome(0)));
+    sd->currentBalanceLineEdit->setText(fromLatin1Text(getCharAmountForSavingsCurrentBalance(0)));
+    sd->textBrowser->clear();
+    rd->textBrowser->clear();
+
+    // No command of the closed budget may act on the lists of the next one.
+    undoStack.clear();
+}
+
+void MainBudget::quit()
+{
+    if (workSpaceActive && askToSave() == SaveAnswer::Cancel) {
+        openCanceled = true;
+        return;
+    }
+    // Ends the event loop without closing the windows one by one, so the
+    // close handler does not ask again.
+    QCoreApplication::exit(0);
+}
+
+void MainBudget::closeEvent(QCloseEvent* e)
+{
+    if (!workSpaceActive) {
+        e->accept();
+        return;
+    }
+
+    if (askToSave() == SaveAnswer::Cancel) {
+        openCanceled = true;
+        e->ignore();
+        return;
+    }
+    e->accept();
+}

@@ -1,0 +1,279 @@
+// MainBudget: the month tabs, the monthly totals and the balances.
+#include "main_budget.h"
+
+#include <QLineEdit>
+#include <QMutexLocker>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "budget_dock.h"
+#include "merge_sort_budget.h"
+#include "savings_dock.h"
+#include "text_conversion.h"
+
+namespace {
+
+long long monthKey(int month, int year)
+{
+    return static_cast<long long>(year) * 100 + month;
+}
+
+// The exact sum of the month's net amounts, both forms counted; the flag is
+// set when an entry of the month is held as a whole number.
+template <typename List>
+long double monthSum(const List& list, int tabIndex, bool& containsLong)
+{
+    long double sum = 0.0L;
+    for (const auto& entry : list) {
+        if (entry.getTabIndex() != tabIndex)
+            continue;
+        if (entry.getAmountType() == "long")
+            containsLong = true;
+        sum += static_cast<long double>(entry.getNetLAmount()) + entry.getNetAmount();
+    }
+    return sum;
+}
+
+// A total shows in whole-number form, its fraction dropped once, while an
+// entry of it is whole and the total fits that form; otherwise in floating
+// form with its full value, and the flag is cleared here as the
+// whole-number formatter would have.
+bool showsWhole(bool& containsLong, long double total)
+{
+    if (containsLong && fitsWhole32(total))
+        return true;
+    containsLong = false;
+    return false;
+}
+
+} // namespace
+
+void MainBudget::activateCurrentBudgetTab()
+{
+    auto* page = qobject_cast<BudgetFrame*>(mainBudgetTab.currentWidget());
+    selectedBudgetFrame = page;
+    if (!page)
+        return;   // no tab left (the tab widget is being torn down)
+
+    // Unique connections: each exists exactly once however often the page
+    // becomes current.
+    applyPageTableSettings(page->incomeTable_2);
+    connect(page->incomeTable_2, &QTableWidget::itemClicked,
+            this, &MainBudget::setIncomeTableFocus, Qt::UniqueConnection);
+    connect(page->incomeTable_2, &QTableWidget::itemDoubleClicked,
+            this, &MainBudget::editSelectedItem, Qt::UniqueConnection);
+    populateIncomeTable(iList);
+
+    applyPageTableSettings(page->debtTable_2);
+    connect(page->debtTable_2, &QTableWidget::itemClicked,
+            this, &MainBudget::setDebtTableFocus, Qt::UniqueConnection);
+    connect(page->debtTable_2, &QTableWidget::itemDoubleClicked,
+            this, &MainBudget::editSelectedItem, Qt::UniqueConnection);
+    populateDebtTable(dList);
+
+    applyPageTableSettings(page->expensesTable_2);
+    connect(page->expensesTable_2, &QTableWidget::itemClicked,
+            this, &MainBudget::setExpensesTableFocus, Qt::UniqueConnection);
+    connect(page->expensesTable_2, &QTableWidget::itemDoubleClicked,
+            this, &MainBudget::editSelectedItem, Qt::UniqueConnection);
+    connect(page->saveMoneyButton, &QPushButton::clicked,
+            this, &MainBudget::saveMoneyClick, Qt::UniqueConnection);
+    populateExpensesTable(eList);
+
+    refreshMonthlyTotals(AllTotals);
+}
+
+QString MainBudget::getTabBarDate(QDate date)
+{
+    return QString::number(date.month()) + QLatin1Char('/') + QString::number(date.year());
+}
+
+bool MainBudget::tabTitleExists(QDate subjectDate)
+{
+    const QString title = getTabBarDate(subjectDate);
+    for (int i = 0; i < mainBudgetTab.count(); ++i) {
+        if (mainBudgetTab.tabText(i) == title)
+            return true;
+    }
+    return false;
+}
+
+std::string MainBudget::convertQStringToString(QString qString)
+{
+    return toLatin1String(qString);
+}
+
+QString MainBudget::convertStringToQString(std::string actualString)
+{
+    copyBounded(cTabTitle, actualString);
+    return fromLatin1Text(cTabTitle);
+}
+
+char* MainBudget::convertStringToChar(std::string s)
+{
+    copyBounded(convertedChar, s);
+    return convertedChar;
+}
+
+void MainBudget::insertBudgetTab(QDate date)
+{
+    insertBudgetTabs({date});
+}
+
+void MainBudget::insertBudgetTabs(const std::vector<QDate>& dates)
+{
+    {
+        // The pages are relabelled in place; the current-tab handlers run
+        // once for the final tab below instead of at every step.
+        const QSignalBlocker blocker(&mainBudgetTab);
+
+        QSet<QString> titles;
+        for (int i = 0; i < mainBudgetTab.count(); ++i)
+            titles.insert(mainBudgetTab.tabText(i));
+        std::unordered_set<long long> seen;
+        bool inserted = false;
+        for (const QDate& date : dates) {
+            if (!date.isValid() || !seen.insert(monthKey(date.month(), date.year())).second)
+                continue;
+            const QString title = getTabBarDate(date);
+            if (titles.contains(title))
+                continue;
+            titles.insert(title);
+            auto* page = new BudgetFrame(nullptr);
+            mainBudgetTab.insertTab(0, page, title);
+            page->setMonth(date.month());
+            page->setYear(date.year());
+            inserted = true;
+        }
+        if (!inserted)
+            return;
+
+        btl.clear();
+        const int count = mainBudgetTab.count();
+        btl.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            auto* tabPage = static_cast<BudgetFrame*>(mainBudgetTab.widget(i));
+            btl.emplace_back(convertQStringToString(mainBudgetTab.tabText(i)),
+                             tabPage->getMonth(), tabPage->getYear(), i);
+        }
+
+        delete msBudget;
+        msBudget = new MergeSortBudget(btl);
+        msBudget->sort();
+
+        for (int i = 0; i < static_cast<int>(btl.size()); ++i) {
+            const BudgetTabItem& item = msBudget->data[static_cast<std::size_t>(i)];
+            auto* tabPage = static_cast<BudgetFrame*>(mainBudgetTab.widget(i));
+            // Whole titles: a five-digit year must still find its own tab.
+            mainBudgetTab.setTabText(i, fromLatin1Text(item.getTabTitle()));
+            tabPage->setMonth(item.getMonth());
+            tabPage->setYear(item.getYear());
+        }
+
+        mainBudgetTab.setCurrentIndex(count - 1);
+        selectedBudgetFrame = static_cast<BudgetFrame*>(mainBudgetTab.currentWidget());
+    }
+
+    // What a change of the current tab runs: this window's refresh and the
+    // controller's re-connection of the page's add buttons.
+    emit mainBudgetTab.currentChanged(mainBudgetTab.currentIndex());
+}
+
+void MainBudget::reassignTabIndexes()
+{
+    // Every page knows its month, so the entries follow the tabs as they are
+    // now, also before any tab was inserted. One pass over each list keeps
+    // the cost at tabs + entries rather than tabs x entries.
+    std::unordered_map<long long, int> positionOfMonth;
+    for (int position = 0; position < mainBudgetTab.count(); ++position) {
+        auto* page = static_cast<BudgetFrame*>(mainBudgetTab.widget(position));
+        positionOfMonth[monthKey(page->getMonth(), page->getYear())] = position;
+    }
+    const auto retag = [&positionOfMonth](auto& list, auto dateOf) {
+        for (auto& entry : list) {
+            const Date date = dateOf(entry);
+            const auto found = positionOfMonth.find(monthKey(date.getMonth(), date.getYear()));
+            // A month that can have no tab (a document's impossible date)
+            // shows on none, rather than under whatever index it carried.
+            entry.setTabIndex(found != positionOfMonth.end() ? found->second : -1);
+        }
+    };
+    retag(iList, [](const Income& entry) { return entry.getReceivedDate(); });
+    retag(dList, [](const Debt& entry) { return entry.getDueDate(); });
+    retag(eList, [](const Expense& entry) { return entry.getDueDate(); });
+}
+
+void MainBudget::refreshMonthlyTotals(TotalsKind kinds)
+{
+    const int tabIndex = mainBudgetTab.currentIndex();
+
+    if (kinds == IncomeTotals || kinds == AllTotals) {
+        const long double sum = monthSum(iList, tabIndex, containsLongIncome);
+        monthlyIncome = static_cast<double>(sum);
+        monthlyLIncome = truncateToWhole64(sum);
+        const char* text = showsWhole(containsLongIncome, sum) ? getCharAmountForMonthlyLIncome(monthlyLIncome)
+                                                               : getCharAmountForMonthlyIncome(monthlyIncome);
+        bd->totalMonthlyIncomeLineEdit->setText(fromLatin1Text(text));
+    }
+    if (kinds == DebtTotals || kinds == AllTotals) {
+        const long double sum = monthSum(dList, tabIndex, containsLongDebt);
+        monthlyDebt = static_cast<double>(sum);
+        monthlyLDebt = truncateToWhole64(sum);
+        const char* text = showsWhole(containsLongDebt, sum) ? getCharAmountForMonthlyLDebt(monthlyLDebt)
+                                                             : getCharAmountForMonthlyDebt(monthlyDebt);
+        bd->totalMonthlyDebtLineEdit->setText(fromLatin1Text(text));
+    }
+    if (kinds == ExpenseTotals || kinds == AllTotals) {
+        const long double sum = monthSum(eList, tabIndex, containsLongExpense);
+        monthlyExpenses = static_cast<double>(sum);
+        monthlyLExpenses = truncateToWhole64(sum);
+        const char* text = showsWhole(containsLongExpense, sum)
+                               ? getCharAmountForMonthlyLExpenses(monthlyLExpenses)
+                               : getCharAmountForMonthlyExpenses(monthlyExpenses);
+        bd->totalMonthlyExpensesLineEdit->setText(fromLatin1Text(text));
+    }
+
+    setCurrentBalance();
+}
+
+void MainBudget::setCurrentBalance()
+{
+    // The balance follows the totals as shown.
+    const double income = parseDecimal(bd->totalMonthlyIncomeLineEdit->text());
+    const double debt = parseDecimal(bd->totalMonthlyDebtLineEdit->text());
+    const double expenses = parseDecimal(bd->totalMonthlyExpensesLineEdit->text());
+
+    // It takes the amount form of its own value, so it never shows less than
+    // its floating form would: no fraction cut, no figure past 32 bits.
+    currentBalance = income - (debt + expenses);
+    currentLBalance = truncateToWhole64(currentBalance);
+    const char* text = takesWholeForm(currentBalance) ? getCharAmountForCurrentLBalance(currentLBalance)
+                                                       : getCharAmountForCurrentBalance(currentBalance);
+    bd->currentBalanceLineEdit->setText(fromLatin1Text(text));
+}
+
+void MainBudget::refreshSavingsBalance()
+{
+    long double sum = 0.0L;
+    {
+        // The pass holds the lock; the line is written after it is let go.
+        QMutexLocker locker(&listLock);
+        for (const Savings& savings : sList) {
+            if (savings.getAmountType() == "long")
+                containsLongAssSaving = true;
+            sum += static_cast<long double>(savings.getLAmount()) + savings.getAmount();
+        }
+    }
+    savingsBalance = static_cast<double>(sum);
+    savingsLBalance = truncateToWhole64(sum);
+
+    const char* text = showsWhole(containsLongAssSaving, sum)
+                           ? getCharAmountForSavingsCurrentLBalance(savingsLBalance)
+                           : getCharAmountForSavingsCurrentBalance(savingsBalance);
+    sd->currentBalanceLineEdit->setText(fromLatin1Text(text));
+}

@@ -1,0 +1,90 @@
+#include "budget_frame.h"
+
+#include <QResizeEvent>
+
+#include "page_layout.h"
+
+BudgetFrame::BudgetFrame(QWidget* parent)
+    : QFrame(parent)
+{
+    setupUi(this);
+
+    // One narrower and one taller than the form: a page at form size is
+    // laid out with dx = 1.
+    originalWidth = width() - 1;
+    originalHeight = height() + 1;
+
+    // The columns the form leaves alone keep the toolkit's default width.
+    incomeDateColumnWidth = 60;
+    incomeNameColumnWidth = 106;
+    incomeNatureColumnWidth = 70;
+    incomeAmountColumnWidth = incomeTable_2->columnWidth(3);
+    incomeTaxColumnWidth = 52;
+    incomeNetAmountColumnWidth = incomeTable_2->columnWidth(5);
+    incomeIDCodeColumnWidth = 60;
+
+    debtDateColumnWidth = 60;
+    debtNameColumnWidth = 98;
+    debtPriorityLevelColumnWidth = debtTable_2->columnWidth(2);
+    debtAmountColumnWidth = 85;
+    debtAPRColumnWidth = 60;
+    debtNetAmountColumnWidth = 85;
+    debtIDCodeColumnWidth = 60;
+
+    expensesDateColumnWidth = 60;
+    expensesNameColumnWidth = 98;
+    expensesPriorityLevelColumnWidth = expensesTable_2->columnWidth(2);
+    expensesAmountColumnWidth = 85;
+    expensesAPRColumnWidth = 60;
+    expensesNetAmountColumnWidth = 85;
+    expensesIDCodeColumnWidth = 60;
+}
+
+BudgetFrame::~BudgetFrame() = default;
+
+int BudgetFrame::getMonth() const
+{
+    return itsMonth;
+}
+
+int BudgetFrame::getYear() const
+{
+    return itsYear;
+}
+
+void BudgetFrame::setMonth(int month)
+{
+    itsMonth = month;
+}
+
+void BudgetFrame::setYear(int year)
+{
+    itsYear = year;
+}
+
+void BudgetFrame::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+
+    // Only the width matters: the page keeps its vertical layout.
+    const int dx = width() - originalWidth;
+
+    incomeTable_2->setGeometry(5, 30, 581 + dx, 111);
+    debtTable_2->setGeometry(5, 220, 581 + dx, 111);
+    expensesTable_2->setGeometry(5, 410, 581 + dx, 111);
+    saveMoneyButton->setGeometry(510 + dx, 530, 75, 23);
+
+    PageLayout::spreadColumns(incomeTable_2, dx,
+                              {incomeDateColumnWidth, incomeNameColumnWidth, incomeNatureColumnWidth,
+                               incomeAmountColumnWidth, incomeTaxColumnWidth,
+                               incomeNetAmountColumnWidth, incomeIDCodeColumnWidth});
+    PageLayout::spreadColumns(debtTable_2, dx,
+                              {debtDateColumnWidth, debtNameColumnWidth, debtPriorityLevelColumnWidth,
+                               debtAmountColumnWidth, debtAPRColumnWidth, debtNetAmountColumnWidth,
+                               debtIDCodeColumnWidth});
+    PageLayout::spreadColumns(expensesTable_2, dx,
+                              {expensesDateColumnWidth, expensesNameColumnWidth,
+                               expensesPriorityLevelColumnWidth, expensesAmountColumnWidth,
+                               expensesAPRColumnWidth, expensesNetAmountColumnWidth,
+                               expensesIDCodeColumnWidth});
+}

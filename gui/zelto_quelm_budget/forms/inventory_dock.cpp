@@ -1,0 +1,39 @@
+#include "inventory_dock.h"
+
+#include <QResizeEvent>
+
+#include "page_layout.h"
+
+InventoryDock::InventoryDock(QWidget* parent)
+    : QDockWidget(parent)
+{
+    setupUi(this);
+    // Column widths of the form (a .ui cannot carry per-column widths).
+    PageLayout::setColumnWidths(inventoryTable, {120, 218, 120, 120});
+
+    originalWidth = width() - 1;
+    originalHeight = height() + 1;
+
+    // "No. Items" and "Price" are narrower than the form shows them; the
+    // first resize brings them down to their base.
+    inventoryIDCodeColumnWidth = inventoryTable->columnWidth(0);
+    inventoryNameColumnWidth = inventoryTable->columnWidth(1);
+    inventoryNumberOfItemsColumnWidth = 101;
+    inventoryPriceColumnWidth = 101;
+}
+
+InventoryDock::~InventoryDock() = default;
+
+void InventoryDock::resizeEvent(QResizeEvent* event)
+{
+    QDockWidget::resizeEvent(event);
+
+    const int dx = width() - originalWidth;
+    const int dy = height() - originalHeight;
+
+    PageLayout::placeDockControls(*this, dx, dy);
+    inventoryTable->setGeometry(10, 40, 581 + dx, 541 + dy);
+    PageLayout::spreadColumns(inventoryTable, dx,
+                              {inventoryIDCodeColumnWidth, inventoryNameColumnWidth,
+                               inventoryNumberOfItemsColumnWidth, inventoryPriceColumnWidth});
+}

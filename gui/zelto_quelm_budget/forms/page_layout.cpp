@@ -1,0 +1,23 @@
+#include "page_layout.h"
+
+#include <QTableWidget>
+
+namespace PageLayout {
+
+void setColumnWidths(QTableWidget* table, std::initializer_list<int> widths)
+{
+    int column = 0;
+    for (int width : widths)
+        table->setColumnWidth(column++, width);
+}
+
+void spreadColumns(QTableWidget* table, int dx, std::initializer_list<int> baseWidths)
+{
+    // Signed, so a narrowing dock truncates toward zero like a growing one.
+    const int step = dx / static_cast<int>(baseWidths.size());
+    int column = 0;
+    for (int base : baseWidths)
+        table->setColumnWidth(column++, step + base);
+}
+
+}

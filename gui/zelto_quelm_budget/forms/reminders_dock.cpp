@@ -1,0 +1,52 @@
+#include "reminders_dock.h"
+
+#include <QHeaderView>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+#include "page_layout.h"
+
+RemindersDock::RemindersDock(QWidget* parent)
+    : QDockWidget(parent)
+{
+    setupUi(this);
+    // Column widths of the form (a .ui cannot carry per-column widths).
+    PageLayout::setColumnWidths(remindersTable, {150, 428});
+
+    originalWidth = width() - 1;
+    originalHeight = height() + 1;
+
+    // The base widths differ from the form's: the first resize narrows
+    // "Date" and widens "Subject".
+    remindersDateColumnWidth = 60;
+    remindersSubjectColumnWidth = 480;
+}
+
+RemindersDock::~RemindersDock() = default;
+
+void RemindersDock::resizeEvent(QResizeEvent* event)
+{
+    QDockWidget::resizeEvent(event);
+
+    const int dx = width() - originalWidth;
+    const int dy = height() - originalHeight;
+
+    PageLayout::placeDockControls(*this, dx, dy);
+    remindersTable->setGeometry(10, 40, 581 + dx, 311 + dy);
+    messageBox->setGeometry(10, 380 + dy, 571 + dx, 201);
+    textBrowser->setGeometry(35, 40, 501 + dx, 121);
+    PageLayout::spreadColumns(remindersTable, dx,
+                              {remindersDateColumnWidth, remindersSubjectColumnWidth});
+    fitDateColumn();
+}
+
+void RemindersDock::fitDateColumn()
+{
+    const int rule = (width() - originalWidth) / 2 + remindersDateColumnWidth;
+    // The view's measure of its cells, which the table keeps protected.
+    const QAbstractItemView* view = remindersTable;
+    const int widest = std::max(view->sizeHintForColumn(0),
+                                remindersTable->horizontalHeader()->sectionSizeHint(0));
+    remindersTable->setColumnWidth(0, std::max(rule, widest));
+}

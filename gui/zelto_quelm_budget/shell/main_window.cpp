@@ -1,0 +1,90 @@
+// MainWin: creates the main window, adds Undo and Redo, wires the pages' Add and Delete.
+#include "main_window.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "budget_dock.h"
+#include "budget_frame.h"
+#include "inventory_dock.h"
+#include "main_budget.h"
+#include "reminders_dock.h"
+#include "savings_dock.h"
+
+MainWin::MainWin()
+    : QMainWindow(nullptr)
+{
+    mb = new MainBudget(nullptr);
+    mb->show();
+
+    connect(mb->selectedBudgetFrame->addIcomeButtom_2, &QPushButton::clicked,
+            this, &MainWin::addIncomeClick);
+    connect(mb->bd->addButton, &QPushButton::clicked, this, &MainWin::addOnSelectedItem);
+
+    mb->editMenu->addSeparator();
+    QAction* undoAction = mb->undoStack.createUndoAction(this, QString());
+    undoAction->setText(tr("Undo"));
+    mb->editMenu->addAction(undoAction);
+    undoAction->setShortcut(QKeySequence(tr("Ctrl+Z")));
+    QAction* redoAction = mb->undoStack.createRedoAction(this, QString());
+    redoAction->setText(tr("Redo"));
+    mb->editMenu->addAction(redoAction);
+    redoAction->setShortcut(QKeySequence(tr("Ctrl+Y")));
+    mb->editMenu->addSeparator();
+
+    connect(mb->bd->deleteButton, &QPushButton::clicked, this, &MainWin::deleteSelectedItem);
+    connect(mb->selectedBudgetFrame->addExpenseButtom_2, &QPushButton::clicked,
+            this, &MainWin::addExpenseClick);
+    connect(mb->selectedBudgetFrame->addDebtButton_2, &QPushButton::clicked,
+            this, &MainWin::addDebtClick);
+    connect(mb->sd->addButton, &QPushButton::clicked, this, &MainWin::addSavingsClick);
+    connect(mb->sd->deleteButton, &QPushButton::clicked, this, &MainWin::deleteSelectedSavings);
+    connect(mb->id->addButton, &QPushButton::clicked, this, &MainWin::addItemClick);
+    connect(mb->id->deleteButton, &QPushButton::clicked,
+            this, &MainWin::deleteSelectedInventoryItem);
+    connect(mb->rd->addButton, &QPushButton::clicked, this, &MainWin::addReminderClick);
+    connect(mb->rd->deleteButton, &QPushButton::clicked, this, &MainWin::deleteSelectedReminder);
+
+    // Runs after the main window's own handler of the same signal.
+    connect(&mb->mainBudgetTab, &QTabWidget::currentChanged,
+            this, &MainWin::activateCurrentBudgetTabForMainWin);
+}
+
+MainWin::~MainWin()
+{
+    delete mb;
+    mb = nullptr;
+}
+
+void MainWin::addOnSelectedItem()
+{
+    BudgetFrame* page = mb->selectedBudgetFrame;
+    if (!page)
+        return;
+    if (mb->aimedAt(page->incomeTable_2, "income"))
+        addIncomeClick();
+    if (mb->aimedAt(page->debtTable_2, "debt"))
+        addDebtClick();
+    if (mb->aimedAt(page->expensesTable_2, "expenses"))
+        addExpenseClick();
+}
+
+void MainWin::activateCurrentBudgetTabForMainWin()
+{
+    mb->selectedBudgetFrame = qobject_cast<BudgetFrame*>(mb->mainBudgetTab.currentWidget());
+    BudgetFrame* page = mb->selectedBudgetFrame;
+    if (!page)
+        return;
+
+    // Unique connections: exactly one per button, however often the page
+    // becomes current.
+    connect(page->addIcomeButtom_2, &QPushButton::clicked,
+            this, &MainWin::addIncomeClick, Qt::UniqueConnection);
+    connect(page->addDebtButton_2, &QPushButton::clicked,
+            this, &MainWin::addDebtClick, Qt::UniqueConnection);
+    connect(page->addExpenseButtom_2, &QPushButton::clicked,
+            this, &MainWin::addExpenseClick, Qt::UniqueConnection);
+}

@@ -1,0 +1,659 @@
+// The month tabs: the first tab, their order, inserting and the pages they hold.
+#include <QtTest>
+
+#include <QLineEdit>
+#include <QMutexLocker>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTextBrowser>
+
+#include <memory>
+#include <string>
+
+#include "app_clock.h"
+#include "budget_dock.h"
+#include "budget_frame.h"
+#include "main_budget.h"
+#include "main_window.h"
+#include "merge_sort_budget.h"
+#include "reminders_dock.h"
+#include "savings_dock.h"
+
+struct MainBudgetProbe
+{
+    static MainBudget* mb(MainWin& w) { return w.mb; }
+    static ZeltoTabWidget& tabs(MainBudget* m) { return m->mainBudgetTab; }
+    static BudgetFrame* selectedPage(MainBudget* m) { return m->selectedBudgetFrame; }
+    static BudgetFrame* page(MainBudget* m, int i)
+    {
+        return static_cast<BudgetFrame*>(m->mainBudgetTab.widget(i));
+    }
+    static IncomeList& iList(MainBudget* m) { return m->iList; }
+    static DebtList& dList(MainBudget* m) { return m->dList; }
+    static ExpenseList& eList(MainBudget* m) { return m->eList; }
+    static SavingsList& sList(MainBudget* m) { return m->sList; }
+    static ReminderList& rList(MainBudget* m) { return m->rList; }
+    static ListLock& lock(MainBudget* m) { return m->listLock; }
+    static std::vector<BudgetTabItem>& btl(MainBudget* m) { return m->btl; }
+    static MergeSortBudget* sorter(MainBudget* m) { return m->msBudget; }
+    static std::string& tableFocus(MainBudget* m) { return m->tableFocus; }
+
+    static void insertTab(MainBudget* m, QDate d) { m->insertBudgetTab(d); }
+    static void reassign(MainBudget* m) { m->reassignTabIndexes(); }
+    static void refresh(MainBudget* m) { m->refreshMonthlyTotals(MainBudget::AllTotals); }
+    static void refreshSavings(MainBudget* m)
+    {
+        QMutexLocker locker(&m->listLock);
+        m->refreshSavingsBalance();
+    }
+    static void fillTables(MainBudget* m)
+    {
+        m->populateIncomeTable(m->iList);
+        m->populateDebtTable(m->dList);
+        m->populateExpensesTable(m->eList);
+    }
+
+    static QString incomeTotal(MainBudget* m) { return m->bd->totalMonthlyIncomeLineEdit->text(); }
+    static QString debtTotal(MainBudget* m) { return m->bd->totalMonthlyDebtLineEdit->text(); }
+    static QString expenseTotal(MainBudget* m) { return m->bd->totalMonthlyExpensesLineEdit->text(); }
+    static QString balance(MainBudget* m) { return m->bd->currentBalanceLineEdit->text(); }
+    static QString savingsBalance(MainBudget* m) { return m->sd->currentBalanceLineEdit->text(); }
+
+    static SavingsDock* sd(MainBudget* m) { return m->sd; }
+    static RemindersDock* rd(MainBudget* m) { return m->rd; }
+    static void savingsClicked(MainBudget* m) { m->setSavingsTableFocus(); }
+    static bool& longIncome(MainBudget* m) { return m->containsLongIncome; }
+    static bool& longDebt(MainBudget* m) { return m->containsLongDebt; }
+    static bool& longExpense(MainBudget* m) { return m->containsLongExpense; }
+    static bool& longSaving(MainBudget* m) { return m->containsLongAssSaving; }
+
+    static QString tabBarDate(MainBudget* m, QDate d) { return m->getTabBarDate(d); }
+    static std::string toStd(MainBudget* m, const QString& s) { return m->convertQStringToString(s); }
+    static QString toQ(MainBudget* m, const std::string& s) { return m->convertStringToQString(s); }
+    static char* toChar(MainBudget* m, const std::string& s) { return m->convertStringToChar(s); }
+
+    struct Formatted { const char* name; QString got; const char* expected; };
+
+    // Each text is copied as soon as its formatter returns, as callers do.
+    static std::vector<Formatted> formatted(MainBudget* m)
+    {
+        const auto text = [](const char* t) { return QString::fromLatin1(t); };
+        return {
+            {"1500", text(m->getCharAmountForIncome(1500)), "1500"},
+            {"1500.5", text(m->getCharAmountForIncome(1500.5)), "1500.5"},
+            {"6 digits", text(m->getCharAmountForIncome(12.3456789)), "12.3457"},
+            {"0.1", text(m->getCharAmountForIncome(0.1)), "0.1"},
+            {"zero", text(m->getCharAmountForIncome(0)), "0"},
+            {"negative", text(m->getCharAmountForDebt(-20)), "-20"},
+            // Money shows to the cent while it fits 15 characters.
+            {"cents past a million", text(m->getCharAmountForMonthlyIncome(1234567.89)), "1234567.89"},
+            {"no carry", text(m->getCharAmountForMonthlyDebt(999999.5)), "999999.5"},
+            {"widest with cents", text(m->getCharAmountForExpenses(-12345678901.25)), "-12345678901.25"},
+            {"too wide for cents", text(m->getCharAmountForCurrentBalance(1e15 + 0.5)), "1e+15"},
+            {"huge", text(m->getCharAmountForSavingsCurrentBalance(1e308)), "1e+308"},
+            {"small plain", text(m->getCharNetAmountForExpenses(0.0001)), "0.0001"},
+            {"small exponent", text(m->getCharPenaltyForExpenses(0.00001)), "1e-05"},
+            {"tax", text(m->getCharTaxForIncome(12.5f)), "12.5"},
+            {"tax cut to 10", text(m->getCharTaxForIncome(0.000123457f)), "0.00012345"},
+            {"APR cut to 10", text(m->getCharAPRForDebt(-0.000123457f)), "-0.0001234"},
+            {"whole minimum", text(m->getCharAmountForLIncome(-2147483647L - 1)), "-2147483648"},
+            {"months", text(m->getCharNumberOfMonthsForDebt(12)), "12"},
+            {"ID code", text(m->getCharIDCodeForExpenses(307)), "307"},
+            {"long net", text(m->getCharNetAmountForLDebt(2000000)), "2000000"},
+            {"balance", text(m->getCharAmountForCurrentBalance(-12.25)), "-12.25"},
+            {"whole balance", text(m->getCharAmountForCurrentLBalance(1200000)), "1200000"},
+            {"savings", text(m->getCharAmountForSavingsCurrentBalance(0)), "0"},
+            {"savings whole", text(m->getCharAmountForSavingsCurrentLBalance(3000000)), "3000000"},
+            {"longest date", text(m->getCharDateForIncome(Date(2011, 12, 31, 23, 59, 59))), "31/12/2011"},
+            {"short date", text(m->getCharDateForExpenses(Date(2011, 1, 1, 0, 0, 0))), "1/1/2011"},
+            {"date cut to 10", text(m->getCharDateForDebt(Date(20111, 12, 31, 0, 0, 0))), "31/12/2011"},
+            {"nature", text(m->getCharNatureForIncome(DIP)), "DIP"},
+            {"priority", text(m->getCharPriorityLevelForDebt(LOW)), "LOW"},
+            {"priority expenses", text(m->getCharPriorityLevelForExpenses(NONE)), "NONE"},
+            {"long name", text(m->getCharNameForDebt(std::string(150, 'n'))),
+             "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn"},
+            {"nature out of range", (m->getCharNatureForIncome(IOU),
+                                     text(m->getCharNatureForIncome(static_cast<Nature>(9)))), "IOU"},
+            {"priority out of range", (m->getCharPriorityLevelForDebt(MEDIUM),
+                                       text(m->getCharPriorityLevelForExpenses(static_cast<PriorityLevel>(7)))),
+             "MEDIUM"},
+        };
+    }
+
+    static bool buffersShared(MainBudget* m)
+    {
+        char* first = m->getCharAmountForIncome(1);
+        char* second = m->getCharAmountForIncome(2);
+        char* third = m->getCharAmountForLDebt(5);
+        return first == second && second == third && QByteArray(first) == "5";
+    }
+
+    // Which formatter pairs clear which flag.
+    static void showTotals(MainBudget* m, bool whole)
+    {
+        if (whole) {
+            m->getCharAmountForMonthlyLIncome(1);
+            m->getCharAmountForMonthlyLDebt(1);
+            m->getCharAmountForMonthlyLExpenses(1);
+            m->getCharAmountForSavingsCurrentLBalance(1);
+        } else {
+            m->getCharAmountForMonthlyIncome(1);
+            m->getCharAmountForMonthlyDebt(1);
+            m->getCharAmountForMonthlyExpenses(1);
+            m->getCharAmountForSavingsCurrentBalance(1);
+            m->getCharAmountForCurrentBalance(1);
+            m->getCharAmountForCurrentLBalance(1);
+        }
+    }
+    static void remindersClicked(MainBudget* m) { m->setRemindersTableFocus(); }
+};
+
+namespace {
+
+using P = MainBudgetProbe;
+
+Date day(int d, int m, int y)
+{
+    return Date(y, m, d, 0, 0, 0);
+}
+
+void income(MainBudget* m, const std::string& name, double amount, Date date, int tab = 0)
+{
+    addIncome(name, amount, false, 0.0f, date, SALARY, 0.0f, "", tab, P::iList(m));
+}
+
+void lIncome(MainBudget* m, const std::string& name, long amount, Date date, int tab = 0)
+{
+    addLIncome(name, amount, false, 0.0f, date, SALARY, 0.0f, "", tab, P::iList(m));
+}
+
+void expense(MainBudget* m, const std::string& name, double amount, Date date, int tab = 0)
+{
+    addExpense(name, amount, LOW, 0.0, date, "", tab, P::eList(m));
+}
+
+void lExpense(MainBudget* m, const std::string& name, long amount, Date date, int tab = 0)
+{
+    addLExpense(name, amount, LOW, 0.0, date, "", tab, P::eList(m));
+}
+
+QStringList titles(MainBudget* m)
+{
+    QStringList result;
+    for (int i = 0; i < P::tabs(m).count(); ++i)
+        result << P::tabs(m).tabText(i);
+    return result;
+}
+
+QStringList pageMonths(MainBudget* m)
+{
+    QStringList result;
+    for (int i = 0; i < P::tabs(m).count(); ++i)
+        result << QString("%1/%2").arg(P::page(m, i)->getMonth()).arg(P::page(m, i)->getYear());
+    return result;
+}
+
+QStringList column(QTableWidget* table, int col)
+{
+    QStringList result;
+    for (int row = 0; row < table->rowCount(); ++row)
+        result << (table->item(row, col) ? table->item(row, col)->text() : QString("<none>"));
+    return result;
+}
+
+QStringList row(QTableWidget* table, int r)
+{
+    QStringList result;
+    for (int col = 0; col < table->columnCount(); ++col)
+        result << (table->item(r, col) ? table->item(r, col)->text() : QString("<none>"));
+    return result;
+}
+
+} // namespace
+
+class TestTabsMain : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWin> win;
+    MainBudget* mb = nullptr;
+
+    // Makes the tabs 1/2012, 12/2011, 3/2011 (3/2011 is today's first tab).
+    void threeMonths()
+    {
+        P::insertTab(mb, QDate(2011, 12, 1));
+        P::insertTab(mb, QDate(2012, 1, 15));
+    }
+
+    void show(int tab)
+    {
+        P::tabs(mb).setCurrentIndex(tab);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        AppClock::setNow(QDateTime(QDate(2011, 3, 15), QTime(10, 0)));
+    }
+
+    void init()
+    {
+        win = std::make_unique<MainWin>();
+        mb = P::mb(*win);
+    }
+
+    void cleanup()
+    {
+        win.reset();
+        mb = nullptr;
+    }
+
+    // ---- Month tabs ----
+
+    void firstTabIsToday()
+    {
+        QCOMPARE(titles(mb), QStringList{"3/2011"});
+        QCOMPARE(pageMonths(mb), QStringList{"3/2011"});
+        QVERIFY(P::btl(mb).empty());
+    }
+
+    void insertOrdersNewestFirst()
+    {
+        BudgetFrame* firstPage = P::page(mb, 0);
+        threeMonths();
+
+        QCOMPARE(titles(mb), (QStringList{"1/2012", "12/2011", "3/2011"}));
+        QCOMPARE(pageMonths(mb), titles(mb));
+        QCOMPARE(P::tabs(mb).currentIndex(), 2);
+        QCOMPARE(P::selectedPage(mb), P::page(mb, 2));
+        QCOMPARE(P::page(mb, 2), firstPage);   // pages never move
+
+        QCOMPARE(int(P::btl(mb).size()), 3);
+        QVERIFY(P::sorter(mb));
+        QCOMPARE(P::sorter(mb)->getSortedTabIndex(1, 2012), 0);
+        QCOMPARE(P::sorter(mb)->getSortedTabIndex(3, 2011), 2);
+    }
+
+    void insertBeforeAfterAndBetween()
+    {
+        threeMonths();
+
+        P::insertTab(mb, QDate(2010, 1, 31));   // older than every tab
+        QCOMPARE(titles(mb), (QStringList{"1/2012", "12/2011", "3/2011", "1/2010"}));
+        QCOMPARE(P::tabs(mb).currentIndex(), 3);
+        QCOMPARE(P::selectedPage(mb)->getMonth(), 1);
+        QCOMPARE(P::selectedPage(mb)->getYear(), 2010);
+
+        P::insertTab(mb, QDate(2011, 10, 2));   // between, and 10 after 9
+        P::insertTab(mb, QDate(2011, 9, 2));
+        P::insertTab(mb, QDate(2013, 2, 2));    // newest
+        QCOMPARE(titles(mb),
+                 (QStringList{"2/2013", "1/2012", "12/2011", "10/2011", "9/2011", "3/2011", "1/2010"}));
+        QCOMPARE(pageMonths(mb), titles(mb));
+        QCOMPARE(P::tabs(mb).currentIndex(), 6);
+    }
+
+    void insertExistingMonthChangesNothing()
+    {
+        threeMonths();
+        show(0);
+        QSignalSpy changes(&P::tabs(mb), &QTabWidget::currentChanged);
+
+        P::insertTab(mb, QDate(2011, 12, 31));
+
+        QCOMPARE(titles(mb), (QStringList{"1/2012", "12/2011", "3/2011"}));
+        QCOMPARE(P::tabs(mb).currentIndex(), 0);
+        QCOMPARE(changes.count(), 0);
+    }
+
+    void insertRunsTheTabHandlersOnce()
+    {
+        threeMonths();
+        income(mb, "old month", 40.0, day(2, 3, 2011), 2);
+        income(mb, "new month", 7.0, day(2, 1, 2012), 0);
+        show(0);
+        QSignalSpy changes(&P::tabs(mb), &QTabWidget::currentChanged);
+
+        P::insertTab(mb, QDate(2012, 6, 1));
+
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes.at(0).at(0).toInt(), 3);
+        // The handler ran for the final tab: its page and refreshed view.
+        // Entries still carry their old indexes until they are re-tagged.
+        QCOMPARE(P::selectedPage(mb), P::page(mb, 3));
+        QCOMPARE(P::selectedPage(mb)->getMonth(), 3);
+        QCOMPARE(P::incomeTotal(mb), QString("0"));
+
+        P::reassign(mb);
+        P::refresh(mb);
+        P::fillTables(mb);
+        QCOMPARE(column(P::selectedPage(mb)->incomeTable_2, 1), QStringList{"old month"});
+        QCOMPARE(P::incomeTotal(mb), QString("40"));
+    }
+
+    // ---- Re-tagging ----
+
+    void retagBeforeFirstInsertion()
+    {
+        // A stale index from a document: the only tab is position 0.
+        income(mb, "march", 10.0, day(5, 3, 2011), 4);
+        expense(mb, "march", 3.0, day(6, 3, 2011), 2);
+        addDebt("march", 100.0, true, 0.0f, LOW, day(7, 3, 2011), "", 10, 9, P::dList(mb));
+
+        P::reassign(mb);
+
+        QCOMPARE(P::iList(mb)[0].getTabIndex(), 0);
+        QCOMPARE(P::eList(mb)[0].getTabIndex(), 0);
+        QCOMPARE(P::dList(mb)[0].getTabIndex(), 0);
+    }
+
+    void retagAfterInsertion()
+    {
+        income(mb, "march", 1.0, day(5, 3, 2011), 0);
+        addDebt("dec", 100.0, true, 0.0f, LOW, day(7, 12, 2011), "", 10, 0, P::dList(mb));
+        expense(mb, "jan", 3.0, day(6, 1, 2012), 0);
+        income(mb, "jan", 2.0, day(9, 1, 2012), 0);
+        threeMonths();
+
+        P::reassign(mb);
+
+        QCOMPARE(P::iList(mb)[0].getTabIndex(), 2);
+        QCOMPARE(P::dList(mb)[0].getTabIndex(), 1);
+        QCOMPARE(P::eList(mb)[0].getTabIndex(), 0);
+        QCOMPARE(P::iList(mb)[1].getTabIndex(), 0);
+
+        // An older month shifts nobody; a newer one shifts every tab.
+        P::insertTab(mb, QDate(2010, 5, 1));
+        P::reassign(mb);
+        QCOMPARE(P::iList(mb)[0].getTabIndex(), 2);
+        QCOMPARE(P::iList(mb)[1].getTabIndex(), 0);
+        P::insertTab(mb, QDate(2012, 2, 1));
+        P::reassign(mb);
+        QCOMPARE(P::iList(mb)[0].getTabIndex(), 3);
+        QCOMPARE(P::dList(mb)[0].getTabIndex(), 2);
+        QCOMPARE(P::iList(mb)[1].getTabIndex(), 1);
+    }
+
+    // ---- Totals and balance ----
+
+    void floatingTotalIgnoresTheWholeNumberSum()
+    {
+        expense(mb, "a", 10.7, day(1, 3, 2011));
+        expense(mb, "b", 10.7, day(2, 3, 2011));
+        P::refresh(mb);
+        QCOMPARE(P::expenseTotal(mb), QString("21.4"));
+        QCOMPARE(P::balance(mb), QString("-21.4"));
+    }
+
+    // The whole-number total is the exact sum with its fraction dropped
+    // once, wherever the whole-number entry stands.
+    void wholeNumberTotalDropsTheFractionOnce_data()
+    {
+        QTest::addColumn<QStringList>("expenses");   // "L<n>" is whole-number form
+        QTest::addColumn<QString>("total");
+        QTest::newRow("long first") << QStringList{"L2000000", "10.7"} << "2000010";
+        QTest::newRow("long last") << QStringList{"10.7", "L2000000"} << "2000010";
+        QTest::newRow("three fractions") << QStringList{"875", "99.95", "L1000000"} << "1000974";
+        QStringList hundred(100, QStringLiteral("9.99"));
+        QTest::newRow("a hundred of 9.99") << (hundred << "L1000000") << "1000999";
+        QTest::newRow("negative fraction") << QStringList{"L1000000", "-0.5"} << "999999";
+        QTest::newRow("past 32 bits: floating, in full")
+            << QStringList{"L2000000000", "L2000000000", "0.5"} << "4000000000.5";
+    }
+
+    void wholeNumberTotalDropsTheFractionOnce()
+    {
+        QFETCH(QStringList, expenses);
+        for (const QString& a : expenses) {
+            if (a.startsWith('L'))
+                lExpense(mb, "big", a.mid(1).toLong(), day(1, 3, 2011));
+            else
+                expense(mb, "small", a.toDouble(), day(2, 3, 2011));
+        }
+        P::refresh(mb);
+        QTEST(P::expenseTotal(mb), "total");
+    }
+
+    void wholeNumberFormatterClearsTheFlag()
+    {
+        lIncome(mb, "big", 2000000, day(1, 3, 2011));
+        income(mb, "small", 10.7, day(2, 3, 2011));
+        P::refresh(mb);
+        QCOMPARE(P::incomeTotal(mb), QString("2000010"));
+        QCOMPARE(P::balance(mb), QString("2000010"));
+        // The whole-number formatter cleared the flag after use.
+        income(mb, "third", 1.5, day(3, 3, 2011));
+        P::iList(mb).erase(P::iList(mb).begin());
+        P::refresh(mb);
+        QCOMPARE(P::incomeTotal(mb), QString("12.2"));
+    }
+
+    void switchingMonthsResetsTheForm()
+    {
+        P::insertTab(mb, QDate(2011, 4, 1));   // tabs 4/2011, 3/2011
+        lExpense(mb, "car", 1500000, day(1, 4, 2011), 0);
+        expense(mb, "food", 12.5, day(1, 3, 2011), 1);
+
+        show(0);
+        QCOMPARE(P::expenseTotal(mb), QString("1500000"));
+        QCOMPARE(P::balance(mb), QString("-1500000"));
+        show(1);
+        QCOMPARE(P::expenseTotal(mb), QString("12.5"));
+        QCOMPARE(P::balance(mb), QString("-12.5"));
+    }
+
+    void balanceForms_data()
+    {
+        QTest::addColumn<QString>("income");   // "L<n>" is whole-number form
+        QTest::addColumn<QString>("debt");
+        QTest::addColumn<QString>("expenses");
+        QTest::addColumn<QString>("incomeText");
+        QTest::addColumn<QString>("balanceText");
+
+        QTest::newRow("all empty") << "" << "" << "" << "0" << "0";
+        QTest::newRow("whole-number income alone") << "L2000000" << "" << "" << "2000000" << "2000000";
+        QTest::newRow("big debt forces whole numbers") << "500" << "L2000000" << "" << "500" << "-1999500";
+        QTest::newRow("fractions past a million kept")
+            << "600000.25,600000.25" << "" << "" << "1200000.5" << "1200000.5";
+        QTest::newRow("plain floating") << "1000.5" << "200.25" << "100" << "1000.5" << "700.25";
+        QTest::newRow("floating expense above the limit")
+            << "" << "" << "1000000.5" << "0" << "-1000000.5";
+        QTest::newRow("whole total, fractional balance")
+            << "L2000000" << "" << "0.25" << "2000000" << "1999999.75";
+        // Totals and balances past 32 bits show in floating form, in full.
+        QTest::newRow("whole-number incomes past 32 bits")
+            << "L2000000000,L2000000000" << "" << "" << "4000000000" << "4000000000";
+        QTest::newRow("whole-number debts past 32 bits")
+            << "500" << "L2000000000,L2000000000" << "" << "500" << "-3999999500";
+        QTest::newRow("floating income past 32 bits") << "5000000000" << "" << "" << "5000000000" << "5000000000";
+        QTest::newRow("income of 1e308") << "1e308" << "" << "" << "1e+308" << "1e+308";
+    }
+
+    void balanceForms()
+    {
+        QFETCH(QString, income);
+        QFETCH(QString, debt);
+        QFETCH(QString, expenses);
+        QFETCH(QString, incomeText);
+        QFETCH(QString, balanceText);
+
+        const auto amounts = [](const QString& commaList) {
+            return commaList.split(',', Qt::SkipEmptyParts);
+        };
+        for (const QString& a : amounts(income)) {
+            if (a.startsWith('L'))
+                lIncome(mb, "i", a.mid(1).toLong(), day(1, 3, 2011));
+            else
+                ::income(mb, "i", a.toDouble(), day(1, 3, 2011));
+        }
+        for (const QString& a : amounts(debt)) {
+            // One month, no rate: the instalment is the amount.
+            if (a.startsWith('L'))
+                addLDebt("d", a.mid(1).toLong(), true, 0.0f, LOW, day(1, 3, 2011), "", 1, 0, P::dList(mb));
+            else
+                addDebt("d", a.toDouble(), true, 0.0f, LOW, day(1, 3, 2011), "", 1, 0, P::dList(mb));
+        }
+        for (const QString& a : amounts(expenses))
+            expense(mb, "e", a.toDouble(), day(1, 3, 2011));
+
+        P::refresh(mb);
+
+        QCOMPARE(P::incomeTotal(mb), incomeText);
+        QCOMPARE(P::balance(mb), balanceText);
+    }
+
+    void savingsBalanceForm()
+    {
+        const Date today = day(15, 3, 2011);
+        {
+            QMutexLocker locker(&P::lock(mb));
+            addSavings("a", 100.5, 0.0f, BANK, today, "", P::sList(mb));
+            addLSavings("b", 2000000, 0.0f, BANK, today, "", P::sList(mb));
+            addSavings("c", 10.7, 0.0f, BANK, today, "", P::sList(mb));
+        }
+        P::refreshSavings(mb);
+        QCOMPARE(P::savingsBalance(mb), QString("2000111"));   // .2 dropped once
+
+        {
+            QMutexLocker locker(&P::lock(mb));
+            P::sList(mb).erase(P::sList(mb).begin() + 1);
+        }
+        P::refreshSavings(mb);
+        QCOMPARE(P::savingsBalance(mb), QString("111.2"));
+
+        // The whole-number sum goes past 32 bits.
+        {
+            QMutexLocker locker(&P::lock(mb));
+            addLSavings("d", 2000000000, 0.0f, BANK, today, "", P::sList(mb));
+            addLSavings("e", 2000000000, 0.0f, BANK, today, "", P::sList(mb));
+        }
+        P::refreshSavings(mb);
+        QCOMPARE(P::savingsBalance(mb), QString("4000000111.2"));   // floating, in full
+    }
+
+    // ---- Tables ----
+
+    void tablesFollowListOrderAndCurrentMonth()
+    {
+        P::insertTab(mb, QDate(2011, 4, 1));   // tabs 4/2011, 3/2011
+        income(mb, "april", 5.0, day(3, 4, 2011), 0);
+        income(mb, "B", 1234.5678, day(20, 3, 2011), 1);
+        lIncome(mb, "A", 3000000, day(2, 3, 2011), 1);
+        addDebt("loan", 1200.0, true, 12.0f, MEDIUM, day(31, 12, 2011), "", 12, 1, P::dList(mb));
+        expense(mb, "fee", 50.0, day(1, 3, 2011), 1);
+        P::eList(mb).back().setPenalty(2.5);
+        P::eList(mb).back().recalculateValues();
+
+        show(0);
+        show(1);
+        QTableWidget* incomes = P::selectedPage(mb)->incomeTable_2;
+        QCOMPARE(incomes->rowCount(), 2);
+        QCOMPARE(row(incomes, 0), (QStringList{"20/3/2011", "B", "SALARY", "1234.57", "0", "1234.57", "2"}));
+        QCOMPARE(row(incomes, 1), (QStringList{"2/3/2011", "A", "SALARY", "3000000", "0", "3000000", "3"}));
+        QCOMPARE(row(P::selectedPage(mb)->debtTable_2, 0),
+                 (QStringList{"31/12/2011", "loan", "MEDIUM", "1200", "12", "112", "1"}));
+        QCOMPARE(row(P::selectedPage(mb)->expensesTable_2, 0),
+                 (QStringList{"1/3/2011", "fee", "LOW", "50", "2.5", "52.5", "1"}));
+
+        show(0);
+        QCOMPARE(column(P::selectedPage(mb)->incomeTable_2, 1), QStringList{"april"});
+        QCOMPARE(P::selectedPage(mb)->debtTable_2->rowCount(), 0);
+        QCOMPARE(P::selectedPage(mb)->expensesTable_2->rowCount(), 0);
+
+        // Refilling keeps no old rows.
+        P::iList(mb).erase(P::iList(mb).begin());
+        P::fillTables(mb);
+        QCOMPARE(P::selectedPage(mb)->incomeTable_2->rowCount(), 0);
+    }
+
+    void tableSettingsOnEveryShownPage()
+    {
+        P::insertTab(mb, QDate(2011, 4, 1));
+        show(0);
+        for (QTableWidget* table : {P::selectedPage(mb)->incomeTable_2, P::selectedPage(mb)->debtTable_2,
+                                    P::selectedPage(mb)->expensesTable_2}) {
+            QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+            QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
+            QCOMPARE(table->selectionMode(), QAbstractItemView::SingleSelection);
+        }
+        // The page's tables report their clicks.
+        P::selectedPage(mb)->debtTable_2->setRowCount(1);
+        auto* cell = new QTableWidgetItem("x");
+        P::selectedPage(mb)->debtTable_2->setItem(0, 0, cell);
+        emit P::selectedPage(mb)->debtTable_2->itemClicked(cell);
+        QCOMPARE(QString::fromStdString(P::tableFocus(mb)), QString("debt"));
+    }
+
+    // ---- Conversions ----
+
+    void conversions()
+    {
+        QCOMPARE(P::tabBarDate(mb, QDate(2011, 3, 5)), QString("3/2011"));
+        QCOMPARE(P::tabBarDate(mb, QDate(2011, 12, 31)), QString("12/2011"));
+
+        const QString outside = QString("ab") + QChar(0x20AC) + "d";
+        QCOMPARE(P::toStd(mb, outside), std::string("ab"));
+        QCOMPARE(P::toStd(mb, QString::fromUtf8("\xc3\xa9t\xc3\xa9")), std::string("\xe9t\xe9"));
+
+        QCOMPARE(P::toQ(mb, "12/20110"), QString("12/2011"));
+        QCOMPARE(P::toQ(mb, std::string("1/2\0xx", 6)), QString("1/2"));
+        QCOMPARE(P::toQ(mb, "\xe9"), QString::fromUtf8("\xc3\xa9"));
+
+        QCOMPARE(std::string(P::toChar(mb, std::string(1200, 'x'))), std::string(999, 'x'));
+        QCOMPARE(std::string(P::toChar(mb, "short")), std::string("short"));
+    }
+
+    // ---- Formatters ----
+
+    void formatters()
+    {
+        for (const P::Formatted& f : P::formatted(mb))
+            QVERIFY2(f.got == QString::fromLatin1(f.expected),
+                     qPrintable(QString("%1: got \"%2\"").arg(QString::fromLatin1(f.name), f.got)));
+        QVERIFY(P::buffersShared(mb));
+    }
+
+    void onlyWholeNumberTotalFormattersClearFlags()
+    {
+        bool* flags[] = {&P::longIncome(mb), &P::longDebt(mb), &P::longExpense(mb), &P::longSaving(mb)};
+        for (bool* flag : flags)
+            *flag = true;
+        P::showTotals(mb, false);
+        for (bool* flag : flags)
+            QVERIFY(*flag);
+        P::showTotals(mb, true);
+        for (bool* flag : flags)
+            QVERIFY(!*flag);
+    }
+
+    // ---- Focus and the dock text boxes ----
+
+    void savingsAndReminderClicksShowTheirText()
+    {
+        {
+            QMutexLocker locker(&P::lock(mb));
+            addSavings("a", 1.0, 0.0f, BANK, day(15, 3, 2011), "first <b>plain</b>", P::sList(mb));
+            addSavings("b", 2.0, 0.0f, STOCK, day(15, 3, 2011), "second", P::sList(mb));
+            addReminder(Date(2030, 1, 1, 9, 0, 0), "subject", "call the bank", HIGH, P::rList(mb));
+        }
+        QTableWidget* savings = P::sd(mb)->savingsTable;
+        savings->setRowCount(3);   // a row beyond the list does nothing
+        savings->setCurrentCell(0, 0);
+        P::savingsClicked(mb);
+        QCOMPARE(QString::fromStdString(P::tableFocus(mb)), QString("savings"));
+        QCOMPARE(P::sd(mb)->textBrowser->toPlainText(), QString("first <b>plain</b>"));
+        savings->setCurrentCell(2, 0);
+        P::savingsClicked(mb);
+        QCOMPARE(P::sd(mb)->textBrowser->toPlainText(), QString("first <b>plain</b>"));
+
+        QTableWidget* reminders = P::rd(mb)->remindersTable;
+        reminders->setRowCount(1);
+        reminders->setCurrentCell(0, 0);
+        P::remindersClicked(mb);
+        QCOMPARE(QString::fromStdString(P::tableFocus(mb)), QString("reminders"));
+        QCOMPARE(P::rd(mb)->textBrowser->toPlainText(), QString("call the bank"));
+    }
+};
+
+QTEST_MAIN(TestTabsMain)
+#include "test_tabs_main.moc"

@@ -1,0 +1,459 @@
+// The dialogs' forms: fields, combo items, texts and translation contexts.
+#include <QtTest>
+
+#include <QTranslator>
+
+#include <memory>
+
+#include "about_dialog.h"
+#include "budget_dock.h"
+#include "budget_frame.h"
+#include "debt_dialog.h"
+#include "donate_dialog.h"
+#include "edited_debt_dialog.h"
+#include "edited_expenses_dialog.h"
+#include "edited_income_dialog.h"
+#include "edited_savings_dialog.h"
+#include "expenses_dialog.h"
+#include "get_money_dialog.h"
+#include "income_dialog.h"
+#include "income_statement_dialog.h"
+#include "item_dialog.h"
+#include "save_money_dialog.h"
+#include "savings_dialog.h"
+
+namespace {
+
+struct Field {
+    const char* name;
+    const char* className;
+    QRect geometry;
+    QString text; // label or button text; empty for input widgets
+};
+
+// Checks the box's children against the expected list: names, classes,
+// geometry, texts and creation order.
+void checkFields(QWidget* box, const QList<Field>& expected)
+{
+    QList<QWidget*> children;
+    for (QObject* child : box->children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && !w->objectName().startsWith("qt_"))
+            children << w;
+    QCOMPARE(children.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        QWidget* w = children[i];
+        const Field& f = expected[i];
+        QCOMPARE(w->objectName(), QString::fromLatin1(f.name));
+        QCOMPARE(w->metaObject()->className(), f.className);
+        QCOMPARE(w->geometry(), f.geometry);
+        if (auto* label = qobject_cast<QLabel*>(w))
+            QCOMPARE(label->text(), f.text);
+        if (auto* button = qobject_cast<QPushButton*>(w))
+            QCOMPARE(button->text(), f.text);
+    }
+}
+
+QStringList comboItems(const QComboBox* combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+const QList<Field> kIncomeFields = {
+    {"nameLineEdit", "QLineEdit", {70, 20, 301, 20}, {}},
+    {"nameLabel", "QLabel", {20, 23, 46, 13}, "Name:"},
+    {"dateLabel", "QLabel", {20, 70, 46, 13}, "Date:"},
+    {"natureLabel", "QLabel", {220, 70, 46, 13}, "Nature:"},
+    {"amountLabel", "QLabel", {20, 110, 46, 13}, "Amount:"},
+    {"taxLabel", "QLabel", {220, 110, 46, 13}, "Tax(%):"},
+    {"dateEdit", "QDateEdit", {70, 66, 110, 22}, {}},
+    {"natureComboBox", "QComboBox", {270, 66, 69, 22}, {}},
+    {"taxLineEdt", "QLineEdit", {270, 108, 71, 20}, {}},
+    {"amountLineEdit", "QLineEdit", {70, 108, 111, 20}, {}},
+    {"additionalInfoTextEdit", "QTextEdit", {10, 173, 361, 61}, {}},
+    {"additionalInfoLabel", "QLabel", {20, 150, 101, 16}, "Additional Info:"},
+    {"okButton", "QPushButton", {20, 240, 75, 23}, "OK"},
+    {"cancelButton", "QPushButton", {280, 240, 75, 23}, "Cancel"},
+};
+
+const QList<Field> kDebtFields = {
+    {"nameLineEdit", "QLineEdit", {80, 20, 291, 20}, {}},
+    {"nameLabel", "QLabel", {20, 23, 46, 13}, "Name:"},
+    {"dueDateLabel", "QLabel", {20, 70, 61, 16}, "Due Date:"},
+    {"priorityLevelLabel", "QLabel", {210, 68, 71, 20}, "Priority Level:"},
+    {"amountLabel", "QLabel", {20, 110, 46, 13}, "Amount:"},
+    {"APRLabel", "QLabel", {230, 110, 46, 13}, "APR(%):"},
+    {"dueDateEdit", "QDateEdit", {95, 66, 101, 22}, {}},
+    {"priorityLevelComboBox", "QComboBox", {280, 66, 69, 22}, {}},
+    {"APRLineEdit", "QLineEdit", {280, 108, 71, 20}, {}},
+    {"amountLineEdit", "QLineEdit", {95, 108, 111, 20}, {}},
+    {"additionalInfoTextEdit", "QTextEdit", {10, 213, 361, 61}, {}},
+    {"additionalInfoLabel", "QLabel", {20, 190, 101, 16}, "Additional Info:"},
+    {"okButton", "QPushButton", {20, 280, 75, 23}, "OK"},
+    {"cancelButton", "QPushButton", {280, 280, 75, 23}, "Cancel"},
+    {"numberOfMonthsLineEdit", "QLineEdit", {95, 148, 111, 20}, {}},
+    {"numberOfMonthsLabel", "QLabel", {20, 150, 70, 13}, "No. of Months:"},
+};
+
+const QList<Field> kExpensesFields = {
+    {"nameLineEdit", "QLineEdit", {80, 20, 291, 20}, {}},
+    {"nameLabel", "QLabel", {20, 23, 46, 13}, "Name:"},
+    {"dueDateLabel", "QLabel", {20, 70, 61, 16}, "Due Date:"},
+    {"priorityLevelLabel", "QLabel", {210, 68, 71, 20}, "Priority Level:"},
+    {"amountLabel", "QLabel", {20, 110, 46, 13}, "Amount:"},
+    {"penaltyLabel", "QLabel", {230, 110, 46, 13}, "Penalty:"},
+    {"dueDateEdit", "QDateEdit", {79, 66, 101, 22}, {}},
+    {"priorityLevelComboBox", "QComboBox", {280, 66, 69, 22}, {}},
+    {"penaltyLineEdit", "QLineEdit", {280, 108, 71, 20}, {}},
+    {"amountLineEdit", "QLineEdit", {80, 108, 111, 20}, {}},
+    {"additionalInfoTextEdit", "QTextEdit", {10, 173, 361, 61}, {}},
+    {"additionalInfoLabel", "QLabel", {20, 150, 101, 16}, "Additional Info:"},
+    {"okButton", "QPushButton", {20, 240, 75, 23}, "OK"},
+    {"cancelButton", "QPushButton", {280, 240, 75, 23}, "Cancel"},
+};
+
+const QStringList kNatures = {"SALARY", "DIVIDEND", "STOCK_SALE", "IOU", "DIP", "OTHER"};
+const QStringList kPriorities = {"HIGH", "MEDIUM", "LOW", "NONE"};
+
+// Marks every translated text with its context, so a test sees which
+// context each form translates under.
+class ContextMarker : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QString::fromLatin1(context) + QLatin1Char('|') + QString::fromUtf8(source);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+void checkEntryDialog(QDialog* dialog, const char* objectName, QSize size, const char* title,
+                      const char* boxName, const char* boxTitle, const QList<Field>& fields)
+{
+    QCOMPARE(dialog->objectName(), QString::fromLatin1(objectName));
+    QCOMPARE(dialog->size(), size);
+    QCOMPARE(dialog->windowTitle(), QString::fromLatin1(title));
+    QVERIFY(!dialog->windowIcon().isNull());
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!dialog->isModal());
+    auto* box = dialog->findChild<QGroupBox*>(boxName);
+    QVERIFY(box);
+    QCOMPARE(box->parentWidget(), dialog);
+    QCOMPARE(box->title(), QString::fromLatin1(boxTitle));
+    checkFields(box, fields);
+}
+
+// Every dialog that has a field to type into, made anew by its class name.
+std::unique_ptr<QDialog> makeDialog(const QString& className)
+{
+    if (className == "IncomeDialog") return std::make_unique<IncomeDialog>(nullptr);
+    if (className == "EditedIncomeDialog") return std::make_unique<EditedIncomeDialog>(nullptr);
+    if (className == "DebtDialog") return std::make_unique<DebtDialog>(nullptr);
+    if (className == "EditedDebtDialog") return std::make_unique<EditedDebtDialog>(nullptr);
+    if (className == "ExpensesDialog") return std::make_unique<ExpensesDialog>(nullptr);
+    if (className == "EditedExpensesDialog") return std::make_unique<EditedExpensesDialog>(nullptr);
+    if (className == "SavingsDialog") return std::make_unique<SavingsDialog>(nullptr);
+    if (className == "EditedSavingsDialog") return std::make_unique<EditedSavingsDialog>(nullptr);
+    if (className == "ItemDialog") return std::make_unique<ItemDialog>(nullptr);
+    if (className == "SaveMoneyDialog") return std::make_unique<SaveMoneyDialog>(nullptr);
+    return std::make_unique<GetMoneyDialog>(nullptr);
+}
+
+struct NumberField {
+    const char* dialog;
+    const char* field;
+    bool count;   // a whole count rather than a decimal
+};
+
+const QList<NumberField> kNumberFields = {
+    {"IncomeDialog", "amountLineEdit", false}, {"IncomeDialog", "taxLineEdt", false},
+    {"EditedIncomeDialog", "amountLineEdit", false}, {"EditedIncomeDialog", "taxLineEdt", false},
+    {"DebtDialog", "amountLineEdit", false}, {"DebtDialog", "APRLineEdit", false},
+    {"DebtDialog", "numberOfMonthsLineEdit", true},
+    {"EditedDebtDialog", "amountLineEdit", false}, {"EditedDebtDialog", "APRLineEdit", false},
+    {"EditedDebtDialog", "numberOfMonthsLineEdit", true},
+    {"ExpensesDialog", "amountLineEdit", false}, {"ExpensesDialog", "penaltyLineEdit", false},
+    {"EditedExpensesDialog", "amountLineEdit", false}, {"EditedExpensesDialog", "penaltyLineEdit", false},
+    {"SavingsDialog", "amountLineEdit", false}, {"SavingsDialog", "APRLineEdit", false},
+    {"EditedSavingsDialog", "amountLineEdit", false}, {"EditedSavingsDialog", "APRLineEdit", false},
+    {"ItemDialog", "priceLineEdit", false}, {"ItemDialog", "amountLineEdit", true},
+    {"SaveMoneyDialog", "amountLineEdit", false}, {"GetMoneyDialog", "amountLineEdit", false},
+};
+
+} // namespace
+
+class TestWidgetsDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void incomeDialogs();
+    void debtDialogs();
+    void expensesDialogs();
+    void comboItemsFollowEnumerations();
+    void formsTranslateUnderTheirContext();
+    void aboutDialog();
+    void donateDialog();
+    void donateDialogWithoutPicture();
+    void incomeStatementDialog();
+    void numberFieldsTakeOnlyNumbers_data();
+    void numberFieldsTakeOnlyNumbers();
+};
+
+void TestWidgetsDialogs::incomeDialogs()
+{
+    QWidget parent;
+    auto* add = new IncomeDialog(&parent);
+    auto* edit = new EditedIncomeDialog(&parent);
+    QCOMPARE(add->parentWidget(), &parent);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{add, edit})
+        checkEntryDialog(dialog, "incomeDialog", QSize(400, 300), "Income Info", "incomeBox", "Income",
+                         kIncomeFields);
+    // The edit form's widgets are members too.
+    QCOMPARE(edit->taxLineEdt->objectName(), QStringLiteral("taxLineEdt"));
+    QCOMPARE(edit->incomeBox->title(), QStringLiteral("Income"));
+    QCOMPARE(add->natureComboBox->currentText(), QStringLiteral("SALARY"));
+    QVERIFY(!add->natureComboBox->isEditable());
+    QVERIFY(!add->dateEdit->calendarPopup());
+}
+
+void TestWidgetsDialogs::debtDialogs()
+{
+    DebtDialog add(nullptr);
+    EditedDebtDialog edit(nullptr);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&add, &edit})
+        checkEntryDialog(dialog, "debtDialog", QSize(407, 352), "Debt Info", "DebtBox", "Debt",
+                         kDebtFields);
+    QCOMPARE(add.priorityLevelComboBox->currentText(), QStringLiteral("HIGH"));
+    // Focus follows creation: the months field comes after Cancel.
+    QCOMPARE(edit.cancelButton->nextInFocusChain(), edit.numberOfMonthsLineEdit);
+    QCOMPARE(edit.numberOfMonthsLineEdit->nextInFocusChain(), edit.numberOfMonthsLabel);
+}
+
+void TestWidgetsDialogs::expensesDialogs()
+{
+    ExpensesDialog add(nullptr);
+    EditedExpensesDialog edit(nullptr);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&add, &edit})
+        checkEntryDialog(dialog, "expensesDialog", QSize(400, 300), "Expense Info", "ExpensesBox",
+                         "Expenses", kExpensesFields);
+    QCOMPARE(edit.priorityLevelComboBox->currentText(), QStringLiteral("HIGH"));
+
+    // Enlarging the dialog leaves the box where it is.
+    add.resize(600, 500);
+    QCOMPARE(add.ExpensesBox->geometry(), QRect(10, 10, 381, 271));
+}
+
+void TestWidgetsDialogs::comboItemsFollowEnumerations()
+{
+    IncomeDialog income(nullptr);
+    EditedIncomeDialog editedIncome(nullptr);
+    DebtDialog debt(nullptr);
+    ExpensesDialog expenses(nullptr);
+    QCOMPARE(comboItems(income.natureComboBox), kNatures);
+    QCOMPARE(comboItems(editedIncome.natureComboBox), kNatures);
+    QCOMPARE(comboItems(debt.priorityLevelComboBox), kPriorities);
+    QCOMPARE(comboItems(expenses.priorityLevelComboBox), kPriorities);
+
+    income.natureComboBox->setCurrentIndex(3);
+    QCOMPARE(income.natureComboBox->currentText(), QStringLiteral("IOU"));
+    income.natureComboBox->setCurrentIndex(4);
+    QCOMPARE(income.natureComboBox->currentText(), QStringLiteral("DIP"));
+    debt.priorityLevelComboBox->setCurrentIndex(2);
+    QCOMPARE(debt.priorityLevelComboBox->currentText(), QStringLiteral("LOW"));
+}
+
+void TestWidgetsDialogs::formsTranslateUnderTheirContext()
+{
+    ContextMarker marker;
+    QVERIFY(QCoreApplication::installTranslator(&marker));
+
+    EditedIncomeDialog editedIncome(nullptr);
+    IncomeDialog income(nullptr);
+    EditedDebtDialog debt(nullptr);
+    ExpensesDialog expenses(nullptr);
+    AboutDialog about(nullptr);
+    DonateDialog donate(nullptr);
+    BudgetDock dock(nullptr);
+    BudgetFrame page(nullptr);
+    QCoreApplication::removeTranslator(&marker);
+
+    QCOMPARE(editedIncome.windowTitle(), QStringLiteral("incomeDialog|Income Info"));
+    QCOMPARE(editedIncome.taxLabel->text(), QStringLiteral("incomeDialog|Tax(%):"));
+    QCOMPARE(income.okButton->text(), QStringLiteral("incomeDialog|OK"));
+    QCOMPARE(debt.numberOfMonthsLabel->text(), QStringLiteral("debtDialog|No. of Months:"));
+    QCOMPARE(expenses.ExpensesBox->title(), QStringLiteral("expensesDialog|Expenses"));
+    QCOMPARE(about.label_5->text(), QStringLiteral("aboutDialog|ZeltoQuelm Budget is budgeting and fiscal"));
+    QCOMPARE(donate.donateButton->text(), QStringLiteral("donationDialog|Donate"));
+    QCOMPARE(dock.windowTitle(), QStringLiteral("BudgetDock|Budget"));
+    QCOMPARE(page.incomeTable_2->horizontalHeaderItem(4)->text(), QStringLiteral("BudgetFrame|Tax(%)"));
+
+    // Combo items are fixed texts, never translated.
+    QCOMPARE(comboItems(editedIncome.natureComboBox), kNatures);
+    QCOMPARE(comboItems(debt.priorityLevelComboBox), kPriorities);
+}
+
+void TestWidgetsDialogs::aboutDialog()
+{
+    QWidget parent;
+    AboutDialog about(&parent);
+    QCOMPARE(about.objectName(), QStringLiteral("aboutDialog"));
+    QCOMPARE(about.size(), QSize(315, 186));
+    QCOMPARE(about.windowTitle(), QStringLiteral("About"));
+    QVERIFY(!about.windowIcon().isNull());
+    checkFields(&about, {
+        {"okButton", "QPushButton", {110, 140, 61, 23}, "OK"},
+        {"label_16", "QLabel", {30, 88, 254, 15}, ""},
+        {"whyDonate", "QLabel", {30, 13, 254, 29}, "ZeltoQuelm Budget v1.08"},
+        {"label_17", "QLabel", {30, 68, 254, 14}, "recording software."},
+        {"label_5", "QLabel", {30, 48, 254, 14}, "ZeltoQuelm Budget is budgeting and fiscal"},
+        {"label_15", "QLabel", {30, 109, 254, 14}, about.label_15->text()},
+    });
+    QVERIFY(!about.label_15->text().isEmpty());
+    // The largest size at which the title fits its 254 pixels.
+    QCOMPARE(about.whyDonate->font().pointSize(), 14);
+    QVERIFY(about.whyDonate->alignment() & Qt::AlignTop);
+    QVERIFY(about.label_5->alignment() & Qt::AlignTop);
+}
+
+void TestWidgetsDialogs::donateDialog()
+{
+    DonateDialog donate(nullptr);
+    QCOMPARE(donate.objectName(), QStringLiteral("donationDialog"));
+    QCOMPARE(donate.size(), QSize(543, 424));
+    QCOMPARE(donate.windowTitle(), QStringLiteral("Donate? Why?"));
+    QCOMPARE(donate.horizontalLayoutWidget->geometry(), QRect(10, 20, 521, 356));
+    QCOMPARE(donate.horizontalLayout->contentsMargins(), QMargins());
+    QCOMPARE(donate.donateButton->geometry(), QRect(90, 390, 61, 23));
+    QCOMPARE(donate.cancelButton->geometry(), QRect(380, 390, 61, 23));
+    QCOMPARE(donate.cancelButton->text(), QStringLiteral("Cancel"));
+    QCOMPARE(donate.horizontalLayout->itemAt(0)->widget(), donate.donationImage);
+    QCOMPARE(donate.horizontalLayout->itemAt(1)->layout(), donate.verticalLayout);
+    QCOMPARE(donate.whyDonate->text(), QStringLiteral("Donate? Why?"));
+    QCOMPARE(donate.whyDonate->font().pointSize(), 18);
+
+    // The picture stands beside the program in images/.
+    QVERIFY(QFile::exists("images/zelto_quelm_icon_half.png"));
+    QVERIFY(!donate.donationImage->pixmap().isNull());
+
+    const QStringList lines = {
+        "\"Who donates for free software anyway?\" The",
+        "answer is: Millions upon millions of people. Some of",
+        "the greatest innovations in software were",
+        "powered by generous donors. Donating benefits",
+        "both creators and users. Benefits? What benefits?",
+        "1. Donations fund bug fixes,useful additional",
+        "features, new and better software. Donations",
+        "fund the useful ZeltoQuelm Budget software, which",
+        "of course, benefits users.",
+        "2. Users become part of a community that suggests",
+        "additional features that direct the development of",
+        "ZeltoQuelm Budget.Thereby, maximizing benefit to",
+        "the end user.",
+        "3. Need more incentive. Donators will get discounts ",
+        "for the upcoming commercial version called",
+    };
+    const QStringList names = {"whyDonate", "label_5", "label_17", "label_16", "label_15", "label_14",
+                               "label_13", "label_12", "label_11", "label_10", "label_9", "label_8",
+                               "label_4", "label_7", "label_3", "label_2", "label"};
+    QCOMPARE(donate.verticalLayout->count(), names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        auto* label = qobject_cast<QLabel*>(donate.verticalLayout->itemAt(i)->widget());
+        QVERIFY(label);
+        QCOMPARE(label->objectName(), names[i]);
+        if (i >= 1 && i <= lines.size())
+            QCOMPARE(label->text(), lines[i - 1]);
+    }
+    QVERIFY(!donate.label->text().isEmpty());
+}
+
+void TestWidgetsDialogs::donateDialogWithoutPicture()
+{
+    // Run from a folder without images: the dialog still builds, silently.
+    QTemporaryDir empty;
+    const QString home = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(empty.path()));
+    auto donate = std::make_unique<DonateDialog>(nullptr);
+    auto debt = std::make_unique<DebtDialog>(nullptr);
+    QVERIFY(QDir::setCurrent(home));
+    QVERIFY(donate->donationImage->pixmap().isNull());
+    QCOMPARE(donate->donateButton->text(), QStringLiteral("Donate"));
+    QCOMPARE(debt->windowTitle(), QStringLiteral("Debt Info"));
+}
+
+void TestWidgetsDialogs::incomeStatementDialog()
+{
+    IncomeStatementDialog statement(nullptr);
+    QCOMPARE(statement.objectName(), QStringLiteral("incomeStatementDialog"));
+    QCOMPARE(statement.size(), QSize(1025, 639));
+    QCOMPARE(statement.windowTitle(), QStringLiteral("Income Statement"));
+    QVERIFY(!statement.windowIcon().isNull());
+    QVERIFY(statement.isWindow());
+    checkFields(&statement, {
+        {"incomeStatementBox", "QGroupBox", {10, 10, 1001, 591}, {}},
+        {"closeButton", "QPushButton", {910, 610, 75, 23}, "Close"},
+    });
+    QCOMPARE(statement.incomeStatementBox->title(), QStringLiteral("Income Statement"));
+    checkFields(statement.incomeStatementBox, {
+        {"textBrowser", "QTextBrowser", {15, 21, 971, 551}, {}},
+    });
+
+    ContextMarker marker;
+    QVERIFY(QCoreApplication::installTranslator(&marker));
+    IncomeStatementDialog translated(nullptr);
+    QCoreApplication::removeTranslator(&marker);
+    QCOMPARE(translated.windowTitle(), QStringLiteral("incomeStatementDialog|Income Statement"));
+    QCOMPARE(translated.incomeStatementBox->title(), QStringLiteral("incomeStatementDialog|Income Statement"));
+    QCOMPARE(translated.closeButton->text(), QStringLiteral("incomeStatementDialog|Close"));
+}
+
+// Typed key by key: a key the number reading would not read is refused, so
+// what the field shows is what is read.
+void TestWidgetsDialogs::numberFieldsTakeOnlyNumbers_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    // Every number field refuses letters and a decimal comma; the text
+    // fields beside them take anything.
+    for (const NumberField& f : kNumberFields)
+        QTest::addRow("%s %s", f.dialog, f.field) << f.dialog << f.field << "12,5x0" << "1250";
+    QTest::newRow("name") << "IncomeDialog" << "nameLineEdit" << "12,5x0" << "12,5x0";
+    QTest::newRow("item ID") << "ItemDialog" << "IDCodeLineEdit" << "A-1,b" << "A-1,b";
+
+    // A decimal: sign, digits, one point, an exponent after a digit.
+    const QList<QPair<const char*, const char*>> decimals = {
+        {"-1.5e+3", "-1.5e+3"}, {"+.25", "+.25"}, {"1e-05", "1e-05"}, {"1.2.3", "1.23"},
+        {"e5", "5"}, {" 42", "42"}, {"--1", "-1"}, {"1e5e", "1e5"}, {"nan", ""}, {"0x1A", "01"},
+        {"3E9", "3E9"}};
+    for (const auto& d : decimals)
+        QTest::addRow("decimal %s", d.first) << "IncomeDialog" << "amountLineEdit" << d.first << d.second;
+    // A count: sign and digits.
+    const QList<QPair<const char*, const char*>> counts = {
+        {"-3", "-3"}, {"7.9", "79"}, {"12e3", "123"}, {"+6", "+6"}};
+    for (const auto& c : counts)
+        QTest::addRow("count %s", c.first) << "DebtDialog" << "numberOfMonthsLineEdit" << c.first << c.second;
+    // No more than the reading looks at.
+    QTest::newRow("99 characters") << "SaveMoneyDialog" << "amountLineEdit" << QString(120, '7')
+                                   << QString(99, '7');
+}
+
+void TestWidgetsDialogs::numberFieldsTakeOnlyNumbers()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    const std::unique_ptr<QDialog> d = makeDialog(dialog);
+    d->show();
+    auto* line = d->findChild<QLineEdit*>(field);
+    QVERIFY(line);
+    QTest::keyClicks(line, typed);
+    QTEST(line->text(), "shown");
+}
+
+QTEST_MAIN(TestWidgetsDialogs)
+#include "test_widgets_dialogs.moc"

@@ -1,0 +1,381 @@
+// The docks' and the month page's forms and their resize rules.
+#include <QtTest>
+
+#include <QHeaderView>
+#include <QScrollArea>
+
+#include "budget_dock.h"
+#include "budget_frame.h"
+#include "inventory_dock.h"
+#include "reminders_dock.h"
+#include "savings_dock.h"
+
+namespace {
+
+// Names of the widget children of parent, in creation order.
+QStringList childNames(const QObject* parent)
+{
+    QStringList names;
+    for (const QObject* child : parent->children()) {
+        if (child->isWidgetType() && !child->objectName().isEmpty()
+            && !child->objectName().startsWith(QLatin1String("qt_")))
+            names << child->objectName();
+    }
+    return names;
+}
+
+QList<int> columnWidths(const QTableWidget* table)
+{
+    QList<int> widths;
+    for (int column = 0; column < table->columnCount(); ++column)
+        widths << table->columnWidth(column);
+    return widths;
+}
+
+QStringList headers(const QTableWidget* table)
+{
+    QStringList texts;
+    for (int column = 0; column < table->columnCount(); ++column)
+        texts << table->horizontalHeaderItem(column)->text();
+    return texts;
+}
+
+// Children of a visible parent get their resize events at once, the way the
+// docks and pages get them inside the main window.
+template <class W>
+struct Shown {
+    QWidget host;
+    W* widget;
+    Shown()
+    {
+        host.resize(1400, 1000);
+        widget = new W(&host);
+        host.show();
+    }
+};
+
+const QString kLabelStyle = QStringLiteral("font: 18pt \"MS Shell Dlg 2\";");
+
+} // namespace
+
+class TestWidgetsDocks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void budgetDockForm();
+    void otherDockForms();
+    void dockResizeRule_data();
+    void dockResizeRule();
+    void firstResizeLeavesFormColumnWidths();
+    void monthPageForm();
+    void monthPageResizeRule_data();
+    void monthPageResizeRule();
+    void monthPageIgnoresHeightAndKeepsBaseWidths();
+};
+
+void TestWidgetsDocks::budgetDockForm()
+{
+    BudgetDock dock(nullptr);
+    QCOMPARE(dock.objectName(), QStringLiteral("BudgetDock"));
+    QCOMPARE(dock.size(), QSize(825, 620));
+    QCOMPARE(dock.windowTitle(), QStringLiteral("Budget"));
+    QCOMPARE(dock.widget(), dock.dockWidgetContents);
+    QCOMPARE(childNames(dock.dockWidgetContents),
+             (QStringList{"progressBar", "deleteButton", "balanceBox", "scrollArea", "addButton",
+                          "calendar", "editButton", "totalsBox"}));
+    QCOMPARE(childNames(dock.totalsBox),
+             (QStringList{"totalMonthlyIncomeLabel", "totalMonthlyIncomeLineEdit",
+                          "totalMonthlyDebtLabel", "totalMonthlyDebtLineEdit",
+                          "totalMonthlyExpenseLabel", "totalMonthlyExpensesLineEdit"}));
+
+    QCOMPARE(dock.progressBar->value(), 24);
+    QCOMPARE(dock.deleteButton->text(), QStringLiteral("Delete"));
+    QCOMPARE(dock.deleteButton->iconSize(), QSize(30, 18));
+    QCOMPARE(dock.addButton->text(), QStringLiteral("Add"));
+    QCOMPARE(dock.addButton->iconSize(), QSize(32, 22));
+    QCOMPARE(dock.editButton->text(), QStringLiteral("Edit"));
+    QCOMPARE(dock.editButton->iconSize(), QSize(34, 24));
+    QCOMPARE(dock.addButton->geometry(), QRect(650, 50, 75, 23));
+    QCOMPARE(dock.calendar->geometry(), QRect(600, 440, 221, 151));
+    QCOMPARE(dock.calendar->objectName(), QStringLiteral("calendar"));
+    QVERIFY(dock.calendar->reminderDate.empty());
+
+    QCOMPARE(dock.balanceBox->title(), QStringLiteral("Balance"));
+    QCOMPARE(dock.currentBalanceLabel->text(), QStringLiteral("Current Budget Balance:"));
+    QCOMPARE(dock.totalsBox->title(), QStringLiteral("Totals"));
+    QCOMPARE(dock.totalsBox->geometry(), QRect(610, 170, 201, 171));
+    QCOMPARE(dock.totalMonthlyIncomeLabel->text(), QStringLiteral("Total Monthly Income:"));
+    QCOMPARE(dock.totalMonthlyDebtLabel->text(), QStringLiteral("Total Monthly Debt:"));
+    QCOMPARE(dock.totalMonthlyExpenseLabel->text(), QStringLiteral("Total Monthly Expenses:"));
+    QCOMPARE(dock.totalMonthlyExpensesLineEdit->geometry(), QRect(20, 140, 161, 20));
+    for (QLineEdit* edit : {dock.currentBalanceLineEdit, dock.totalMonthlyIncomeLineEdit,
+                            dock.totalMonthlyDebtLineEdit, dock.totalMonthlyExpensesLineEdit})
+        QVERIFY2(!edit->isEnabled(), qPrintable(edit->objectName()));
+
+    // The month tab widget replaces this empty contents widget later.
+    QCOMPARE(dock.scrollArea->widget(), dock.scrollAreaWidgetContents_2);
+    QVERIFY(dock.scrollArea->widgetResizable());
+    QVERIFY(dock.scrollAreaWidgetContents_2->children().isEmpty());
+}
+
+void TestWidgetsDocks::otherDockForms()
+{
+    SavingsDock savings(nullptr);
+    QCOMPARE(savings.windowTitle(), QStringLiteral("Savings"));
+    QCOMPARE(childNames(savings.dockWidgetContents),
+             (QStringList{"calendar", "pushButton", "balanceBox", "deleteButton", "progressBar",
+                          "editButton", "scrollArea", "addButton"}));
+    QCOMPARE(childNames(savings.scrollAreaWidgetContents),
+             (QStringList{"savingsTable", "savingsLabel", "descriptionBox"}));
+    QCOMPARE(savings.pushButton->text(), QStringLiteral("Get Money"));
+    QCOMPARE(savings.pushButton->geometry(), QRect(650, 170, 75, 23));
+    QVERIFY(savings.pushButton->icon().isNull());
+    QCOMPARE(savings.currentBalanceLabel->text(), QStringLiteral("Current Savings Balance:"));
+    QVERIFY(!savings.currentBalanceLineEdit->isEnabled());
+    QCOMPARE(headers(savings.savingsTable), (QStringList{"Name", "Nature", "APR(%)", "Amount"}));
+    QCOMPARE(columnWidths(savings.savingsTable), (QList<int>{278, 100, 100, 100}));
+    QCOMPARE(savings.savingsLabel->text(), QStringLiteral("   Savings"));
+    QCOMPARE(savings.savingsLabel->styleSheet(), kLabelStyle);
+    QCOMPARE(savings.descriptionBox->title(), QStringLiteral("Description"));
+    QCOMPARE(savings.textBrowser->parentWidget(), savings.descriptionBox);
+    QCOMPARE(savings.textBrowser->geometry(), QRect(40, 40, 491, 131));
+
+    InventoryDock inventory(nullptr);
+    QCOMPARE(inventory.windowTitle(), QStringLiteral("Inventory"));
+    QCOMPARE(childNames(inventory.dockWidgetContents),
+             (QStringList{"deleteButton", "editButton", "scrollArea", "addButton", "calendar",
+                          "progressBar"}));
+    QCOMPARE(childNames(inventory.scrollAreaWidgetContents),
+             (QStringList{"inventoryTable", "inventoryLabel"}));
+    QCOMPARE(headers(inventory.inventoryTable), (QStringList{"IDCode", "Name", "No. Items", "Price"}));
+    QCOMPARE(columnWidths(inventory.inventoryTable), (QList<int>{120, 218, 120, 120}));
+    QCOMPARE(inventory.inventoryTable->geometry(), QRect(10, 40, 581, 541));
+    QCOMPARE(inventory.inventoryLabel->text(), QStringLiteral("   Inventory"));
+    QCOMPARE(inventory.inventoryLabel->styleSheet(), kLabelStyle);
+
+    RemindersDock reminders(nullptr);
+    QCOMPARE(reminders.windowTitle(), QStringLiteral("Reminders"));
+    QCOMPARE(childNames(reminders.dockWidgetContents),
+             (QStringList{"calendar", "scrollArea", "progressBar", "addButton", "deleteButton",
+                          "editButton"}));
+    QCOMPARE(childNames(reminders.scrollAreaWidgetContents),
+             (QStringList{"remindersTable", "messageBox", "remindersLabel"}));
+    QCOMPARE(headers(reminders.remindersTable), (QStringList{"Date", "Subject"}));
+    QCOMPARE(columnWidths(reminders.remindersTable), (QList<int>{150, 428}));
+    QCOMPARE(reminders.messageBox->title(), QStringLiteral("Message"));
+    QCOMPARE(reminders.textBrowser->geometry(), QRect(35, 40, 501, 121));
+    QCOMPARE(reminders.remindersLabel->geometry(), QRect(14, 5, 571, 20));
+    QCOMPARE(reminders.remindersLabel->text(), QStringLiteral("   Reminders"));
+
+    // Buttons, progress bar and calendar stand alike in every dock.
+    for (QDockWidget* dock : std::initializer_list<QDockWidget*>{&savings, &inventory, &reminders}) {
+        auto* contents = dock->widget();
+        QCOMPARE(contents->findChild<QWidget*>("progressBar")->geometry(), QRect(640, 10, 118, 23));
+        QCOMPARE(contents->findChild<QWidget*>("editButton")->geometry(), QRect(650, 90, 75, 23));
+        QCOMPARE(contents->findChild<QWidget*>("deleteButton")->geometry(), QRect(650, 130, 75, 23));
+        QCOMPARE(contents->findChild<ZeltoCalendarWidget*>("calendar")->geometry(),
+                 QRect(600, 440, 221, 151));
+        QCOMPARE(dock->size(), QSize(825, 620));
+    }
+}
+
+void TestWidgetsDocks::dockResizeRule_data()
+{
+    // Expected quotients are spelt out: they must truncate toward zero.
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<int>("halfDy");
+    QTest::addColumn<int>("quarterDx");
+    QTest::addColumn<int>("halfDx");
+    QTest::newRow("form size") << QSize(825, 620) << 1 << -1 << 0 << 0 << 0;
+    QTest::newRow("dy 3, dx 7") << QSize(831, 624) << 7 << 3 << 1 << 1 << 3;
+    QTest::newRow("dy -3, dx 3") << QSize(827, 618) << 3 << -3 << -1 << 0 << 1;
+    QTest::newRow("dx 8, dy 2") << QSize(832, 623) << 8 << 2 << 1 << 2 << 4;
+    QTest::newRow("narrow: dx -7") << QSize(817, 611) << -7 << -10 << -5 << -1 << -3;
+    QTest::newRow("dx -3, dy -1") << QSize(821, 620) << -3 << -1 << 0 << 0 << -1;
+    QTest::newRow("large") << QSize(1225, 921) << 401 << 300 << 150 << 100 << 200;
+}
+
+void TestWidgetsDocks::dockResizeRule()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    QFETCH(int, halfDy);
+    QFETCH(int, quarterDx);
+    QFETCH(int, halfDx);
+
+    Shown<BudgetDock> budget;
+    Shown<SavingsDock> savings;
+    Shown<InventoryDock> inventory;
+    Shown<RemindersDock> reminders;
+    for (QWidget* dock : std::initializer_list<QWidget*>{budget.widget, savings.widget,
+                                                        inventory.widget, reminders.widget}) {
+        dock->resize(size);
+        QCOMPARE(dock->size(), size);
+        QWidget* contents = static_cast<QDockWidget*>(dock)->widget();
+        const QString name = dock->objectName();
+        QCOMPARE(contents->findChild<QWidget*>("progressBar")->geometry(), QRect(640 + dx, 10, 118, 23));
+        QCOMPARE(contents->findChild<QWidget*>("addButton")->geometry(), QRect(650 + dx, 50, 75, 23));
+        QCOMPARE(contents->findChild<QWidget*>("editButton")->geometry(), QRect(650 + dx, 90, 75, 23));
+        QCOMPARE(contents->findChild<QWidget*>("deleteButton")->geometry(), QRect(650 + dx, 130, 75, 23));
+        QCOMPARE(contents->findChild<QWidget*>("calendar")->geometry(),
+                 QRect(600 + dx, 440 + dy, 221, 151));
+        QCOMPARE(contents->findChild<QWidget*>("scrollArea")->geometry(),
+                 QRect(0, 0, 600 + dx, 600 + dy));
+    }
+
+    BudgetDock* b = budget.widget;
+    QCOMPARE(b->totalsBox->geometry(), QRect(610 + dx, 170 + halfDy, 201, 171));
+    QCOMPARE(b->balanceBox->geometry(), QRect(610 + dx, 350 + halfDy, 201, 71));
+    // The boxes' insides stay put.
+    QCOMPARE(b->totalMonthlyIncomeLineEdit->geometry(), QRect(20, 40, 161, 20));
+
+    SavingsDock* s = savings.widget;
+    QCOMPARE(s->pushButton->geometry(), QRect(650 + dx, 170, 75, 23));
+    QCOMPARE(s->balanceBox->geometry(), QRect(610 + dx, 350 + halfDy, 201, 71));
+    QCOMPARE(s->savingsTable->geometry(), QRect(10, 40, 581 + dx, 311 + dy));
+    QCOMPARE(s->descriptionBox->geometry(), QRect(10, 380 + dy, 571 + dx, 201));
+    QCOMPARE(s->textBrowser->geometry(), QRect(40, 40, 491 + dx, 131));
+    QCOMPARE(s->savingsLabel->geometry(), QRect(14, 0, 571, 31));
+    QCOMPARE(columnWidths(s->savingsTable),
+             (QList<int>{278 + quarterDx, 60 + quarterDx, 100 + quarterDx, 100 + quarterDx}));
+
+    InventoryDock* i = inventory.widget;
+    QCOMPARE(i->inventoryTable->geometry(), QRect(10, 40, 581 + dx, 541 + dy));
+    QCOMPARE(columnWidths(i->inventoryTable),
+             (QList<int>{120 + quarterDx, 218 + quarterDx, 101 + quarterDx, 101 + quarterDx}));
+
+    RemindersDock* r = reminders.widget;
+    QCOMPARE(r->remindersTable->geometry(), QRect(10, 40, 581 + dx, 311 + dy));
+    QCOMPARE(r->messageBox->geometry(), QRect(10, 380 + dy, 571 + dx, 201));
+    QCOMPARE(r->textBrowser->geometry(), QRect(35, 40, 501 + dx, 121));
+    QCOMPARE(columnWidths(r->remindersTable), (QList<int>{60 + halfDx, 480 + halfDx}));
+}
+
+void TestWidgetsDocks::firstResizeLeavesFormColumnWidths()
+{
+    // Being shown at the form's size is the first resize: the columns drop
+    // the form's widths for the base widths, and the reference size does
+    // not move with later resizes.
+    Shown<SavingsDock> savings;
+    QCOMPARE(columnWidths(savings.widget->savingsTable), (QList<int>{278, 60, 100, 100}));
+    savings.widget->resize(900, 700);
+    savings.widget->resize(825, 620);
+    QCOMPARE(columnWidths(savings.widget->savingsTable), (QList<int>{278, 60, 100, 100}));
+    QCOMPARE(savings.widget->calendar->geometry(), QRect(601, 439, 221, 151));
+}
+
+void TestWidgetsDocks::monthPageForm()
+{
+    BudgetFrame page(nullptr);
+    QCOMPARE(page.objectName(), QStringLiteral("BudgetFrame"));
+    QCOMPARE(page.size(), QSize(590, 570));
+    QCOMPARE(page.windowTitle(), QStringLiteral("Frame"));
+    QCOMPARE(page.frameShape(), QFrame::StyledPanel);
+    QCOMPARE(page.frameShadow(), QFrame::Raised);
+    QCOMPARE(childNames(&page),
+             (QStringList{"debtLabel_2", "incomeTable_2", "expensesTable_2", "incomeLabel_2",
+                          "addDebtButton_2", "addExpenseButtom_2", "addIcomeButtom_2",
+                          "expensesLabel_2", "debtTable_2", "saveMoneyButton"}));
+
+    QCOMPARE(headers(page.incomeTable_2),
+             (QStringList{"Date", "Name", "Nature", "Amount", "Tax(%)", "Net Amount", "IDCode"}));
+    QCOMPARE(headers(page.debtTable_2),
+             (QStringList{"Date", "Name", "Priority Level", "Amount", "APR(%)", "Net Amount", "IDCode"}));
+    QCOMPARE(headers(page.expensesTable_2),
+             (QStringList{"Date", "Name", "Priority Level", "Amount", "Penalty", "Net Amount", "IDCode"}));
+
+    QCOMPARE(page.incomeTable_2->geometry(), QRect(5, 30, 581, 111));
+    QCOMPARE(page.debtTable_2->geometry(), QRect(5, 220, 581, 111));
+    QCOMPARE(page.expensesTable_2->geometry(), QRect(5, 410, 581, 111));
+    QCOMPARE(page.addIcomeButtom_2->geometry(), QRect(5, 155, 75, 23));
+    QCOMPARE(page.addDebtButton_2->geometry(), QRect(5, 345, 75, 23));
+    QCOMPARE(page.addExpenseButtom_2->geometry(), QRect(5, 535, 75, 23));
+    QCOMPARE(page.saveMoneyButton->geometry(), QRect(510, 530, 75, 23));
+    QCOMPARE(page.expensesLabel_2->geometry(), QRect(5, 375, 571, 31));
+
+    QCOMPARE(page.addIcomeButtom_2->text(), QStringLiteral("Add Income"));
+    QCOMPARE(page.addDebtButton_2->text(), QStringLiteral("Add Debt"));
+    QCOMPARE(page.addExpenseButtom_2->text(), QStringLiteral("Add Expense"));
+    QCOMPARE(page.saveMoneyButton->text(), QStringLiteral("Save Money"));
+    QCOMPARE(page.incomeLabel_2->text(), QStringLiteral("   Income"));
+    QCOMPARE(page.debtLabel_2->text(), QStringLiteral("  Debt"));
+    QCOMPARE(page.expensesLabel_2->text(), QStringLiteral("   Expenses"));
+    for (QLabel* label : {page.incomeLabel_2, page.debtLabel_2, page.expensesLabel_2})
+        QCOMPARE(label->styleSheet(), kLabelStyle);
+
+    page.setMonth(11);
+    page.setYear(2024);
+    QCOMPARE(page.getMonth(), 11);
+    QCOMPARE(page.getYear(), 2024);
+}
+
+void TestWidgetsDocks::monthPageResizeRule_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("step");
+    QTest::newRow("form width") << 590 << 1 << 0;
+    QTest::newRow("dx 6") << 595 << 6 << 0;
+    QTest::newRow("dx 7") << 596 << 7 << 1;
+    QTest::newRow("dx 13") << 602 << 13 << 1;
+    QTest::newRow("dx -1") << 588 << -1 << 0;
+    QTest::newRow("dx -6") << 583 << -6 << 0;
+    QTest::newRow("dx -7") << 582 << -7 << -1;
+    QTest::newRow("dx -15") << 574 << -15 << -2;
+    QTest::newRow("wide") << 1300 << 711 << 101;
+}
+
+void TestWidgetsDocks::monthPageResizeRule()
+{
+    QFETCH(int, width);
+    QFETCH(int, dx);
+    QFETCH(int, step);
+
+    Shown<BudgetFrame> shown;
+    BudgetFrame* page = shown.widget;
+    const int fallback = page->incomeTable_2->horizontalHeader()->defaultSectionSize();
+    page->resize(width, 570);
+
+    QCOMPARE(page->incomeTable_2->geometry(), QRect(5, 30, 581 + dx, 111));
+    QCOMPARE(page->debtTable_2->geometry(), QRect(5, 220, 581 + dx, 111));
+    QCOMPARE(page->expensesTable_2->geometry(), QRect(5, 410, 581 + dx, 111));
+    QCOMPARE(page->saveMoneyButton->geometry(), QRect(510 + dx, 530, 75, 23));
+    QCOMPARE(page->addExpenseButtom_2->geometry(), QRect(5, 535, 75, 23));
+    QCOMPARE(page->incomeLabel_2->geometry(), QRect(5, 5, 571, 20));
+
+    auto plus = [step](QList<int> base) {
+        for (int& w : base)
+            w += step;
+        return base;
+    };
+    QCOMPARE(columnWidths(page->incomeTable_2), plus({60, 106, 70, fallback, 52, fallback, 60}));
+    QCOMPARE(columnWidths(page->debtTable_2), plus({60, 98, fallback, 85, 60, 85, 60}));
+    QCOMPARE(columnWidths(page->expensesTable_2), plus({60, 98, fallback, 85, 60, 85, 60}));
+}
+
+void TestWidgetsDocks::monthPageIgnoresHeightAndKeepsBaseWidths()
+{
+    Shown<BudgetFrame> first;
+    first.widget->resize(602, 570);
+    const QList<int> widths = columnWidths(first.widget->debtTable_2);
+    const QRect table = first.widget->expensesTable_2->geometry();
+    first.widget->resize(602, 900);
+    QCOMPARE(columnWidths(first.widget->debtTable_2), widths);
+    QCOMPARE(first.widget->expensesTable_2->geometry(), table);
+
+    // Growing and shrinking back returns to the same widths: the bases
+    // never change, and a second page starts from the same ones.
+    first.widget->resize(800, 570);
+    first.widget->resize(602, 570);
+    QCOMPARE(columnWidths(first.widget->debtTable_2), widths);
+    Shown<BudgetFrame> second;
+    second.widget->resize(602, 570);
+    QCOMPARE(columnWidths(second.widget->debtTable_2), widths);
+}
+
+QTEST_MAIN(TestWidgetsDocks)
+#include "test_widgets_docks.moc"

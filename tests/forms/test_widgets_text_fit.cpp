@@ -1,0 +1,276 @@
+// Every text of every form fits its widget in the application font.
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTableView>
+
+#include <functional>
+#include <memory>
+
+#include "about_dialog.h"
+#include "app_setup.h"
+#include "budget_dock.h"
+#include "budget_frame.h"
+#include "debt_dialog.h"
+#include "donate_dialog.h"
+#include "edited_debt_dialog.h"
+#include "edited_expenses_dialog.h"
+#include "edited_income_dialog.h"
+#include "expenses_dialog.h"
+#include "income_dialog.h"
+#include "income_statement_dialog.h"
+#include "inventory_dock.h"
+#include "edited_savings_dialog.h"
+#include "get_money_dialog.h"
+#include "item_dialog.h"
+#include "reminder_dialog.h"
+#include "save_money_dialog.h"
+#include "savings_dialog.h"
+#include "reminders_dock.h"
+#include "savings_dock.h"
+
+namespace {
+
+// Every form of the program, built as the program builds it. A new form is
+// one more line here.
+struct Form
+{
+    const char* name;
+    std::function<QWidget*()> make;
+};
+
+const Form forms[] = {
+    {"About", [] { return new AboutDialog(nullptr); }},
+    {"Donate", [] { return new DonateDialog(nullptr); }},
+    {"Income", [] { return new IncomeDialog(nullptr); }},
+    {"Edited income", [] { return new EditedIncomeDialog(nullptr); }},
+    {"Debt", [] { return new DebtDialog(nullptr); }},
+    {"Edited debt", [] { return new EditedDebtDialog(nullptr); }},
+    {"Expenses", [] { return new ExpensesDialog(nullptr); }},
+    {"Edited expenses", [] { return new EditedExpensesDialog(nullptr); }},
+    {"Income statement", [] { return new IncomeStatementDialog(nullptr); }},
+    {"Savings", [] { return new SavingsDialog(nullptr); }},
+    {"Edited savings", [] { return new EditedSavingsDialog(nullptr); }},
+    {"Item", [] { return new ItemDialog(nullptr); }},
+    {"Reminder", [] { return new ReminderDialog(nullptr); }},
+    {"Save money", [] { return new SaveMoneyDialog(nullptr); }},
+    {"Get money", [] { return new GetMoneyDialog(nullptr); }},
+    {"Month page", [] { return new BudgetFrame(nullptr); }},
+    {"Budget dock", [] { return new BudgetDock(nullptr); }},
+    {"Savings dock", [] { return new SavingsDock(nullptr); }},
+    {"Inventory dock", [] { return new InventoryDock(nullptr); }},
+    {"Reminders dock", [] { return new RemindersDock(nullptr); }},
+};
+
+// One text of a form: the width it needs and the width its widget gives it.
+struct Fit
+{
+    QString where;
+    QString text;
+    int needed = 0;
+    int available = 0;
+};
+
+QString describe(const QWidget* w)
+{
+    return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+}
+
+int textWidth(const QWidget* w, const QString& text)
+{
+    return w->fontMetrics().horizontalAdvance(text);
+}
+
+void labelFits(const QLabel* label, QList<Fit>& fits)
+{
+    if (label->text().isEmpty())
+        return;
+    int indent = label->indent();
+    if (indent < 0)
+        indent = label->frameWidth() > 0 ? textWidth(label, QStringLiteral("x")) / 2 : 0;
+    const int available = label->contentsRect().width() - 2 * label->margin() - indent;
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        fits.append({describe(label), line, textWidth(label, line), available});
+}
+
+void buttonFits(const QAbstractButton* button, QList<Fit>& fits)
+{
+    if (button->text().isEmpty())
+        return;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(button))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(button))
+        contents = QStyle::SE_RadioButtonContents;
+    const QRect room = button->style()->subElementRect(contents, &option, button);
+
+    // The style draws the icon at its own size (never enlarged), a small gap,
+    // then the text.
+    QString shown = button->text();
+    shown.remove(QLatin1Char('&'));
+    int needed = textWidth(button, shown);
+    if (!button->icon().isNull())
+        needed += button->icon().actualSize(button->iconSize()).width() + 4;
+    fits.append({describe(button), shown, needed, room.width()});
+}
+
+void groupBoxFits(const QGroupBox* box, QList<Fit>& fits)
+{
+    if (box->title().isEmpty())
+        return;
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.features = box->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+    if (box->isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                     QStyle::SC_GroupBoxLabel, box);
+    // The style places the title by its own measure: it must end inside the
+    // box and be as wide as the text.
+    fits.append({describe(box), box->title(), qMax(label.right() + 1, label.left() + textWidth(box, box->title())),
+                 box->width()});
+}
+
+void comboFits(QComboBox* combo, QList<Fit>& fits)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.subControls = QStyle::SC_All;
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    // Closed, the box shows its current item, one pixel in from each side
+    // of the field.
+    const int frame = combo->width() - field.width() + 2;
+    fits.append({describe(combo), combo->currentText(), textWidth(combo, combo->currentText()),
+                 field.width() - 2});
+
+    // Open, its list shows every item with the same frame around it.
+    combo->showPopup();
+    const int listWidth = combo->view()->window()->width();
+    combo->hidePopup();
+    for (int i = 0; i < combo->count(); ++i)
+        fits.append({describe(combo) + QStringLiteral(" list"), combo->itemText(i),
+                     textWidth(combo, combo->itemText(i)) + frame, listWidth});
+}
+
+void headerFits(const QHeaderView* header, QList<Fit>& fits)
+{
+    if (header->isHidden() || header->orientation() != Qt::Horizontal || !header->model())
+        return;
+    for (int i = 0; i < header->count(); ++i) {
+        const QString text = header->model()->headerData(i, Qt::Horizontal).toString();
+        if (text.isEmpty() || header->isSectionHidden(i))
+            continue;
+        fits.append({describe(header->parentWidget()) + QStringLiteral(" column %1").arg(i), text,
+                     header->sectionSizeHint(i), header->sectionSize(i)});
+    }
+}
+
+// The toolkit's own parts of a widget (a calendar's month buttons) size
+// themselves.
+bool isToolkitPart(const QWidget* w, const QWidget* form)
+{
+    for (; w && w != form; w = w->parentWidget())
+        if (w->objectName().startsWith(QLatin1String("qt_")))
+            return true;
+    return false;
+}
+
+// Every text the form shows, each with the room its widget gives it.
+QList<Fit> textsOf(QWidget* form)
+{
+    QList<Fit> fits;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form) || isToolkitPart(w, form))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            labelFits(label, fits);
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            buttonFits(button, fits);
+        else if (auto* box = qobject_cast<QGroupBox*>(w))
+            groupBoxFits(box, fits);
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            comboFits(combo, fits);
+        else if (auto* header = qobject_cast<QHeaderView*>(w))
+            headerFits(header, fits);
+    }
+    return fits;
+}
+
+} // namespace
+
+class TestWidgetsTextFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyTextFitsItsWidget_data();
+    void everyTextFitsItsWidget();
+};
+
+void TestWidgetsTextFit::initTestCase()
+{
+    applyApplicationFont();
+    // A missing family would fall back to another and prove nothing.
+    const QFont font = QApplication::font();
+    QCOMPARE(QFontInfo(font).family(), applicationFont().family());
+}
+
+void TestWidgetsTextFit::everyTextFitsItsWidget_data()
+{
+    QTest::addColumn<int>("form");
+    for (std::size_t i = 0; i < std::size(forms); ++i)
+        QTest::newRow(forms[i].name) << static_cast<int>(i);
+}
+
+void TestWidgetsTextFit::everyTextFitsItsWidget()
+{
+    QFETCH(int, form);
+    std::unique_ptr<QWidget> widget(forms[form].make());
+    const QSize formSize = widget->size();
+    // Shown at the form's own size, so layouts and the resize rules have run
+    // as a user sees the form.
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+    QCOMPARE(widget->size(), formSize);
+
+    const QList<Fit> fits = textsOf(widget.get());
+    QVERIFY(!fits.isEmpty());
+    QStringList cutOff;
+    for (const Fit& fit : fits) {
+        if (fit.needed > fit.available)
+            cutOff << QStringLiteral("%1 \"%2\": needs %3 px, has %4")
+                          .arg(fit.where, fit.text)
+                          .arg(fit.needed)
+                          .arg(fit.available);
+    }
+    QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestWidgetsTextFit)
+#include "test_widgets_text_fit.moc"

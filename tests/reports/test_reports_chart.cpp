@@ -1,0 +1,472 @@
+// The spending chart window: its chart files, menus and pie.
+#include "test_reports_probe.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "chart_file.h"
+#include "pieview.h"
+#include "user_prompter.h"
+
+struct ChartWindowProbe
+{
+    static QAbstractItemModel* model(MainWindow& w) { return w.model; }
+    static QAbstractItemView* pie(MainWindow& w) { return w.pieChart; }
+    static QItemSelectionModel* selection(MainWindow& w) { return w.selectionModel; }
+};
+
+using C = ChartWindowProbe;
+
+namespace {
+
+const QDate march(2012, 3, 15);
+const QDate february(2012, 2, 10);
+
+// Each row as "name|amount|colour", the colour as #rrggbb, "invalid" or
+// "none" when the cell holds no colour at all.
+QStringList rowsOf(const QAbstractItemModel* model)
+{
+    QStringList rows;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const QVariant decoration = model->index(r, 0).data(Qt::DecorationRole);
+        QString colour = QStringLiteral("none");
+        if (decoration.isValid()) {
+            const QColor c = decoration.value<QColor>();
+            colour = c.isValid() ? c.name() : QStringLiteral("invalid");
+        }
+        rows << model->index(r, 0).data().toString() + '|' + model->index(r, 1).data().toString() + '|' + colour;
+    }
+    return rows;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList emptyRows(int count)
+{
+    QStringList rows;
+    for (int i = 0; i < count; ++i)
+        rows << QStringLiteral("||none");
+    return rows;
+}
+
+} // namespace
+
+class TestReportsChart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    // The chart window on its own.
+    void windowLayout();
+    void readingChartFiles_data();
+    void readingChartFiles();
+    void missingStartFileKeepsEightEmptyRows();
+    void openThroughTheMenu();
+    void saveAsThroughTheMenu();
+    void savedFilesReadBackTheSame();
+    void editingAnAmountRedrawsThePie();
+    void exitOnlyHides();
+
+    // The main window's chart data file and Tools "Spending Chart".
+    void spendingLines_data();
+    void spendingLines();
+    void spendingChartOpensAWindowPerRequest();
+    void unwritableDataFileOpensAnEmptyWindow_data();
+    void unwritableDataFileOpensAnEmptyWindow();
+
+private:
+    std::unique_ptr<MainWindow> chartOn(const QString& path);
+
+    QString startDir;
+    std::unique_ptr<QTemporaryDir> workDir;
+    QList<FileRequest> fileRequests;
+    QStringList fileAnswers;
+};
+
+void TestReportsChart::initTestCase()
+{
+    startDir = QDir::currentPath();
+    AppClock::setNow(QDateTime(march, QTime(9, 0)));
+    qApp->setQuitOnLastWindowClosed(false);
+    UserPrompter::setMessageHandler([](const PromptRequest&) { return QMessageBox::No; });
+    UserPrompter::setFileHandler([this](const FileRequest& request) {
+        fileRequests << request;
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    });
+}
+
+void TestReportsChart::cleanupTestCase()
+{
+    UserPrompter::useRealDialogs();
+    AppClock::useSystemTime();
+}
+
+void TestReportsChart::init()
+{
+    // Each test in a folder of its own: the chart data file is relative.
+    workDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(workDir->isValid());
+    QVERIFY(QDir::setCurrent(workDir->path()));
+    fileRequests.clear();
+    fileAnswers.clear();
+}
+
+void TestReportsChart::cleanup()
+{
+    QDir::setCurrent(startDir);
+    workDir.reset();
+}
+
+std::unique_ptr<MainWindow> TestReportsChart::chartOn(const QString& path)
+{
+    return std::make_unique<MainWindow>(path);
+}
+
+void TestReportsChart::windowLayout()
+{
+    auto chart = chartOn(QStringLiteral("nothing-here.cht"));
+    QCOMPARE(chart->windowTitle(), QStringLiteral("Spending Chart"));
+    QCOMPARE(chart->size(), QSize(900, 480));
+    QVERIFY(!chart->isVisible());
+    QVERIFY(!chart->parentWidget());
+
+    QCOMPARE(chart->menuBar()->actions().size(), 1);
+    QMenu* file = chart->menuBar()->actions().first()->menu();
+    QCOMPARE(file->title(), QStringLiteral("&File"));
+    QStringList entries;
+    for (QAction* action : file->actions())
+        entries << action->text() + ' ' + action->shortcut().toString();
+    QCOMPARE(entries, (QStringList{"&Open... Ctrl+O", "&Save As... Ctrl+S", "E&xit Ctrl+Q"}));
+
+    QAbstractItemModel* model = C::model(*chart);
+    QCOMPARE(model->columnCount(), 2);
+    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Amount"));
+
+    // A table, then the pie, sharing the model and one selection.
+    auto* splitter = qobject_cast<QSplitter*>(chart->centralWidget());
+    QVERIFY(splitter);
+    QCOMPARE(splitter->orientation(), Qt::Horizontal);
+    QCOMPARE(splitter->count(), 2);
+    auto* table = qobject_cast<QTableView*>(splitter->widget(0));
+    QVERIFY(table);
+    QCOMPARE(splitter->widget(1), static_cast<QWidget*>(C::pie(*chart)));
+    QVERIFY(qobject_cast<PieView*>(C::pie(*chart)));
+    QCOMPARE(table->model(), model);
+    QCOMPARE(C::pie(*chart)->model(), model);
+    QCOMPARE(table->selectionModel(), C::selection(*chart));
+    QCOMPARE(C::pie(*chart)->selectionModel(), C::selection(*chart));
+
+    // Extra width goes to the pie.
+    chart->show();
+    const int tableWidth = table->width();
+    chart->resize(1300, 480);
+    QCOMPARE(table->width(), tableWidth);
+}
+
+void TestReportsChart::readingChartFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("rows");
+    const QStringList written = {"Car loan|124|#854313", "Rent|450|#00f47a", "Phone|99.95|#89b489"};
+    QTest::newRow("as the main window writes it")
+        << QByteArray("Car loan,124,#854313\nRent,450,#00f47a\nPhone,99.95,#89b489\n") << written;
+    QTest::newRow("CRLF") << QByteArray("Car loan,124,#854313\r\nRent,450,#00f47a\r\nPhone,99.95,#89b489\r\n")
+                          << written;
+    QTest::newRow("no line end at the end") << QByteArray("a,1,#010203") << QStringList{"a|1|#010203"};
+    QTest::newRow("an empty line ends the chart")
+        << QByteArray("a,1,#010203\n\nb,2,#040506\n") << QStringList{"a|1|#010203"};
+    QTest::newRow("an empty CRLF line ends it too")
+        << QByteArray("a,1,#010203\r\n\r\nb,2,#040506\r\n") << QStringList{"a|1|#010203"};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("no colour") << QByteArray("a,1\n") << QStringList{"a|1|invalid"};
+    QTest::newRow("name only") << QByteArray("a\n") << QStringList{"a||invalid"};
+    QTest::newRow("two commas") << QByteArray(",,\n") << QStringList{"||invalid"};
+    QTest::newRow("empty name shifts the pieces") << QByteArray(",5,#010203\n") << QStringList{"5|#010203|invalid"};
+    QTest::newRow("comma in the name") << QByteArray("Car, loan,124,#854313\n")
+                                       << QStringList{"Car| loan|invalid"};
+    QTest::newRow("two commas between words") << QByteArray("a,,b\n") << QStringList{"a|b|invalid"};
+    QTest::newRow("spaces only") << QByteArray("   \n") << QStringList{"   ||invalid"};
+    QTest::newRow("a name with e acute") << QByteArray("Caf\xc3\xa9,12,#c7e3e4\n") << QStringList{"Café|12|#c7e3e4"};
+    QTest::newRow("exponent form") << QByteArray("tiny,1e-05,#854313\n") << QStringList{"tiny|1e-05|#854313"};
+    QTest::newRow("colour by name") << QByteArray("a,1,red\n") << QStringList{"a|1|#ff0000"};
+}
+
+void TestReportsChart::readingChartFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, rows);
+    QVERIFY(writeBytes(QStringLiteral("chart.cht"), content));
+    auto chart = chartOn(QStringLiteral("chart.cht"));
+    QCOMPARE(rowsOf(C::model(*chart)), rows);
+    QCOMPARE(chart->statusBar()->currentMessage(), QStringLiteral("Loaded chart.cht"));
+    QVERIFY(fileRequests.isEmpty());
+}
+
+void TestReportsChart::missingStartFileKeepsEightEmptyRows()
+{
+    auto chart = chartOn(QStringLiteral("data/pie_data.cht"));
+    QCOMPARE(rowsOf(C::model(*chart)), emptyRows(8));
+    QVERIFY(chart->statusBar()->currentMessage().isEmpty());
+    QVERIFY(fileRequests.isEmpty());
+}
+
+void TestReportsChart::openThroughTheMenu()
+{
+    QVERIFY(writeBytes(QStringLiteral("one.cht"), "a,1,#010203\nb,2,#040506\n"));
+    auto chart = chartOn(QStringLiteral("missing.cht"));
+    chart->show();
+    QVERIFY(QTest::qWaitForWindowActive(chart.get()));
+
+    fileAnswers << QStringLiteral("one.cht");
+    QTest::keyClick(chart.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(fileRequests.size(), 1);
+    QCOMPARE(fileRequests[0].kind, FileDialogKind::Open);
+    QCOMPARE(fileRequests[0].caption, QStringLiteral("Choose a data file"));
+    QCOMPARE(fileRequests[0].directory, QString());
+    QCOMPARE(fileRequests[0].filter, QStringLiteral("*.cht"));
+    QCOMPARE(fileRequests[0].parent, static_cast<QWidget*>(chart.get()));
+    QCOMPARE(rowsOf(C::model(*chart)), (QStringList{"a|1|#010203", "b|2|#040506"}));
+    QCOMPARE(chart->statusBar()->currentMessage(), QStringLiteral("Loaded one.cht"));
+
+    // Cancelled, or a file that cannot be read: the rows stay, nothing is said.
+    chart->statusBar()->clearMessage();
+    QVERIFY(QDir().mkdir(QStringLiteral("folder.cht")));
+    for (const QString& answer : {QString(), QStringLiteral("folder.cht"), QStringLiteral("gone.cht")}) {
+        fileAnswers << answer;
+        QTest::keyClick(chart.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(rowsOf(C::model(*chart)), (QStringList{"a|1|#010203", "b|2|#040506"}));
+        QVERIFY(chart->statusBar()->currentMessage().isEmpty());
+    }
+    QCOMPARE(fileRequests.size(), 4);
+}
+
+void TestReportsChart::saveAsThroughTheMenu()
+{
+    auto chart = chartOn(QStringLiteral("missing.cht"));
+    chart->show();
+    QVERIFY(QTest::qWaitForWindowActive(chart.get()));
+
+    // Ctrl+S always asks; the name is taken as given.
+    fileAnswers << QStringLiteral("empty");
+    QTest::keyClick(chart.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(fileRequests.size(), 1);
+    QCOMPARE(fileRequests[0].kind, FileDialogKind::Save);
+    QCOMPARE(fileRequests[0].caption, QStringLiteral("Save file as"));
+    QCOMPARE(fileRequests[0].filter, QStringLiteral("*.cht"));
+    QCOMPARE(fileRequests[0].parent, static_cast<QWidget*>(chart.get()));
+    QCOMPARE(readAll(QStringLiteral("empty")), QByteArray(",,\n").repeated(8));
+    QCOMPARE(chart->statusBar()->currentMessage(), QStringLiteral("Saved empty"));
+
+    // Eight rows of nothing read back as eight rows of nothing.
+    fileAnswers << QStringLiteral("empty");
+    QTest::keyClick(chart.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(rowsOf(C::model(*chart)).size(), 8);
+    for (const QString& row : rowsOf(C::model(*chart)))
+        QCOMPARE(row, QStringLiteral("||invalid"));
+
+    // Cancelled, or a place that cannot be written: nothing written or said.
+    chart->statusBar()->clearMessage();
+    QVERIFY(QDir().mkdir(QStringLiteral("folder.cht")));
+    for (const QString& answer : {QString(), QStringLiteral("folder.cht"), QStringLiteral("no/such/dir.cht")}) {
+        fileAnswers << answer;
+        QTest::keyClick(chart.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(chart->statusBar()->currentMessage().isEmpty());
+    }
+    QVERIFY(QFileInfo(QStringLiteral("folder.cht")).isDir());
+    QVERIFY(!QFile::exists(QStringLiteral("no/such/dir.cht")));
+}
+
+void TestReportsChart::savedFilesReadBackTheSame()
+{
+    const QByteArray written("Car loan,124,#854313\nCaf\xc3\xa9,450,#00f47a\ntiny,1e-05,#89b489\nbad,-3,#c7e3e4\n");
+    QVERIFY(writeBytes(QStringLiteral("in.cht"), written));
+    auto chart = chartOn(QStringLiteral("in.cht"));
+    fileAnswers << QStringLiteral("out.cht");
+    menuEntry(chart.get(), QStringLiteral("&Save As..."))->trigger();
+    QCOMPARE(readAll(QStringLiteral("out.cht")), written);
+}
+
+void TestReportsChart::editingAnAmountRedrawsThePie()
+{
+    QVERIFY(writeBytes(QStringLiteral("in.cht"), "a,1,#ff0000\nb,word,#00ff00\n"));
+    auto chart = chartOn(QStringLiteral("in.cht"));
+    chart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
+    QAbstractItemView* pie = C::pie(*chart);
+    const QPoint left(40, 150);   // 180 degrees: a's slice, the whole circle
+    QCOMPARE(pie->indexAt(left), C::model(*chart)->index(0, 1));
+
+    // Typed into the table as a person would: b becomes 3.00, the pie
+    // splits into a (0-90) and b (90-360).
+    auto* table = qobject_cast<QTableView*>(qobject_cast<QSplitter*>(chart->centralWidget())->widget(0));
+    const QModelIndex amount = C::model(*chart)->index(1, 1);
+    table->setFocus();
+    table->setCurrentIndex(amount);
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* editor = table->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("3.00"));
+    QTest::keyClick(editor, Qt::Key_Return);
+
+    QTRY_COMPARE(amount.data().toString(), QStringLiteral("3.00"));   // committed after the key
+    QCOMPARE(pie->indexAt(left), amount);
+    table->setCurrentIndex(C::model(*chart)->index(0, 0));   // b's slice solid again
+    QCOMPARE(pie->viewport()->grab().toImage().pixelColor(left), QColor(0, 255, 0));
+    fileAnswers << QStringLiteral("out.cht");
+    menuEntry(chart.get(), QStringLiteral("&Save As..."))->trigger();
+    QCOMPARE(readAll(QStringLiteral("out.cht")), QByteArray("a,1,#ff0000\nb,3.00,#00ff00\n"));
+}
+
+void TestReportsChart::exitOnlyHides()
+{
+    auto chart = chartOn(QStringLiteral("missing.cht"));
+    chart->show();
+    QVERIFY(QTest::qWaitForWindowActive(chart.get()));
+    QPointer<MainWindow> guard = chart.get();
+    QTest::keyClick(chart.get(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!chart->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(guard);
+}
+
+void TestReportsChart::spendingLines_data()
+{
+    // Entries as "kind:name:amount", kind d (debt), e (expense), i
+    // (income), with "@feb" for one of February; March is shown.
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("debts, then expenses")
+        << QStringList{"e:Rent:450", "d:Car loan:124", "e:Phone:99.95"}
+        << QByteArray("Car loan,124,#854313\nRent,450,#00f47a\nPhone,99.95,#89b489\n");
+    QTest::newRow("colours cycle across both lists; other months and income skipped")
+        << QStringList{"d:d1:1", "d:old:5@feb", "d:d2:2", "i:pay:900", "e:e1:3", "e:old:6@feb", "e:e2:4", "e:e3:5"}
+        << QByteArray("d1,1,#854313\nd2,2,#00f47a\ne1,3,#89b489\ne2,4,#c7e3e4\ne3,5,#854313\n");
+    QTest::newRow("amount forms and number texts")
+        << QStringList{"d:house:1200000", "e:odd:12345.678", "e:tiny:0.00001", "e:back:-5", "e:flat:1250"}
+        << QByteArray("house,1200000,#854313\nodd,12345.68,#00f47a\ntiny,1e-05,#89b489\n"
+                      "back,-5,#c7e3e4\nflat,1250,#854313\n");
+    QTest::newRow("a month without spending") << QStringList{"i:pay:900", "e:old:6@feb"} << QByteArray();
+    QTest::newRow("no budget entries at all") << QStringList{} << QByteArray();
+    QTest::newRow("names: Latin-1 goes out as UTF-8, cut at 99 bytes")
+        << QStringList{QString::fromLatin1("e:Caf\xe9:12"), "e:" + QString(120, 'n') + ":1"}
+        << QByteArray("Caf\xc3\xa9,12,#854313\n" + QByteArray(99, 'n') + ",1,#00f47a\n");
+}
+
+void TestReportsChart::spendingLines()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QByteArray, file);
+    MainWin win;
+    MainBudget* mb = P::mb(win);
+    for (const QString& entry : entries) {
+        const QStringList parts = entry.split(':');
+        QString amountText = parts[2];
+        QDate day = march;
+        if (amountText.endsWith(QStringLiteral("@feb"))) {
+            amountText.chop(4);
+            day = february;
+        }
+        const std::string name = parts[1].toLatin1().toStdString();
+        const double amount = amountText.toDouble();
+        if (parts[0] == QStringLiteral("d"))
+            addDebtEntry(mb, name, amount, day);
+        else if (parts[0] == QStringLiteral("e"))
+            addExpenseEntry(mb, name, amount, day);
+        else
+            addIncomeEntry(mb, name, amount, day);
+    }
+    P::tabs(mb).setCurrentIndex(P::tabOf(mb, march));
+
+    // A stale chart from before is replaced, never shown again.
+    QVERIFY(QDir().mkpath(QStringLiteral("data")));
+    QVERIFY(writeBytes(QStringLiteral("data/pie_data.cht"), "stale,1,#000000\n"));
+
+    menuEntry(mb, QStringLiteral("Spending Chart"))->trigger();
+    QCOMPARE(readAll(QStringLiteral("data/pie_data.cht")), file);
+
+    std::unique_ptr<MainWindow> chart(P::chartWindow(mb));
+    QVERIFY(chart);
+    QVERIFY(chart->isVisible());
+    QCOMPARE(chart->statusBar()->currentMessage(), QStringLiteral("Loaded data/pie_data.cht"));
+    QCOMPARE(C::model(*chart)->rowCount(), static_cast<int>(file.count('\n')));
+    if (!file.isEmpty())
+        QCOMPARE(C::model(*chart)->index(0, 0).data(Qt::DecorationRole).value<QColor>(), QColor("#854313"));
+}
+
+void TestReportsChart::spendingChartOpensAWindowPerRequest()
+{
+    MainWin win;
+    MainBudget* mb = P::mb(win);
+    addExpenseEntry(mb, "Rent", 450, march);
+
+    // Without a data folder: it is made.
+    QVERIFY(!QFileInfo::exists(QStringLiteral("data")));
+    menuEntry(mb, QStringLiteral("Spending Chart"))->trigger();
+    std::unique_ptr<MainWindow> first(P::chartWindow(mb));
+    QCOMPARE(rowsOf(C::model(*first)), QStringList{"Rent|450|#854313"});
+
+    addExpenseEntry(mb, "Food", 50, march);
+    menuEntry(mb, QStringLiteral("Spending Chart"))->trigger();
+    std::unique_ptr<MainWindow> second(P::chartWindow(mb));
+    QVERIFY(second != first);
+    QVERIFY(first->isVisible() && second->isVisible());
+    QCOMPARE(rowsOf(C::model(*second)), (QStringList{"Rent|450|#854313", "Food|50|#00f47a"}));
+    QCOMPARE(rowsOf(C::model(*first)), QStringList{"Rent|450|#854313"});   // keeps its rows
+    QVERIFY(fileRequests.isEmpty());
+}
+
+void TestReportsChart::unwritableDataFileOpensAnEmptyWindow_data()
+{
+    QTest::addColumn<QString>("blocker");   // what stands where the chart goes
+    QTest::newRow("a file named data") << QStringLiteral("data");
+    QTest::newRow("a folder named pie_data.cht") << QStringLiteral("data/pie_data.cht/");
+}
+
+void TestReportsChart::unwritableDataFileOpensAnEmptyWindow()
+{
+    QFETCH(QString, blocker);
+    if (blocker.endsWith('/'))
+        QVERIFY(QDir().mkpath(blocker));
+    else
+        QVERIFY(writeBytes(blocker, "not a folder"));
+
+    MainWin win;
+    MainBudget* mb = P::mb(win);
+    addExpenseEntry(mb, "Rent", 450, march);
+    menuEntry(mb, QStringLiteral("Spending Chart"))->trigger();
+
+    std::unique_ptr<MainWindow> chart(P::chartWindow(mb));
+    QVERIFY(chart->isVisible());
+    QCOMPARE(rowsOf(C::model(*chart)), emptyRows(8));
+    QVERIFY2(chart->statusBar()->currentMessage().startsWith(QStringLiteral("Could not write data/pie_data.cht: ")),
+             qPrintable(chart->statusBar()->currentMessage()));
+    QVERIFY(fileRequests.isEmpty());   // no file dialog instead
+}
+
+QTEST_MAIN(TestReportsChart)
+#include "test_reports_chart.moc"
