@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMutexLocker>
+#include <QSignalBlocker>
 #include <QTextBrowser>
 
 #include "app_clock.h"
@@ -95,11 +96,18 @@ void MainBudget::close()
     refillTables();
 
     // Keep only the last tab, the page built with the window; the pages of
-    // the others go with their tabs.
-    const int tabCount = mainBudgetTab.count();
-    for (int removed = 0; removed < tabCount - 1; ++removed) {
-        QWidget* page = mainBudgetTab.widget(0);
-        mainBudgetTab.removeTab(0);
+    // the others go with their tabs. That page is made current first, so no
+    // removal changes the page shown, and none builds a page only to drop it.
+    const int last = mainBudgetTab.count() - 1;
+    mainBudgetTab.setCurrentIndex(last);
+    QList<QWidget*> removedPages;
+    for (int i = 0; i < last; ++i)
+        removedPages << mainBudgetTab.widget(i);
+    {
+        const QSignalBlocker blocker(&mainBudgetTab);
+        mainBudgetTab.removeTabs(0, last);
+    }
+    for (QWidget* page : removedPages) {
         if (page != &bf)
             delete page;
     }
