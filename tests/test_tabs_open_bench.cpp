@@ -4,8 +4,10 @@
 //
 // Each Open runs in a child process of its own, so every measured Open is
 // the first of its process, and the bare parse and the Open of a document
-// take turns going first. Times are the main thread's CPU time; the peak
-// memory is the growth of the resident set while the work runs.
+// take turns going first. After Open, the window's handling of the events
+// Open left it (the dock shown, its layout and paint) and then Close are
+// timed too. Times are the main thread's CPU time; the peak memory is the
+// growth of the resident set while Open runs.
 //
 // CTest measures a budget of 120 months and one of 2,500 months, once each.
 // With ZQB_BENCH_LARGE=1 the budgets are those of the Open speed targets:
@@ -41,6 +43,7 @@ struct MainBudgetProbe
     static MainBudget* mb(MainWin& w) { return w.mb; }
     static ZeltoTabWidget& tabs(MainBudget* m) { return m->mainBudgetTab; }
     static void open(MainBudget* m) { m->open(); }
+    static void close(MainBudget* m) { m->close(); }
     static void refillPage(MainBudget* m) { m->activateCurrentBudgetTab(); }
     static BudgetFrame* page(MainBudget* m) { return m->selectedBudgetFrame; }
     static IncomeDialog* iDialog(MainBudget* m) { return m->iDialog; }
@@ -155,10 +158,13 @@ struct Measure
 {
     double seconds = -1;
     double peakMiB = -1;
+    double afterSeconds[2] = {-1, -1};
 };
 
-// Runs prepare, then the measured work, in a child process of its own.
-Measure inChild(const std::function<void()>& prepare, const std::function<void()>& work)
+// Runs prepare, then the measured work and up to two steps after it, each
+// timed on its own, in a child process of its own.
+Measure inChild(const std::function<void()>& prepare, const std::function<void()>& work,
+                const QList<std::function<void()>>& after = {})
 {
     int channel[2];
     if (pipe(channel) != 0)
@@ -168,11 +174,16 @@ Measure inChild(const std::function<void()>& prepare, const std::function<void()
         prepare();
         resetPeak();
         const long before = statusKiB("VmRSS:");
-        const double start = threadSeconds();
+        double start = threadSeconds();
         work();
         Measure m;
         m.seconds = threadSeconds() - start;
         m.peakMiB = double(statusKiB("VmHWM:") - before) / 1024.0;
+        for (qsizetype i = 0; i < std::min<qsizetype>(after.size(), 2); ++i) {
+            start = threadSeconds();
+            after[i]();
+            m.afterSeconds[i] = threadSeconds() - start;
+        }
         (void)!write(channel[1], &m, sizeof m);
         _exit(0);
     }
@@ -254,7 +265,7 @@ private slots:
     {
         struct Row
         {
-            QList<double> bare, window, barePeak, windowPeak;
+            QList<double> bare, window, barePeak, windowPeak, events, close;
         };
         std::map<QString, Row> rows;
         for (int pass = 0; pass < passes(); ++pass) {
@@ -278,8 +289,11 @@ private slots:
                             win = new MainWin;
                             UserPrompter::setFileHandler([&file](const FileRequest&) { return file; });
                         },
-                        [&win] { P::open(P::mb(*win)); });
+                        [&win] { P::open(P::mb(*win)); },
+                        {[] { QCoreApplication::processEvents(); }, [&win] { P::close(P::mb(*win)); }});
                     row.window << m.seconds;
+                    row.events << m.afterSeconds[0];
+                    row.close << m.afterSeconds[1];
                     row.windowPeak << m.peakMiB;
                 };
                 if (pass % 2 == 0) {
@@ -304,6 +318,8 @@ private slots:
             qInfo("  Open %s s, bare parse %s s: Open %sx the bare parse; %s us per month",
                   qPrintable(spread(row.window, 3)), qPrintable(spread(row.bare, 3)),
                   qPrintable(spread(ratios(row.window, row.bare))), qPrintable(spread(perMonth, 1)));
+            qInfo("  then the window's events left by Open %s s, then Close %s s", qPrintable(spread(row.events, 3)),
+                  qPrintable(spread(row.close, 3)));
             qInfo("  peak growth: Open %s MiB, bare parse %s MiB: %sx", qPrintable(spread(row.windowPeak, 1)),
                   qPrintable(spread(row.barePeak, 1)), qPrintable(spread(ratios(row.windowPeak, row.barePeak))));
             if (budget.entries != budget.months)

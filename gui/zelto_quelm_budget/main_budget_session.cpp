@@ -96,20 +96,26 @@ void MainBudget::close()
     refillTables();
 
     // Keep only the last tab, the page built with the window; the pages of
-    // the others go with their tabs. That page is made current first, so no
-    // removal changes the page shown, and none builds a page only to drop it.
+    // the others go with their tabs. The first tab is made current while
+    // the others go, so that no removal moves the current index (the tab
+    // bar would lay out every tab each time); the current-tab handling runs
+    // once, for the page that stays.
     const int last = mainBudgetTab.count() - 1;
-    mainBudgetTab.setCurrentIndex(last);
-    QList<QWidget*> removedPages;
-    for (int i = 0; i < last; ++i)
-        removedPages << mainBudgetTab.widget(i);
-    {
-        const QSignalBlocker blocker(&mainBudgetTab);
-        mainBudgetTab.removeTabs(0, last);
-    }
-    for (QWidget* page : removedPages) {
-        if (page != &bf)
-            delete page;
+    if (last > 0) {
+        QList<QWidget*> removedPages;
+        for (int i = 0; i < last; ++i)
+            removedPages << mainBudgetTab.widget(i);
+        {
+            const QSignalBlocker blocker(&mainBudgetTab);
+            mainBudgetTab.setCurrentIndex(0);
+            mainBudgetTab.removeTabs(1, last - 1);
+            mainBudgetTab.removeTab(0);
+        }
+        for (QWidget* page : removedPages) {
+            if (page != &bf)
+                delete page;
+        }
+        emit mainBudgetTab.currentChanged(0);
     }
 
     const QDate today = AppClock::today();

@@ -19,10 +19,11 @@ public:
     {
         if (barShown)
             bar.hide();
-        // Outward from the current tab, so the bar's search for its first
-        // and last visible tab stays short.
+        // The current and the last tab stay, and the others go outward from
+        // the current one, so the bar's searches for its first and last
+        // visible tab stay short.
         const int current = bar.currentIndex();
-        for (int i = current + 1; i < bar.count(); ++i)
+        for (int i = current + 1; i < bar.count() - 1; ++i)
             bar.setTabVisible(i, false);
         for (int i = current - 1; i >= 0; --i)
             bar.setTabVisible(i, false);
@@ -91,6 +92,7 @@ void ZeltoTabWidget::setTabTexts(const QStringList& titles)
 void ZeltoTabWidget::removeTabs(int first, int count)
 {
     Batch batch(*this);
-    for (int removed = 0; removed < count; ++removed)
-        removeTab(first);
+    // From the back, so the tabs after them move as little as possible.
+    for (int index = first + count - 1; index >= first; --index)
+        removeTab(index);
 }

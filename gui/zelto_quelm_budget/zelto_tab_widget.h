@@ -11,8 +11,8 @@
 // insertion or removal, and on each new title while it is on screen, so a
 // document of thousands of months would cost the square of their number one
 // tab at a time. The calls below change many tabs at once: meanwhile the
-// tab bar keeps every tab but the current one out of its layout, and lays
-// them all out once at the end.
+// tab bar keeps every tab but the current and the last one out of its
+// layout, and lays them all out once at the end.
 class ZeltoTabWidget : public QTabWidget
 {
     Q_OBJECT
@@ -28,7 +28,8 @@ public:
     void setTabTexts(const QStringList& titles);
 
     // Removes count tabs from index first on; the pages stay the caller's.
-    // The current tab must not be among them.
+    // The current tab must come before them: a removal in front of the
+    // current tab moves its index, which the bar answers with a layout.
     void removeTabs(int first, int count);
 
 private:
