@@ -580,6 +580,32 @@ private slots:
         QCOMPARE(QString::fromStdString(P::tableFocus(mb)), QString("debt"));
     }
 
+    // Inserting while the tabs are on screen: every tab shows again, laid
+    // out in order, and the bar keeps its place, grown for the new titles.
+    void insertWhileShown()
+    {
+        menuEntry("File", "New Fiscal Record")->trigger();
+        QTabBar* bar = P::tabs(mb).tabBar();
+        QVERIFY(QTest::qWaitForWindowExposed(mb));
+        QVERIFY(bar->isVisible());
+        const QRect barPlace = bar->geometry();
+
+        threeMonths();
+        P::insertTab(mb, QDate(2011, 6, 1));
+
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->pos(), barPlace.topLeft());
+        QCOMPARE(bar->height(), barPlace.height());
+        QVERIFY(bar->width() > barPlace.width());   // room for the new titles
+        QCOMPARE(titles(mb), (QStringList{"1/2012", "12/2011", "6/2011", "3/2011"}));
+        for (int i = 0; i < bar->count(); ++i) {
+            QVERIFY(bar->isTabVisible(i));
+            QVERIFY(!bar->tabRect(i).isEmpty());
+            if (i > 0)
+                QCOMPARE(bar->tabRect(i).left(), bar->tabRect(i - 1).right() + 1);
+        }
+    }
+
     // A document of a few thousand months, each in a tab of its own: Open
     // shows them newest first with the oldest current and its tables; a tab
     // clicked shows its own month; only the pages shown build their tables.
