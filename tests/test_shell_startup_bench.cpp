@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <unistd.h>
 
 #include "app_setup.h"
 #include "main_window.h"
@@ -35,19 +36,15 @@ qint64 nowNanoseconds(clockid_t clock)
 // and the CPU time the process had spent by then.
 class FirstExpose : public QObject
 {
-public:
-    bool seen = false;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* window = qobject_cast<QWindow*>(watched);
-        if (!seen && event->type() == QEvent::Expose && window && window->isExposed()) {
-            seen = true;
+        if (event->type() == QEvent::Expose && window && window->isExposed()) {
             std::printf("%lld %lld\n", nowNanoseconds(CLOCK_MONOTONIC),
                         nowNanoseconds(CLOCK_PROCESS_CPUTIME_ID));
             std::fflush(stdout);
-            QCoreApplication::exit(0);
+            _exit(0);
         }
         return false;
     }
@@ -70,8 +67,7 @@ int runChild(int argc, char** argv, bool program)
         window->show();
         shown = std::move(window);
     }
-    // The program may have painted its window before its constructor ends.
-    return watch.seen ? 0 : app.exec();
+    return app.exec();
 }
 
 struct Start
