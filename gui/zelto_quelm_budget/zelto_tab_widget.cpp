@@ -7,10 +7,10 @@
 #include <algorithm>
 
 // While a batch lasts the tab bar is off screen, so a new title only marks
-// its layout stale, and every tab but the current one is hidden from it, so
-// the layout that each insertion and removal still runs passes over the
-// tabs without measuring them. At the end every tab shows again and the bar
-// lays them all out once.
+// its layout stale, and every tab but the current and the last one is
+// hidden from it, so the layout that each insertion and removal still runs
+// passes over the tabs without measuring them. At the end every tab shows
+// again and the bar lays them all out once.
 class ZeltoTabWidget::Batch
 {
 public:
