@@ -10,3 +10,5 @@ target_compile_definitions(test_shell_program PRIVATE
 add_dependencies(test_shell_program zelto_quelm_budget)
 zqb_add_test(NAME test_shell_modality SOURCES test_shell_modality.cpp test_entries_probe.h LIBS zqb_core)
 zqb_add_test(NAME test_shell_window SOURCES test_shell_window.cpp test_kinds_probe.h LIBS zqb_core)
+# Start-up against a bare window, each start a process of its own.
+zqb_add_test(NAME test_shell_startup_bench SOURCES test_shell_startup_bench.cpp LIBS zqb_core)

@@ -1,7 +1,7 @@
 # Main window, controller, month tabs and workers.
 list(APPEND ZQB_CORE_SOURCES
   budget_tab_item.cpp budget_tab_item.h
-  zelto_tab_widget.h
+  zelto_tab_widget.cpp zelto_tab_widget.h
   main_budget.h
   main_budget.cpp
   main_budget_session.cpp
