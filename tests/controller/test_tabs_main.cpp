@@ -3,14 +3,19 @@
 
 #include <QLineEdit>
 #include <QMutexLocker>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include <memory>
 #include <string>
 
 #include "app_clock.h"
+#include "budget_document.h"
 #include "budget_dock.h"
 #include "budget_frame.h"
 #include "main_budget.h"
@@ -18,6 +23,7 @@
 #include "merge_sort_budget.h"
 #include "reminders_dock.h"
 #include "savings_dock.h"
+#include "user_prompter.h"
 
 struct MainBudgetProbe
 {
@@ -39,6 +45,7 @@ struct MainBudgetProbe
     static std::string& tableFocus(MainBudget* m) { return m->tableFocus; }
 
     static void insertTab(MainBudget* m, QDate d) { m->insertBudgetTab(d); }
+    static BudgetFrame* firstPage(MainBudget* m) { return &m->bf; }
     static void reassign(MainBudget* m) { m->reassignTabIndexes(); }
     static void refresh(MainBudget* m) { m->refreshMonthlyTotals(MainBudget::AllTotals); }
     static void refreshSavings(MainBudget* m)
@@ -228,6 +235,19 @@ class TestTabsMain : public QObject
     void show(int tab)
     {
         P::tabs(mb).setCurrentIndex(tab);
+    }
+
+    QAction* menuEntry(const QString& menu, const QString& entry)
+    {
+        for (QAction* title : mb->menuBar()->actions()) {
+            if (title->text() != menu)
+                continue;
+            for (QAction* action : title->menu()->actions()) {
+                if (action->text() == entry)
+                    return action;
+            }
+        }
+        return nullptr;
     }
 
 private slots:
@@ -582,6 +602,95 @@ private slots:
         P::selectedPage(mb)->debtTable_2->setItem(0, 0, cell);
         emit P::selectedPage(mb)->debtTable_2->itemClicked(cell);
         QCOMPARE(QString::fromStdString(P::tableFocus(mb)), QString("debt"));
+    }
+
+    // Inserting while the tabs are on screen: every tab shows again, laid
+    // out in order, and the bar keeps its place, grown for the new titles.
+    void insertWhileShown()
+    {
+        menuEntry("File", "New Fiscal Record")->trigger();
+        QTabBar* bar = P::tabs(mb).tabBar();
+        QVERIFY(QTest::qWaitForWindowExposed(mb));
+        QVERIFY(bar->isVisible());
+        const QRect barPlace = bar->geometry();
+
+        threeMonths();
+        P::insertTab(mb, QDate(2011, 6, 1));
+
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->pos(), barPlace.topLeft());
+        QCOMPARE(bar->height(), barPlace.height());
+        QVERIFY(bar->width() > barPlace.width());   // room for the new titles
+        QCOMPARE(titles(mb), (QStringList{"1/2012", "12/2011", "6/2011", "3/2011"}));
+        for (int i = 0; i < bar->count(); ++i) {
+            QVERIFY(bar->isTabVisible(i));
+            QVERIFY(!bar->tabRect(i).isEmpty());
+            if (i > 0)
+                QCOMPARE(bar->tabRect(i).left(), bar->tabRect(i - 1).right() + 1);
+        }
+    }
+
+    // A document of a few thousand months, each in a tab of its own: Open
+    // shows them newest first with the oldest current and its tables; a tab
+    // clicked shows its own month; only the pages shown build their tables.
+    void openManyMonths()
+    {
+        constexpr int months = 3000;
+        BudgetDocument::Contents c;
+        const auto date = [](int k) { return day(10, k % 12 + 1, 1000 + k / 12); };
+        for (int k = 0; k < months; ++k)
+            addIncome("pay " + std::to_string(k), 100 + k, false, 0.0f, date(k), SALARY, 0.0f, "", 0, c.iList);
+        addDebt("loan", 1200, true, 0.0f, LOW, date(0), "", 12, 0, c.dList);
+        addExpense("rent", 20, LOW, 0.0, date(0), "", 0, c.eList);
+        addIncome("bonus", 7, false, 0.0f, date(1), SALARY, 0.0f, "", 0, c.iList);
+        QTemporaryDir folder;
+        const QString file = folder.filePath("decade.zqf");
+        QVERIFY(BudgetDocument::saveFile(file, {c.iList, c.dList, c.eList, c.sList, c.itList, c.rList, nullptr},
+                                         {}, nullptr));
+        UserPrompter::setFileHandler([&file](const FileRequest&) { return file; });
+        UserPrompter::setMessageHandler([](const PromptRequest&) { return QMessageBox::No; });
+
+        menuEntry("File", "Open...")->trigger();
+
+        // Today's month, then the document's from the newest on.
+        QCOMPARE(P::tabs(mb).count(), months + 1);
+        const QStringList shown = titles(mb);
+        QCOMPARE(shown.mid(0, 3), (QStringList{"3/2011", "12/1249", "11/1249"}));
+        QCOMPARE(shown.last(), QString("1/1000"));
+        QCOMPARE(pageMonths(mb), shown);
+        QCOMPARE(P::tabs(mb).currentIndex(), months);
+        QCOMPARE(P::selectedPage(mb), P::firstPage(mb));
+        for (const Income& e : P::iList(mb)) {
+            const int k = (e.getReceivedDate().getYear() - 1000) * 12 + e.getReceivedDate().getMonth() - 1;
+            QCOMPARE(e.getTabIndex(), months - k);
+        }
+        QCOMPARE(column(P::selectedPage(mb)->incomeTable_2, 1), QStringList{"pay 0"});
+        QCOMPARE(column(P::selectedPage(mb)->debtTable_2, 1), QStringList{"loan"});
+        QCOMPARE(column(P::selectedPage(mb)->expensesTable_2, 1), QStringList{"rent"});
+        QCOMPARE(P::incomeTotal(mb), QString("100"));
+        int built = 0;
+        for (int i = 0; i < P::tabs(mb).count(); ++i)
+            built += P::page(mb, i)->isFormBuilt();
+        QCOMPARE(built, 1);
+
+        // The next month, clicked on the tab bar, builds its page and shows
+        // its own entries.
+        QTabBar* bar = P::tabs(mb).tabBar();
+        const QRect next = bar->tabRect(months - 1);
+        QVERIFY(bar->rect().contains(next.center()));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, next.center());
+        QCOMPARE(P::tabs(mb).currentIndex(), months - 1);
+        BudgetFrame* page = P::selectedPage(mb);
+        QVERIFY(page->isFormBuilt() && page->isVisible());
+        QCOMPARE(column(page->incomeTable_2, 1), (QStringList{"pay 1", "bonus"}));
+        QCOMPARE(page->debtTable_2->rowCount(), 0);
+        QCOMPARE(P::incomeTotal(mb), QString("108"));
+
+        // Closing leaves the window's own page, titled for today.
+        menuEntry("File", "Close")->trigger();
+        QCOMPARE(titles(mb), QStringList{"3/2011"});
+        QCOMPARE(P::page(mb, 0), P::firstPage(mb));
+        UserPrompter::useRealDialogs();
     }
 
     // ---- Conversions ----

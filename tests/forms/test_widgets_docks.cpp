@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QScrollArea>
 
+#include <memory>
+
 #include "budget_dock.h"
 #include "budget_frame.h"
 #include "inventory_dock.h"
@@ -72,6 +74,7 @@ private slots:
     void monthPageResizeRule_data();
     void monthPageResizeRule();
     void monthPageIgnoresHeightAndKeepsBaseWidths();
+    void monthPageBuiltWhenShown();
 };
 
 void TestWidgetsDocks::budgetDockForm()
@@ -375,6 +378,34 @@ void TestWidgetsDocks::monthPageIgnoresHeightAndKeepsBaseWidths()
     Shown<BudgetFrame> second;
     second.widget->resize(602, 570);
     QCOMPARE(columnWidths(second.widget->debtTable_2), widths);
+}
+
+// A page that puts off its form has none until it is shown or asked for;
+// then it is the page the form gives, at the size it was given meanwhile.
+void TestWidgetsDocks::monthPageBuiltWhenShown()
+{
+    QWidget host;
+    host.resize(1400, 1000);
+    auto* page = new BudgetFrame(&host, BudgetFrame::FormBuild::WhenShown);
+    QVERIFY(!page->isFormBuilt());
+    QVERIFY(!page->incomeTable_2 && !page->saveMoneyButton);
+    QVERIFY(childNames(page).isEmpty());
+    page->resize(602, 570);   // dx = 13
+
+    host.show();
+    QVERIFY(page->isFormBuilt());
+    QCOMPARE(childNames(page), childNames(std::make_unique<BudgetFrame>().get()));
+    QCOMPARE(page->size(), QSize(602, 570));
+    QCOMPARE(page->expensesTable_2->geometry(), QRect(5, 410, 594, 111));
+    QCOMPARE(page->saveMoneyButton->geometry(), QRect(523, 530, 75, 23));
+    QCOMPARE(columnWidths(page->debtTable_2).mid(0, 2), (QList<int>{61, 99}));
+
+    // Asked for while hidden, a page builds without showing.
+    BudgetFrame hidden(nullptr, BudgetFrame::FormBuild::WhenShown);
+    hidden.buildForm();
+    QVERIFY(hidden.isFormBuilt() && hidden.isHidden());
+    QCOMPARE(hidden.size(), QSize(590, 570));
+    QCOMPARE(headers(hidden.incomeTable_2).first(), QStringLiteral("Date"));
 }
 
 QTEST_MAIN(TestWidgetsDocks)

@@ -52,7 +52,10 @@ MainBudget::MainBudget(QWidget* parent)
 
     buildMenus();
     buildToolBars();
+}
 
+void MainBudget::buildPages()
+{
     // The Budget dock's scroll area holds the month tabs, which start with
     // one page for the current month.
     const QDate today = AppClock::today();

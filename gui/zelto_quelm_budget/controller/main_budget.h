@@ -202,9 +202,12 @@ private slots:
     void selectClickedReminderReminders();
 
 private:
-    // Construction helpers.
+    // Construction helpers. The constructor builds what the first window
+    // shows; buildPages() the hidden docks with the month tabs and starts
+    // the workers (the controller calls it once the window is painted).
     void buildMenus();
     void buildToolBars();
+    void buildPages();
     void buildDocks();
     static void applyPageTableSettings(QTableWidget* table);
     // The entries both popup menus offer: Edit, Cut, Copy, Paste; returns
@@ -407,7 +410,8 @@ private:
     DonateDialog* donDialog = nullptr;
 
     ZeltoTabWidget mainBudgetTab;
-    BudgetFrame bf;
+    // Built as the first tab, when it is shown.
+    BudgetFrame bf{nullptr, BudgetFrame::FormBuild::WhenShown};
     BudgetFrame* selectedBudgetFrame = nullptr;
 
     IncomeList iList;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMutexLocker>
+#include <QSignalBlocker>
 #include <QTextBrowser>
 
 #include "app_clock.h"
@@ -96,13 +97,26 @@ void MainBudget::close()
     refillTables();
 
     // Keep only the last tab, the page built with the window; the pages of
-    // the others go with their tabs.
-    const int tabCount = mainBudgetTab.count();
-    for (int removed = 0; removed < tabCount - 1; ++removed) {
-        QWidget* page = mainBudgetTab.widget(0);
-        mainBudgetTab.removeTab(0);
-        if (page != &bf)
-            delete page;
+    // the others go with their tabs. The first tab is made current while
+    // the others go, so that no removal moves the current index (the tab
+    // bar would lay out every tab each time); the current-tab handling runs
+    // once, for the page that stays.
+    const int last = mainBudgetTab.count() - 1;
+    if (last > 0) {
+        QList<QWidget*> removedPages;
+        for (int i = 0; i < last; ++i)
+            removedPages << mainBudgetTab.widget(i);
+        {
+            const QSignalBlocker blocker(&mainBudgetTab);
+            mainBudgetTab.setCurrentIndex(0);
+            mainBudgetTab.removeTabs(1, last - 1);
+            mainBudgetTab.removeTab(0);
+        }
+        for (QWidget* page : removedPages) {
+            if (page != &bf)
+                delete page;
+        }
+        emit mainBudgetTab.currentChanged(0);
     }
 
     const QDate today = AppClock::today();

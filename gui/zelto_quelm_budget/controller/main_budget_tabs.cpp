@@ -136,7 +136,8 @@ void MainBudget::insertBudgetTabs(const std::vector<QDate>& dates)
         for (int i = 0; i < mainBudgetTab.count(); ++i)
             titles.insert(mainBudgetTab.tabText(i));
         std::unordered_set<long long> seen;
-        bool inserted = false;
+        QList<QWidget*> pages;
+        QStringList pageTitles;
         for (const QDate& date : dates) {
             if (!date.isValid() || !seen.insert(monthKey(date.month(), date.year())).second)
                 continue;
@@ -144,14 +145,18 @@ void MainBudget::insertBudgetTabs(const std::vector<QDate>& dates)
             if (titles.contains(title))
                 continue;
             titles.insert(title);
-            auto* page = new BudgetFrame(nullptr);
-            mainBudgetTab.insertTab(0, page, title);
+            // Most months of a long budget are never looked at: a page
+            // builds its tables when it is first shown.
+            auto* page = new BudgetFrame(nullptr, BudgetFrame::FormBuild::WhenShown);
             page->setMonth(date.month());
             page->setYear(date.year());
-            inserted = true;
+            pages << page;
+            pageTitles << title;
         }
-        if (!inserted)
+        if (pages.isEmpty())
             return;
+        // Each in front of the others: pages never move once inserted.
+        mainBudgetTab.insertTabsAtFront(pages, pageTitles);
 
         btl.clear();
         const int count = mainBudgetTab.count();
@@ -166,14 +171,17 @@ void MainBudget::insertBudgetTabs(const std::vector<QDate>& dates)
         msBudget = new MergeSortBudget(btl);
         msBudget->sort();
 
-        for (int i = 0; i < static_cast<int>(btl.size()); ++i) {
+        QStringList sortedTitles;
+        sortedTitles.reserve(count);
+        for (int i = 0; i < count; ++i) {
             const BudgetTabItem& item = msBudget->data[static_cast<std::size_t>(i)];
             auto* tabPage = static_cast<BudgetFrame*>(mainBudgetTab.widget(i));
             // Whole titles: a five-digit year must still find its own tab.
-            mainBudgetTab.setTabText(i, fromLatin1Text(item.getTabTitle()));
+            sortedTitles << fromLatin1Text(item.getTabTitle());
             tabPage->setMonth(item.getMonth());
             tabPage->setYear(item.getYear());
         }
+        mainBudgetTab.setTabTexts(sortedTitles);
 
         mainBudgetTab.setCurrentIndex(count - 1);
         selectedBudgetFrame = static_cast<BudgetFrame*>(mainBudgetTab.currentWidget());

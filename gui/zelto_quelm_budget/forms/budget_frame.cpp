@@ -4,9 +4,23 @@
 
 #include "page_layout.h"
 
-BudgetFrame::BudgetFrame(QWidget* parent)
-    : QFrame(parent)
+BudgetFrame::BudgetFrame(QWidget* parent, FormBuild build)
+    : QFrame(parent), Ui::BudgetFrame()
 {
+    if (build == FormBuild::Now)
+        buildForm();
+}
+
+void BudgetFrame::buildForm()
+{
+    if (formBuilt)
+        return;
+    formBuilt = true;
+
+    // A size that a layout gave the page before its form existed stays.
+    const bool sized = testAttribute(Qt::WA_Resized);
+    const QSize given = size();
+
     setupUi(this);
 
     // One narrower and one taller than the form: a page at form size is
@@ -38,6 +52,22 @@ BudgetFrame::BudgetFrame(QWidget* parent)
     expensesAPRColumnWidth = 60;
     expensesNetAmountColumnWidth = 85;
     expensesIDCodeColumnWidth = 60;
+
+    if (sized)
+        resize(given);
+}
+
+bool BudgetFrame::isFormBuilt() const
+{
+    return formBuilt;
+}
+
+void BudgetFrame::setVisible(bool visible)
+{
+    // Built before it shows, so the form's widgets show with the page.
+    if (visible)
+        buildForm();
+    QFrame::setVisible(visible);
 }
 
 BudgetFrame::~BudgetFrame() = default;
@@ -65,6 +95,8 @@ void BudgetFrame::setYear(int year)
 void BudgetFrame::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
+    if (!formBuilt)
+        return;
 
     // Only the width matters: the page keeps its vertical layout.
     const int dx = width() - originalWidth;

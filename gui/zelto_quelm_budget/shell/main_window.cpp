@@ -2,10 +2,13 @@
 #include "main_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
+#include <QWindow>
 
 #include "budget_dock.h"
 #include "budget_frame.h"
@@ -14,11 +17,32 @@
 #include "reminders_dock.h"
 #include "savings_dock.h"
 
+namespace {
+
+// Lets the window system map the window and the window paint itself once,
+// handling no input meanwhile. Bounded, for a window that is never exposed.
+void waitForFirstFrame(QWidget* window)
+{
+    QWindow* handle = window->windowHandle();
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(1000);
+    while (handle && !handle->isExposed() && deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+}
+
+} // namespace
+
 MainWin::MainWin()
     : QMainWindow(nullptr)
 {
+    // The window first shows its menus and tool bars: its docks and month
+    // pages start hidden, so they are built once it has been painted, before
+    // any input reaches it.
     mb = new MainBudget(nullptr);
     mb->show();
+    waitForFirstFrame(mb);
+    mb->buildPages();
 
     connect(mb->selectedBudgetFrame->addIcomeButtom_2, &QPushButton::clicked,
             this, &MainWin::addIncomeClick);
