@@ -608,9 +608,7 @@ void TestEntriesIdentity::addIncomeThenGetMoney()
 
 void TestEntriesIdentity::cutEntryLeavesTheStack_data()
 {
-    QTest::addColumn<QString>("word");
-    for (const Kind& kind : allKinds())
-        QTest::newRow(kind.word) << QString(kind.word);
+    kindRows();
 }
 
 // A, B added, A deleted and the deletion undone, then A cut: neither the

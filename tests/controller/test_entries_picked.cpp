@@ -96,9 +96,7 @@ private:
 
 void TestEntriesPicked::kinds_data()
 {
-    QTest::addColumn<QString>("word");
-    for (const Kind& kind : allKinds())
-        QTest::newRow(kind.word) << QString(kind.word);
+    kindRows();
 }
 
 // Double-click B, rename it, OK: B stays selected where the user sees it,

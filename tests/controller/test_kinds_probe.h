@@ -299,6 +299,14 @@ inline void addFullEntry(MainWin& w, const QString& word, const QString& amount)
     }
 }
 
+// One row per entry kind, named by its word.
+inline void kindRows()
+{
+    QTest::addColumn<QString>("word");
+    for (const Kind& kind : allKinds())
+        QTest::newRow(kind.word) << QString(kind.word);
+}
+
 // Amounts as typed into an add dialog (and, for savings, what Get Money took
 // out afterwards) and the form and value the entry holds them in.
 inline void amountRows()
