@@ -4,6 +4,7 @@
 // Every public header of the budget model library.
 #include "zelto_export.h"
 #include "whole_number.h"
+#include "amount_range.h"
 #include "date.h"
 #include "entry_identity.h"
 #include "priority.h"
