@@ -91,8 +91,8 @@ void TestTextConversion::parseCount()
 
 void TestTextConversion::latin1CrossingStopsAtWideCharacter()
 {
-    QCOMPARE(toLatin1String(QString::fromUtf8("Caf\u00e9 \u20AC rest")), std::string("Caf\xe9 "));
-    QCOMPARE(fromLatin1Text(std::string("Caf\xe9")), QString::fromUtf8("Caf\u00e9"));
+    QCOMPARE(toModelText(QString::fromUtf8("Caf\u00e9 \u20AC rest")), std::string("Caf\xe9 "));
+    QCOMPARE(fromModelText(std::string("Caf\xe9")), QString::fromUtf8("Caf\u00e9"));
 }
 
 void TestTextConversion::copyBoundedCutsAtLimit()

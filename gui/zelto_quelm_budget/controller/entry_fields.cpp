@@ -13,10 +13,10 @@
 
 Nature natureFromText(const QString& text, Nature fallback)
 {
-    const std::string latin1 = toLatin1String(text);
-    if (latin1.size() < 3)
+    const std::string word = toModelText(text);
+    if (word.size() < 3)
         return fallback;
-    switch (latin1[2]) {
+    switch (word[2]) {
     case 'L': return SALARY;
     case 'V': return DIVIDEND;
     case 'O': return STOCK_SALE;
@@ -29,10 +29,10 @@ Nature natureFromText(const QString& text, Nature fallback)
 
 PriorityLevel priorityFromText(const QString& text, PriorityLevel fallback)
 {
-    const std::string latin1 = toLatin1String(text);
-    if (latin1.empty())
+    const std::string word = toModelText(text);
+    if (word.empty())
         return fallback;
-    switch (latin1[0]) {
+    switch (word[0]) {
     case 'H': return HIGH;
     case 'M': return MEDIUM;
     case 'L': return LOW;
@@ -43,10 +43,10 @@ PriorityLevel priorityFromText(const QString& text, PriorityLevel fallback)
 
 SavingsNature savingsNatureFromText(const QString& text, SavingsNature fallback)
 {
-    const std::string latin1 = toLatin1String(text);
-    if (latin1.empty())
+    const std::string word = toModelText(text);
+    if (word.empty())
         return fallback;
-    switch (latin1[0]) {
+    switch (word[0]) {
     case 'S': return STOCK;
     case 'B': return BANK;
     default: return fallback;
@@ -143,7 +143,7 @@ void liftLengthLimit(QLineEdit* field)
 void fillText(QLineEdit* field, const std::string& text)
 {
     liftLengthLimit(field);
-    field->setText(fromLatin1Text(text));
+    field->setText(fromModelText(text));
 }
 
 namespace {
@@ -177,13 +177,13 @@ QString amountFieldText(const std::string& amountType, double amount, double lAm
 
 std::string editedText(const QString& shown, const std::string& filled, const std::string& stored)
 {
-    return shown == fromLatin1Text(filled) ? stored : toLatin1String(shown);
+    return shown == fromModelText(filled) ? stored : toModelText(shown);
 }
 
 std::string editedPlainText(const QString& shown, const std::string& filled,
                             const std::string& stored)
 {
-    return shown == plainTextAfterFill(fromLatin1Text(filled)) ? stored : toLatin1String(shown);
+    return shown == plainTextAfterFill(fromModelText(filled)) ? stored : toModelText(shown);
 }
 
 float editedRate(const QString& text, float filled, float stored)

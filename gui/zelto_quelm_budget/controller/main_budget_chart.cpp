@@ -25,7 +25,7 @@ void addSpendingRows(QList<QStringList>& rows, const std::vector<Entry>& entries
         if (entry.getTabIndex() != tabIndex)
             continue;
         copyBounded(nameBuffer, entry.getName());
-        rows << QStringList{fromLatin1Text(nameBuffer), fromLatin1Text(amountText(entry)),
+        rows << QStringList{fromModelText(nameBuffer), fromModelText(amountText(entry)),
                             QString::fromLatin1(pieColors[colorPosition])};
         colorPosition = (colorPosition + 1) % pieColorCount;
     }

@@ -57,7 +57,7 @@ std::string dateText(const Date& date)
 
 void setCell(QTableWidget* table, int row, int column, const char* text)
 {
-    table->setItem(row, column, new QTableWidgetItem(fromLatin1Text(text)));
+    table->setItem(row, column, new QTableWidgetItem(fromModelText(text)));
 }
 
 // A refill starts from an empty table with no row picked: no current row
@@ -110,7 +110,7 @@ void MainBudget::setSavingsTableFocus()
             return;
         description = sList[static_cast<std::size_t>(row)].getDescription();
     }
-    sd->textBrowser->setPlainText(fromLatin1Text(description));
+    sd->textBrowser->setPlainText(fromModelText(description));
 }
 
 void MainBudget::setInventoryTableFocus()
@@ -131,7 +131,7 @@ void MainBudget::showPickedReminderMessage()
     const int row = pickedRow(rd->remindersTable);
     const std::optional<Reminder> reminder = lockedEntryAtRow(rList, row, listLock);
     if (reminder)
-        rd->textBrowser->setPlainText(fromLatin1Text(reminder->getMessage()));
+        rd->textBrowser->setPlainText(fromModelText(reminder->getMessage()));
 }
 
 bool MainBudget::aimedAt(const QTableWidget* table, const char* word) const

@@ -44,7 +44,7 @@ void fillCommonFields(Dialog* dialog, QDateEdit* dateEdit, const Entry& entry, c
     fillText(dialog->nameLineEdit, entry.getName());
     fillDate(dateEdit, date);
     dialog->amountLineEdit->setText(amountFieldText(entry));
-    dialog->additionalInfoTextEdit->setPlainText(fromLatin1Text(entry.getAdditionalInfo()));
+    dialog->additionalInfoTextEdit->setPlainText(fromModelText(entry.getAdditionalInfo()));
 }
 
 template <typename Dialog, typename Entry>

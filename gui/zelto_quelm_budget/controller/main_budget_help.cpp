@@ -106,8 +106,8 @@ void MainBudget::popZeltoMessageBox(const QByteArray& subject, const QByteArray&
 {
     // The texts came with the notification: no lock is needed, and none is
     // held while the box waits for the user.
-    const QString subjectShown = fromLatin1Text(convertStringToChar(subject.toStdString()));
-    const QString messageShown = fromLatin1Text(convertStringToChar(message.toStdString()));
+    const QString subjectShown = fromModelText(convertStringToChar(subject.toStdString()));
+    const QString messageShown = fromModelText(convertStringToChar(message.toStdString()));
 
     PromptRequest request;
     request.parent = nullptr;

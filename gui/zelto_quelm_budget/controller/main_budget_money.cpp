@@ -32,7 +32,7 @@ void MainBudget::saveMoneyClick()
     // Item i stands for position i of the list, whatever the names.
     for (const Savings& savings : lockedCopy(sList, listLock)) {
         copyBounded(cSelectedSaving, savings.getName());
-        dialog->selectSavingsComboBox->addItem(fromLatin1Text(cSelectedSaving));
+        dialog->selectSavingsComboBox->addItem(fromModelText(cSelectedSaving));
     }
     showModal(dialog);
     connect(dialog->okButton, &QPushButton::clicked, this, &MainBudget::insertSaveMoneyValues);

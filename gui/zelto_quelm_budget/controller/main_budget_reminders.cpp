@@ -139,7 +139,7 @@ void MainBudget::editSelectedReminder()
     ReminderDialog* dialog = replaceDialog(ermDialog, this);
     fillText(dialog->subjectLineEdit, reminder->getSubject());
     fillDateTime(dialog->dateTimeEdit, reminder->getDueDate());
-    dialog->messageTextEdit->setPlainText(fromLatin1Text(reminder->getMessage()));
+    dialog->messageTextEdit->setPlainText(fromModelText(reminder->getMessage()));
     showModal(dialog);
     IDCode = reminder->getIDCode();
     connect(dialog->okButton, &QPushButton::clicked, this,

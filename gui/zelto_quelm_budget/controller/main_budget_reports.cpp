@@ -74,7 +74,7 @@ void printStatement(const std::string& statement, QPrinter* printer)
     QTextOption option = document.defaultTextOption();
     option.setTabStopDistance(statementTabStop);
     document.setDefaultTextOption(option);
-    document.setPlainText(fromLatin1Text(statement));
+    document.setPlainText(fromModelText(statement));
     document.print(printer);
 }
 
@@ -109,7 +109,7 @@ void MainBudget::showIncomeStatement()
 
     // A top-level window of its own; the one shown before goes.
     IncomeStatementDialog* dialog = replaceDialog(isDialog, nullptr);
-    dialog->textBrowser->setPlainText(fromLatin1Text(statement));
+    dialog->textBrowser->setPlainText(fromModelText(statement));
     showModal(dialog);
     connect(dialog->closeButton, &QPushButton::clicked, this, &MainBudget::closeIncomeStatement);
 

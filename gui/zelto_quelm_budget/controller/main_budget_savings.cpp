@@ -83,7 +83,7 @@ void MainBudget::editSelectedSavings()
     dialog->amountLineEdit->setText(amountFieldText(*entry));
     dialog->APRLineEdit->setText(roundTripText(entry->getAPR()));
     fillDate(dialog->dueDateEdit, entry->getDate());
-    dialog->descriptionTextEdit->setPlainText(fromLatin1Text(entry->getDescription()));
+    dialog->descriptionTextEdit->setPlainText(fromModelText(entry->getDescription()));
     savingsAsFilled = entry;
     showModal(dialog);
     IDCode = entry->getIDCode();

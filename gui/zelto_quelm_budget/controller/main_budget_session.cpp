@@ -142,11 +142,11 @@ void MainBudget::close()
     monthlyExpenses = 0;
     monthlyLExpenses = 0;
 
-    bd->currentBalanceLineEdit->setText(fromLatin1Text(getCharAmountForCurrentBalance(0)));
-    bd->totalMonthlyDebtLineEdit->setText(fromLatin1Text(getCharAmountForMonthlyDebt(0)));
-    bd->totalMonthlyExpensesLineEdit->setText(fromLatin1Text(getCharAmountForMonthlyExpenses(0)));
-    bd->totalMonthlyIncomeLineEdit->setText(fromLatin1Text(getCharAmountForMonthlyIncome(0)));
-    sd->currentBalanceLineEdit->setText(fromLatin1Text(getCharAmountForSavingsCurrentBalance(0)));
+    bd->currentBalanceLineEdit->setText(fromModelText(getCharAmountForCurrentBalance(0)));
+    bd->totalMonthlyDebtLineEdit->setText(fromModelText(getCharAmountForMonthlyDebt(0)));
+    bd->totalMonthlyExpensesLineEdit->setText(fromModelText(getCharAmountForMonthlyExpenses(0)));
+    bd->totalMonthlyIncomeLineEdit->setText(fromModelText(getCharAmountForMonthlyIncome(0)));
+    sd->currentBalanceLineEdit->setText(fromModelText(getCharAmountForSavingsCurrentBalance(0)));
     sd->textBrowser->clear();
     rd->textBrowser->clear();
 

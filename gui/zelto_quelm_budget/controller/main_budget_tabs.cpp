@@ -105,13 +105,13 @@ bool MainBudget::tabTitleExists(QDate subjectDate)
 
 std::string MainBudget::convertQStringToString(QString qString)
 {
-    return toLatin1String(qString);
+    return toModelText(qString);
 }
 
 QString MainBudget::convertStringToQString(std::string actualString)
 {
     copyBounded(cTabTitle, actualString);
-    return fromLatin1Text(cTabTitle);
+    return fromModelText(cTabTitle);
 }
 
 char* MainBudget::convertStringToChar(std::string s)
@@ -177,7 +177,7 @@ void MainBudget::insertBudgetTabs(const std::vector<QDate>& dates)
             const BudgetTabItem& item = msBudget->data[static_cast<std::size_t>(i)];
             auto* tabPage = static_cast<BudgetFrame*>(mainBudgetTab.widget(i));
             // Whole titles: a five-digit year must still find its own tab.
-            sortedTitles << fromLatin1Text(item.getTabTitle());
+            sortedTitles << fromModelText(item.getTabTitle());
             tabPage->setMonth(item.getMonth());
             tabPage->setYear(item.getYear());
         }
@@ -226,7 +226,7 @@ void MainBudget::refreshMonthlyTotals(TotalsKind kinds)
         monthlyLIncome = truncateToWhole64(sum);
         const char* text = showsWhole(containsLongIncome, sum) ? getCharAmountForMonthlyLIncome(monthlyLIncome)
                                                                : getCharAmountForMonthlyIncome(monthlyIncome);
-        bd->totalMonthlyIncomeLineEdit->setText(fromLatin1Text(text));
+        bd->totalMonthlyIncomeLineEdit->setText(fromModelText(text));
     }
     if (kinds == DebtTotals || kinds == AllTotals) {
         const long double sum = monthSum(dList, tabIndex, containsLongDebt);
@@ -234,7 +234,7 @@ void MainBudget::refreshMonthlyTotals(TotalsKind kinds)
         monthlyLDebt = truncateToWhole64(sum);
         const char* text = showsWhole(containsLongDebt, sum) ? getCharAmountForMonthlyLDebt(monthlyLDebt)
                                                              : getCharAmountForMonthlyDebt(monthlyDebt);
-        bd->totalMonthlyDebtLineEdit->setText(fromLatin1Text(text));
+        bd->totalMonthlyDebtLineEdit->setText(fromModelText(text));
     }
     if (kinds == ExpenseTotals || kinds == AllTotals) {
         const long double sum = monthSum(eList, tabIndex, containsLongExpense);
@@ -243,7 +243,7 @@ void MainBudget::refreshMonthlyTotals(TotalsKind kinds)
         const char* text = showsWhole(containsLongExpense, sum)
                                ? getCharAmountForMonthlyLExpenses(monthlyLExpenses)
                                : getCharAmountForMonthlyExpenses(monthlyExpenses);
-        bd->totalMonthlyExpensesLineEdit->setText(fromLatin1Text(text));
+        bd->totalMonthlyExpensesLineEdit->setText(fromModelText(text));
     }
 
     setCurrentBalance();
@@ -262,7 +262,7 @@ void MainBudget::setCurrentBalance()
     currentLBalance = truncateToWhole64(currentBalance);
     const char* text = takesWholeForm(currentBalance) ? getCharAmountForCurrentLBalance(currentLBalance)
                                                        : getCharAmountForCurrentBalance(currentBalance);
-    bd->currentBalanceLineEdit->setText(fromLatin1Text(text));
+    bd->currentBalanceLineEdit->setText(fromModelText(text));
 }
 
 void MainBudget::refreshSavingsBalance()
@@ -283,5 +283,5 @@ void MainBudget::refreshSavingsBalance()
     const char* text = showsWhole(containsLongAssSaving, sum)
                            ? getCharAmountForSavingsCurrentLBalance(savingsLBalance)
                            : getCharAmountForSavingsCurrentBalance(savingsBalance);
-    sd->currentBalanceLineEdit->setText(fromLatin1Text(text));
+    sd->currentBalanceLineEdit->setText(fromModelText(text));
 }

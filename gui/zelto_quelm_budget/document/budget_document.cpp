@@ -52,7 +52,7 @@ QString floatingText(float value)
     const QString text = charsText(buffer, result.ptr);
     // The reader takes a float as a double and narrows it; should the
     // float's own shortest text not survive that, the double's always does.
-    if (!std::isfinite(value) || narrowToFloat(decimalFromLatin1(toLatin1String(text))) == value)
+    if (!std::isfinite(value) || narrowToFloat(decimalFromModelText(toModelText(text))) == value)
         return text;
     return floatingText(static_cast<double>(value));
 }

@@ -9,12 +9,12 @@ namespace {
 
 int wholeValue(const std::string& text)
 {
-    return countFromLatin1(text);
+    return countFromModelText(text);
 }
 
 float rateOf(const std::string& text)
 {
-    return narrowToFloat(decimalFromLatin1(text));
+    return narrowToFloat(decimalFromModelText(text));
 }
 
 struct Amount
@@ -30,12 +30,12 @@ struct Amount
 Amount amountOf(const std::string& text)
 {
     Amount amount;
-    const long double extended = extendedDecimalFromLatin1(text);
+    const long double extended = extendedDecimalFromModelText(text);
     if (takesWholeForm(extended)) {
         amount.whole = true;
         amount.lAmount = static_cast<long>(extended);
     } else {
-        amount.amount = decimalFromLatin1(text);
+        amount.amount = decimalFromModelText(text);
     }
     return amount;
 }
@@ -122,7 +122,7 @@ void Kind<Expense>::add(Values& v, ExpenseList& list)
     const Amount amount = amountOf(v[Slot::Amount]);
     const Date due = dateOf(v);
     const PriorityLevel pLevel = priorityOf(v[Slot::PriorityLevel]);
-    const double penalty = decimalFromLatin1(v[Slot::Penalty]);
+    const double penalty = decimalFromModelText(v[Slot::Penalty]);
     const int tabIndex = wholeValue(v[Slot::TabIndex]);
     if (amount.whole)
         addLExpense(take(v, Slot::Name), amount.lAmount, pLevel, penalty, due, take(v, Slot::AdditionalInfo), tabIndex,
@@ -147,7 +147,7 @@ void Kind<Savings>::add(Values& v, SavingsList& list)
 void Kind<Items>::add(Values& v, ItemList& list)
 {
     const int number = wholeValue(v[Slot::Number]);
-    const double price = decimalFromLatin1(v[Slot::Price]);
+    const double price = decimalFromModelText(v[Slot::Price]);
     addItem(take(v, Slot::Name), price, number, take(v, Slot::ItemID), list);
 }
 

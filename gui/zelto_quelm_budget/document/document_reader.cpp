@@ -99,7 +99,7 @@ public:
         if (node == Node::Blank) {
             // Kept only should the value element hold nothing else.
             if (level == 4 && itsTargets && !itsSettled && !itsBlankKept) {
-                itsValue = toLatin1String(text);
+                itsValue = toModelText(text);
                 itsBlankKept = true;
             }
             return;
@@ -112,7 +112,7 @@ public:
             break;
         case 2: itsEntryFirstSeen = true; break;
         case 3: itsWrapperFirstSeen = true; break;
-        case 4: settle(node == Node::Text ? toLatin1String(text) : std::string()); break;
+        case 4: settle(node == Node::Text ? toModelText(text) : std::string()); break;
         default: break;
         }
     }

@@ -45,7 +45,7 @@ QDomNode nextSibling(const QDomNode& node)
 std::string partText(const QDomElement& part)
 {
     const QDomNode first = firstChild(part);
-    return toLatin1String((first.isNull() ? part.firstChild() : first).toText().data());
+    return toModelText((first.isNull() ? part.firstChild() : first).toText().data());
 }
 
 // A wrapper's value: its first child taken as the value element whatever

@@ -44,14 +44,14 @@ void MainWin::insertIncomeDialogValues()
     if (!dialog)
         return;
 
-    const std::string name = toLatin1String(dialog->nameLineEdit->text());
+    const std::string name = toModelText(dialog->nameLineEdit->text());
     const QDate calendar = dialog->dateEdit->date();
     if (!mb->tabTitleExists(calendar))
         mb->insertBudgetTab(calendar);
     const Nature nature = natureFromText(dialog->natureComboBox->currentText(), SALARY);
     const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
     const float tax = narrowToFloat(parseDecimal(dialog->taxLineEdt->text()));
-    const std::string additionalInfo = toLatin1String(dialog->additionalInfoTextEdit->toPlainText());
+    const std::string additionalInfo = toModelText(dialog->additionalInfoTextEdit->toPlainText());
 
     mb->undoStack.push(new AddIncomeCommand(mb, name, amount.amount, amount.lAmount, false, 0.0f,
                                             modelDate(calendar), nature, tax, additionalInfo,
@@ -87,14 +87,14 @@ void MainWin::insertExpensesDialogValues()
     if (!dialog)
         return;
 
-    const std::string name = toLatin1String(dialog->nameLineEdit->text());
+    const std::string name = toModelText(dialog->nameLineEdit->text());
     const QDate calendar = dialog->dueDateEdit->date();
     if (!mb->tabTitleExists(calendar))
         mb->insertBudgetTab(calendar);
     const PriorityLevel pLevel = priorityFromText(dialog->priorityLevelComboBox->currentText(), HIGH);
     const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
     const double penalty = parseDecimal(dialog->penaltyLineEdit->text());
-    const std::string additionalInfo = toLatin1String(dialog->additionalInfoTextEdit->toPlainText());
+    const std::string additionalInfo = toModelText(dialog->additionalInfoTextEdit->toPlainText());
 
     mb->undoStack.push(new AddExpenseCommand(mb, name, amount.amount, amount.lAmount, pLevel, penalty,
                                              modelDate(calendar), additionalInfo,
@@ -120,14 +120,14 @@ void MainWin::insertDebtDialogValues()
     if (!dialog)
         return;
 
-    const std::string name = toLatin1String(dialog->nameLineEdit->text());
+    const std::string name = toModelText(dialog->nameLineEdit->text());
     const QDate calendar = dialog->dueDateEdit->date();
     if (!mb->tabTitleExists(calendar))
         mb->insertBudgetTab(calendar);
     const PriorityLevel pLevel = priorityFromText(dialog->priorityLevelComboBox->currentText(), HIGH);
     const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
     const float APR = narrowToFloat(parseDecimal(dialog->APRLineEdit->text()));
-    const std::string additionalInfo = toLatin1String(dialog->additionalInfoTextEdit->toPlainText());
+    const std::string additionalInfo = toModelText(dialog->additionalInfoTextEdit->toPlainText());
     int numberOfMonths = parseCount(dialog->numberOfMonthsLineEdit->text());
     if (numberOfMonths < 1)
         numberOfMonths = 12;   // the instalment divides by it

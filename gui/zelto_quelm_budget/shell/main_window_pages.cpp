@@ -42,13 +42,13 @@ void MainWin::insertSavingsDialogValues()
     if (!dialog)
         return;
 
-    const std::string name = toLatin1String(dialog->nameLineEdit->text());
+    const std::string name = toModelText(dialog->nameLineEdit->text());
     const SavingsNature nature =
         savingsNatureFromText(dialog->natureComboBox->currentText(), STOCK);
     const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
     const float APR = narrowToFloat(parseDecimal(dialog->APRLineEdit->text()));
     const Date date = modelDate(dialog->dueDateEdit->date());
-    const std::string description = toLatin1String(dialog->descriptionTextEdit->toPlainText());
+    const std::string description = toModelText(dialog->descriptionTextEdit->toPlainText());
 
     mb->undoStack.push(new AddSavingsCommand(mb, name, amount.amount, amount.lAmount, APR, nature,
                                              date, description,
@@ -78,8 +78,8 @@ void MainWin::insertItemDialogValues()
     if (!dialog)
         return;
 
-    const std::string name = toLatin1String(dialog->nameLineEdit->text());
-    const std::string itemID = toLatin1String(dialog->IDCodeLineEdit->text());
+    const std::string name = toModelText(dialog->nameLineEdit->text());
+    const std::string itemID = toModelText(dialog->IDCodeLineEdit->text());
     const int number = parseCount(dialog->amountLineEdit->text());
     const double price = parseDecimal(dialog->priceLineEdit->text());
 
@@ -110,9 +110,9 @@ void MainWin::insertReminderDialogValues()
     if (!dialog)
         return;
 
-    const std::string subject = toLatin1String(dialog->subjectLineEdit->text());
+    const std::string subject = toModelText(dialog->subjectLineEdit->text());
     const Date dueDate = modelDateTime(dialog->dateTimeEdit->dateTime());
-    const std::string message = toLatin1String(dialog->messageTextEdit->toPlainText());
+    const std::string message = toModelText(dialog->messageTextEdit->toPlainText());
 
     // The command's first redo marks the day on the four calendars.
     mb->undoStack.push(new AddReminderCommand(mb, dueDate, subject, message, HIGH,

@@ -21,7 +21,7 @@ locale_t cLocale()
 
 std::string numberFieldText(const QString& text)
 {
-    std::string latin1 = toLatin1String(text);
+    std::string latin1 = toModelText(text);
     if (latin1.size() > static_cast<std::size_t>(kNumberFieldLimit))
         latin1.resize(kNumberFieldLimit);
     return latin1;
@@ -29,7 +29,7 @@ std::string numberFieldText(const QString& text)
 
 } // namespace
 
-std::string toLatin1String(QStringView text)
+std::string toModelText(QStringView text)
 {
     // Sized once for the part that crosses, so a long text is held once.
     const auto end = std::find_if(text.begin(), text.end(), [](QChar ch) { return ch.unicode() > 0xFF; });
@@ -38,17 +38,17 @@ std::string toLatin1String(QStringView text)
     return result;
 }
 
-std::string toLatin1String(const QString& text)
+std::string toModelText(const QString& text)
 {
-    return toLatin1String(QStringView(text));
+    return toModelText(QStringView(text));
 }
 
-QString fromLatin1Text(const char* text)
+QString fromModelText(const char* text)
 {
     return text ? QString::fromLatin1(text) : QString();
 }
 
-QString fromLatin1Text(const std::string& text)
+QString fromModelText(const std::string& text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -68,32 +68,32 @@ void copyBounded(char* destination, std::size_t size, const char* source)
 
 double parseDecimal(const QString& text)
 {
-    return decimalFromLatin1(numberFieldText(text));
+    return decimalFromModelText(numberFieldText(text));
 }
 
 long double parseExtendedDecimal(const QString& text)
 {
-    return extendedDecimalFromLatin1(numberFieldText(text));
+    return extendedDecimalFromModelText(numberFieldText(text));
 }
 
 int parseCount(const QString& text)
 {
-    return countFromLatin1(numberFieldText(text));
+    return countFromModelText(numberFieldText(text));
 }
 
-double decimalFromLatin1(const std::string& text)
+double decimalFromModelText(const std::string& text)
 {
     const double value = strtod_l(text.c_str(), nullptr, cLocale());
     return std::isfinite(value) ? value : 0.0;
 }
 
-long double extendedDecimalFromLatin1(const std::string& text)
+long double extendedDecimalFromModelText(const std::string& text)
 {
     const long double value = strtold_l(text.c_str(), nullptr, cLocale());
     return std::isfinite(value) ? value : 0.0L;
 }
 
-int countFromLatin1(const std::string& text)
+int countFromModelText(const std::string& text)
 {
     const long value = strtol_l(text.c_str(), nullptr, 10, cLocale());
     if (value > INT_MAX)

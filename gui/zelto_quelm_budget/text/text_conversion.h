@@ -11,12 +11,12 @@
 // is Latin-1 both ways.
 
 // Copies character by character; a character above U+00FF ends the text.
-std::string toLatin1String(QStringView text);
-std::string toLatin1String(const QString& text);
+std::string toModelText(QStringView text);
+std::string toModelText(const QString& text);
 
 // Reads an 8-bit buffer or string as Latin-1.
-QString fromLatin1Text(const char* text);
-QString fromLatin1Text(const std::string& text);
+QString fromModelText(const char* text);
+QString fromModelText(const std::string& text);
 
 // Copies at most size - 1 characters and always terminates: the display and
 // document buffers are limits, a longer text is cut there.
@@ -45,9 +45,9 @@ int parseCount(const QString& text);                  // as atoi, saturated to i
 
 // The same three readers over a whole Latin-1 text, with no length limit:
 // the values of a budget document.
-double decimalFromLatin1(const std::string& text);
-long double extendedDecimalFromLatin1(const std::string& text);
-int countFromLatin1(const std::string& text);
+double decimalFromModelText(const std::string& text);
+long double extendedDecimalFromModelText(const std::string& text);
+int countFromModelText(const std::string& text);
 
 // double -> float without undefined behaviour: out-of-range values saturate.
 float narrowToFloat(double value);
