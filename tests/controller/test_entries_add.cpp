@@ -166,7 +166,7 @@ private slots:
         income.info = "line one\nline two";
         addIncome(w, income);
         const Income& i = P::iList(m).back();
-        QCOMPARE(i.getName(), std::string("Caf\xe9"));
+        QCOMPARE(i.getName(), std::string("Caf\xc3\xa9\xe4\xb8\xad tail"));
         QCOMPARE(i.getAdditionalInfo(), std::string("line one\nline two"));
         QCOMPARE(i.getReceivedDate().getDay(), 10);
         QCOMPARE(i.getReceivedDate().getHour(), 0);

@@ -700,13 +700,15 @@ private slots:
         QCOMPARE(P::tabBarDate(mb, QDate(2011, 3, 5)), QString("3/2011"));
         QCOMPARE(P::tabBarDate(mb, QDate(2011, 12, 31)), QString("12/2011"));
 
+        // Texts cross whole as UTF-8, whatever their script.
         const QString outside = QString("ab") + QChar(0x20AC) + "d";
-        QCOMPARE(P::toStd(mb, outside), std::string("ab"));
-        QCOMPARE(P::toStd(mb, QString::fromUtf8("\xc3\xa9t\xc3\xa9")), std::string("\xe9t\xe9"));
+        QCOMPARE(P::toStd(mb, outside), std::string("ab\xe2\x82\xac" "d"));
+        QCOMPARE(P::toStd(mb, QString::fromUtf8("\xc3\xa9t\xc3\xa9")), std::string("\xc3\xa9t\xc3\xa9"));
 
         QCOMPARE(P::toQ(mb, "12/20110"), QString("12/2011"));
         QCOMPARE(P::toQ(mb, std::string("1/2\0xx", 6)), QString("1/2"));
-        QCOMPARE(P::toQ(mb, "\xe9"), QString::fromUtf8("\xc3\xa9"));
+        QCOMPARE(P::toQ(mb, "\xc3\xa9"), QString::fromUtf8("\xc3\xa9"));
+        QCOMPARE(P::toQ(mb, "\xe9"), QString::fromUtf8("\xc3\xa9"));   // a Latin-1 byte held from before
 
         QCOMPARE(std::string(P::toChar(mb, std::string(1200, 'x'))), std::string(999, 'x'));
         QCOMPARE(std::string(P::toChar(mb, "short")), std::string("short"));

@@ -239,11 +239,14 @@ public:
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(gen); }
     bool chance(int percent) { return pick(1, 100) <= percent; }
 
-    // Any 8-bit text but NUL: control characters, markup, Latin-1 letters.
+    // Any 8-bit text but NUL: control characters, markup, UTF-8 of any
+    // script, bytes that are no UTF-8 (Latin-1 letters held from before).
     std::string anyText()
     {
         static const char* const pieces[] = {"Rent", "a & b", "<tag>", "]]>", "x\r\ny", "\t", " ",
-                                             "\xe9t\xe9", "\x01\x1f", "\x7f\x85\xa0", "\"'", "caf\xe9"};
+                                             "\xe9t\xe9", "\x01\x1f", "\x7f\x85\xa0", "\"'", "caf\xe9",
+                                             "Caf\xc3\xa9 \xd0\x9c\xd0\xb8\xd1\x88\xd0\xb0 \xe2\x82\xbd",
+                                             "\xe6\x9d\xb1\xe4\xba\xac", "\xf0\x9f\x99\x82", "\xef\xbf\xbf"};
         static const char* const blanks[] = {" ", "   ", " \n ", "\t", "\xa0", "\r\n"};
         if (chance(10))
             return blanks[pick(0, int(std::size(blanks)) - 1)];
@@ -359,19 +362,21 @@ private:
 // ---- What reading a written budget gives back ----
 
 // What a text becomes on its way through a document: it ends at its first
-// NUL and loses the control characters XML cannot hold. Blanks stay.
+// NUL and loses the characters XML cannot hold (control characters, U+FFFE,
+// U+FFFF); a byte that is no UTF-8 comes back as its Latin-1 character, in
+// UTF-8. Blanks stay.
 inline std::string afterDocument(const std::string& s)
 {
-    std::string out;
-    for (const char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c == 0)
-            break;
-        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
-            continue;
-        out.push_back(ch);
+    QString text = fromModelText(s);
+    if (const qsizetype nul = text.indexOf(QChar(0)); nul >= 0)
+        text.truncate(nul);
+    QString out;
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if ((c >= 0x20 || c == '\t' || c == '\n' || c == '\r') && c != 0xFFFE && c != 0xFFFF)
+            out.append(ch);
     }
-    return out;
+    return toModelText(out);
 }
 
 // The amount as read: the whole-number form for whole values above 999999

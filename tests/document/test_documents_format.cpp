@@ -360,24 +360,32 @@ private slots:
     {
         Contents c;
         const std::string longName(2000, 'n');
-        addItem("Caf\xe9 & <bar> ]]> x\r\ny \"q\"", 1.0, 1, longName + std::string("\0tail", 5), c.itList);
-        addItem("a\x01\x08\x0b\x1f" "b\t", 2.0, 2, "", c.itList);
+        // Café Миша ₽ 東京 🙂 in the model's UTF-8.
+        const std::string scripts = "Caf\xc3\xa9 \xd0\x9c\xd0\xb8\xd1\x88\xd0\xb0 \xe2\x82\xbd "
+                                    "\xe6\x9d\xb1\xe4\xba\xac \xf0\x9f\x99\x82";
+        addItem(scripts + " & <bar> ]]> x\r\ny \"q\"", 1.0, 1, longName + std::string("\0tail", 5), c.itList);
+        addItem("a\x01\x08\x0b\x1f" "b\t\xef\xbf\xbe\xef\xbf\xbf", 2.0, 2, "", c.itList);
+        addItem("caf\xe9", 3.0, 3, "", c.itList);   // a Latin-1 byte held from before
         const QByteArray bytes = bytesOf(c);
 
         // Ampersand and less-than escaped, ">" only where it would close
-        // "]]>", the carriage return kept as a reference, é in UTF-8.
-        QVERIFY(bytes.contains("<name>Caf\xc3\xa9 &amp; &lt;bar> ]]&gt; x&#xd;\ny \"q\"</name>"));
+        // "]]>", the carriage return kept as a reference, every script in
+        // UTF-8.
+        QVERIFY(bytes.contains("<name>" + QByteArray::fromStdString(scripts)
+                               + " &amp; &lt;bar> ]]&gt; x&#xd;\ny \"q\"</name>"));
         // Written whole, up to the NUL.
         QVERIFY(bytes.contains("<itemID>" + QByteArray(2000, 'n') + "</itemID>\n"));
-        // Control characters XML cannot hold are dropped; the tab stays.
+        // Characters XML cannot hold are dropped; the tab stays.
         QVERIFY(bytes.contains("<name>ab\t</name>"));
+        QVERIFY(bytes.contains("<name>caf\xc3\xa9</name>"));
         QCOMPARE(bytes, referenceDocument(c));
 
         Contents back;
         QVERIFY(fromBytes(bytes, back));
-        QCOMPARE(back.itList[0].getName(), std::string("Caf\xe9 & <bar> ]]> x\r\ny \"q\""));
+        QCOMPARE(back.itList[0].getName(), scripts + " & <bar> ]]> x\r\ny \"q\"");
         QCOMPARE(back.itList[0].getItemID(), longName);
         QCOMPARE(back.itList[1].getName(), std::string("ab\t"));
+        QCOMPARE(back.itList[2].getName(), std::string("caf\xc3\xa9"));
     }
 
     void debtNetIsComputedWhenWritten()
@@ -524,13 +532,14 @@ private slots:
             << QStringList{"S1 0/0/0 '' n1 D0 other=0 apr=1/0 ''"};
 
         // Texts.
+        // The model holds UTF-8: the accounts show its bytes.
         QTest::newRow("texts: entities, CDATA, Latin-1 and beyond")
             << document("<i>" + dateItem + "<nameItem><name>a &amp; b &lt; c</name></nameItem>"
                         "<additionalInfoItem><additionalInfo><![CDATA[<raw>]]></additionalInfo></additionalInfoItem></i>"
                         "<i>" + dateItem + "<nameItem><name>x<![CDATA[y]]></name></nameItem>"
                         "<additionalInfoItem><additionalInfo>caf\xc3\xa9 \xc4\x80 cut</additionalInfo></additionalInfoItem></i>")
             << QStringList{"I1 1/2/2011 'a & b < c' n5 D0 other=0 tax=0 net=0/0 '<raw>' tab=0 apr=0/0 taxable=1",
-                           QString::fromLatin1("I2 1/2/2011 'x' n5 D0 other=0 tax=0 net=0/0 'caf\xe9 ' tab=0 apr=0/0 taxable=1")};
+                           QString::fromLatin1("I2 1/2/2011 'x' n5 D0 other=0 tax=0 net=0/0 'caf\xc3\xa9 \xc4\x80 cut' tab=0 apr=0/0 taxable=1")};
         // Blanks are a value when the value element holds nothing else;
         // elsewhere they are the indentation, no node of their own.
         QTest::newRow("texts of blanks")
@@ -543,7 +552,7 @@ private slots:
                         "<r><subjectItem><subject><![CDATA[ ]]></subject></subjectItem>"
                         "<messageItem><message>\t</message></messageItem></r>")
             << QStringList{"I1 1/2/2011 '   ' n5 D0 other=0 tax=0 net=0/0 ' \n ' tab=0 apr=0/0 taxable=1",
-                           QString::fromLatin1("I2 0/3/0 '' n5 D0 other=0 tax=0 net=0/0 '\xa0' tab=0 apr=0/0 taxable=1"),
+                           QString::fromLatin1("I2 0/3/0 '' n5 D0 other=0 tax=0 net=0/0 '\xc2\xa0' tab=0 apr=0/0 taxable=1"),
                            "R1 0/0/0 0:0:0 ' ' '\t' p0 dealt=0"};
         QTest::newRow("a long text, whole")
             << document("<i>" + dateItem + "<nameItem><name>" + QByteArray(1 << 20, 'w') + "</name></nameItem></i>")
@@ -554,7 +563,7 @@ private slots:
         QTest::newRow("declared Latin-1")
             << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>") + document(
                    "<i>" + dateItem + "<nameItem><name>caf\xe9</name></nameItem></i>")
-            << QStringList{QString::fromLatin1("I1 1/2/2011 'caf\xe9' n5 D0 other=0 tax=0 net=0/0 '' tab=0 apr=0/0 taxable=1")};
+            << QStringList{QString::fromLatin1("I1 1/2/2011 'caf\xc3\xa9' n5 D0 other=0 tax=0 net=0/0 '' tab=0 apr=0/0 taxable=1")};
 
         // Numbers and dates.
         QTest::newRow("dates beyond range")

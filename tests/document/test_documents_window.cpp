@@ -769,7 +769,7 @@ private slots:
         // In the month of the one tab: no tab is made, every entry shows.
         addIncome(" ", 10.0, false, 0.0f, day(5, 5, 2011), SALARY, 0.0f, "   ", 0, c.iList);
         addExpense(longName, 5.0, LOW, 0.0, day(6, 5, 2011), " \n ", 0, c.eList);
-        addSavings("\xa0", 7.0, 1.0f, BANK, day(20, 5, 2011), " \n ", c.sList);
+        addSavings("\xc2\xa0", 7.0, 1.0f, BANK, day(20, 5, 2011), " \n ", c.sList);   // no-break space
         addItem("   ", 1.0, 1, " ", c.itList);
         addReminder(Date(2011, 6, 1, 9, 0, 0), " ", "   ", HIGH, c.rList);
         P::newRecord(mb);

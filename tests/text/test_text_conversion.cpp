@@ -1,4 +1,4 @@
-// Number reading, Latin-1 crossing, bounded copies and float narrowing.
+// Number reading, text crossing, bounded copies and float narrowing.
 #include <QtTest>
 
 #include "text_conversion.h"
@@ -19,8 +19,13 @@ private slots:
     void parseExtendedKeepsFullValue();
     void parseCount_data();
     void parseCount();
-    void latin1CrossingStopsAtWideCharacter();
+    void crossingKeepsEveryScript_data();
+    void crossingKeepsEveryScript();
+    void bytesThatAreNoUtf8ReadAsLatin1_data();
+    void bytesThatAreNoUtf8ReadAsLatin1();
     void copyBoundedCutsAtLimit();
+    void copyBoundedCutsBetweenCharacters_data();
+    void copyBoundedCutsBetweenCharacters();
     void narrowToFloatSaturates();
 };
 
@@ -41,6 +46,9 @@ void TestTextConversion::parseDecimal_data()
     QTest::newRow("nan word") << "nan" << 0.0;
     QTest::newRow("overflow") << "1e999" << 0.0;
     QTest::newRow("wide character ends") << QString::fromUtf8("12\u20AC5") << 12.0;
+    QTest::newRow("Latin-1 letter ends") << QString::fromUtf8("7\u00e95") << 7.0;
+    QTest::newRow("emoji ends") << QString::fromUtf8("8\U0001F642" "5") << 8.0;
+    QTest::newRow("no number after a letter") << QString::fromUtf8("\u00e95") << 0.0;
     // Only the first 99 characters are read: the 100th digit is dropped.
     QTest::newRow("99 characters") << QString(99, QLatin1Char('1')) + QLatin1String("9e-98")
                                    << std::strtod(std::string(99, '1').c_str(), nullptr);
@@ -89,10 +97,49 @@ void TestTextConversion::parseCount()
     QCOMPARE(::parseCount(text), expected);
 }
 
-void TestTextConversion::latin1CrossingStopsAtWideCharacter()
+void TestTextConversion::crossingKeepsEveryScript_data()
 {
-    QCOMPARE(toModelText(QString::fromUtf8("Caf\u00e9 \u20AC rest")), std::string("Caf\xe9 "));
-    QCOMPARE(fromModelText(std::string("Caf\xe9")), QString::fromUtf8("Caf\u00e9"));
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::newRow("Latin-1 accents") << QString::fromUtf8("Caf\u00e9 \u00fc\u00df\u00a0") << QByteArray("Caf\xc3\xa9 \xc3\xbc\xc3\x9f\xc2\xa0");
+    QTest::newRow("Cyrillic and rouble") << QString::fromUtf8("Caf\u00e9 \u041c\u0438\u0448\u0430 \u20bd")
+                                         << QByteArray("Caf\xc3\xa9 \xd0\x9c\xd0\xb8\xd1\x88\xd0\xb0 \xe2\x82\xbd");
+    QTest::newRow("CJK") << QString::fromUtf8("note: \u6771\u4eac") << QByteArray("note: \xe6\x9d\xb1\xe4\xba\xac");
+    QTest::newRow("euro") << QString::fromUtf8("Rent \u20ac") << QByteArray("Rent \xe2\x82\xac");
+    QTest::newRow("emoji, beyond the basic plane") << QString::fromUtf8("\U0001F642!") << QByteArray("\xf0\x9f\x99\x82!");
+    QTest::newRow("NUL inside") << QString::fromUtf8("a\0b", 3) << QByteArray("a\0b", 3);
+    QTest::newRow("empty") << QString() << QByteArray();
+}
+
+void TestTextConversion::crossingKeepsEveryScript()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, utf8);
+    const std::string model = toModelText(text);
+    QCOMPARE(QByteArray::fromStdString(model), utf8);
+    QCOMPARE(fromModelText(model), text);
+    if (!utf8.contains('\0'))
+        QCOMPARE(fromModelText(model.c_str()), text);
+}
+
+void TestTextConversion::bytesThatAreNoUtf8ReadAsLatin1_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Latin-1 letter") << QByteArray("Caf\xe9") << QString::fromUtf8("Caf\u00e9");
+    QTest::newRow("among UTF-8") << QByteArray("\xe9\xe2\x82\xac\xff") << QString::fromUtf8("\u00e9\u20ac\u00ff");
+    QTest::newRow("cut short") << QByteArray("a\xe2\x82") << QString::fromUtf8("a\u00e2\u0082");
+    QTest::newRow("overlong") << QByteArray("\xc0\xaf") << QString::fromUtf8("\u00c0\u00af");
+    QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << QString::fromUtf8("\u00ed\u00a0\u0080");
+    QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << QString::fromUtf8("\u00f4\u0090\u0080\u0080");
+}
+
+void TestTextConversion::bytesThatAreNoUtf8ReadAsLatin1()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(fromModelText(bytes.toStdString()), text);
+    QCOMPARE(fromModelText(bytes.constData()), text);
 }
 
 void TestTextConversion::copyBoundedCutsAtLimit()
@@ -102,6 +149,38 @@ void TestTextConversion::copyBoundedCutsAtLimit()
     QCOMPARE(QByteArray(buffer), QByteArray("1234567"));
     copyBounded(buffer, "ab");
     QCOMPARE(QByteArray(buffer), QByteArray("ab"));
+    copyBounded(buffer, nullptr);
+    QCOMPARE(QByteArray(buffer), QByteArray());
+}
+
+// Seven bytes of room, or three characters of a text buffer: the cut never
+// falls inside a character.
+void TestTextConversion::copyBoundedCutsBetweenCharacters_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QByteArray>("bytes");        // into char[8]
+    QTest::addColumn<QByteArray>("characters");   // into TextBuffer<3>
+    QTest::newRow("two-byte letter at the cut") << QByteArray("123456\xc3\xa9") << QByteArray("123456") << QByteArray("123");
+    QTest::newRow("euro at the cut") << QByteArray("12345\xe2\x82\xac") << QByteArray("12345") << QByteArray("123");
+    QTest::newRow("emoji at the cut") << QByteArray("1234\xf0\x9f\x99\x82") << QByteArray("1234") << QByteArray("123");
+    QTest::newRow("whole characters fit") << QByteArray("\xe2\x82\xac\xd0\x9c\xf0\x9f\x99\x82x")
+                                          << QByteArray("\xe2\x82\xac\xd0\x9c") << QByteArray("\xe2\x82\xac\xd0\x9c\xf0\x9f\x99\x82");
+    QTest::newRow("Latin-1 bytes count one each") << QByteArray("\xe9\xe9\xe9\xe9\xe9\xe9\xe9\xe9\xe9")
+                                                  << QByteArray("\xe9\xe9\xe9\xe9\xe9\xe9\xe9") << QByteArray("\xe9\xe9\xe9");
+    QTest::newRow("a broken character is cut as bytes") << QByteArray("123456\xe2\x82x") << QByteArray("123456\xe2")
+                                                        << QByteArray("123");
+}
+
+void TestTextConversion::copyBoundedCutsBetweenCharacters()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, characters);
+    char buffer[8];
+    copyBounded(buffer, source.toStdString());
+    QCOMPARE(QByteArray(buffer), bytes);
+    TextBuffer<3> text;
+    QCOMPARE(QByteArray(copyBounded(text, source.toStdString())), characters);
 }
 
 void TestTextConversion::narrowToFloatSaturates()

@@ -16,6 +16,7 @@
 #include "budget_frame.h"
 #include "budget_tab_item.h"
 #include "list_lock.h"
+#include "text_conversion.h"
 #include "zelto_lib.h"
 #include "zelto_tab_widget.h"
 
@@ -286,7 +287,7 @@ private:
     void insertDebtValues(int i, Debt* debt);
     void insertExpenseValues(int i, Expense* expense);
 
-    // Reports: the current month's income statement as 8-bit text, and its
+    // Reports: the current month's income statement as model text, and its
     // spending written as the chart data file (false, and why in error,
     // when the file cannot be written).
     std::string getIncomeStatement();
@@ -421,8 +422,9 @@ private:
     ItemList itList;
     ReminderList rList;
 
-    // Display buffers: each holds at most its size minus one characters.
-    char cName[100] = {};
+    // Display buffers: each holds at most its size minus one characters, a
+    // TextBuffer its count of characters of any script.
+    TextBuffer<99> cName;
     char cTheDate[11] = {};
     const char* cNature = "";
     const char* cPriorityLevel = "";
@@ -442,13 +444,13 @@ private:
     char cCurrentBalance[16] = {};
     char cSavingsCurrentBalance[16] = {};
     char cDescription[1000] = {};
-    char cSelectedSaving[100] = {};
-    char cSubject[200] = {};
+    TextBuffer<99> cSelectedSaving;
+    TextBuffer<199> cSubject;
     char cMessage[1000] = {};
     char cTabTitle[8] = {};
 
     int IDCode = 0;
-    char cItemID[100] = {};
+    TextBuffer<99> cItemID;
     std::string tableFocus;
 
     double monthlyIncome = 0;
@@ -465,7 +467,7 @@ private:
     long long savingsLBalance = 0;
 
     MainWindow* window = nullptr;
-    char cPieName[100] = {};
+    TextBuffer<99> cPieName;
     int reminderIndex = 0;
     CheckReminders* cr = nullptr;
     std::vector<BudgetTabItem> btl;
@@ -476,7 +478,7 @@ private:
     QString fileName;
     SavingsAPR* sA = nullptr;
     bool openCanceled = false;
-    char convertedChar[1000] = {};
+    TextBuffer<999> convertedChar;
     bool containsLongIncome = false;
     bool containsLongDebt = false;
     bool containsLongExpense = false;

@@ -19,13 +19,12 @@ const int pieColorCount = 4;
 // form; the colour moves on only for the entries written.
 template <typename Entry, typename AmountText>
 void addSpendingRows(QList<QStringList>& rows, const std::vector<Entry>& entries, int tabIndex,
-                     int& colorPosition, char (&nameBuffer)[100], AmountText amountText)
+                     int& colorPosition, TextBuffer<99>& nameBuffer, AmountText amountText)
 {
     for (const Entry& entry : entries) {
         if (entry.getTabIndex() != tabIndex)
             continue;
-        copyBounded(nameBuffer, entry.getName());
-        rows << QStringList{fromModelText(nameBuffer), fromModelText(amountText(entry)),
+        rows << QStringList{fromModelText(copyBounded(nameBuffer, entry.getName())), fromModelText(amountText(entry)),
                             QString::fromLatin1(pieColors[colorPosition])};
         colorPosition = (colorPosition + 1) % pieColorCount;
     }

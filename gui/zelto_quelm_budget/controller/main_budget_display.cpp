@@ -351,8 +351,7 @@ char* MainBudget::getCharDateForExpenses(Date date)
 
 char* MainBudget::getCharNameForIncome(std::string name)
 {
-    copyBounded(cName, name);
-    return cName;
+    return copyBounded(cName, name);
 }
 
 char* MainBudget::getCharNameForDebt(std::string name)
@@ -410,8 +409,7 @@ const char* MainBudget::getCharNatureForSavings(SavingsNature nature)
 
 char* MainBudget::getCharIDCodeForInventory(std::string itemID)
 {
-    copyBounded(cItemID, itemID);
-    return cItemID;
+    return copyBounded(cItemID, itemID);
 }
 
 char* MainBudget::getCharNameForInventory(std::string name)
@@ -438,8 +436,7 @@ char* MainBudget::getCharDateForReminders(Date date)
 
 char* MainBudget::getCharSubjectForReminders(std::string subject)
 {
-    copyBounded(cSubject, subject);
-    return cSubject;
+    return copyBounded(cSubject, subject);
 }
 
 // ---- Formatters: amounts ----

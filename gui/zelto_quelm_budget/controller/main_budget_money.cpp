@@ -30,10 +30,8 @@ void MainBudget::saveMoneyClick()
 {
     SaveMoneyDialog* dialog = replaceDialog(smDialog, this);
     // Item i stands for position i of the list, whatever the names.
-    for (const Savings& savings : lockedCopy(sList, listLock)) {
-        copyBounded(cSelectedSaving, savings.getName());
-        dialog->selectSavingsComboBox->addItem(fromModelText(cSelectedSaving));
-    }
+    for (const Savings& savings : lockedCopy(sList, listLock))
+        dialog->selectSavingsComboBox->addItem(fromModelText(copyBounded(cSelectedSaving, savings.getName())));
     showModal(dialog);
     connect(dialog->okButton, &QPushButton::clicked, this, &MainBudget::insertSaveMoneyValues);
     connect(dialog->cancelButton, &QPushButton::clicked, this, &MainBudget::closeSaveMoneyDialog);

@@ -116,8 +116,7 @@ QString MainBudget::convertStringToQString(std::string actualString)
 
 char* MainBudget::convertStringToChar(std::string s)
 {
-    copyBounded(convertedChar, s);
-    return convertedChar;
+    return copyBounded(convertedChar, s);
 }
 
 void MainBudget::insertBudgetTab(QDate date)

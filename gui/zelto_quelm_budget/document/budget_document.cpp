@@ -57,20 +57,19 @@ QString floatingText(float value)
     return floatingText(static_cast<double>(value));
 }
 
-// The 8-bit text up to its first NUL, each byte its Latin-1 character,
-// without the control characters that XML 1.0 cannot hold.
+// The model's text up to its first NUL, without the characters that XML
+// 1.0 cannot hold: control characters other than tab and line ends, and
+// U+FFFE and U+FFFF.
 QString documentText(const std::string& text)
 {
-    QString out;
-    out.reserve(static_cast<qsizetype>(text.size()));
-    for (const char byte : text) {
-        const auto code = static_cast<unsigned char>(byte);
-        if (code == 0)
-            break;
-        if (code < 0x20 && code != '\t' && code != '\n' && code != '\r')
-            continue;
-        out.append(QChar(code));
-    }
+    QString out = fromModelText(text);
+    if (const qsizetype end = out.indexOf(QChar(u'\0')); end >= 0)
+        out.truncate(end);
+    out.removeIf([](QChar ch) {
+        const char16_t code = ch.unicode();
+        return (code < 0x20 && code != u'\t' && code != u'\n' && code != u'\r') || code == 0xFFFE
+               || code == 0xFFFF;
+    });
     return out;
 }
 

@@ -21,21 +21,56 @@ locale_t cLocale()
 
 std::string numberFieldText(const QString& text)
 {
-    std::string latin1 = toModelText(text);
-    if (latin1.size() > static_cast<std::size_t>(kNumberFieldLimit))
-        latin1.resize(kNumberFieldLimit);
-    return latin1;
+    return toModelText(QStringView(text).left(kNumberFieldLimit));
+}
+
+// The length in bytes of the well-formed UTF-8 character that starts at
+// text, looking at no more than available bytes; 0 when none starts there.
+// A NUL is a character of its own and never continues one, so a
+// NUL-terminated text is never read past its end.
+std::size_t utf8CharacterLength(const char* text, std::size_t available)
+{
+    if (available == 0)
+        return 0;
+    const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80;    // the range of the second byte
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;          // no overlong forms
+        else if (lead == 0xED)
+            high = 0x9F;         // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;         // nothing past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (available < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    }
+    return length;
 }
 
 } // namespace
 
 std::string toModelText(QStringView text)
 {
-    // Sized once for the part that crosses, so a long text is held once.
-    const auto end = std::find_if(text.begin(), text.end(), [](QChar ch) { return ch.unicode() > 0xFF; });
-    std::string result(static_cast<std::size_t>(end - text.begin()), '\0');
-    std::transform(text.begin(), end, result.begin(), [](QChar ch) { return static_cast<char>(ch.unicode()); });
-    return result;
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 std::string toModelText(const QString& text)
@@ -45,22 +80,43 @@ std::string toModelText(const QString& text)
 
 QString fromModelText(const char* text)
 {
-    return text ? QString::fromLatin1(text) : QString();
+    return text ? fromModelText(std::string(text)) : QString();
 }
 
 QString fromModelText(const std::string& text)
 {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    const char* const bytes = text.data();
+    const std::size_t size = text.size();
+    QString out;
+    std::size_t i = 0;
+    while (i < size) {
+        // A run of well-formed characters as they are...
+        const std::size_t start = i;
+        for (std::size_t length; i < size && (length = utf8CharacterLength(bytes + i, size - i)) != 0;)
+            i += length;
+        const QString run = QString::fromUtf8(bytes + start, static_cast<qsizetype>(i - start));
+        if (i == size && start == 0)
+            return run;
+        out.append(run);
+        // ...and a byte that begins none as its Latin-1 character.
+        if (i < size)
+            out.append(QChar(static_cast<unsigned char>(bytes[i++])));
+    }
+    return out;
 }
 
-void copyBounded(char* destination, std::size_t size, const char* source)
+void copyBounded(char* destination, std::size_t size, const char* source, std::size_t characters)
 {
     if (size == 0)
         return;
     std::size_t length = 0;
     if (source) {
-        while (length + 1 < size && source[length] != '\0')
-            ++length;
+        for (std::size_t count = 0; count < characters && source[length] != '\0'; ++count) {
+            const std::size_t step = std::max<std::size_t>(1, utf8CharacterLength(source + length, SIZE_MAX));
+            if (length + step > size - 1)
+                break;
+            length += step;
+        }
         std::memcpy(destination, source, length);
     }
     destination[length] = '\0';

@@ -4,23 +4,29 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
-// Text crossing between the toolkit's strings and the model's 8-bit strings
-// is Latin-1 both ways.
+// Text crossing between the toolkit's strings and the model's std::string,
+// which holds UTF-8: a text of any script crosses whole, both ways.
 
-// Copies character by character; a character above U+00FF ends the text.
 std::string toModelText(QStringView text);
 std::string toModelText(const QString& text);
 
-// Reads an 8-bit buffer or string as Latin-1.
+// Reads model text (fromModelText(const char*): up to its first NUL). A
+// byte that begins no well-formed UTF-8 character is read as its Latin-1
+// character, so bytes held from before the model held UTF-8 read as they
+// always did.
 QString fromModelText(const char* text);
 QString fromModelText(const std::string& text);
 
-// Copies at most size - 1 characters and always terminates: the display and
-// document buffers are limits, a longer text is cut there.
-void copyBounded(char* destination, std::size_t size, const char* source);
+// Copies at most size - 1 bytes and at most `characters` characters, and
+// always terminates: the display and document buffers are limits, a longer
+// text is cut there, never inside a character. A byte that begins no
+// well-formed character counts as one.
+void copyBounded(char* destination, std::size_t size, const char* source,
+                 std::size_t characters = SIZE_MAX);
 
 template <std::size_t N>
 inline void copyBounded(char (&destination)[N], const char* source)
@@ -34,16 +40,32 @@ inline void copyBounded(char (&destination)[N], const std::string& source)
     copyBounded(destination, N, source.c_str());
 }
 
-// Number fields: the Latin-1 text, at most its first 99 characters, read
-// from its start with "." as the decimal point whatever the locale; leading
-// blanks and a sign are accepted, reading stops at the first character that
-// does not continue the number, and an empty, non-numeric, infinite or
-// not-a-number text reads 0.
+// A display buffer for a text: room for Characters characters of any
+// script (at most four bytes each in UTF-8) and the closing NUL.
+template <std::size_t Characters>
+struct TextBuffer
+{
+    char bytes[Characters * 4 + 1] = {};
+};
+
+template <std::size_t Characters>
+inline char* copyBounded(TextBuffer<Characters>& destination, const std::string& source)
+{
+    copyBounded(destination.bytes, sizeof destination.bytes, source.c_str(), Characters);
+    return destination.bytes;
+}
+
+// Number fields: the text, at most its first 99 characters, read from its
+// start with "." as the decimal point whatever the locale; leading blanks
+// and a sign are accepted, reading stops at the first character that does
+// not continue the number, and an empty, non-numeric, infinite or
+// not-a-number text reads 0. Numbers are ASCII, so any other character
+// ends one.
 double parseDecimal(const QString& text);            // as atof
 long double parseExtendedDecimal(const QString& text); // as strtold
 int parseCount(const QString& text);                  // as atoi, saturated to int
 
-// The same three readers over a whole Latin-1 text, with no length limit:
+// The same three readers over a whole model text, with no length limit:
 // the values of a budget document.
 double decimalFromModelText(const std::string& text);
 long double extendedDecimalFromModelText(const std::string& text);

@@ -82,8 +82,7 @@ void CheckReminders::boxClosed()
 
 char* CheckReminders::convertStringToChar(std::string s)
 {
-    copyBounded(convertedChar, s);
-    return convertedChar;
+    return copyBounded(convertedChar, s);
 }
 
 void CheckReminders::run()

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "list_lock.h"
+#include "text_conversion.h"
 #include "worker_stop.h"
 #include "zelto_lib.h"
 
@@ -49,7 +50,7 @@ public:
 
 signals:
     // The reminder's subject and message travel with the notification, as
-    // the 8-bit texts they are.
+    // the model's UTF-8 texts they are.
     void notifyMessageBox(const QByteArray& subject, const QByteArray& message);
 
 protected:
@@ -64,7 +65,7 @@ private:
 
     ReminderList* itsReminderList;
     ListLock* itsListLock;
-    char convertedChar[1000] = {};
+    TextBuffer<999> convertedChar;
     WorkerStop paused;
 };
 
