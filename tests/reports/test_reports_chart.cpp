@@ -2,6 +2,7 @@
 #include "test_reports_probe.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -12,7 +13,9 @@
 
 #include <memory>
 
+#include "budget_frame.h"
 #include "chart_file.h"
+#include "expenses_dialog.h"
 #include "pieview.h"
 #include "user_prompter.h"
 
@@ -94,6 +97,7 @@ private slots:
     void spendingLines_data();
     void spendingLines();
     void spendingChartOpensAWindowPerRequest();
+    void spendingChartKeepsNamesWithCommasQuotesAndLineEnds();
     void unwritableDataFileOpensAnEmptyWindow_data();
     void unwritableDataFileOpensAnEmptyWindow();
 
@@ -213,6 +217,21 @@ void TestReportsChart::readingChartFiles_data()
     QTest::newRow("a name with e acute") << QByteArray("Caf\xc3\xa9,12,#c7e3e4\n") << QStringList{"Café|12|#c7e3e4"};
     QTest::newRow("exponent form") << QByteArray("tiny,1e-05,#854313\n") << QStringList{"tiny|1e-05|#854313"};
     QTest::newRow("colour by name") << QByteArray("a,1,red\n") << QStringList{"a|1|#ff0000"};
+    // Quoted pieces, as names with commas, quotes and line ends are written.
+    QTest::newRow("quoted comma") << QByteArray("\"Rent, flat\",500,#89b489\n") << QStringList{"Rent, flat|500|#89b489"};
+    QTest::newRow("doubled quotes") << QByteArray("\"The \"\"Ritz\"\"\",12,#010203\n")
+                                    << QStringList{"The \"Ritz\"|12|#010203"};
+    QTest::newRow("line ends inside quotes, even an empty line")
+        << QByteArray("\"two\nlines\",3,#010203\n\"a\r\n\r\nb\",4,#040506\r\nnext,5,#070809\n")
+        << QStringList{"two\nlines|3|#010203", "a\r\n\r\nb|4|#040506", "next|5|#070809"};
+    QTest::newRow("a quoted empty name keeps its place") << QByteArray("\"\",5,#010203\n") << QStringList{"|5|#010203"};
+    QTest::newRow("every piece quoted") << QByteArray("\"a\",\"1\",\"#010203\"\n") << QStringList{"a|1|#010203"};
+    QTest::newRow("a quote inside a plain name") << QByteArray("Joe's \"best\" shop,7,#010203\n")
+                                                 << QStringList{"Joe's \"best\" shop|7|#010203"};
+    QTest::newRow("a quote that opens no quoted piece") << QByteArray("\"Best\" shop,7,#010203\n")
+                                                        << QStringList{"\"Best\" shop|7|#010203"};
+    QTest::newRow("a quote never closed") << QByteArray("\"open,1,#010203\nb,2,#040506\n")
+                                          << QStringList{"\"open|1|#010203", "b|2|#040506"};
 }
 
 void TestReportsChart::readingChartFiles()
@@ -302,7 +321,10 @@ void TestReportsChart::saveAsThroughTheMenu()
 
 void TestReportsChart::savedFilesReadBackTheSame()
 {
-    const QByteArray written("Car loan,124,#854313\nCaf\xc3\xa9,450,#00f47a\ntiny,1e-05,#89b489\nbad,-3,#c7e3e4\n");
+    const QByteArray written("Car loan,124,#854313\nCaf\xc3\xa9,450,#00f47a\ntiny,1e-05,#89b489\nbad,-3,#c7e3e4\n"
+                             "\"Rent, flat\",500,#854313\n\"The \"\"Ritz\"\"\",12,#00f47a\n\"two\nlines\",3,#89b489\n"
+                             "\"a\r\nb\",4,#c7e3e4\n\"\",5,#854313\n\"\",\"\",#00f47a\n"
+                             "\xd0\x9c\xd0\xb8\xd1\x88\xd0\xb0 \xe6\x9d\xb1\xe4\xba\xac \xf0\x9f\x99\x82,6,#89b489\n");
     QVERIFY(writeBytes(QStringLiteral("in.cht"), written));
     auto chart = chartOn(QStringLiteral("in.cht"));
     fileAnswers << QStringLiteral("out.cht");
@@ -372,9 +394,13 @@ void TestReportsChart::spendingLines_data()
                       "back,-5,#c7e3e4\nflat,1250,#854313\n");
     QTest::newRow("a month without spending") << QStringList{"i:pay:900", "e:old:6@feb"} << QByteArray();
     QTest::newRow("no budget entries at all") << QStringList{} << QByteArray();
-    QTest::newRow("names: Latin-1 goes out as UTF-8, cut at 99 bytes")
-        << QStringList{QString::fromLatin1("e:Caf\xe9:12"), "e:" + QString(120, 'n') + ":1"}
-        << QByteArray("Caf\xc3\xa9,12,#854313\n" + QByteArray(99, 'n') + ",1,#00f47a\n");
+    QTest::newRow("names of any script in UTF-8, cut at 99 characters")
+        << QStringList{QString::fromUtf8("e:Caf\u00e9 \u041c\u0438\u0448\u0430 \u20bd:12"), "e:" + QString(120, 'n') + ":1",
+                       "e:" + QString(98, 'n') + QString::fromUtf8("\U0001F642tail:2")}
+        << QByteArray("Caf\xc3\xa9 \xd0\x9c\xd0\xb8\xd1\x88\xd0\xb0 \xe2\x82\xbd,12,#854313\n" + QByteArray(99, 'n')
+                      + ",1,#00f47a\n" + QByteArray(98, 'n') + "\xf0\x9f\x99\x82,2,#89b489\n");
+    QTest::newRow("an unnamed entry keeps its slice")
+        << QStringList{"e::5", "d:plain:1"} << QByteArray("plain,1,#854313\n\"\",5,#00f47a\n");
 }
 
 void TestReportsChart::spendingLines()
@@ -391,7 +417,7 @@ void TestReportsChart::spendingLines()
             amountText.chop(4);
             day = february;
         }
-        const std::string name = parts[1].toLatin1().toStdString();
+        const std::string name = parts[1].toUtf8().toStdString();
         const double amount = amountText.toDouble();
         if (parts[0] == QStringLiteral("d"))
             addDebtEntry(mb, name, amount, day);
@@ -438,6 +464,51 @@ void TestReportsChart::spendingChartOpensAWindowPerRequest()
     QCOMPARE(rowsOf(C::model(*second)), (QStringList{"Rent|450|#854313", "Food|50|#00f47a"}));
     QCOMPARE(rowsOf(C::model(*first)), QStringList{"Rent|450|#854313"});   // keeps its rows
     QVERIFY(fileRequests.isEmpty());
+}
+
+// Each name keeps its slice and reads whole, in the window the main window
+// opens and through the chart window's own Save As and Open.
+void TestReportsChart::spendingChartKeepsNamesWithCommasQuotesAndLineEnds()
+{
+    MainWin win;
+    MainBudget* mb = P::mb(win);
+    addDebtEntry(mb, "The \"Ritz\"", 12, march);
+
+    // Typed into the month page's expense dialog.
+    P::tabs(mb).setCurrentIndex(P::tabOf(mb, march));
+    auto* page = qobject_cast<BudgetFrame*>(P::tabs(mb).currentWidget());
+    QVERIFY(page);
+    QTest::mouseClick(page->addExpenseButtom_2, Qt::LeftButton);
+    auto* dialog = qobject_cast<ExpensesDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    dialog->dueDateEdit->setDate(march);
+    QTest::keyClicks(dialog->nameLineEdit, QStringLiteral("Rent, flat"));
+    QTest::keyClicks(dialog->amountLineEdit, QStringLiteral("500"));
+    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    QCOMPARE(P::eList(mb).size(), std::size_t(1));
+
+    addExpenseEntry(mb, "two\nlines", 3, march);   // as a document may hold it
+    P::tabs(mb).setCurrentIndex(P::tabOf(mb, march));
+    menuEntry(mb, QStringLiteral("Spending Chart"))->trigger();
+    const QByteArray file("\"The \"\"Ritz\"\"\",12,#854313\n\"Rent, flat\",500,#00f47a\n\"two\nlines\",3,#89b489\n");
+    QCOMPARE(readAll(QStringLiteral("data/pie_data.cht")), file);
+
+    std::unique_ptr<MainWindow> chart(P::chartWindow(mb));
+    const QStringList rows{"The \"Ritz\"|12|#854313", "Rent, flat|500|#00f47a", "two\nlines|3|#89b489"};
+    QCOMPARE(rowsOf(C::model(*chart)), rows);
+    QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
+    // 500 of 515 is nearly the whole pie: its left side is the rent's slice.
+    QCOMPARE(C::pie(*chart)->indexAt(QPoint(40, 150)), C::model(*chart)->index(1, 1));
+
+    fileAnswers << QStringLiteral("saved.cht");
+    QTest::keyClick(chart.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(readAll(QStringLiteral("saved.cht")), file);
+    auto other = chartOn(QStringLiteral("missing.cht"));
+    other->show();
+    QVERIFY(QTest::qWaitForWindowActive(other.get()));
+    fileAnswers << QStringLiteral("saved.cht");
+    QTest::keyClick(other.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(rowsOf(C::model(*other)), rows);
 }
 
 void TestReportsChart::unwritableDataFileOpensAnEmptyWindow_data()

@@ -8,9 +8,12 @@
 class QAbstractItemModel;
 
 // The spending chart data file: one slice a line, "name,value,colour" with
-// the colour as #rrggbb, every line ending in a line end, UTF-8 text. The
-// chart window's model has the name (display) and the colour (decoration)
-// in column 0 and the value, as text, in column 1.
+// the colour as #rrggbb, every line ending in a line end, UTF-8 text. A
+// piece holding a comma, a double quote or a line end is written in double
+// quotes, its quotes doubled ("Rent, flat",500,#89b489), and so is an empty
+// piece before a non-empty one; a quoted piece reads back whole. The chart
+// window's model has the name (display) and the colour (decoration) in
+// column 0 and the value, as text, in column 1.
 
 // Where the main window hands the current month to a new chart window.
 extern const char* const chartDataPath;
