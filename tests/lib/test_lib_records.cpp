@@ -113,10 +113,11 @@ bool isBareRecord(const FiscalRecord& record, const std::string& fileName)
 
 // A record with every kind of entry and awkward values: long and double
 // forms, fractions that decimal text would round, texts holding separators,
-// newlines, NULs and Latin-1 bytes.
+// newlines, NULs, Latin-1 bytes and UTF-8 of every length.
 FiscalRecord richRecord(const std::string& fileName)
 {
-    const std::string awkward = std::string("line1\nline2:\t\"x\"\xe9\xff", 16) + std::string(1, '\0') + "end";
+    const std::string awkward = std::string("line1\nline2:\t\"x\"\xe9\xff", 16) + std::string(1, '\0') + "end"
+                                + "\xc3\xa9\xd0\x9c\xe2\x82\xac\xe6\x9d\xb1\xf0\x9f\x99\x82";   // éМ€東🙂
     IncomeList incomes;
     addIncome("pay", 0.1, true, 0.3f, Date(2011, 1, 31, 0, 0, 0), SALARY, 17.3f, awkward, 2,
               incomes);

@@ -138,7 +138,7 @@ QString lineText(QList<PrintedWord> line)
 QStringList readLines(const std::string& statement)
 {
     QStringList lines;
-    for (const QString& line : QString::fromLatin1(statement.c_str()).split(QLatin1Char('\n')))
+    for (const QString& line : QString::fromUtf8(statement).split(QLatin1Char('\n')))
         if (!line.simplified().isEmpty())
             lines << line.simplified();
     return lines;
@@ -194,6 +194,7 @@ private slots:
     void escapeAndReplacementRelease();
     void printsReadablyToPdf_data();
     void printsReadablyToPdf();
+    void printsTextsOfAnyScript();
     void cancelledPrintPrintsNothing();
     void nothingWithoutBudget();
     void previewRepaintsWithoutLeaking();
@@ -352,7 +353,7 @@ void TestReportsStatement::onlyTheShownMonthAndTheCalendarDay()
 void TestReportsStatement::showAndClose()
 {
     fillSmallMonth();
-    addIncomeEntry(mb, "Caf\xe9", 1, december);   // Latin-1, as typed
+    addIncomeEntry(mb, "Caf\xe9", 1, december);   // a Latin-1 byte, as held before
 
     menuEntry(mb, QStringLiteral("Income Statement"))->trigger();
     QPointer<IncomeStatementDialog> dialog = P::statementDialog(mb);
@@ -450,6 +451,27 @@ void TestReportsStatement::printsReadablyToPdf()
     });
     QVERIFY(total != page.words.end());
     QCOMPARE(total->box.bottom(), expenses->box.bottom());
+}
+
+// Names in the scripts of the fonts the program installs come out whole on
+// paper.
+void TestReportsStatement::printsTextsOfAnyScript()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("statement.pdf"));
+    answerPrintToPdf(pdf, true);
+    P::newRecord(mb);
+    addIncomeEntry(mb, "Caf\xc3\xa9 \xd0\x9c\xd0\xb8\xd1\x88\xd0\xb0 \xe2\x82\xbd", 100, december);   // Café Миша ₽
+    addExpenseEntry(mb, "Rent \xe2\x82\xac", 40, december);                                   // Rent €
+    menuEntry(mb, QStringLiteral("Print..."))->trigger();
+
+    QStringList printed;
+    for (const QList<PrintedWord>& line : printedLines(firstPrintedPage(pdf)))
+        printed << lineText(line);
+    QVERIFY(printed.contains(QString::fromUtf8("Caf\u00e9 \u041c\u0438\u0448\u0430 \u20bd 100")));
+    QVERIFY(printed.contains(QString::fromUtf8("Rent \u20ac 40")));
+    QCOMPARE(printed, readLines(P::statement(mb)) << QStringLiteral("1"));
 }
 
 void TestReportsStatement::cancelledPrintPrintsNothing()

@@ -98,6 +98,7 @@ private slots:
     void desktopThatCannotOpenIsTold();
     void reminderBoxShowsPlainTexts();
     void reminderBoxCutsLongTexts();
+    void reminderBoxShowsEveryScript();
     void calendarClickSelectsReminderRow_data();
     void calendarClickSelectsReminderRow();
     void calendarClickWithoutBudgetOnlySelects();
@@ -324,6 +325,19 @@ void TestShellHelp::reminderBoxCutsLongTexts()
 
     QCOMPARE(shown[0].text, QString(999, 's'));
     QCOMPARE(shown[0].informativeText, QString(998, 'm') + QChar(0xe9));
+}
+
+// Texts held as UTF-8 show whole; the cut at 999 characters keeps a
+// character beyond the basic plane whole.
+void TestShellHelp::reminderBoxShowsEveryScript()
+{
+    const QString subject = QString::fromUtf8("R\u00e9union \u4f1a\u8b70 \u041c\u0438\u0448\u0430 \u20ac");
+    const QString message = QString(998, 'm') + QString::fromUtf8("\U0001F642z");
+    P::addDueReminder(mb, subject.toStdString(), message.toStdString());
+    QTRY_COMPARE(shown.size(), 1);
+
+    QCOMPARE(shown[0].text, subject);
+    QCOMPARE(shown[0].informativeText, message.chopped(1));
 }
 
 void TestShellHelp::calendarClickSelectsReminderRow_data()
