@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+#include <functional>
 #include <memory>
 
 #include "income_statement_dialog.h"
@@ -78,6 +79,61 @@ void openRow(QTableWidget* table, int row)
     const QPoint at = table->visualItemRect(table->item(row, 0)).center();
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// Presses an Add button and types into the dialog it opens the name, the
+// amount (when the dialog has one) and the note, then presses OK.
+template <typename Dialog, auto Name, auto Note, auto Amount = nullptr>
+void typeEntry(QAbstractButton* add, const QString& name, const QString& note, const QString& amount = QString(),
+               const std::function<void(Dialog*)>& alsoFill = nullptr)
+{
+    click(add);
+    auto* d = shownDialog<Dialog>();
+    if (!d)
+        return;
+    typeText(d->*Name, name);
+    if constexpr (Amount != nullptr)
+        QTest::keyClicks(d->*Amount, amount);
+    typeText(d->*Note, note);
+    if (alsoFill)
+        alsoFill(d);
+    click(d->okButton);
+}
+
+QString fieldText(const QLineEdit* field)
+{
+    return field->text();
+}
+
+template <typename TextBox>
+QString fieldText(const TextBox* box)
+{
+    return box->toPlainText();
+}
+
+void typeAtEnd(QLineEdit* field, const QString& text)
+{
+    field->end(false);
+    typeText(field, text);
+}
+
+// Opens the table's first entry in its edit dialog, types a new name in
+// place of the one shown (when given) and more text after the note (when
+// given), and presses OK. The name and note the dialog was filled with.
+template <typename Dialog, auto Name, auto Note>
+QStringList editFirstRow(QTableWidget* table, const QString& newName, const QString& noteTail)
+{
+    openRow(table, 0);
+    auto* d = shownDialog<Dialog>();
+    if (!d)
+        return {};
+    const QStringList filled{fieldText(d->*Name), fieldText(d->*Note)};
+    if (!newName.isEmpty())
+        retype(d->*Name, newName);
+    if (!noteTail.isEmpty())
+        typeAtEnd(d->*Note, noteTail);
+    click(d->okButton);
+    return filled;
 }
 
 QAction* menuEntry(QMainWindow* window, const QString& text)
@@ -238,51 +294,27 @@ void TestEntriesScripts::typeBudget(MainWin& w, const QString& name, const QStri
 {
     MainBudget* m = openBudget(w);
     BudgetFrame* page = P::page(m);
-
-    click(page->addIcomeButtom_2);
-    if (auto* d = shownDialog<IncomeDialog>()) {
-        typeText(d->nameLineEdit, name);
-        QTest::keyClicks(d->amountLineEdit, QStringLiteral("100"));
-        typeText(d->additionalInfoTextEdit, note);
-        click(d->okButton);
-    }
-    click(page->addDebtButton_2);
-    if (auto* d = shownDialog<DebtDialog>()) {
-        typeText(d->nameLineEdit, name);
-        QTest::keyClicks(d->amountLineEdit, QStringLiteral("60"));
-        typeText(d->additionalInfoTextEdit, note);
-        click(d->okButton);
-    }
-    click(page->addExpenseButtom_2);
-    if (auto* d = shownDialog<ExpensesDialog>()) {
-        typeText(d->nameLineEdit, name);
-        QTest::keyClicks(d->amountLineEdit, QStringLiteral("40"));
-        typeText(d->additionalInfoTextEdit, note);
-        click(d->okButton);
-    }
+    using I = IncomeDialog;
+    using D = DebtDialog;
+    using E = ExpensesDialog;
+    using S = SavingsDialog;
+    using R = ReminderDialog;
+    typeEntry<I, &I::nameLineEdit, &I::additionalInfoTextEdit, &I::amountLineEdit>(page->addIcomeButtom_2, name, note,
+                                                                                 QStringLiteral("100"));
+    typeEntry<D, &D::nameLineEdit, &D::additionalInfoTextEdit, &D::amountLineEdit>(page->addDebtButton_2, name, note,
+                                                                                 QStringLiteral("60"));
+    typeEntry<E, &E::nameLineEdit, &E::additionalInfoTextEdit, &E::amountLineEdit>(page->addExpenseButtom_2, name,
+                                                                                 note, QStringLiteral("40"));
     P::viewSavings(m);
-    click(P::sd(m)->addButton);
-    if (auto* d = shownDialog<SavingsDialog>()) {
-        typeText(d->nameLineEdit, name);
-        QTest::keyClicks(d->amountLineEdit, QStringLiteral("500"));
-        typeText(d->descriptionTextEdit, note);
-        click(d->okButton);
-    }
+    typeEntry<S, &S::nameLineEdit, &S::descriptionTextEdit, &S::amountLineEdit>(P::sd(m)->addButton, name, note,
+                                                                              QStringLiteral("500"));
     P::viewInventory(m);
-    click(P::id(m)->addButton);
-    if (auto* d = shownDialog<ItemDialog>()) {
-        typeText(d->nameLineEdit, name);
-        typeText(d->IDCodeLineEdit, name + u(" \u2116"));
-        click(d->okButton);
-    }
+    typeEntry<ItemDialog, &ItemDialog::nameLineEdit, &ItemDialog::IDCodeLineEdit>(P::id(m)->addButton, name,
+                                                                                  name + u(" \u2116"));
     P::viewReminders(m);
-    click(P::rd(m)->addButton);
-    if (auto* d = shownDialog<ReminderDialog>()) {
-        typeText(d->subjectLineEdit, name);
+    typeEntry<R, &R::subjectLineEdit, &R::messageTextEdit>(P::rd(m)->addButton, name, note, QString(), [](R* d) {
         d->dateTimeEdit->setDateTime(QDateTime(QDate(2012, 3, 20), QTime(9, 0)));   // not yet due
-        typeText(d->messageTextEdit, note);
-        click(d->okButton);
-    }
+    });
 }
 
 void TestEntriesScripts::typedTextsShowWhole_data()
@@ -330,85 +362,33 @@ void TestEntriesScripts::editDialogsFillAndReadBackWhole()
     BudgetFrame* page = P::page(m);
     const QStringList typed = modelTexts(m);
 
-    // Opened and left as filled.
-    openRow(page->incomeTable_2, 0);
-    if (auto* d = shownDialog<EditedIncomeDialog>()) {
-        QCOMPARE(d->nameLineEdit->text(), name);
-        QCOMPARE(d->additionalInfoTextEdit->toPlainText(), note);
-        click(d->okButton);
-    }
-    openRow(page->debtTable_2, 0);
-    if (auto* d = shownDialog<EditedDebtDialog>()) {
-        QCOMPARE(d->nameLineEdit->text(), name);
-        QCOMPARE(d->additionalInfoTextEdit->toPlainText(), note);
-        click(d->okButton);
-    }
-    openRow(page->expensesTable_2, 0);
-    if (auto* d = shownDialog<EditedExpensesDialog>()) {
-        QCOMPARE(d->nameLineEdit->text(), name);
-        QCOMPARE(d->additionalInfoTextEdit->toPlainText(), note);
-        click(d->okButton);
-    }
-    openRow(P::sd(m)->savingsTable, 0);
-    if (auto* d = shownDialog<EditedSavingsDialog>()) {
-        QCOMPARE(d->nameLineEdit->text(), name);
-        QCOMPARE(d->descriptionTextEdit->toPlainText(), note);
-        click(d->okButton);
-    }
-    openRow(P::id(m)->inventoryTable, 0);
-    if (auto* d = shownDialog<ItemDialog>()) {
-        QCOMPARE(d->nameLineEdit->text(), name);
-        QCOMPARE(d->IDCodeLineEdit->text(), name + u(" \u2116"));
-        click(d->okButton);
-    }
-    openRow(P::rd(m)->remindersTable, 0);
-    if (auto* d = shownDialog<ReminderDialog>()) {
-        QCOMPARE(d->subjectLineEdit->text(), name);
-        QCOMPARE(d->messageTextEdit->toPlainText(), note);
-        click(d->okButton);
-    }
-    QCOMPARE(modelTexts(m), typed);
+    // Every kind's edit dialog, in the order of modelTexts.
+    const auto editAll = [&](const QString& newName, const QString& noteTail) {
+        using EI = EditedIncomeDialog;
+        using ED = EditedDebtDialog;
+        using EE = EditedExpensesDialog;
+        using ES = EditedSavingsDialog;
+        return editFirstRow<EI, &EI::nameLineEdit, &EI::additionalInfoTextEdit>(page->incomeTable_2, newName, noteTail)
+               + editFirstRow<ED, &ED::nameLineEdit, &ED::additionalInfoTextEdit>(page->debtTable_2, newName, noteTail)
+               + editFirstRow<EE, &EE::nameLineEdit, &EE::additionalInfoTextEdit>(page->expensesTable_2, newName,
+                                                                                  noteTail)
+               + editFirstRow<ES, &ES::nameLineEdit, &ES::descriptionTextEdit>(P::sd(m)->savingsTable, newName,
+                                                                               noteTail)
+               + editFirstRow<ItemDialog, &ItemDialog::nameLineEdit, &ItemDialog::IDCodeLineEdit>(
+                   P::id(m)->inventoryTable, newName, noteTail)
+               + editFirstRow<ReminderDialog, &ReminderDialog::subjectLineEdit, &ReminderDialog::messageTextEdit>(
+                   P::rd(m)->remindersTable, newName, noteTail);
+    };
+
+    QCOMPARE(editAll(QString(), QString()), typed);   // filled whole
+    QCOMPARE(modelTexts(m), typed);                    // and kept by OK
 
     // Typed into: a name in another script, a note that goes on.
     const QString renamed = u("\u03a9 ") + name;
-    const QString longer = note + u(" \u2713\U0001F642");
-    openRow(page->incomeTable_2, 0);
-    if (auto* d = shownDialog<EditedIncomeDialog>()) {
-        retype(d->nameLineEdit, renamed);
-        typeAtEnd(d->additionalInfoTextEdit, u(" \u2713\U0001F642"));
-        click(d->okButton);
-    }
-    openRow(page->debtTable_2, 0);
-    if (auto* d = shownDialog<EditedDebtDialog>()) {
-        retype(d->nameLineEdit, renamed);
-        typeAtEnd(d->additionalInfoTextEdit, u(" \u2713\U0001F642"));
-        click(d->okButton);
-    }
-    openRow(page->expensesTable_2, 0);
-    if (auto* d = shownDialog<EditedExpensesDialog>()) {
-        retype(d->nameLineEdit, renamed);
-        typeAtEnd(d->additionalInfoTextEdit, u(" \u2713\U0001F642"));
-        click(d->okButton);
-    }
-    openRow(P::sd(m)->savingsTable, 0);
-    if (auto* d = shownDialog<EditedSavingsDialog>()) {
-        retype(d->nameLineEdit, renamed);
-        typeAtEnd(d->descriptionTextEdit, u(" \u2713\U0001F642"));
-        click(d->okButton);
-    }
-    openRow(P::id(m)->inventoryTable, 0);
-    if (auto* d = shownDialog<ItemDialog>()) {
-        retype(d->nameLineEdit, renamed);
-        retype(d->IDCodeLineEdit, renamed + u(" \u2116"));
-        click(d->okButton);
-    }
-    openRow(P::rd(m)->remindersTable, 0);
-    if (auto* d = shownDialog<ReminderDialog>()) {
-        retype(d->subjectLineEdit, renamed);
-        typeAtEnd(d->messageTextEdit, u(" \u2713\U0001F642"));
-        click(d->okButton);
-    }
-    const QString itemID = renamed + u(" \u2116");
+    const QString tail = u(" \u2713\U0001F642");
+    editAll(renamed, tail);
+    const QString longer = note + tail;
+    const QString itemID = name + u(" \u2116") + tail;
     QCOMPARE(modelTexts(m), (QStringList{renamed, longer, renamed, longer, renamed, longer, renamed, longer,
                                          renamed, itemID, renamed, longer}));
     QCOMPARE(shownTexts(m), (QStringList{renamed, renamed, renamed, renamed, longer, renamed, itemID, renamed,
