@@ -241,8 +241,9 @@ private:
     bool closeBeforeReplacing();
     void showBudgetDocument(BudgetDocument::Contents contents);
     void warnAboutDocument(const QString& title, const QString& text, const QString& reason);
+    void warnAboutMoneyMove(const QString& title);
 
-    // Totals and balances.
+    // Totals and balances, from the lists: never from the texts shown.
     void refreshMonthlyTotals(TotalsKind kinds);
     void setCurrentBalance();
     void refreshSavingsBalance();   // takes listLock for its pass
@@ -359,13 +360,15 @@ private:
     char* getCharIDCodeForIncome(int IDCode);
     char* getCharIDCodeForDebt(int IDCode);
     char* getCharIDCodeForExpenses(int IDCode);
-    char* getCharAmountForMonthlyIncome(double amount);
+    // Totals and balances are exact sums in cents; a sum without a figure
+    // shows as such.
+    char* getCharAmountForMonthlyIncome(Money amount);
     char* getCharAmountForMonthlyLIncome(long long lAmount);
-    char* getCharAmountForMonthlyDebt(double amount);
+    char* getCharAmountForMonthlyDebt(Money amount);
     char* getCharAmountForMonthlyLDebt(long long lAmount);
-    char* getCharAmountForMonthlyExpenses(double amount);
+    char* getCharAmountForMonthlyExpenses(Money amount);
     char* getCharAmountForMonthlyLExpenses(long long lAmount);
-    char* getCharAmountForCurrentBalance(double amount);
+    char* getCharAmountForCurrentBalance(Money amount);
     char* getCharAmountForCurrentLBalance(long long lAmount);
 
     // Display formatters: savings, inventory and reminders.
@@ -380,7 +383,7 @@ private:
     char* getCharPriceForInventory(double price);
     char* getCharDateForReminders(Date date);
     char* getCharSubjectForReminders(std::string subject);
-    char* getCharAmountForSavingsCurrentBalance(double amount);
+    char* getCharAmountForSavingsCurrentBalance(Money amount);
     char* getCharAmountForSavingsCurrentLBalance(long long lAmount);
 
     // ---- Members, in declaration order ----
@@ -421,26 +424,33 @@ private:
     ItemList itList;
     ReminderList rList;
 
-    // Display buffers: each holds at most its size minus one characters.
+    // Display buffers: each holds at most its size minus one characters. A
+    // number buffer has room for the widest text its formatters make, so no
+    // figure is ever cut into another.
+    static constexpr std::size_t amountRoom = 25;   // -1.7976931348623157e+308
+    static constexpr std::size_t rateRoom = 13;     // -1.17549e-38
+    static constexpr std::size_t dateRoom = 36;     // -2147483648/-2147483648/-2147483648
+    static constexpr std::size_t totalRoom = Money::widestText + 1;
+    static constexpr std::size_t countRoom = 16;    // -2147483648
     char cName[100] = {};
-    char cTheDate[11] = {};
+    char cTheDate[dateRoom] = {};
     const char* cNature = "";
     const char* cPriorityLevel = "";
-    char cAmount[16] = {};
-    char cNumber[16] = {};
-    char cPrice[16] = {};
-    char cTax[11] = {};
-    char cAPR[11] = {};
-    char cNumberOfMonths[16] = {};
-    char cNetAmount[16] = {};
-    char cIDCode[16] = {};
+    char cAmount[amountRoom] = {};
+    char cNumber[countRoom] = {};
+    char cPrice[amountRoom] = {};
+    char cTax[rateRoom] = {};
+    char cAPR[rateRoom] = {};
+    char cNumberOfMonths[countRoom] = {};
+    char cNetAmount[amountRoom] = {};
+    char cIDCode[countRoom] = {};
     char cAdditionalInfo[1000] = {};
-    char cPenalty[16] = {};
-    char cMonthlyIncome[16] = {};
-    char cMonthlyDebt[16] = {};
-    char cMonthlyExpenses[16] = {};
-    char cCurrentBalance[16] = {};
-    char cSavingsCurrentBalance[16] = {};
+    char cPenalty[amountRoom] = {};
+    char cMonthlyIncome[totalRoom] = {};
+    char cMonthlyDebt[totalRoom] = {};
+    char cMonthlyExpenses[totalRoom] = {};
+    char cCurrentBalance[totalRoom] = {};
+    char cSavingsCurrentBalance[totalRoom] = {};
     char cDescription[1000] = {};
     char cSelectedSaving[100] = {};
     char cSubject[200] = {};
@@ -451,13 +461,12 @@ private:
     char cItemID[100] = {};
     std::string tableFocus;
 
-    double monthlyIncome = 0;
-    double monthlyDebt = 0;
-    double monthlyExpenses = 0;
-    double currentBalance = 0;
-    double savingsBalance = 0;
-    // Whole-number totals and balances add up many 32-bit amounts: 64 bits
-    // hold their true figure.
+    // The totals and balances, exact to the cent, and their whole parts.
+    Money monthlyIncome;
+    Money monthlyDebt;
+    Money monthlyExpenses;
+    Money currentBalance;
+    Money savingsBalance;
     long long monthlyLIncome = 0;
     long long monthlyLDebt = 0;
     long long monthlyLExpenses = 0;

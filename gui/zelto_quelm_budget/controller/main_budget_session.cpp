@@ -131,22 +131,22 @@ void MainBudget::close()
 
     fileName.clear();
 
-    savingsBalance = 0;
+    savingsBalance = Money();
     savingsLBalance = 0;
-    currentBalance = 0;
+    currentBalance = Money();
     currentLBalance = 0;
-    monthlyIncome = 0;
+    monthlyIncome = Money();
     monthlyLIncome = 0;
-    monthlyDebt = 0;
+    monthlyDebt = Money();
     monthlyLDebt = 0;
-    monthlyExpenses = 0;
+    monthlyExpenses = Money();
     monthlyLExpenses = 0;
 
-    bd->currentBalanceLineEdit->setText(fromLatin1Text(getCharAmountForCurrentBalance(0)));
-    bd->totalMonthlyDebtLineEdit->setText(fromLatin1Text(getCharAmountForMonthlyDebt(0)));
-    bd->totalMonthlyExpensesLineEdit->setText(fromLatin1Text(getCharAmountForMonthlyExpenses(0)));
-    bd->totalMonthlyIncomeLineEdit->setText(fromLatin1Text(getCharAmountForMonthlyIncome(0)));
-    sd->currentBalanceLineEdit->setText(fromLatin1Text(getCharAmountForSavingsCurrentBalance(0)));
+    bd->currentBalanceLineEdit->setText(fromLatin1Text(getCharAmountForCurrentBalance(Money())));
+    bd->totalMonthlyDebtLineEdit->setText(fromLatin1Text(getCharAmountForMonthlyDebt(Money())));
+    bd->totalMonthlyExpensesLineEdit->setText(fromLatin1Text(getCharAmountForMonthlyExpenses(Money())));
+    bd->totalMonthlyIncomeLineEdit->setText(fromLatin1Text(getCharAmountForMonthlyIncome(Money())));
+    sd->currentBalanceLineEdit->setText(fromLatin1Text(getCharAmountForSavingsCurrentBalance(Money())));
     sd->textBrowser->clear();
     rd->textBrowser->clear();
 
