@@ -37,6 +37,16 @@ bool showsWhole(bool& containsLong, const Money& total)
     return false;
 }
 
+// Shows a total in its field by the flag contract: the whole-number
+// formatter, which clears the flag, or the exact one.
+void showTotal(MainBudget& window, QLineEdit* field, const Money& total, bool& containsLong,
+               char* (MainBudget::*wholeText)(long long), char* (MainBudget::*exactText)(Money))
+{
+    const char* text = showsWhole(containsLong, total) ? (window.*wholeText)(total.wholePart())
+                                                       : (window.*exactText)(total);
+    field->setText(fromLatin1Text(text));
+}
+
 } // namespace
 
 void MainBudget::refreshMonthlyTotals(TotalsKind kinds)
@@ -46,24 +56,20 @@ void MainBudget::refreshMonthlyTotals(TotalsKind kinds)
     if (kinds == IncomeTotals || kinds == AllTotals) {
         monthlyIncome = monthSum(iList, tabIndex, containsLongIncome);
         monthlyLIncome = monthlyIncome.wholePart();
-        const char* text = showsWhole(containsLongIncome, monthlyIncome) ? getCharAmountForMonthlyLIncome(monthlyLIncome)
-                                                                         : getCharAmountForMonthlyIncome(monthlyIncome);
-        bd->totalMonthlyIncomeLineEdit->setText(fromLatin1Text(text));
+        showTotal(*this, bd->totalMonthlyIncomeLineEdit, monthlyIncome, containsLongIncome,
+                  &MainBudget::getCharAmountForMonthlyLIncome, &MainBudget::getCharAmountForMonthlyIncome);
     }
     if (kinds == DebtTotals || kinds == AllTotals) {
         monthlyDebt = monthSum(dList, tabIndex, containsLongDebt);
         monthlyLDebt = monthlyDebt.wholePart();
-        const char* text = showsWhole(containsLongDebt, monthlyDebt) ? getCharAmountForMonthlyLDebt(monthlyLDebt)
-                                                                     : getCharAmountForMonthlyDebt(monthlyDebt);
-        bd->totalMonthlyDebtLineEdit->setText(fromLatin1Text(text));
+        showTotal(*this, bd->totalMonthlyDebtLineEdit, monthlyDebt, containsLongDebt,
+                  &MainBudget::getCharAmountForMonthlyLDebt, &MainBudget::getCharAmountForMonthlyDebt);
     }
     if (kinds == ExpenseTotals || kinds == AllTotals) {
         monthlyExpenses = monthSum(eList, tabIndex, containsLongExpense);
         monthlyLExpenses = monthlyExpenses.wholePart();
-        const char* text = showsWhole(containsLongExpense, monthlyExpenses)
-                               ? getCharAmountForMonthlyLExpenses(monthlyLExpenses)
-                               : getCharAmountForMonthlyExpenses(monthlyExpenses);
-        bd->totalMonthlyExpensesLineEdit->setText(fromLatin1Text(text));
+        showTotal(*this, bd->totalMonthlyExpensesLineEdit, monthlyExpenses, containsLongExpense,
+                  &MainBudget::getCharAmountForMonthlyLExpenses, &MainBudget::getCharAmountForMonthlyExpenses);
     }
 
     setCurrentBalance();
@@ -95,8 +101,6 @@ void MainBudget::refreshSavingsBalance()
     savingsBalance = sum.total();
     savingsLBalance = savingsBalance.wholePart();
 
-    const char* text = showsWhole(containsLongAssSaving, savingsBalance)
-                           ? getCharAmountForSavingsCurrentLBalance(savingsLBalance)
-                           : getCharAmountForSavingsCurrentBalance(savingsBalance);
-    sd->currentBalanceLineEdit->setText(fromLatin1Text(text));
+    showTotal(*this, sd->currentBalanceLineEdit, savingsBalance, containsLongAssSaving,
+              &MainBudget::getCharAmountForSavingsCurrentLBalance, &MainBudget::getCharAmountForSavingsCurrentBalance);
 }
