@@ -151,6 +151,9 @@ private slots:
             << QStringList{"i 1234.56 tax 10", "d 1000 months 3", "d 1000 months 3", "d 1000 months 3",
                            "e 10 penalty 0.005"}
             << QStringList{"1111.1", "1000", "10.01", "101.09"};
+        QTest::newRow("a whole-number net past 32 bits")
+            << QStringList{"e 2000000000 penalty 500000000", "i 2000000 tax -200000"}
+            << QStringList{"4002000000", "0", "2500000000", "1502000000"};
         QTest::newRow("at the bound")
             << QStringList{"i 999999999999.99", "e 999999999999.99", "d -999999999999.99"}
             << QStringList{"999999999999.99", "-999999999999.99", "999999999999.99", "999999999999.99"};

@@ -348,12 +348,16 @@ private:
     char* getCharNetAmountForDebt(double netAmount);
     char* getCharNetAmountForExpenses(double netAmount);
     char* getCharNetAmountForLIncome(long netLAmount);
-    // An entry's net amount as display text, in the entry's own amount form.
+    // An entry's net amount as display text, in the entry's own amount form;
+    // a whole-number net past 32 bits shows in full, as an amount.
     template <typename Entry>
     const char* netAmountChars(const Entry& entry)
     {
-        return entry.getAmountType() == "long" ? getCharNetAmountForLIncome(truncateToWhole32(entry.getNetLAmount()))
-                                               : getCharNetAmountForIncome(entry.getNetAmount());
+        if (entry.getAmountType() != "long")
+            return getCharNetAmountForIncome(entry.getNetAmount());
+        const double netLAmount = entry.getNetLAmount();
+        return fitsWhole32(netLAmount) ? getCharNetAmountForLIncome(static_cast<long>(netLAmount))
+                                       : getCharNetAmountForIncome(netLAmount);
     }
     char* getCharNetAmountForLDebt(long netLAmount);
     char* getCharNetAmountForLExpenses(long netLAmount);
