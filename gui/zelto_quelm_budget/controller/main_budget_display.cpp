@@ -6,7 +6,6 @@
 #include <QTableWidgetItem>
 #include <QTextBrowser>
 
-#include <algorithm>
 #include <cmath>
 #include <locale>
 #include <sstream>
