@@ -65,8 +65,8 @@ void Debt::computeNetAmount() const
 void Debt::computeNetLAmount() const
 {
     const double lAmount = getLAmount();
-    itsNetLAmount = truncateToWhole32(monthlyRate(getAPR()) * lAmount
-                                      + lAmount / monthCount(itsNumberOfMonths) + itsPenalty);
+    itsNetLAmount = truncateInFull(monthlyRate(getAPR()) * lAmount
+                                   + lAmount / monthCount(itsNumberOfMonths) + itsPenalty);
 }
 
 double Debt::getNetAmount() const

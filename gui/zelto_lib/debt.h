@@ -35,7 +35,7 @@ public:
     // The monthly instalment, recomputed on every read so that it always
     // follows the current amount, rate, months and penalty.
     double getNetAmount() const;
-    double getNetLAmount() const;   // the whole number, widened
+    double getNetLAmount() const;   // the whole number, past 32 bits too
     void setNetAmount();
     void setNetLAmount();
 
@@ -48,7 +48,7 @@ private:
     Date itsDueDate;
     std::string itsAdditionalInfo;
     mutable double itsNetAmount;
-    mutable long itsNetLAmount;
+    mutable double itsNetLAmount;   // whole, in full (truncateInFull)
     int itsIDCode;
     int itsNumberOfMonths;
     int itsTabIndex;

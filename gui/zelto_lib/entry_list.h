@@ -13,7 +13,7 @@
 namespace zelto_detail {
 
 template <class List>
-typename List::iterator findByCode(List& list, int IDCode)
+auto findByCode(List& list, int IDCode)
 {
     return std::find_if(list.begin(), list.end(),
                         [IDCode](const typename List::value_type& entry) {

@@ -42,7 +42,7 @@ double Expense::getNetAmount() const { return itsNetAmount; }
 double Expense::getNetLAmount() const { return static_cast<double>(itsNetLAmount); }
 
 void Expense::setNetAmount() { itsNetAmount = getAmount() + itsPenalty; }
-void Expense::setNetLAmount() { itsNetLAmount = truncateToWhole32(getLAmount() + itsPenalty); }
+void Expense::setNetLAmount() { itsNetLAmount = truncateInFull(getLAmount() + itsPenalty); }
 
 void Expense::recalculateValues()
 {

@@ -33,7 +33,7 @@ public:
     // Amount plus penalty; stored, recomputed by the constructors, the two
     // setters below and recalculateValues().
     double getNetAmount() const;
-    double getNetLAmount() const;   // the whole number, widened
+    double getNetLAmount() const;   // the whole number, past 32 bits too
     void setNetAmount();
     void setNetLAmount();
     void recalculateValues();
@@ -45,7 +45,7 @@ private:
     double itsPenalty;
     Date itsDueDate;
     double itsNetAmount;
-    long itsNetLAmount;
+    double itsNetLAmount;   // whole, in full (truncateInFull)
     std::string itsAdditionalInfo;
     int itsIDCode;
     int itsTabIndex;

@@ -62,10 +62,10 @@ void Income::setNetLAmount(float tax)
 {
     const double lAmount = getLAmount();
     if (itsIsTaxable) {
-        const long taxAmount = truncateToWhole32(lAmount * tax / 100.0);
-        itsNetLAmount = truncateToWhole32(lAmount - static_cast<double>(taxAmount));
+        const double taxAmount = truncateInFull(lAmount * tax / 100.0);
+        itsNetLAmount = truncateInFull(lAmount - taxAmount);
     } else {
-        itsNetLAmount = truncateToWhole32(lAmount);
+        itsNetLAmount = lAmount;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "savings_page.h"
 
+#include "amount_range.h"
 #include "budget_page.h"
 #include "entry_list.h"
 #include "whole_number.h"
@@ -10,6 +11,13 @@ using namespace zelto_detail;
 
 namespace {
 
+// The account's balance after a move of `change` (a deposit positive, a
+// withdrawal negative); the field not in use holds 0.
+double balanceAfterMove(const Savings& savings, double change)
+{
+    return savings.getAmount() + savings.getLAmount() + change;
+}
+
 // Adds `change` to the balance of the first savings entry with that code,
 // in the form the new balance takes, and returns the entry's name; no match
 // changes nothing and gives "".
@@ -19,7 +27,7 @@ std::string moveSavings(SavingsList& sList, int savingsIDCode, double change)
     if (found == sList.end())
         return std::string();
     Savings moved = *found;
-    const double balance = moved.getAmount() + moved.getLAmount() + change;
+    const double balance = balanceAfterMove(moved, change);
     if (takesWholeForm(balance))
         setLongForm(moved, static_cast<long>(balance));
     else
@@ -123,6 +131,12 @@ void getLMoney(SavingsList& sList, IncomeList& iList, int savingsIDCode, long lA
 {
     const std::string name = moveSavings(sList, savingsIDCode, -static_cast<double>(lAmount));
     addLIncome(name, lAmount, false, 0.0f, receivedDate, DIP, 0.0f, std::string(), 0, iList);
+}
+
+bool savingsMoveFits(const SavingsList& sList, int savingsIDCode, double change)
+{
+    const auto found = findByCode(sList, savingsIDCode);
+    return found == sList.end() || withinAmountRange(balanceAfterMove(*found, change));
 }
 
 float getSavingsBalance(SavingsList& sList)

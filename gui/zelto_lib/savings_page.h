@@ -50,4 +50,10 @@ ZELTO_EXPORT float getSavingsBalance(SavingsList& sList);
 
 }
 
+// Whether a move of `change` (a deposit positive, a withdrawal negative)
+// leaves savings entry savingsIDCode within the amount range; a code that no
+// entry has changes no account and fits. The moves above do not check: the
+// caller asks first, so that a refusal can be told to the user.
+ZELTO_EXPORT bool savingsMoveFits(const SavingsList& sList, int savingsIDCode, double change);
+
 #endif

@@ -14,6 +14,13 @@ long truncateToWhole32(long double value)
     return static_cast<long>(value);   // in range: truncates toward zero
 }
 
+double truncateInFull(long double value)
+{
+    if (std::isnan(value))
+        return 0.0;
+    return static_cast<double>(std::trunc(value));
+}
+
 long long truncateToWhole64(long double value)
 {
     if (std::isnan(value))

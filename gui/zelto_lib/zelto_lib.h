@@ -5,6 +5,7 @@
 #include "zelto_export.h"
 #include "whole_number.h"
 #include "amount_range.h"
+#include "money.h"
 #include "date.h"
 #include "entry_identity.h"
 #include "priority.h"

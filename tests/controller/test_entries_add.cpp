@@ -109,7 +109,10 @@ private slots:
         QTest::newRow("expense 999999.5") << 2 << "999999.5" << "999999.5" << "-999999.5";
         QTest::newRow("income 2000000") << 0 << "2000000" << "2000000" << "2000000";
         QTest::newRow("expense 3e9") << 2 << "3e9" << "3000000000" << "-3000000000";
-        QTest::newRow("income 1e308") << 0 << "1e308" << "1e+308" << "1e+308";
+        QTest::newRow("income at the bound") << 0 << "999999999999.99" << "999999999999.99"
+                                             << "999999999999.99";
+        QTest::newRow("debt at the bound") << 1 << "-999999999999.99" << "-999999999999.99"
+                                           << "999999999999.99";
     }
 
     void typedAmountShownInFull()

@@ -148,19 +148,19 @@ private slots:
         QCOMPARE(P::tabs(m).count(), 1);
     }
 
-    // The balance adds the floating amounts while no entry is whole, else
-    // both fields of every entry, the sum's fraction dropped once.
+    // The balance adds both fields of every entry, exactly to the cent,
+    // whatever form each is held in.
     void balanceWithMixedForms_data()
     {
         QTest::addColumn<QStringList>("amounts");
         QTest::addColumn<QString>("balance");
         QTest::addColumn<QString>("afterUndo");
         QTest::newRow("none") << QStringList() << "0" << "0";
-        QTest::newRow("100.5 and 2000000") << QStringList({"100.5", "2000000"}) << "2000100"
+        QTest::newRow("100.5 and 2000000") << QStringList({"100.5", "2000000"}) << "2000100.5"
                                            << "100.5";
-        QTest::newRow("0.6, 0.6, 2000000") << QStringList({"0.6", "0.6", "2000000"}) << "2000001"
+        QTest::newRow("0.6, 0.6, 2000000") << QStringList({"0.6", "0.6", "2000000"}) << "2000001.2"
                                            << "1.2";
-        QTest::newRow("2000000 and -0.5") << QStringList({"2000000", "-0.5"}) << "1999999"
+        QTest::newRow("2000000 and -0.5") << QStringList({"2000000", "-0.5"}) << "1999999.5"
                                           << "2000000";
     }
 
@@ -319,7 +319,7 @@ private slots:
         addSavings(w, savings("A", "100"));
         addSavings(w, savings("B", "1000000"));
         addSavings(w, savings("C", "999999.5"));
-        QCOMPARE(P::savingsBalance(m), QString("2000099"));
+        QCOMPARE(P::savingsBalance(m), QString("2000099.5"));
 
         P::stack(m).undo();
         QCOMPARE(namesOf(P::sList(m)), QStringList({"A:1", "B:2"}));

@@ -31,7 +31,7 @@ struct MainBudgetProbe
     static QString incomeTotal(MainBudget* m) { return m->bd->totalMonthlyIncomeLineEdit->text(); }
     static QString expenseTotal(MainBudget* m) { return m->bd->totalMonthlyExpensesLineEdit->text(); }
     static QString balance(MainBudget* m) { return m->bd->currentBalanceLineEdit->text(); }
-    static double currentBalance(MainBudget* m) { return m->currentBalance; }
+    static long long balanceCents(MainBudget* m) { return m->currentBalance.cents(); }
     static QString incomeCell(MainBudget* m, int column)
     {
         return m->selectedBudgetFrame->incomeTable_2->item(0, column)->text();
@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(P::incomeTotal(mb), QString("1111.05"));
         QCOMPARE(P::expenseTotal(mb), QString("100.25"));
         QCOMPARE(P::balance(mb), QString("1010.8"));
-        QCOMPARE(P::currentBalance(mb), 1111.05 - 100.25);
+        QCOMPARE(P::balanceCents(mb), 101080LL);   // exact, from the lists
     }
 };
 

@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -92,28 +96,49 @@ struct MainBudgetProbe
             {"0.1", text(m->getCharAmountForIncome(0.1)), "0.1"},
             {"zero", text(m->getCharAmountForIncome(0)), "0"},
             {"negative", text(m->getCharAmountForDebt(-20)), "-20"},
-            // Money shows to the cent while it fits 15 characters.
-            {"cents past a million", text(m->getCharAmountForMonthlyIncome(1234567.89)), "1234567.89"},
-            {"no carry", text(m->getCharAmountForMonthlyDebt(999999.5)), "999999.5"},
-            {"widest with cents", text(m->getCharAmountForExpenses(-12345678901.25)), "-12345678901.25"},
-            {"too wide for cents", text(m->getCharAmountForCurrentBalance(1e15 + 0.5)), "1e+15"},
-            {"huge", text(m->getCharAmountForSavingsCurrentBalance(1e308)), "1e+308"},
+            // Money shows every whole digit and the cents.
+            {"cents past a million", text(m->getCharAmountForIncome(1234567.89)), "1234567.89"},
+            {"no carry", text(m->getCharAmountForDebt(999999.5)), "999999.5"},
+            {"cents past ten thousand", text(m->getCharAmountForSavings(12345.678)), "12345.68"},
+            {"largest amount", text(m->getCharAmountForExpenses(999999999999.99)), "999999999999.99"},
+            {"most negative amount", text(m->getCharAmountForIncome(-999999999999.99)), "-999999999999.99"},
+            // Beyond the range, as held: every digit, never a rounded figure.
+            {"past the range", text(m->getCharAmountForIncome(1234567890123.45)), "1234567890123.45"},
+            {"far past the range", text(m->getCharAmountForDebt(1e15 + 0.5)), "1000000000000000.5"},
+            {"huge", text(m->getCharAmountForSavings(1e308)), "1e+308"},
+            {"widest amount", text(m->getCharPriceForInventory(-1.7976931348623157e308)), "-1.7976931348623157e+308"},
+            {"infinite net", text(m->getCharNetAmountForExpenses(HUGE_VAL)), "out of range"},
+            {"not a number", text(m->getCharPenaltyForExpenses(std::nan(""))), "out of range"},
+            // Totals and balances: the exact sum in cents.
+            {"total", text(m->getCharAmountForMonthlyIncome(Money::fromCents(323976339))), "3239763.39"},
+            {"total of tenths", text(m->getCharAmountForMonthlyDebt(Money::fromCents(200000120))), "2000001.2"},
+            {"negative cents", text(m->getCharAmountForMonthlyExpenses(Money::fromCents(-5))), "-0.05"},
+            {"widest total", text(m->getCharAmountForCurrentBalance(Money::fromCents(INT64_MIN))),
+             "-92233720368547758.08"},
+            {"total without a figure", text(m->getCharAmountForMonthlyIncome(Money::noFigure())), "out of range"},
+            {"widest whole total", text(m->getCharAmountForMonthlyLDebt(INT64_MIN)), "-9223372036854775808"},
             {"small plain", text(m->getCharNetAmountForExpenses(0.0001)), "0.0001"},
             {"small exponent", text(m->getCharPenaltyForExpenses(0.00001)), "1e-05"},
             {"tax", text(m->getCharTaxForIncome(12.5f)), "12.5"},
-            {"tax cut to 10", text(m->getCharTaxForIncome(0.000123457f)), "0.00012345"},
-            {"APR cut to 10", text(m->getCharAPRForDebt(-0.000123457f)), "-0.0001234"},
+            // Rates by the number rule, never cut.
+            {"tax of 11 characters", text(m->getCharTaxForIncome(0.000123457f)), "0.000123457"},
+            {"APR of 12 characters", text(m->getCharAPRForDebt(-0.000123457f)), "-0.000123457"},
+            {"largest tax", text(m->getCharTaxForIncome(FLT_MAX)), "3.40282e+38"},
+            {"widest APR", text(m->getCharAPRForSavings(-FLT_MIN)), "-1.17549e-38"},
             {"whole minimum", text(m->getCharAmountForLIncome(-2147483647L - 1)), "-2147483648"},
             {"months", text(m->getCharNumberOfMonthsForDebt(12)), "12"},
             {"ID code", text(m->getCharIDCodeForExpenses(307)), "307"},
             {"long net", text(m->getCharNetAmountForLDebt(2000000)), "2000000"},
-            {"balance", text(m->getCharAmountForCurrentBalance(-12.25)), "-12.25"},
+            {"balance", text(m->getCharAmountForCurrentBalance(Money::fromCents(-1225))), "-12.25"},
             {"whole balance", text(m->getCharAmountForCurrentLBalance(1200000)), "1200000"},
-            {"savings", text(m->getCharAmountForSavingsCurrentBalance(0)), "0"},
+            {"savings", text(m->getCharAmountForSavingsCurrentBalance(Money())), "0"},
             {"savings whole", text(m->getCharAmountForSavingsCurrentLBalance(3000000)), "3000000"},
             {"longest date", text(m->getCharDateForIncome(Date(2011, 12, 31, 23, 59, 59))), "31/12/2011"},
             {"short date", text(m->getCharDateForExpenses(Date(2011, 1, 1, 0, 0, 0))), "1/1/2011"},
-            {"date cut to 10", text(m->getCharDateForDebt(Date(20111, 12, 31, 0, 0, 0))), "31/12/2011"},
+            {"five-digit year", text(m->getCharDateForDebt(Date(20111, 12, 31, 0, 0, 0))), "31/12/20111"},
+            {"largest year", text(m->getCharDateForReminders(Date(2147483647, 1, 1, 0, 0, 0))), "1/1/2147483647"},
+            {"widest date", text(m->getCharDateForIncome(Date(INT_MIN, INT_MIN, INT_MIN, 0, 0, 0))),
+             "-2147483648/-2147483648/-2147483648"},
             {"nature", text(m->getCharNatureForIncome(DIP)), "DIP"},
             {"priority", text(m->getCharPriorityLevelForDebt(LOW)), "LOW"},
             {"priority expenses", text(m->getCharPriorityLevelForExpenses(NONE)), "NONE"},
@@ -144,11 +169,11 @@ struct MainBudgetProbe
             m->getCharAmountForMonthlyLExpenses(1);
             m->getCharAmountForSavingsCurrentLBalance(1);
         } else {
-            m->getCharAmountForMonthlyIncome(1);
-            m->getCharAmountForMonthlyDebt(1);
-            m->getCharAmountForMonthlyExpenses(1);
-            m->getCharAmountForSavingsCurrentBalance(1);
-            m->getCharAmountForCurrentBalance(1);
+            m->getCharAmountForMonthlyIncome(Money::fromCents(100));
+            m->getCharAmountForMonthlyDebt(Money::fromCents(100));
+            m->getCharAmountForMonthlyExpenses(Money::fromCents(100));
+            m->getCharAmountForSavingsCurrentBalance(Money::fromCents(100));
+            m->getCharAmountForCurrentBalance(Money::fromCents(100));
             m->getCharAmountForCurrentLBalance(1);
         }
     }
@@ -405,23 +430,24 @@ private slots:
         QCOMPARE(P::balance(mb), QString("-21.4"));
     }
 
-    // The whole-number total is the exact sum with its fraction dropped
-    // once, wherever the whole-number entry stands.
-    void wholeNumberTotalDropsTheFractionOnce_data()
+    // A total is the exact sum to the cent, wherever a whole-number entry
+    // stands; the whole-number form only where that sum is whole.
+    void totalKeepsTheCents_data()
     {
         QTest::addColumn<QStringList>("expenses");   // "L<n>" is whole-number form
         QTest::addColumn<QString>("total");
-        QTest::newRow("long first") << QStringList{"L2000000", "10.7"} << "2000010";
-        QTest::newRow("long last") << QStringList{"10.7", "L2000000"} << "2000010";
-        QTest::newRow("three fractions") << QStringList{"875", "99.95", "L1000000"} << "1000974";
+        QTest::newRow("long first") << QStringList{"L2000000", "10.7"} << "2000010.7";
+        QTest::newRow("long last") << QStringList{"10.7", "L2000000"} << "2000010.7";
+        QTest::newRow("three fractions") << QStringList{"875", "99.95", "L1000000"} << "1000974.95";
         QStringList hundred(100, QStringLiteral("9.99"));
         QTest::newRow("a hundred of 9.99") << (hundred << "L1000000") << "1000999";
-        QTest::newRow("negative fraction") << QStringList{"L1000000", "-0.5"} << "999999";
-        QTest::newRow("past 32 bits: floating, in full")
+        QTest::newRow("negative fraction") << QStringList{"L1000000", "-0.5"} << "999999.5";
+        QTest::newRow("fractions making a whole") << QStringList{"0.25", "L2000000", "0.75"} << "2000001";
+        QTest::newRow("past 32 bits, in full")
             << QStringList{"L2000000000", "L2000000000", "0.5"} << "4000000000.5";
     }
 
-    void wholeNumberTotalDropsTheFractionOnce()
+    void totalKeepsTheCents()
     {
         QFETCH(QStringList, expenses);
         for (const QString& a : expenses) {
@@ -439,13 +465,16 @@ private slots:
         lIncome(mb, "big", 2000000, day(1, 3, 2011));
         income(mb, "small", 10.7, day(2, 3, 2011));
         P::refresh(mb);
-        QCOMPARE(P::incomeTotal(mb), QString("2000010"));
-        QCOMPARE(P::balance(mb), QString("2000010"));
-        // The whole-number formatter cleared the flag after use.
-        income(mb, "third", 1.5, day(3, 3, 2011));
+        QCOMPARE(P::incomeTotal(mb), QString("2000010.7"));
+        QCOMPARE(P::balance(mb), QString("2000010.7"));
+        QVERIFY(!P::longIncome(mb));   // the form follows the exact sum
+        income(mb, "third", 0.3, day(3, 3, 2011));
+        P::refresh(mb);
+        QCOMPARE(P::incomeTotal(mb), QString("2000011"));
+        QVERIFY(!P::longIncome(mb));   // the whole-number formatter cleared it
         P::iList(mb).erase(P::iList(mb).begin());
         P::refresh(mb);
-        QCOMPARE(P::incomeTotal(mb), QString("12.2"));
+        QCOMPARE(P::incomeTotal(mb), QString("11"));
     }
 
     void switchingMonthsResetsTheForm()
@@ -486,7 +515,13 @@ private slots:
         QTest::newRow("whole-number debts past 32 bits")
             << "500" << "L2000000000,L2000000000" << "" << "500" << "-3999999500";
         QTest::newRow("floating income past 32 bits") << "5000000000" << "" << "" << "5000000000" << "5000000000";
-        QTest::newRow("income of 1e308") << "1e308" << "" << "" << "1e+308" << "1e+308";
+        QTest::newRow("a total past the amount range, exact")
+            << "999999999999.99,999999999999.99" << "" << "0.01" << "1999999999999.98" << "1999999999999.97";
+        // A total that 64-bit cents cannot hold has no figure, and neither
+        // has the balance made from it.
+        QTest::newRow("income of 1e308") << "1e308" << "" << "" << "out of range" << "out of range";
+        QTest::newRow("income past 64-bit cents")
+            << "50000000000000000,50000000000000000" << "" << "" << "out of range" << "out of range";
     }
 
     void balanceForms()
@@ -532,7 +567,7 @@ private slots:
             addSavings("c", 10.7, 0.0f, BANK, today, "", P::sList(mb));
         }
         P::refreshSavings(mb);
-        QCOMPARE(P::savingsBalance(mb), QString("2000111"));   // .2 dropped once
+        QCOMPARE(P::savingsBalance(mb), QString("2000111.2"));   // exact, cents kept
 
         {
             QMutexLocker locker(&P::lock(mb));

@@ -147,7 +147,7 @@ inline QByteArray referenceDocument(const Contents& c)
     };
     const auto net = [](const auto& e) {
         return e.getAmountType() == "double" ? getQStringForNetAmountSave(e.getNetAmount())
-                                             : getQStringForNetLAmountSave(long(e.getNetLAmount()));
+                                             : getQStringForNetLAmountSave(truncateToWhole32(e.getNetLAmount()));
     };
 
     QDomElement record = element(zqf, "fiscalRecord");

@@ -6,6 +6,7 @@
 #include "zelto_lib.h"
 
 #include <climits>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -49,6 +50,11 @@ private slots:
     void unknownCodeStillRecords();
     void onlyFirstMatchMoves();
     void savingsBalance();
+    void movesWithinTheRange_data();
+    void movesWithinTheRange();
+    void exactSums_data();
+    void exactSums();
+    void exactDifferences();
 };
 
 void TestLibMoney::newBalanceForm_data()
@@ -204,6 +210,89 @@ void TestLibMoney::savingsBalance()
     addSavings("b", 50.5, 0.0f, BANK, kDate, "", savings);
     addLSavings("c", 2000000L, 0.0f, BANK, kDate, "", savings);   // long fields are not read
     QCOMPARE(getSavingsBalance(savings), 150.75f);
+}
+
+// Whether a move keeps the account within the amounts the budget holds, in
+// both directions, from either form.
+void TestLibMoney::movesWithinTheRange_data()
+{
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("change");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("up to the bound") << false << 999999999999.0 << 0.99 << true;
+    QTest::newRow("a cent past it") << false << 999999999999.99 << 0.01 << false;
+    QTest::newRow("down to the bound") << false << -999999999999.0 << -0.99 << true;
+    QTest::newRow("a cent below it") << false << -1.0 << -999999999999.0 << false;
+    QTest::newRow("whole account") << true << 2000000.0 << 999997999999.99 << true;
+    QTest::newRow("whole account past it") << true << 2000000.0 << 999998000000.0 << false;
+    QTest::newRow("not a number") << false << 100.0 << std::nan("") << false;
+    QTest::newRow("back into the range") << false << 2e12 << -1.5e12 << true;
+}
+
+void TestLibMoney::movesWithinTheRange()
+{
+    QFETCH(bool, whole);
+    QFETCH(double, start);
+    QFETCH(double, change);
+    QFETCH(bool, fits);
+    const SavingsList list = oneAccount(whole, start);
+    QCOMPARE(savingsMoveFits(list, 1, change), fits);
+    QVERIFY(savingsMoveFits(list, 2, 1e300));   // no such account: nothing moves
+}
+
+// Sums to the cent, rounded once; "none" where no figure can be given.
+void TestLibMoney::exactSums_data()
+{
+    QTest::addColumn<QList<double>>("amounts");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("nothing") << QList<double>{} << "0";
+    QTest::newRow("the issue's month") << QList<double>{1239763.39, 2000000} << "3239763.39";
+    QTest::newRow("tenths") << QList<double>{0.6, 0.6, 2000000} << "2000001.2";
+    QTest::newRow("a cent short of whole") << QList<double>{0.1, 0.2, -0.31} << "-0.01";
+    QTest::newRow("thirds") << QList<double>{1000.0 / 3, 1000.0 / 3, 1000.0 / 3} << "1000";
+    QTest::newRow("tenths of a cent") << QList<double>(10, 0.001) << "0.01";
+    QTest::newRow("half a cent, away from zero") << QList<double>{0.005, -0.01} << "-0.01";
+    QTest::newRow("largest amounts") << QList<double>(3, 999999999999.99) << "2999999999999.97";
+    QTest::newRow("beyond the range, exact") << QList<double>{1234567890123.45} << "1234567890123.45";
+    QTest::newRow("huge amounts cancelling") << QList<double>{1e19, 5.25, -1e19} << "5.25";
+    QTest::newRow("past 64-bit cents") << QList<double>{5e16, 5e16} << "none";
+    QTest::newRow("too far from zero") << QList<double>{1e308, 1} << "none";
+    QTest::newRow("infinite") << QList<double>{HUGE_VAL, -HUGE_VAL} << "none";
+    QTest::newRow("not a number") << QList<double>{1, std::nan("")} << "none";
+}
+
+void TestLibMoney::exactSums()
+{
+    QFETCH(QList<double>, amounts);
+    QFETCH(QString, total);
+    MoneySum sum;
+    for (double amount : amounts)
+        sum.add(amount);
+    const Money money = sum.total();
+    QCOMPARE(QString::fromStdString(money.hasFigure() ? money.text() : "none"), total);
+}
+
+// The balance of the totals: exact while it fits 64-bit cents, and without a
+// figure once any part of it has none.
+void TestLibMoney::exactDifferences()
+{
+    const Money largest = Money::fromCents(LLONG_MAX);
+    const Money smallest = Money::fromCents(LLONG_MIN);
+    QCOMPARE(smallest.text(), std::string("-92233720368547758.08"));
+    QCOMPARE(int(smallest.text().size()), Money::widestText);
+    QCOMPARE((largest - Money::fromCents(1)).cents(), LLONG_MAX - 1);
+    QVERIFY(!(largest + Money::fromCents(1)).hasFigure());
+    QVERIFY(!(smallest - Money::fromCents(1)).hasFigure());
+    QVERIFY(!(Money::noFigure() - Money::noFigure() + largest).hasFigure());
+    const Money balance = Money::fromCents(123456789012345) - (Money::fromCents(5) + Money());
+    QCOMPARE(balance.text(), std::string("1234567890123.4"));
+    QCOMPARE(balance.wholePart(), 1234567890123LL);
+    QVERIFY(!balance.isWhole());
+    QCOMPARE(Money::fromCents(-250).wholePart(), -2LL);
+    QVERIFY(Money::fromCents(-300).isWhole());
+    QVERIFY(std::isnan(Money::noFigure().approximate()));
+    QCOMPARE(Money::fromAmount(-0.005).text(), std::string("-0.01"));
 }
 
 QTEST_APPLESS_MAIN(TestLibMoney)

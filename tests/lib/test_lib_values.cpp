@@ -37,7 +37,7 @@ private slots:
     void incomeNets();
     void incomeTaxFlagFollowsConstructionOnly();
     void incomeRecalculateAfterFormChange();
-    void incomeLongNetSaturates();
+    void incomeLongNetInFull();
 
     void debtInstalment_data();
     void debtInstalment();
@@ -233,12 +233,16 @@ void TestLibValues::incomeRecalculateAfterFormChange()
     QCOMPARE(income.getNetAmount(), 0.0);
 }
 
-void TestLibValues::incomeLongNetSaturates()
+void TestLibValues::incomeLongNetInFull()
 {
-    // A negative tax rate pushes the net past the 32-bit range: it saturates.
+    // A negative tax rate pushes the net past the 32-bit range: it is held
+    // in full, never cut to the nearest 32-bit figure.
     const Income income("pay", long(INT_MAX), false, 0.0f, day(2011, 1, 1), SALARY, -100.0f,
                         "", 0);
-    QCOMPARE(income.getNetLAmount(), double(INT_MAX));
+    QCOMPARE(income.getNetLAmount(), 2.0 * INT_MAX);
+    // A tax amount past 32 bits whose net fits is not cut either.
+    const Income taxed("pay", 2000000000L, false, 0.0f, day(2011, 1, 1), SALARY, 200.0f, "", 0);
+    QCOMPARE(taxed.getNetLAmount(), -2000000000.0);
     const Income nan("pay", 100L, false, 0.0f, day(2011, 1, 1), SALARY, std::nanf(""), "", 0);
     QCOMPARE(nan.getNetLAmount(), 100.0);   // a NaN tax counts as no whole tax
 }
@@ -301,10 +305,11 @@ void TestLibValues::debtInstalmentOfZeroMonthsIsFinite()
 
 void TestLibValues::debtLongInstalmentOutOfRangeIsDefined()
 {
+    // Past 32 bits the instalment is held in full, cut toward zero only.
     const Debt huge("big", long(INT_MAX), true, 1.0e30f, HIGH, day(2011, 2, 1), "", 1, 0);
-    QCOMPARE(huge.getNetLAmount(), double(INT_MAX));
+    QCOMPARE(huge.getNetLAmount(), std::trunc(1.0e30f / 1200.0 * INT_MAX + INT_MAX));
     const Debt negative("neg", long(INT_MIN), true, 1.0e30f, HIGH, day(2011, 2, 1), "", 1, 0);
-    QCOMPARE(negative.getNetLAmount(), double(INT_MIN));
+    QVERIFY(negative.getNetLAmount() < double(INT_MIN));
     const Debt nan("nan", 1000L, true, std::nanf(""), HIGH, day(2011, 2, 1), "", 1, 0);
     QCOMPARE(nan.getNetLAmount(), 0.0);
 }
@@ -322,8 +327,11 @@ void TestLibValues::expenseNets()
     QCOMPARE(whole.getNetLAmount(), 2000000.0);
     QCOMPARE(whole.getNetAmount(), 0.0);
 
+    // A whole-number net past 32 bits is held in full.
     const Expense top("top", long(INT_MAX), HIGH, 10.0, day(2011, 4, 1), "", 0);
-    QCOMPARE(top.getNetLAmount(), double(INT_MAX));
+    QCOMPARE(top.getNetLAmount(), double(INT_MAX) + 10.0);
+    const Expense late("late", 2000000000L, HIGH, 500000000.5, day(2011, 4, 1), "", 0);
+    QCOMPARE(late.getNetLAmount(), 2500000000.0);
 }
 
 void TestLibValues::expenseRecalculateAfterAmountChange()

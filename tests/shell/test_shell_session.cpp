@@ -77,8 +77,8 @@ struct MainBudgetProbe
         m->sd->currentBalanceLineEdit->setText("500");
         m->sd->textBrowser->setText("rainy day");
         m->rd->textBrowser->setText("rent");
-        m->monthlyIncome = 100;
-        m->savingsBalance = 500;
+        m->monthlyIncome = Money::fromCents(10000);
+        m->savingsBalance = Money::fromCents(50000);
         m->currentLBalance = 7;
         return page;
     }
@@ -107,9 +107,10 @@ struct MainBudgetProbe
 
     static bool numbersZero(MainBudget* m)
     {
-        return m->monthlyIncome == 0 && m->monthlyDebt == 0 && m->monthlyExpenses == 0
+        const auto zero = [](const Money& money) { return money.hasFigure() && money.cents() == 0; };
+        return zero(m->monthlyIncome) && zero(m->monthlyDebt) && zero(m->monthlyExpenses)
                && m->monthlyLIncome == 0 && m->monthlyLDebt == 0 && m->monthlyLExpenses == 0
-               && m->currentBalance == 0 && m->currentLBalance == 0 && m->savingsBalance == 0
+               && zero(m->currentBalance) && m->currentLBalance == 0 && zero(m->savingsBalance)
                && m->savingsLBalance == 0;
     }
 

@@ -1,6 +1,7 @@
 // The interest worker: the interest rule for every amount form.
 #include "test_workers_probe.h"
 
+#include <cfloat>
 #include <cstdint>
 
 // The savings worker's pass: the interest rule, the amount forms and the
@@ -93,6 +94,18 @@ private slots:
                                   << 2523.13 << true;
         QTest::newRow("amount finer than a cent keeps it") << false << 0.125 << 12.0f << mar15 << QDate(2012, 4, 15)
                                                   << "double" << 0.125 << true;
+        // An account that interest would take past the amounts the budget
+        // holds is left as it is, date and all.
+        QTest::newRow("up to the bound") << false << 990099009900.0 << 12.0f << mar15 << QDate(2012, 4, 15)
+                                         << "double" << 999999999999.0 << true;
+        QTest::newRow("past the bound") << false << 999999999999.99 << 1.0f << mar15 << QDate(2012, 4, 15)
+                                        << "double" << 999999999999.99 << false;
+        QTest::newRow("below the bound") << false << -999999999999.0 << 12.0f << mar15 << QDate(2012, 4, 15)
+                                         << "double" << -999999999999.0 << false;
+        QTest::newRow("a rate past every bound") << false << 100.0 << FLT_MAX << mar15 << QDate(2012, 4, 15)
+                                                 << "double" << 100.0 << false;
+        QTest::newRow("whole, a rate past every bound") << true << 2000000.0 << FLT_MAX << mar15
+                                                        << QDate(2012, 4, 15) << "long" << 2000000.0 << false;
         // Whole numbers: cut toward zero, or the floating form past 32 bits.
         QTest::newRow("whole, one month") << true << 1000000.0 << 12.0f << mar15 << QDate(2012, 4, 15) << "long"
                                           << 1010000.0 << true;

@@ -242,8 +242,9 @@ private:
     bool closeBeforeReplacing();
     void showBudgetDocument(BudgetDocument::Contents contents);
     void warnAboutDocument(const QString& title, const QString& text, const QString& reason);
+    void warnAboutMoneyMove(const QString& title);
 
-    // Totals and balances.
+    // Totals and balances, from the lists: never from the texts shown.
     void refreshMonthlyTotals(TotalsKind kinds);
     void setCurrentBalance();
     void refreshSavingsBalance();   // takes listLock for its pass
@@ -348,25 +349,31 @@ private:
     char* getCharNetAmountForDebt(double netAmount);
     char* getCharNetAmountForExpenses(double netAmount);
     char* getCharNetAmountForLIncome(long netLAmount);
-    // An entry's net amount as display text, in the entry's own amount form.
+    // An entry's net amount as display text, in the entry's own amount form;
+    // a whole-number net past 32 bits shows in full, as an amount.
     template <typename Entry>
     const char* netAmountChars(const Entry& entry)
     {
-        return entry.getAmountType() == "long" ? getCharNetAmountForLIncome(truncateToWhole32(entry.getNetLAmount()))
-                                               : getCharNetAmountForIncome(entry.getNetAmount());
+        if (entry.getAmountType() != "long")
+            return getCharNetAmountForIncome(entry.getNetAmount());
+        const double netLAmount = entry.getNetLAmount();
+        return fitsWhole32(netLAmount) ? getCharNetAmountForLIncome(static_cast<long>(netLAmount))
+                                       : getCharNetAmountForIncome(netLAmount);
     }
     char* getCharNetAmountForLDebt(long netLAmount);
     char* getCharNetAmountForLExpenses(long netLAmount);
     char* getCharIDCodeForIncome(int IDCode);
     char* getCharIDCodeForDebt(int IDCode);
     char* getCharIDCodeForExpenses(int IDCode);
-    char* getCharAmountForMonthlyIncome(double amount);
+    // Totals and balances are exact sums in cents; a sum without a figure
+    // shows as such.
+    char* getCharAmountForMonthlyIncome(Money amount);
     char* getCharAmountForMonthlyLIncome(long long lAmount);
-    char* getCharAmountForMonthlyDebt(double amount);
+    char* getCharAmountForMonthlyDebt(Money amount);
     char* getCharAmountForMonthlyLDebt(long long lAmount);
-    char* getCharAmountForMonthlyExpenses(double amount);
+    char* getCharAmountForMonthlyExpenses(Money amount);
     char* getCharAmountForMonthlyLExpenses(long long lAmount);
-    char* getCharAmountForCurrentBalance(double amount);
+    char* getCharAmountForCurrentBalance(Money amount);
     char* getCharAmountForCurrentLBalance(long long lAmount);
 
     // Display formatters: savings, inventory and reminders.
@@ -381,7 +388,7 @@ private:
     char* getCharPriceForInventory(double price);
     char* getCharDateForReminders(Date date);
     char* getCharSubjectForReminders(std::string subject);
-    char* getCharAmountForSavingsCurrentBalance(double amount);
+    char* getCharAmountForSavingsCurrentBalance(Money amount);
     char* getCharAmountForSavingsCurrentLBalance(long long lAmount);
 
     // ---- Members, in declaration order ----
@@ -423,26 +430,33 @@ private:
     ReminderList rList;
 
     // Display buffers: each holds at most its size minus one characters, a
-    // TextBuffer its count of characters of any script.
+    // TextBuffer its count of characters of any script. A number buffer has
+    // room for the widest text its formatters make, so no figure is ever cut
+    // into another.
+    static constexpr std::size_t amountRoom = 25;   // -1.7976931348623157e+308
+    static constexpr std::size_t rateRoom = 13;     // -1.17549e-38
+    static constexpr std::size_t dateRoom = 36;     // -2147483648/-2147483648/-2147483648
+    static constexpr std::size_t totalRoom = Money::widestText + 1;
+    static constexpr std::size_t countRoom = 16;    // -2147483648
     TextBuffer<99> cName;
-    char cTheDate[11] = {};
+    char cTheDate[dateRoom] = {};
     const char* cNature = "";
     const char* cPriorityLevel = "";
-    char cAmount[16] = {};
-    char cNumber[16] = {};
-    char cPrice[16] = {};
-    char cTax[11] = {};
-    char cAPR[11] = {};
-    char cNumberOfMonths[16] = {};
-    char cNetAmount[16] = {};
-    char cIDCode[16] = {};
+    char cAmount[amountRoom] = {};
+    char cNumber[countRoom] = {};
+    char cPrice[amountRoom] = {};
+    char cTax[rateRoom] = {};
+    char cAPR[rateRoom] = {};
+    char cNumberOfMonths[countRoom] = {};
+    char cNetAmount[amountRoom] = {};
+    char cIDCode[countRoom] = {};
     char cAdditionalInfo[1000] = {};
-    char cPenalty[16] = {};
-    char cMonthlyIncome[16] = {};
-    char cMonthlyDebt[16] = {};
-    char cMonthlyExpenses[16] = {};
-    char cCurrentBalance[16] = {};
-    char cSavingsCurrentBalance[16] = {};
+    char cPenalty[amountRoom] = {};
+    char cMonthlyIncome[totalRoom] = {};
+    char cMonthlyDebt[totalRoom] = {};
+    char cMonthlyExpenses[totalRoom] = {};
+    char cCurrentBalance[totalRoom] = {};
+    char cSavingsCurrentBalance[totalRoom] = {};
     char cDescription[1000] = {};
     TextBuffer<99> cSelectedSaving;
     TextBuffer<199> cSubject;
@@ -453,13 +467,12 @@ private:
     TextBuffer<99> cItemID;
     std::string tableFocus;
 
-    double monthlyIncome = 0;
-    double monthlyDebt = 0;
-    double monthlyExpenses = 0;
-    double currentBalance = 0;
-    double savingsBalance = 0;
-    // Whole-number totals and balances add up many 32-bit amounts: 64 bits
-    // hold their true figure.
+    // The totals and balances, exact to the cent, and their whole parts.
+    Money monthlyIncome;
+    Money monthlyDebt;
+    Money monthlyExpenses;
+    Money currentBalance;
+    Money savingsBalance;
     long long monthlyLIncome = 0;
     long long monthlyLDebt = 0;
     long long monthlyLExpenses = 0;

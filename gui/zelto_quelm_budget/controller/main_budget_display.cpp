@@ -6,13 +6,13 @@
 #include <QTableWidgetItem>
 #include <QTextBrowser>
 
-#include <algorithm>
 #include <cmath>
 #include <locale>
 #include <sstream>
 #include <utility>
 
 #include "entry_access.h"
+#include "entry_fields.h"
 #include "inventory_dock.h"
 #include "reminders_dock.h"
 #include "savings_dock.h"
@@ -33,18 +33,30 @@ std::string numberText(Number value, int precision = 6)
     return stream.str();
 }
 
-// Money shows to the cent: the same notation with as many significant
-// digits as the whole part and two decimals need (six at least), while the
-// text fits a display buffer's 15 characters; a larger figure falls back to
-// six digits.
+// What a figure that has no value the budget can count shows as: an
+// infinite amount, or a total or balance that took one in.
+const char* const noFigureText = "out of range";
+
+// Money shows every whole digit and the cents: small amounts by the number
+// rule (six significant digits, so their fractions of a cent show too),
+// larger ones to the cent. An amount beyond the range the budget holds (one
+// read from a document) shows as it is held, in its shortest exact text,
+// rather than rounded into another figure.
 std::string amountText(double value)
 {
-    const double magnitude = std::fabs(value);
-    if (!(magnitude >= 1.0) || !std::isfinite(value))
+    if (!std::isfinite(value))
+        return noFigureText;
+    if (!withinAmountRange(value))
+        return toModelText(roundTripText(value));
+    if (std::fabs(value) < 10000.0)
         return numberText(value);
-    const int wholeDigits = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
-    const std::string text = numberText(value, std::max(6, wholeDigits + 2));
-    return text.size() <= 15 ? text : numberText(value);
+    return Money::fromAmount(value).text();
+}
+
+// Totals and balances: the exact figure, every digit.
+std::string moneyText(const Money& money)
+{
+    return money.hasFigure() ? money.text() : std::string(noFigureText);
 }
 
 std::string dateText(const Date& date)
@@ -564,9 +576,9 @@ char* MainBudget::getCharIDCodeForExpenses(int IDCode)
 // A whole-number total formatter clears its kind's flag, so the next
 // computation of that total decides its form afresh.
 
-char* MainBudget::getCharAmountForMonthlyIncome(double amount)
+char* MainBudget::getCharAmountForMonthlyIncome(Money amount)
 {
-    copyBounded(cMonthlyIncome, amountText(amount));
+    copyBounded(cMonthlyIncome, moneyText(amount));
     return cMonthlyIncome;
 }
 
@@ -577,9 +589,9 @@ char* MainBudget::getCharAmountForMonthlyLIncome(long long lAmount)
     return cMonthlyIncome;
 }
 
-char* MainBudget::getCharAmountForMonthlyDebt(double amount)
+char* MainBudget::getCharAmountForMonthlyDebt(Money amount)
 {
-    copyBounded(cMonthlyDebt, amountText(amount));
+    copyBounded(cMonthlyDebt, moneyText(amount));
     return cMonthlyDebt;
 }
 
@@ -590,9 +602,9 @@ char* MainBudget::getCharAmountForMonthlyLDebt(long long lAmount)
     return cMonthlyDebt;
 }
 
-char* MainBudget::getCharAmountForMonthlyExpenses(double amount)
+char* MainBudget::getCharAmountForMonthlyExpenses(Money amount)
 {
-    copyBounded(cMonthlyExpenses, amountText(amount));
+    copyBounded(cMonthlyExpenses, moneyText(amount));
     return cMonthlyExpenses;
 }
 
@@ -603,9 +615,9 @@ char* MainBudget::getCharAmountForMonthlyLExpenses(long long lAmount)
     return cMonthlyExpenses;
 }
 
-char* MainBudget::getCharAmountForCurrentBalance(double amount)
+char* MainBudget::getCharAmountForCurrentBalance(Money amount)
 {
-    copyBounded(cCurrentBalance, amountText(amount));
+    copyBounded(cCurrentBalance, moneyText(amount));
     return cCurrentBalance;
 }
 
@@ -615,9 +627,9 @@ char* MainBudget::getCharAmountForCurrentLBalance(long long lAmount)
     return cCurrentBalance;
 }
 
-char* MainBudget::getCharAmountForSavingsCurrentBalance(double amount)
+char* MainBudget::getCharAmountForSavingsCurrentBalance(Money amount)
 {
-    copyBounded(cSavingsCurrentBalance, amountText(amount));
+    copyBounded(cSavingsCurrentBalance, moneyText(amount));
     return cSavingsCurrentBalance;
 }
 

@@ -24,6 +24,16 @@
 // change the lists outside the undo stack: the account keeps its identity,
 // the recorded entry gets a new one.
 
+// A move that would take the account past the amounts the budget holds is
+// not made: the user is told, and the dialog stays open for another amount.
+void MainBudget::warnAboutMoneyMove(const QString& title)
+{
+    const QString bound = QString::fromLatin1(largestAmountText);
+    warnAboutDocument(title, tr("The amount was not moved."),
+                      tr("The account would then hold more than %1 or less than -%1, "
+                         "beyond the amounts the budget holds to the cent.").arg(bound));
+}
+
 // ---- Save Money ----
 
 void MainBudget::saveMoneyClick()
@@ -47,9 +57,12 @@ void MainBudget::insertSaveMoneyValues()
     const QDate day = bd->calendar->selectedDate();
 
     bool moved = false;
+    bool fits = true;
     {
         QMutexLocker locker(&listLock);
-        if (const std::optional<Savings> account = entryAtRow(sList, index)) {
+        const std::optional<Savings> account = entryAtRow(sList, index);
+        fits = !account || savingsMoveFits(sList, account->getIDCode(), amount.amount);
+        if (account && fits) {
             const std::string additionalInfo =
                 account->getNature() == STOCK ? "Stock/Share Buy" : "Rudimentary Saving";
             const int tabIndex = mainBudgetTab.currentIndex();
@@ -61,6 +74,10 @@ void MainBudget::insertSaveMoneyValues()
                           additionalInfo, tabIndex);
             moved = true;
         }
+    }
+    if (!fits) {
+        warnAboutMoneyMove(tr("Save Money"));
+        return;
     }
     closeDialog(dialog);
     if (!moved)
@@ -107,6 +124,11 @@ void MainBudget::insertGetMoneyValues()
         // The interest worker keeps an entry's place and code, so the code
         // read above still names the same account.
         QMutexLocker locker(&listLock);
+        if (!savingsMoveFits(sList, account->getIDCode(), -amount.amount)) {
+            locker.unlock();
+            warnAboutMoneyMove(tr("Get Money"));
+            return;
+        }
         if (amount.whole)
             getLMoney(sList, iList, account->getIDCode(), amount.lAmount, modelDate(day));
         else

@@ -131,22 +131,22 @@ void MainBudget::close()
 
     fileName.clear();
 
-    savingsBalance = 0;
+    savingsBalance = Money();
     savingsLBalance = 0;
-    currentBalance = 0;
+    currentBalance = Money();
     currentLBalance = 0;
-    monthlyIncome = 0;
+    monthlyIncome = Money();
     monthlyLIncome = 0;
-    monthlyDebt = 0;
+    monthlyDebt = Money();
     monthlyLDebt = 0;
-    monthlyExpenses = 0;
+    monthlyExpenses = Money();
     monthlyLExpenses = 0;
 
-    bd->currentBalanceLineEdit->setText(fromModelText(getCharAmountForCurrentBalance(0)));
-    bd->totalMonthlyDebtLineEdit->setText(fromModelText(getCharAmountForMonthlyDebt(0)));
-    bd->totalMonthlyExpensesLineEdit->setText(fromModelText(getCharAmountForMonthlyExpenses(0)));
-    bd->totalMonthlyIncomeLineEdit->setText(fromModelText(getCharAmountForMonthlyIncome(0)));
-    sd->currentBalanceLineEdit->setText(fromModelText(getCharAmountForSavingsCurrentBalance(0)));
+    bd->currentBalanceLineEdit->setText(fromModelText(getCharAmountForCurrentBalance(Money())));
+    bd->totalMonthlyDebtLineEdit->setText(fromModelText(getCharAmountForMonthlyDebt(Money())));
+    bd->totalMonthlyExpensesLineEdit->setText(fromModelText(getCharAmountForMonthlyExpenses(Money())));
+    bd->totalMonthlyIncomeLineEdit->setText(fromModelText(getCharAmountForMonthlyIncome(Money())));
+    sd->currentBalanceLineEdit->setText(fromModelText(getCharAmountForSavingsCurrentBalance(Money())));
     sd->textBrowser->clear();
     rd->textBrowser->clear();
 

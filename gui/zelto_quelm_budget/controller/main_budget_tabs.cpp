@@ -1,4 +1,4 @@
-// MainBudget: the month tabs, the monthly totals and the balances.
+// MainBudget: the month tabs.
 #include "main_budget.h"
 
 #include <QLineEdit>
@@ -21,34 +21,6 @@ namespace {
 long long monthKey(int month, int year)
 {
     return static_cast<long long>(year) * 100 + month;
-}
-
-// The exact sum of the month's net amounts, both forms counted; the flag is
-// set when an entry of the month is held as a whole number.
-template <typename List>
-long double monthSum(const List& list, int tabIndex, bool& containsLong)
-{
-    long double sum = 0.0L;
-    for (const auto& entry : list) {
-        if (entry.getTabIndex() != tabIndex)
-            continue;
-        if (entry.getAmountType() == "long")
-            containsLong = true;
-        sum += static_cast<long double>(entry.getNetLAmount()) + entry.getNetAmount();
-    }
-    return sum;
-}
-
-// A total shows in whole-number form, its fraction dropped once, while an
-// entry of it is whole and the total fits that form; otherwise in floating
-// form with its full value, and the flag is cleared here as the
-// whole-number formatter would have.
-bool showsWhole(bool& containsLong, long double total)
-{
-    if (containsLong && fitsWhole32(total))
-        return true;
-    containsLong = false;
-    return false;
 }
 
 } // namespace
@@ -213,74 +185,4 @@ void MainBudget::reassignTabIndexes()
     retag(iList, [](const Income& entry) { return entry.getReceivedDate(); });
     retag(dList, [](const Debt& entry) { return entry.getDueDate(); });
     retag(eList, [](const Expense& entry) { return entry.getDueDate(); });
-}
-
-void MainBudget::refreshMonthlyTotals(TotalsKind kinds)
-{
-    const int tabIndex = mainBudgetTab.currentIndex();
-
-    if (kinds == IncomeTotals || kinds == AllTotals) {
-        const long double sum = monthSum(iList, tabIndex, containsLongIncome);
-        monthlyIncome = static_cast<double>(sum);
-        monthlyLIncome = truncateToWhole64(sum);
-        const char* text = showsWhole(containsLongIncome, sum) ? getCharAmountForMonthlyLIncome(monthlyLIncome)
-                                                               : getCharAmountForMonthlyIncome(monthlyIncome);
-        bd->totalMonthlyIncomeLineEdit->setText(fromModelText(text));
-    }
-    if (kinds == DebtTotals || kinds == AllTotals) {
-        const long double sum = monthSum(dList, tabIndex, containsLongDebt);
-        monthlyDebt = static_cast<double>(sum);
-        monthlyLDebt = truncateToWhole64(sum);
-        const char* text = showsWhole(containsLongDebt, sum) ? getCharAmountForMonthlyLDebt(monthlyLDebt)
-                                                             : getCharAmountForMonthlyDebt(monthlyDebt);
-        bd->totalMonthlyDebtLineEdit->setText(fromModelText(text));
-    }
-    if (kinds == ExpenseTotals || kinds == AllTotals) {
-        const long double sum = monthSum(eList, tabIndex, containsLongExpense);
-        monthlyExpenses = static_cast<double>(sum);
-        monthlyLExpenses = truncateToWhole64(sum);
-        const char* text = showsWhole(containsLongExpense, sum)
-                               ? getCharAmountForMonthlyLExpenses(monthlyLExpenses)
-                               : getCharAmountForMonthlyExpenses(monthlyExpenses);
-        bd->totalMonthlyExpensesLineEdit->setText(fromModelText(text));
-    }
-
-    setCurrentBalance();
-}
-
-void MainBudget::setCurrentBalance()
-{
-    // The balance follows the totals as shown.
-    const double income = parseDecimal(bd->totalMonthlyIncomeLineEdit->text());
-    const double debt = parseDecimal(bd->totalMonthlyDebtLineEdit->text());
-    const double expenses = parseDecimal(bd->totalMonthlyExpensesLineEdit->text());
-
-    // It takes the amount form of its own value, so it never shows less than
-    // its floating form would: no fraction cut, no figure past 32 bits.
-    currentBalance = income - (debt + expenses);
-    currentLBalance = truncateToWhole64(currentBalance);
-    const char* text = takesWholeForm(currentBalance) ? getCharAmountForCurrentLBalance(currentLBalance)
-                                                       : getCharAmountForCurrentBalance(currentBalance);
-    bd->currentBalanceLineEdit->setText(fromModelText(text));
-}
-
-void MainBudget::refreshSavingsBalance()
-{
-    long double sum = 0.0L;
-    {
-        // The pass holds the lock; the line is written after it is let go.
-        QMutexLocker locker(&listLock);
-        for (const Savings& savings : sList) {
-            if (savings.getAmountType() == "long")
-                containsLongAssSaving = true;
-            sum += static_cast<long double>(savings.getLAmount()) + savings.getAmount();
-        }
-    }
-    savingsBalance = static_cast<double>(sum);
-    savingsLBalance = truncateToWhole64(sum);
-
-    const char* text = showsWhole(containsLongAssSaving, sum)
-                           ? getCharAmountForSavingsCurrentLBalance(savingsLBalance)
-                           : getCharAmountForSavingsCurrentBalance(savingsBalance);
-    sd->currentBalanceLineEdit->setText(fromModelText(text));
 }

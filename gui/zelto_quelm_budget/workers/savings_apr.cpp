@@ -96,20 +96,23 @@ bool SavingsAPR::checkAndDealWithSavingsAndAPR(SavingsList& list)
         const float differenceInMonths = static_cast<float>(months);
         const bool floating = entry.getAmountType() == "double";
 
+        const double newAmount =
+            floating ? withCentInterest(entry.getAmount(), typedRate.of(entry.getAPR()), months)
+                     : std::trunc(withInterest(entry.getLAmount(), entry.getAPR(), differenceInMonths));
+        // An account whose interest would take it past the amounts the
+        // budget holds is not credited: it stays as it is, date and all, so
+        // nothing is made up or lost, and a later pass tries again.
+        if (!withinAmountRange(newAmount))
+            continue;
+
         Savings replacement("", 0.0, 0.0f, BANK, Date(0, 0, 0, 0, 0, 0), "");
         replacement.setName(entry.getName());
-        if (floating) {
-            replacement.setAmount(withCentInterest(entry.getAmount(), typedRate.of(entry.getAPR()), months));
-        } else {
-            // A whole number past 32 bits keeps its full value in the
-            // floating form.
-            const double whole =
-                std::trunc(withInterest(entry.getLAmount(), entry.getAPR(), differenceInMonths));
-            if (fitsWhole32(whole))
-                replacement.setLAmount(static_cast<long>(whole));
-            else
-                replacement.setAmount(whole);
-        }
+        // A whole number past 32 bits keeps its full value in the floating
+        // form.
+        if (!floating && fitsWhole32(newAmount))
+            replacement.setLAmount(static_cast<long>(newAmount));
+        else
+            replacement.setAmount(newAmount);
         replacement.setAPR(entry.getAPR());
         replacement.setNature(entry.getNature());
         replacement.setDate(Date(today.year(), today.month(), today.day(), 0, 0, 0));
