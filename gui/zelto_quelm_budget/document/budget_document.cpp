@@ -382,7 +382,8 @@ QByteArray toBytes(const Source& source)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    write(buffer, source);
+    if (!write(buffer, source))
+        bytes.clear();
     return bytes;
 }
 

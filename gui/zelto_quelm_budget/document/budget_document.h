@@ -76,7 +76,7 @@ void setDocumentBoundForTesting(qint64 bytes);   // 0 restores largestDocument
 // size bound; then the writing stops there, the bound never passed.
 bool write(QIODevice& device, const Source& source, const SectionDone& sectionDone = {},
            QString* problem = nullptr);
-QByteArray toBytes(const Source& source);
+QByteArray toBytes(const Source& source);   // empty when write refuses
 
 // Replaces the file at path by the document, never in place: either the
 // new document stands complete under that name or the old file is left as
