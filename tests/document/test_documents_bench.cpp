@@ -157,15 +157,25 @@ Pass coldRun(const QString& way, const QString& file)
     return pass;
 }
 
+// Two decimals, or two significant digits for what is smaller.
+QString figure(double value)
+{
+    return value > 0 && value < 0.01 ? QString::number(value, 'g', 2) : QString::number(value, 'f', 2);
+}
+
 QString spread(QList<double> ratios)
 {
     if (ratios.isEmpty())
         return QStringLiteral("-");
     std::sort(ratios.begin(), ratios.end());
-    return QStringLiteral("%1x [%2-%3]")
-        .arg(ratios[ratios.size() / 2], 0, 'f', 2)
-        .arg(ratios.first(), 0, 'f', 2)
-        .arg(ratios.last(), 0, 'f', 2);
+    return QStringLiteral("%1x [%2-%3]").arg(figure(ratios[ratios.size() / 2]), figure(ratios.first()),
+                                             figure(ratios.last()));
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values[values.size() / 2];
 }
 
 } // namespace
@@ -270,8 +280,8 @@ private slots:
             const QStringList& ways = file.ways;
             std::map<QString, QList<double>> times;
             std::map<QString, QList<double>> peaks;
-            QList<double> bareMs;
-            QList<double> bareMiB;
+            std::map<QString, QList<double>> milliseconds;
+            std::map<QString, QList<double>> mebibytes;
             QList<double> perMegabyte;
             QStringList refused;
             const double megabytesOfFile = QFileInfo(file.path).size() / 1048576.0;
@@ -289,22 +299,23 @@ private slots:
                 for (const QString& way : ways) {
                     times[way] << double(passes[way].nanoseconds) / double(passes["bare"].nanoseconds);
                     peaks[way] << double(passes[way].kib) / double(qMax(1L, passes["bare"].kib));
+                    milliseconds[way] << passes[way].nanoseconds / 1e6;
+                    mebibytes[way] << passes[way].kib / 1024.0;
                 }
-                bareMs << passes["bare"].nanoseconds / 1e6;
-                bareMiB << passes["bare"].kib / 1024.0;
                 perMegabyte << passes["unit"].kib / 1024.0 / megabytesOfFile;
             }
-            std::sort(bareMs.begin(), bareMs.end());
-            std::sort(bareMiB.begin(), bareMiB.end());
-            QString line = QStringLiteral("%1 (%2 MiB), cold, %3 runs: bare parse %4 ms, peak %5 MiB;")
+            const auto absolute = [&](const QString& way) {
+                return QStringLiteral("%1 ms, %2 MiB").arg(median(milliseconds[way]), 0, 'f', 1)
+                                                       .arg(median(mebibytes[way]), 0, 'f', 1);
+            };
+            QString line = QStringLiteral("%1 (%2 MiB), cold, %3 runs: bare parse %4;")
                                .arg(QFileInfo(file.path).fileName())
                                .arg(megabytesOfFile, 0, 'f', 1)
                                .arg(runs)
-                               .arg(bareMs[bareMs.size() / 2], 0, 'f', 1)
-                               .arg(bareMiB[bareMiB.size() / 2], 0, 'f', 1);
+                               .arg(absolute("bare"));
             for (const QString& way : ways.mid(1)) {
-                line += QStringLiteral(" %1 %2 the bare parse's time, peak memory %3;")
-                            .arg(way, spread(times[way]), spread(peaks[way]));
+                line += QStringLiteral(" %1 %2 the bare parse's time, peak memory %3 (%4);")
+                            .arg(way, spread(times[way]), spread(peaks[way]), absolute(way));
             }
             line += QStringLiteral(" the read's peak is %1 the file's size").arg(spread(perMegabyte));
             if (!refused.isEmpty())
