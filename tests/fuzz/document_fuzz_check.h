@@ -75,8 +75,11 @@ inline QString checkDocument(const QByteArray& input)
     if (!read) {
         if (problem.isEmpty())
             return QStringLiteral("refused without a reason");
+        // Where the stream stops at a document type, so does the tree
+        // reader (the other way round, the stream may have stopped sooner,
+        // at a root of another name).
         const QString declared = QStringLiteral("declares a document type");
-        if (problem.contains(declared) != treeProblem.contains(declared))
+        if (problem.contains(declared) && problem != treeProblem)
             return QStringLiteral("the readers refuse a document type differently: ") + problem + " / " + treeProblem;
         return {};   // nothing read, nothing to check
     }
