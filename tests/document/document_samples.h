@@ -19,6 +19,12 @@
 #include <random>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+
 #include "budget_document.h"
 #include "text_conversion.h"
 
@@ -431,6 +437,64 @@ inline Contents expectedAfterReading(const Contents& c)
         addReminder(e.getDueDate(), afterDocument(e.getSubject()), afterDocument(e.getMessage()), HIGH, out.rList);
     return out;
 }
+
+// ---- Documents a reader must refuse at once ----
+
+// A budget whose one income's name uses an entity of entityLength
+// characters, declared in the document type, `uses` times: a few bytes per
+// use, entityLength characters each once expanded.
+inline QByteArray entityDocument(int entityLength, int uses)
+{
+    return "<!DOCTYPE zqf [\n<!ENTITY e \"" + QByteArray(entityLength, 'w') + "\">\n]>\n"
+           "<zqf>\n    <fiscalRecord>\n        <income>\n            <incomeItem>\n"
+           "                <dateItem>\n                    <day>1</day>\n                    <month>3</month>\n"
+           "                    <year>2011</year>\n                </dateItem>\n"
+           "                <nameItem>\n                    <name>"
+           + QByteArray("&e;").repeated(uses)
+           + "</name>\n                </nameItem>\n            </incomeItem>\n        </income>\n"
+             "    </fiscalRecord>\n</zqf>\n";
+}
+
+// A named pipe with a writer that never closes it: a reader that opens it
+// waits for ever for the rest.
+class EndlessPipe
+{
+public:
+    explicit EndlessPipe(const QString& path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        // Open for reading and writing, it needs no reader to open.
+        if (mkfifo(name.constData(), 0600) == 0)
+            itsWriter = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+        if (itsWriter >= 0 && ::write(itsWriter, "<zqf>", 5) != 5) {
+            ::close(itsWriter);
+            itsWriter = -1;
+        }
+    }
+    ~EndlessPipe()
+    {
+        if (itsWriter >= 0)
+            ::close(itsWriter);
+    }
+    EndlessPipe(const EndlessPipe&) = delete;
+    EndlessPipe& operator=(const EndlessPipe&) = delete;
+
+    bool isValid() const { return itsWriter >= 0; }
+
+private:
+    int itsWriter = -1;
+};
+
+// Lowers the document size bound while it lives, so a test reaches it with
+// a budget of some kilobytes.
+class LoweredDocumentBound
+{
+public:
+    explicit LoweredDocumentBound(qint64 bytes) { BudgetDocument::setDocumentBoundForTesting(bytes); }
+    ~LoweredDocumentBound() { BudgetDocument::setDocumentBoundForTesting(0); }
+    LoweredDocumentBound(const LoweredDocumentBound&) = delete;
+    LoweredDocumentBound& operator=(const LoweredDocumentBound&) = delete;
+};
 
 } // namespace samples
 

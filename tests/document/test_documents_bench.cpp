@@ -91,11 +91,13 @@ long statusKiB(const char* field)
     return -1;
 }
 
-// Main-thread CPU time and peak growth of the resident set of one pass.
+// Main-thread CPU time and peak growth of the resident set of one pass,
+// and whether it read the budget or refused it.
 struct Pass
 {
     qint64 nanoseconds = -1;
     long kib = -1;
+    bool read = false;
 };
 
 qint64 threadCpuNanoseconds()
@@ -113,24 +115,26 @@ int coldPass(const QString& way, const QString& file)
     if (way == QLatin1String("window")) {
         win = std::make_unique<MainWin>();
         UserPrompter::setFileHandler([&file](const FileRequest&) { return file; });
+        // A refused file's warning, answered at once.
+        UserPrompter::setMessageHandler([](const PromptRequest&) { return QMessageBox::Ok; });
     }
     const long before = statusKiB("VmRSS:");
     const qint64 start = threadCpuNanoseconds();
-    bool done = false;
+    bool read = false;
     if (way == QLatin1String("bare")) {
         QFile device(file);
         device.open(QIODevice::ReadOnly);
         QDomDocument document;
-        done = document.setContent(&device);
+        read = document.setContent(&device);
     } else if (way == QLatin1String("unit")) {
         BudgetDocument::Contents contents;
-        done = BudgetDocument::readFile(file, contents, nullptr);
+        read = BudgetDocument::readFile(file, contents, nullptr);
     } else if (win) {
         P::open(P::mb(*win));
-        done = P::entries(P::mb(*win)) > 0;
+        read = P::entries(P::mb(*win)) > 0;
     }
     const qint64 spent = threadCpuNanoseconds() - start;
-    std::printf("%lld %ld\n", done ? qlonglong(spent) : -1LL, statusKiB("VmHWM:") - before);
+    std::printf("%lld %ld %d\n", qlonglong(spent), statusKiB("VmHWM:") - before, int(read));
     return 0;
 }
 
@@ -145,11 +149,18 @@ Pass coldRun(const QString& way, const QString& file)
     child.waitForFinished(-1);
     const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
     Pass pass;
-    if (figures.size() == 2) {
+    if (figures.size() == 3) {
         pass.nanoseconds = figures[0].toLongLong();
         pass.kib = figures[1].toLong();
+        pass.read = figures[2] == "1";
     }
     return pass;
+}
+
+// Two decimals, or two significant digits for what is smaller.
+QString figure(double value)
+{
+    return value > 0 && value < 0.01 ? QString::number(value, 'g', 2) : QString::number(value, 'f', 2);
 }
 
 QString spread(QList<double> ratios)
@@ -157,10 +168,14 @@ QString spread(QList<double> ratios)
     if (ratios.isEmpty())
         return QStringLiteral("-");
     std::sort(ratios.begin(), ratios.end());
-    return QStringLiteral("%1x [%2-%3]")
-        .arg(ratios[ratios.size() / 2], 0, 'f', 2)
-        .arg(ratios.first(), 0, 'f', 2)
-        .arg(ratios.last(), 0, 'f', 2);
+    return QStringLiteral("%1x [%2-%3]").arg(figure(ratios[ratios.size() / 2]), figure(ratios.first()),
+                                             figure(ratios.last()));
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values[values.size() / 2];
 }
 
 } // namespace
@@ -229,11 +244,18 @@ private slots:
     // run; a ratio is taken within a run.
     void coldOpen()
     {
-        QList<QPair<QString, QStringList>> files;
+        struct File
+        {
+            QString path;
+            QStringList ways;
+            bool budget;   // read by every way; otherwise refused by the program
+        };
+        QList<File> files;
         for (int size : sizes())
-            files << qMakePair(path(size), QStringList{"bare", "unit", "window"});
+            files << File{path(size), {"bare", "unit", "window"}, true};
+        const bool large = qEnvironmentVariableIntValue("ZQB_BENCH_LARGE") == 1;
         // One income whose name is longer than any field shows.
-        const int megabytes = qEnvironmentVariableIntValue("ZQB_BENCH_LARGE") == 1 ? 64 : 4;
+        const int megabytes = large ? 64 : 4;
         const QString longFile = folder.filePath("long.zqf");
         {
             samples::Contents c;
@@ -241,36 +263,63 @@ private slots:
                       SALARY, 0.0f, "", 0, c.iList);
             QVERIFY(BudgetDocument::saveFile(longFile, samples::sourceOf(c), {}, nullptr));
         }
-        files << qMakePair(longFile, QStringList{"bare", "unit"});
+        files << File{longFile, {"bare", "unit"}, true};
+        // An entity of 4,000 characters used over and over: a gigabyte of
+        // text once expanded from 737 KiB (ten megabytes from 7 KiB under
+        // CTest), which the toolkit's parse expands and the program refuses.
+        const QString entityFile = folder.filePath("entity.zqf");
+        {
+            QFile file(entityFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(samples::entityDocument(4000, large ? 250000 : 2500));
+        }
+        files << File{entityFile, {"bare", "unit", "window"}, false};
 
         const int runs = qMax(1, qEnvironmentVariableIntValue("ZQB_BENCH_COLD_RUNS"));
-        for (const auto& [file, ways] : files) {
+        for (const File& file : files) {
+            const QStringList& ways = file.ways;
             std::map<QString, QList<double>> times;
             std::map<QString, QList<double>> peaks;
+            std::map<QString, QList<double>> milliseconds;
+            std::map<QString, QList<double>> mebibytes;
             QList<double> perMegabyte;
-            const double megabytesOfFile = QFileInfo(file).size() / 1048576.0;
+            QStringList refused;
+            const double megabytesOfFile = QFileInfo(file.path).size() / 1048576.0;
             for (int run = 0; run < runs; ++run) {
                 std::map<QString, Pass> passes;
                 for (int i = 0; i < ways.size(); ++i) {
                     const QString& way = ways[(run + i) % ways.size()];
-                    passes[way] = coldRun(way, file);
+                    passes[way] = coldRun(way, file.path);
                     QVERIFY2(passes[way].nanoseconds > 0, qPrintable(way));
+                    if (file.budget)
+                        QVERIFY2(passes[way].read, qPrintable(way));
+                    if (!passes[way].read && !refused.contains(way))
+                        refused << way;
                 }
                 for (const QString& way : ways) {
                     times[way] << double(passes[way].nanoseconds) / double(passes["bare"].nanoseconds);
                     peaks[way] << double(passes[way].kib) / double(qMax(1L, passes["bare"].kib));
+                    milliseconds[way] << passes[way].nanoseconds / 1e6;
+                    mebibytes[way] << passes[way].kib / 1024.0;
                 }
                 perMegabyte << passes["unit"].kib / 1024.0 / megabytesOfFile;
             }
-            QString line = QStringLiteral("%1 (%2 MiB), cold, %3 runs:")
-                               .arg(QFileInfo(file).fileName())
+            const auto absolute = [&](const QString& way) {
+                return QStringLiteral("%1 ms, %2 MiB").arg(median(milliseconds[way]), 0, 'f', 1)
+                                                       .arg(median(mebibytes[way]), 0, 'f', 1);
+            };
+            QString line = QStringLiteral("%1 (%2 MiB), cold, %3 runs: bare parse %4;")
+                               .arg(QFileInfo(file.path).fileName())
                                .arg(megabytesOfFile, 0, 'f', 1)
-                               .arg(runs);
+                               .arg(runs)
+                               .arg(absolute("bare"));
             for (const QString& way : ways.mid(1)) {
-                line += QStringLiteral(" %1 %2 the bare parse's time, peak memory %3;")
-                            .arg(way, spread(times[way]), spread(peaks[way]));
+                line += QStringLiteral(" %1 %2 the bare parse's time, peak memory %3 (%4);")
+                            .arg(way, spread(times[way]), spread(peaks[way]), absolute(way));
             }
             line += QStringLiteral(" the read's peak is %1 the file's size").arg(spread(perMegabyte));
+            if (!refused.isEmpty())
+                line += QStringLiteral("; refused by ") + refused.join(QStringLiteral(", "));
             memory << line;
         }
     }

@@ -613,6 +613,38 @@ private slots:
         QVERIFY(!TreeReader::fromBytes(bytes, c));
     }
 
+    // A budget declares no document type: refused where the declaration
+    // ends, before any entity it declares is expanded or the rest is read.
+    void documentTypeRefusedAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("an entity used 100,000 times") << entityDocument(40, 100000);
+        QTest::newRow("no entities") << QByteArray("<!DOCTYPE zqf>") + emptyDocument;
+        QTest::newRow("external") << QByteArray("<!DOCTYPE zqf SYSTEM \"zqf.dtd\">") + emptyDocument;
+        QTest::newRow("after the declaration, nothing well-formed")
+            << QByteArray("<!DOCTYPE zqf [<!ENTITY e \"x\">]><zqf>&e;&undeclared;<");
+    }
+
+    void documentTypeRefusedAtOnce()
+    {
+        QFETCH(QByteArray, bytes);
+        Contents c = workedBudget();
+        const QStringList before = describe(c);
+        QBuffer device;
+        device.setData(bytes);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        QString problem;
+        QVERIFY(!read(device, c, &problem));
+        QVERIFY2(problem.startsWith(QStringLiteral("Line ")), qPrintable(problem));
+        QVERIFY2(problem.endsWith(QStringLiteral("It declares a document type, which a budget document never does.")),
+                 qPrintable(problem));
+        QVERIFY2(device.pos() < 64 * 1024, qPrintable(QString::number(device.pos())));
+        QCOMPARE(describe(c), before);
+        QString treeProblem;
+        QVERIFY(!TreeReader::fromBytes(bytes, c, &treeProblem));
+        QCOMPARE(treeProblem, problem);
+    }
+
     void nestingWithinTheBoundReads()
     {
         // A later version may nest its own elements deeper: an element at
@@ -656,8 +688,26 @@ private slots:
         QString problem;
         QVERIFY(!readFile(dir.filePath("missing.zqf"), c, &problem));
         QVERIFY(!problem.isEmpty());
-        QVERIFY(!readFile(dir.path(), c, &problem));   // a folder
+
+        // What may never end is not even opened: a folder, a pipe whose
+        // writer never closes it, a device.
+        const EndlessPipe pipe(dir.filePath("pipe.zqf"));
+        QVERIFY(pipe.isValid());
+        QStringList specials{dir.path(), dir.filePath("pipe.zqf")};
+        if (QFileInfo::exists(QStringLiteral("/dev/zero")))
+            specials << QStringLiteral("/dev/zero");
+        for (const QString& path : specials) {
+            problem.clear();
+            QVERIFY2(!readFile(path, c, &problem), qPrintable(path));
+            QVERIFY2(problem.startsWith(QStringLiteral("It is no ordinary file")), qPrintable(problem));
+        }
         QVERIFY(c.iList.empty());
+
+        // A link to a document is read as the document.
+        QVERIFY(saveFile(dir.filePath("budget.zqf"), sourceOf(workedBudget()), {}, nullptr));
+        QVERIFY(QFile::link(dir.filePath("budget.zqf"), dir.filePath("link.zqf")));
+        QVERIFY(readFile(dir.filePath("link.zqf"), c));
+        QCOMPARE(describe(c), describe(expectedAfterReading(workedBudget())));
     }
 
     // ---- Writing and reading together ----
@@ -721,6 +771,60 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  (QStringList{"budget.zqf", "folder"}));
         QVERIFY(QDir(dir.filePath("folder")).isEmpty());
+    }
+
+    // The writer makes no document the readers would refuse: at the bound it
+    // writes, one byte past it the old file stays as it was.
+    void saveStopsAtTheBound()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("budget.zqf");
+        const auto onDisk = [&path] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const Contents small = workedBudget();
+        const Contents c = RandomBudget(7).budget(300);
+        const QByteArray bytes = bytesOf(c);
+        {
+            const LoweredDocumentBound bound(bytes.size());
+            QVERIFY(saveFile(path, sourceOf(c), {}, nullptr));
+            QCOMPARE(onDisk(), bytes);
+            Contents read;
+            QVERIFY(readFile(path, read));
+        }
+        QVERIFY(saveFile(path, sourceOf(small), {}, nullptr));
+        {
+            const LoweredDocumentBound bound(bytes.size() - 1);
+            QString problem;
+            QVERIFY(!saveFile(path, sourceOf(c), {}, &problem));
+            QVERIFY2(problem.startsWith(QStringLiteral("It would hold more than")), qPrintable(problem));
+            QCOMPARE(onDisk(), QByteArray(workedDocument));
+            QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"budget.zqf"});
+            // Both readers refuse that document.
+            Contents read;
+            QVERIFY(!fromBytes(bytes, read, &problem));
+            QVERIFY2(problem.contains(QStringLiteral("holds at most")), qPrintable(problem));
+            QVERIFY(!TreeReader::fromBytes(bytes, read));
+        }
+        {
+            // The bound as a person reads it; a device never gets more.
+            const Contents large = RandomBudget(8).budget(1500);
+            QVERIFY(bytesOf(large).size() > 3 << 20);
+            const LoweredDocumentBound bound(2 << 20);
+            QBuffer device;
+            QVERIFY(device.open(QIODevice::WriteOnly));
+            QString problem;
+            QVERIFY(!write(device, sourceOf(large), {}, &problem));
+            QCOMPARE(problem, QStringLiteral("It would hold more than 2 MB; a budget document holds at most 2 MB."));
+            QVERIFY(device.size() > 0 && device.size() <= 2 << 20);
+            // A text past the bound on its own.
+            Contents longName;
+            addIncome(std::string(3 << 20, 'w'), 1.0, false, 0.0f, Date(2011, 3, 1, 0, 0, 0), SALARY, 0.0f, "", 0,
+                      longName.iList);
+            QVERIFY(!saveFile(path, sourceOf(longName), {}, &problem));
+            QCOMPARE(onDisk(), QByteArray(workedDocument));
+        }
     }
 };
 

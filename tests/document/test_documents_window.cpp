@@ -361,6 +361,24 @@ private:
         QVERIFY(P::savedAlready(mb));
     }
 
+    // After the save question, Open refused the file with a warning that
+    // gives the reason: a new budget, bound to nothing, empty, shown.
+    void verifyOpenRefused(const QString& name, const QString& reason)
+    {
+        QCOMPARE(prompter.asked.size(), 2);
+        verifyWarning(prompter.asked[1], "Open file", "File " + name + " could not be opened.");
+        QVERIFY2(prompter.asked[1].informativeText.contains(reason), qPrintable(prompter.asked[1].informativeText));
+        QVERIFY(P::workSpaceActive(mb));
+        QVERIFY(!P::savedAlready(mb));
+        QVERIFY(P::fileName(mb).isEmpty());
+        QVERIFY(P::saveFileName(mb).isEmpty());
+        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
+        QVERIFY(describe(P::contents(mb)).isEmpty());
+        QCOMPARE(tabTitles(mb), QStringList{"5/2011"});
+        QVERIFY(P::state(mb).contains("totals 0 0 0 0"));
+        QVERIFY(!P::docks(mb)[0]->isHidden());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -691,6 +709,9 @@ private slots:
         QTest::newRow("zqf of text only") << QByteArray("<zqf>hi</zqf>") << none << other;
         QTest::newRow("larger than any budget") << QByteArray() << BudgetDocument::largestDocument + 1
                                                 << "a budget document holds at most 256 MB";
+        // Ten megabytes once expanded: the shape, not the size.
+        QTest::newRow("an entity used 2,500 times") << samples::entityDocument(4000, 2500) << none
+                                                    << "declares a document type";
     }
 
     void unreadableFileLeavesANewBudget()
@@ -714,25 +735,77 @@ private slots:
         prompter.names << name;
         P::open(mb);
 
-        QCOMPARE(prompter.asked.size(), 2);   // the save question, the warning
-        verifyWarning(prompter.asked[1], "Open file", "File " + name + " could not be opened.");
-        QVERIFY2(prompter.asked[1].informativeText.contains(reason), qPrintable(prompter.asked[1].informativeText));
-
-        // A new budget, bound to nothing, empty, shown.
-        QVERIFY(P::workSpaceActive(mb));
-        QVERIFY(!P::savedAlready(mb));
-        QVERIFY(P::fileName(mb).isEmpty());
-        QVERIFY(P::saveFileName(mb).isEmpty());
-        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
-        QVERIFY(describe(P::contents(mb)).isEmpty());
-        QCOMPARE(tabTitles(mb), QStringList{"5/2011"});
-        QVERIFY(P::state(mb).contains("totals 0 0 0 0"));
-        QVERIFY(!P::docks(mb)[0]->isHidden());
+        verifyOpenRefused(name, reason);
+        if (QTest::currentTestFailed())
+            return;
 
         // The next Save asks for a name; the file that was not read stays.
         P::save(mb);
         QCOMPARE(prompter.files.size(), 3);
         QCOMPARE(fileHead(name), before);
+    }
+
+    // What may never end is refused before it is opened: a pipe whose
+    // writer never closes it, a device.
+    void specialFilesAreRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("special");
+        QTest::newRow("named pipe") << QString();
+        if (QFileInfo::exists(QStringLiteral("/dev/zero")))
+            QTest::newRow("device") << QStringLiteral("/dev/zero");
+    }
+
+    void specialFilesAreRefusedAtOnce()
+    {
+        QFETCH(QString, special);
+        const samples::EndlessPipe pipe(path("pipe.zqf"));
+        QVERIFY(pipe.isValid());
+        const QString name = special.isEmpty() ? path("pipe.zqf") : special;
+
+        openDocument("home.zqf", budgetOver({{3, 2011}}));
+        prompter.answers << QMessageBox::No;
+        prompter.names << name;
+        fileMenuEntry(mb, "Open...")->trigger();
+        verifyOpenRefused(name, "It is no ordinary file");
+    }
+
+    // Save writes no document that Open would refuse: past the bound it
+    // warns, and the file keeps what it held.
+    void saveBeyondTheBoundKeepsTheFile()
+    {
+        openDocument("home.zqf", budgetOver({{3, 2011}}));
+        const QByteArray before = fileBytes(path("home.zqf"));
+        const samples::Contents fits = P::contents(mb);
+        samples::Contents more = fits;
+        addItem("lamp", 5.0, 1, std::string(2 << 20, 'w'), more.itList);
+        P::fill(mb, more);
+        const samples::LoweredDocumentBound bound(1 << 20);
+        const QList<int> bars = barValues(mb);
+
+        mb->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mb));
+        QTest::keyClick(mb->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(prompter.asked.size(), 1);
+        verifyWarning(prompter.asked[0], "Save file", "File " + path("home.zqf") + " could not be saved.");
+        QCOMPARE(prompter.asked[0].informativeText,
+                 QStringLiteral("It would hold more than 1 MB; a budget document holds at most 1 MB."));
+        QCOMPARE(fileBytes(path("home.zqf")), before);
+        QCOMPARE(barValues(mb), bars);
+        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + path("home.zqf"));
+
+        // Save As makes no file, and the budget stays bound to its own.
+        prompter.names << path("new.zqf");
+        fileMenuEntry(mb, "Save as...")->trigger();
+        QCOMPARE(prompter.asked.size(), 2);
+        QCOMPARE(P::saveFileName(mb), path("home.zqf"));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"home.zqf"});
+
+        // Within the bound again, it saves.
+        P::fill(mb, fits);
+        addLamp(mb);
+        P::save(mb);
+        QCOMPARE(prompter.asked.size(), 2);
+        QCOMPARE(fileBytes(path("home.zqf")), samples::bytesOf(P::contents(mb)));
     }
 
     void laterVersionOpens()

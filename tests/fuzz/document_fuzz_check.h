@@ -44,18 +44,24 @@ inline QString checkDocument(const QByteArray& input)
     using samples::describe;
     namespace TreeReader = BudgetDocument::TreeReader;
 
-    // The tree the old reader walks is the toolkit's, blanks aside.
-    QDomDocument toolkitTree;
+    // The tree the old reader walks is the toolkit's, blanks aside, except
+    // where the tree reader stops and the toolkit would go on: nested too
+    // deep, or at a document type, whose entities the toolkit would expand
+    // at a cost no check need pay.
     QDomDocument tree;
     QString treeProblem;
-    const bool toolkitParsed = toolkitTree.setContent(input);
     const bool parsed = TreeReader::parse(input, tree, &treeProblem);
-    const bool tooDeep = treeProblem.contains(QStringLiteral("nested more than"));
-    if (parsed != toolkitParsed && !tooDeep)
-        return parsed ? QStringLiteral("the toolkit refuses a tree the tree reader builds")
-                      : QStringLiteral("the tree reader refuses a tree the toolkit builds: ") + treeProblem;
-    if (parsed && fuzzcheck::account(tree.documentElement()) != fuzzcheck::account(toolkitTree.documentElement()))
-        return QStringLiteral("the tree reader's tree is not the toolkit's");
+    const bool refusedEarly = treeProblem.contains(QStringLiteral("nested more than"))
+                              || treeProblem.contains(QStringLiteral("declares a document type"));
+    if (!refusedEarly) {
+        QDomDocument toolkitTree;
+        const bool toolkitParsed = toolkitTree.setContent(input);
+        if (parsed != toolkitParsed)
+            return parsed ? QStringLiteral("the toolkit refuses a tree the tree reader builds")
+                          : QStringLiteral("the tree reader refuses a tree the toolkit builds: ") + treeProblem;
+        if (parsed && fuzzcheck::account(tree.documentElement()) != fuzzcheck::account(toolkitTree.documentElement()))
+            return QStringLiteral("the tree reader's tree is not the toolkit's");
+    }
 
     // The streaming reader reads what the tree reader reads, and refuses
     // what it refuses.
@@ -69,6 +75,12 @@ inline QString checkDocument(const QByteArray& input)
     if (!read) {
         if (problem.isEmpty())
             return QStringLiteral("refused without a reason");
+        // Where the stream stops at a document type, so does the tree
+        // reader (the other way round, the stream may have stopped sooner,
+        // at a root of another name).
+        const QString declared = QStringLiteral("declares a document type");
+        if (problem.contains(declared) && problem != treeProblem)
+            return QStringLiteral("the readers refuse a document type differently: ") + problem + " / " + treeProblem;
         return {};   // nothing read, nothing to check
     }
     if (describe(first) != describe(walked))

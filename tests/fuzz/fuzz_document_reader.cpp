@@ -3,8 +3,37 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "document_fuzz_check.h"
+
+// The dictionary and the longest input, unless the command line names its
+// own. Left to itself, libFuzzer keeps inputs no longer than the longest in
+// the corpus, a few kilobytes: too short for an entity of thousands of
+// characters used thousands of times, for nesting far past the bound, or
+// for a document with its texts, all together.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static char maxLength[] = "-max_len=65536";
+    static char dictionary[] = "-dict=" ZQB_FUZZ_DICTIONARY;
+    static std::vector<char*> arguments;
+    bool lengthGiven = false;
+    bool dictionaryGiven = false;
+    for (int i = 1; i < *argc; ++i) {
+        lengthGiven = lengthGiven || std::strncmp((*argv)[i], "-max_len=", 9) == 0;
+        dictionaryGiven = dictionaryGiven || std::strncmp((*argv)[i], "-dict=", 6) == 0;
+    }
+    arguments.assign(*argv, *argv + *argc);
+    if (!lengthGiven)
+        arguments.insert(arguments.begin() + 1, maxLength);
+    if (!dictionaryGiven)
+        arguments.insert(arguments.begin() + 1, dictionary);
+    *argc = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    *argv = arguments.data();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

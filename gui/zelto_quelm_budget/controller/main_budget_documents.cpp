@@ -74,15 +74,22 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
     QString problem;
     WorkersListGuard guard(listLock);
     const BudgetDocument::Source source{iList, dList, eList, sList, itList, rList, &guard};
+    const QList<QProgressBar*> bars{bd->progressBar, sd->progressBar, id->progressBar, rd->progressBar};
+    QList<int> barsBefore;
+    for (const QProgressBar* bar : bars)
+        barsBefore << bar->value();
     const bool saved = BudgetDocument::saveFile(
         name, source,
-        [this, saveAs](BudgetDocument::Section section) {
+        [&bars, saveAs](BudgetDocument::Section section) {
             const int value = progressAfter(section, saveAs);
-            for (QProgressBar* bar : {bd->progressBar, sd->progressBar, id->progressBar, rd->progressBar})
+            for (QProgressBar* bar : bars)
                 bar->setValue(value);
         },
         &problem);
     if (!saved) {
+        // Nothing was saved, whatever sections were laid out before the fault.
+        for (qsizetype i = 0; i < bars.size(); ++i)
+            bars[i]->setValue(barsBefore[i]);
         warnAboutDocument(tr("Save file"), tr("File %1 could not be saved.").arg(name), problem);
         return false;
     }

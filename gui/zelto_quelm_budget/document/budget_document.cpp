@@ -4,6 +4,7 @@
 #include <QMutexLocker>
 #include <QSaveFile>
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -141,14 +142,26 @@ namespace {
 
 // ---- Writing ----
 
+std::atomic<qint64> boundForTesting{0};
+
 // Lays the document out exactly as the toolkit's DOM serialiser does with
 // an indentation of 4 (no declaration, UTF-8, one element per line, a value
 // element on one line with its text), straight into the device: building
-// the tree first would double the cost of every save.
+// the tree first would double the cost of every save. It counts what it
+// lays out and stops for good at the first fault: a device that refuses a
+// write, or a document about to pass the bound, of which the device never
+// gets more than the bound.
 class Emitter
 {
 public:
-    explicit Emitter(QIODevice& device) : itsDevice(device) { itsBuffer.reserve(kChunk + 4096); }
+    enum class Fault { None, Device, TooLarge };
+
+    Emitter(QIODevice& device, qint64 bound) : itsDevice(device), itsBound(bound)
+    {
+        itsBuffer.reserve(kChunk + 4096);
+    }
+
+    Fault fault() const { return itsFault; }
 
     void open(int depth, const char* tag)
     {
@@ -172,10 +185,15 @@ public:
 
     void value(int depth, const char* tag, const QString& text)
     {
+        if (itsFault != Fault::None)
+            return;
         indent(depth);
         itsBuffer.append('<').append(tag).append('>');
         appendText(text);
         itsBuffer.append("</").append(tag).append(">\n");
+        // A long text may pass the bound on its own: no need to go on.
+        if (itsWritten + itsBuffer.size() > itsBound)
+            itsFault = Fault::TooLarge;
     }
 
     // A wrapper (depth 4) holding its one value element.
@@ -188,10 +206,16 @@ public:
 
     bool flush()
     {
-        if (!itsBuffer.isEmpty() && itsDevice.write(itsBuffer) != itsBuffer.size())
-            itsFailed = true;
+        if (itsFault == Fault::None && !itsBuffer.isEmpty()) {
+            if (itsWritten + itsBuffer.size() > itsBound)
+                itsFault = Fault::TooLarge;
+            else if (itsDevice.write(itsBuffer) != itsBuffer.size())
+                itsFault = Fault::Device;
+            else
+                itsWritten += itsBuffer.size();
+        }
         itsBuffer.clear();
-        return !itsFailed;
+        return itsFault == Fault::None;
     }
 
 private:
@@ -242,8 +266,10 @@ private:
     }
 
     QIODevice& itsDevice;
+    const qint64 itsBound;
+    qint64 itsWritten = 0;
     QByteArray itsBuffer;
-    bool itsFailed = false;
+    Fault itsFault = Fault::None;
 };
 
 QString partText(const Date& date, Slot part)
@@ -286,8 +312,9 @@ void writeEntry(Emitter& out, const Entry& entry)
     out.close(3, K::entryName);
 }
 
+// False once the emitter has stopped: the rest is not worth laying out.
 template <typename Entry>
-void writeSection(Emitter& out, const Source& source, const SectionDone& sectionDone)
+bool writeSection(Emitter& out, const Source& source, const SectionDone& sectionDone)
 {
     using K = Kind<Entry>;
     {
@@ -299,31 +326,54 @@ void writeSection(Emitter& out, const Source& source, const SectionDone& section
             out.empty(2, K::sectionName);
         } else {
             out.open(2, K::sectionName);
-            for (const Entry& entry : list)
+            for (const Entry& entry : list) {
+                if (out.fault() != Emitter::Fault::None)
+                    return false;
                 writeEntry(out, entry);
+            }
             out.close(2, K::sectionName);
         }
     }
+    if (out.fault() != Emitter::Fault::None)
+        return false;
     if (sectionDone)
         sectionDone(K::section);
+    return true;
 }
 
 } // namespace
 
-bool write(QIODevice& device, const Source& source, const SectionDone& sectionDone)
+qint64 documentBound()
 {
-    Emitter out(device);
+    const qint64 lowered = boundForTesting.load();
+    return lowered > 0 ? lowered : largestDocument;
+}
+
+void setDocumentBoundForTesting(qint64 bytes)
+{
+    boundForTesting.store(bytes);
+}
+
+bool write(QIODevice& device, const Source& source, const SectionDone& sectionDone, QString* problem)
+{
+    const qint64 bound = documentBound();
+    Emitter out(device, bound);
     out.open(0, "zqf");
     out.open(1, "fiscalRecord");
-    writeSection<Income>(out, source, sectionDone);
-    writeSection<Debt>(out, source, sectionDone);
-    writeSection<Expense>(out, source, sectionDone);
-    writeSection<Savings>(out, source, sectionDone);
-    writeSection<Items>(out, source, sectionDone);
-    writeSection<Reminder>(out, source, sectionDone);
-    out.close(1, "fiscalRecord");
-    out.close(0, "zqf");
-    return out.flush();
+    if (writeSection<Income>(out, source, sectionDone) && writeSection<Debt>(out, source, sectionDone)
+        && writeSection<Expense>(out, source, sectionDone) && writeSection<Savings>(out, source, sectionDone)
+        && writeSection<Items>(out, source, sectionDone) && writeSection<Reminder>(out, source, sectionDone)) {
+        out.close(1, "fiscalRecord");
+        out.close(0, "zqf");
+    }
+    if (out.flush())
+        return true;
+    if (out.fault() == Emitter::Fault::TooLarge) {
+        // The reader would refuse it: a budget saved so could never be opened again.
+        return failed(problem, tr("It would hold more than %1 MB; a budget document holds at most %1 MB.")
+                                   .arg(bound >> 20));
+    }
+    return failed(problem, device.errorString());
 }
 
 QByteArray toBytes(const Source& source)
@@ -331,32 +381,22 @@ QByteArray toBytes(const Source& source)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    write(buffer, source);
+    if (!write(buffer, source))
+        bytes.clear();
     return bytes;
 }
-
-namespace {
-
-bool failed(QString* problem, const QString& why)
-{
-    if (problem)
-        *problem = why;
-    return false;
-}
-
-} // namespace
 
 bool saveFile(const QString& path, const Source& source, const SectionDone& sectionDone, QString* problem)
 {
     // Written beside the target and renamed over it once complete: a crash,
-    // a kill or a full disk leaves the old file whole.
+    // a kill, a full disk or a document past the bound leaves the old file
+    // whole.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failed(problem, file.errorString());
-    if (!write(file, source, sectionDone)) {
-        const QString why = file.errorString();
+    if (!write(file, source, sectionDone, problem)) {
         file.cancelWriting();
-        return failed(problem, why);
+        return false;
     }
     if (!file.commit())
         return failed(problem, file.errorString());

@@ -58,31 +58,42 @@ struct Contents
 
 using SectionDone = std::function<void(Section)>;
 
-// Writes the whole document to an open device. A debt's net amount is
-// recomputed on the way, as its getter does. False when the device refused
-// a write.
-bool write(QIODevice& device, const Source& source, const SectionDone& sectionDone = {});
-QByteArray toBytes(const Source& source);
-
-// Replaces the file at path by the document, never in place: either the
-// new document stands complete under that name or the old file is left as
-// it was. On failure, *problem (when given) says why.
-bool saveFile(const QString& path, const Source& source, const SectionDone& sectionDone,
-              QString* problem);
-
 // What a reader takes on, far beyond any budget a person keeps (ten years
 // of daily entries make a few megabytes, nested six elements deep): a
 // larger document is refused unread, a deeper one as soon as it goes
-// deeper.
+// deeper. The writer makes no document the reader would refuse.
 inline constexpr qint64 largestDocument = qint64(256) << 20;
 inline constexpr int deepestNesting = 64;
 
+// The size bound in force, for reading and writing alike: largestDocument,
+// unless a test has lowered it to reach it without hundreds of megabytes.
+qint64 documentBound();
+void setDocumentBoundForTesting(qint64 bytes);   // 0 restores largestDocument
+
+// Writes the whole document to an open device. A debt's net amount is
+// recomputed on the way, as its getter does. False, with *problem when
+// given, when the device refused a write or the document would pass the
+// size bound; then the writing stops there, the bound never passed.
+bool write(QIODevice& device, const Source& source, const SectionDone& sectionDone = {},
+           QString* problem = nullptr);
+QByteArray toBytes(const Source& source);   // empty when write refuses
+
+// Replaces the file at path by the document, never in place: either the
+// new document stands complete under that name or the old file is left as
+// it was, also when the document would pass the size bound. On failure,
+// *problem (when given) says why.
+bool saveFile(const QString& path, const Source& source, const SectionDone& sectionDone,
+              QString* problem);
+
 // Reads a document in one pass. What cannot be read whole reads nothing:
 // false, contents untouched, *problem (when given) says why. So it is with
-// a device or file that cannot be read, a document larger or nested deeper
-// than the bounds above, XML that is not well-formed, a root that is not
-// zqf or a zqf without fiscalRecord, and memory running out on the way.
-// Anything else is read by the document's rules.
+// a device or file that cannot be read, a path that is no ordinary file (a
+// named pipe or a device, which may never end), a document larger or
+// nested deeper than the bounds above, XML that is not well-formed, a
+// document type declaration (a budget declares no entities, and expanding
+// them is work no size bound limits), a root that is not zqf or a zqf
+// without fiscalRecord, and memory running out on the way. Anything else
+// is read by the document's rules.
 bool read(QIODevice& device, Contents& contents, QString* problem = nullptr);
 bool fromBytes(const QByteArray& bytes, Contents& contents, QString* problem = nullptr);
 bool readFile(const QString& path, Contents& contents, QString* problem = nullptr);

@@ -7,6 +7,7 @@
 // written, each with its value element, the text the writer puts there and
 // the slot the readers keep the value in until the entry is added.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -17,6 +18,28 @@
 #include "zelto_lib.h"
 
 namespace BudgetDocument {
+
+// The unit's messages, under one translation context.
+inline QString tr(const char* text)
+{
+    return QCoreApplication::translate("BudgetDocument", text);
+}
+
+// A failure, saying why when the caller asked.
+inline bool failed(QString* problem, const QString& why)
+{
+    if (problem)
+        *problem = why;
+    return false;
+}
+
+// Why both readers refuse a document type declaration, wherever it
+// stands: a budget declares none, and the entities one may declare expand
+// into work that no bound on the file's size limits.
+inline QString typeDeclared()
+{
+    return tr("It declares a document type, which a budget document never does.");
+}
 
 // One entry's values as read, still texts. Unread: the ID code and the net
 // amount, which reading derives again.

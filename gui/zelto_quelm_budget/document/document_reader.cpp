@@ -9,8 +9,8 @@
 #include "budget_document.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -26,18 +26,6 @@
 namespace BudgetDocument {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("BudgetDocument", text);
-}
-
-bool failed(QString* problem, const QString& why)
-{
-    if (problem)
-        *problem = why;
-    return false;
-}
 
 // A child node as the lookups by position see it. Text of blanks only is
 // no node to them (it is the indentation between elements), except as the
@@ -267,13 +255,8 @@ public:
         while (!itsXml.atEnd()) {
             switch (itsXml.readNext()) {
             case QXmlStreamReader::DTD:
-                // The parser takes one anywhere; XML has one at most, before the root.
-                if (!itsDeclarationAllowed)
-                    return failed(problem, illFormed(tr("Unexpected document type declaration.")));
-                itsDeclarationAllowed = false;
-                break;
+                return failed(problem, illFormed(typeDeclared()));
             case QXmlStreamReader::StartElement:
-                itsDeclarationAllowed = false;
                 if (itsDepth == deepestNesting)
                     return failed(problem, illFormed(tr("Elements are nested more than %1 deep.").arg(deepestNesting)));
                 if (!startElement(itsXml.qualifiedName()))
@@ -396,7 +379,6 @@ private:
     std::array<QLatin1String, kKinds> itsSectionNames;
 
     int itsDepth = 0;
-    bool itsDeclarationAllowed = true;
     bool itsRecordFound = false;
     bool itsInRecord = false;
     bool itsRecordFirstSeen = false;
@@ -408,10 +390,11 @@ private:
 
 bool read(QIODevice& device, Contents& contents, QString* problem)
 {
-    if (!device.isSequential() && device.size() - device.pos() > largestDocument) {
+    const qint64 bound = documentBound();
+    if (!device.isSequential() && device.size() - device.pos() > bound) {
         return failed(problem, tr("It holds %1 MB; a budget document holds at most %2 MB.")
                                    .arg((device.size() - device.pos() + (1 << 20) - 1) >> 20)
-                                   .arg(largestDocument >> 20));
+                                   .arg(bound >> 20));
     }
     try {
         DocumentReader reader(device);
@@ -431,9 +414,17 @@ bool fromBytes(const QByteArray& bytes, Contents& contents, QString* problem)
 
 bool readFile(const QString& path, Contents& contents, QString* problem)
 {
+    // A named pipe may never end, nor even open, and a device may never
+    // end: only an ordinary file is opened at all.
+    const QString special = tr("It is no ordinary file but a folder, a named pipe, a device or the like.");
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return failed(problem, special);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failed(problem, file.errorString());
+    if (file.isSequential())   // put in its place since the look above
+        return failed(problem, special);
     return read(file, contents, problem);
 }
 

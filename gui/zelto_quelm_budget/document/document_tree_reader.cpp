@@ -1,6 +1,5 @@
 #include "document_tree_reader.h"
 
-#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 #include "document_layout.h"
@@ -9,13 +8,6 @@
 namespace BudgetDocument::TreeReader {
 
 namespace {
-
-bool failed(QString* problem, const QString& why)
-{
-    if (problem)
-        *problem = why;
-    return false;
-}
 
 // Text of blanks only: indentation, no node to the lookups by position.
 bool isBlank(const QDomNode& node)
@@ -97,11 +89,6 @@ void readNamedSection(const QDomElement& record, Contents& contents)
     readSection(record.firstChildElement(QLatin1String(Kind<Entry>::sectionName)), Kind<Entry>::list(contents));
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("BudgetDocument", text);
-}
-
 } // namespace
 
 bool parse(const QByteArray& bytes, QDomDocument& document, QString* problem)
@@ -118,17 +105,12 @@ bool parse(const QByteArray& bytes, QDomDocument& document, QString* problem)
         return failed(problem, tr("Line %1, column %2: %3").arg(xml.lineNumber()).arg(xml.columnNumber()).arg(what));
     };
     int depth = 0;
-    bool declarationAllowed = true;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::DTD:
-            // As the toolkit's tree parser: one, before the root.
-            if (!declarationAllowed)
-                return illFormed(tr("Unexpected document type declaration."));
-            declarationAllowed = false;
-            break;
+            // Where the toolkit's tree parser would expand its entities.
+            return illFormed(typeDeclared());
         case QXmlStreamReader::StartElement: {
-            declarationAllowed = false;
             if (depth == deepestNesting)
                 return illFormed(tr("Elements are nested more than %1 deep.").arg(deepestNesting));
             QDomElement element = tree.createElement(xml.qualifiedName().toString());
@@ -170,7 +152,7 @@ bool parse(const QByteArray& bytes, QDomDocument& document, QString* problem)
 
 bool fromBytes(const QByteArray& bytes, Contents& contents, QString* problem)
 {
-    if (bytes.size() > largestDocument)
+    if (bytes.size() > documentBound())
         return failed(problem, tr("It holds more than a budget document may."));
     QDomDocument document;
     if (!parse(bytes, document, problem))
