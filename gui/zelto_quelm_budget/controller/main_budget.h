@@ -279,12 +279,13 @@ private:
     void pasteReminder();
 
     // Budget tables.
-    void populateIncomeTable(IncomeList iList);
-    void populateDebtTable(DebtList dList);
-    void populateExpensesTable(ExpenseList eList);
-    void insertIncomeValues(int i, Income* income);
-    void insertDebtValues(int i, Debt* debt);
-    void insertExpenseValues(int i, Expense* expense);
+    // Each refill reads its list where it is.
+    void populateIncomeTable(const IncomeList& iList);
+    void populateDebtTable(const DebtList& dList);
+    void populateExpensesTable(const ExpenseList& eList);
+    void insertIncomeValues(int i, const Income* income);
+    void insertDebtValues(int i, const Debt* debt);
+    void insertExpenseValues(int i, const Expense* expense);
 
     // Reports: the current month's income statement as 8-bit text, and its
     // spending written as the chart data file (false, and why in error,
@@ -297,12 +298,12 @@ private:
     void refillTables();
 
     // Savings, inventory and reminder tables.
-    void populateSavingsTable(SavingsList sList);
-    void populateInventoryTable(ItemList itList);
-    void populateReminderTable(ReminderList rList);
-    void insertSavingsValues(int i, Savings* savings);
-    void insertInventoryValues(int i, Items* item);
-    void insertReminderValues(int i, Reminder* reminder);
+    void populateSavingsTable(const SavingsList& sList);
+    void populateInventoryTable(const ItemList& itList);
+    void populateReminderTable(const ReminderList& rList);
+    void insertSavingsValues(int i, const Savings* savings);
+    void insertInventoryValues(int i, const Items* item);
+    void insertReminderValues(int i, const Reminder* reminder);
     // Refill the page from a copy of its list taken under listLock (savings
     // also the balance); each returns the number of entries shown.
     std::size_t refreshSavingsPage();
