@@ -223,9 +223,13 @@ private:
     QString convertStringToQString(std::string actualString);
     char* convertStringToChar(std::string s);
     void insertBudgetTab(QDate date);
-    // Tabs for every month among dates that has none yet, sorted once; null
-    // dates get none.
-    void insertBudgetTabs(const std::vector<QDate>& dates);
+    // A tab for every month among dates (month and year as stored, an
+    // impossible month too) that has none yet, all sorted at once; true when
+    // a tab was inserted.
+    bool insertBudgetTabs(const std::vector<Date>& dates);
+    // Tabs for the months of the income, debt and expense entries that have
+    // none; true when a tab was inserted.
+    bool insertEntryMonthTabs();
     void reassignTabIndexes();
 
     // Documents. saveBudget is Save (or Save As): true once the budget
