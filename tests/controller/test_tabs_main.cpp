@@ -658,18 +658,19 @@ private slots:
         }
     }
 
-    // A document of a few thousand months, each in a tab of its own: Open
-    // shows them newest first with the oldest current and its tables; a tab
-    // clicked shows its own month; only the pages shown build their tables.
+    // A document of as many months as a budget holds, each in a tab of its
+    // own: Open shows them newest first with the oldest current and its
+    // tables; a tab clicked shows its own month; only the pages shown build
+    // their tables.
     void openManyMonths()
     {
-        constexpr int months = 3000;
+        constexpr int months = MainBudget::largestMonthCount;
         BudgetDocument::Contents c = monthsOfOneIncome(months);
         addDebt("loan", 1200, true, 0.0f, LOW, centuryMonth(0), "", 12, 0, c.dList);
         addExpense("rent", 20, LOW, 0.0, centuryMonth(0), "", 0, c.eList);
         addIncome("bonus", 7, false, 0.0f, centuryMonth(1), SALARY, 0.0f, "", 0, c.iList);
         QTemporaryDir folder;
-        const QString file = folder.filePath("decade.zqf");
+        const QString file = folder.filePath("centuries.zqf");
         QVERIFY(save(file, c));
         UserPrompter::setFileHandler([&file](const FileRequest&) { return file; });
         UserPrompter::setMessageHandler([](const PromptRequest&) { return QMessageBox::No; });
@@ -679,7 +680,7 @@ private slots:
         // Today's month, then the document's from the newest on.
         QCOMPARE(P::tabs(mb).count(), months + 1);
         const QStringList shown = titles(mb);
-        QCOMPARE(shown.mid(0, 3), (QStringList{"3/2011", "12/1249", "11/1249"}));
+        QCOMPARE(shown.mid(0, 3), (QStringList{"3/2011", "12/1199", "11/1199"}));
         QCOMPARE(shown.last(), QString("1/1000"));
         QCOMPARE(pageMonths(mb), shown);
         QCOMPARE(P::tabs(mb).currentIndex(), months);
@@ -714,6 +715,39 @@ private slots:
         menuEntry("File", "Close")->trigger();
         QCOMPARE(titles(mb), QStringList{"3/2011"});
         QCOMPARE(P::page(mb, 0), P::firstPage(mb));
+        UserPrompter::useRealDialogs();
+    }
+
+    // One month more than a budget holds: Open refuses the document with a
+    // warning that names the bound, and leaves an empty, untitled budget
+    // with the window's own tab.
+    void openRefusesMoreMonthsThanABudgetHolds()
+    {
+        constexpr int months = MainBudget::largestMonthCount + 1;
+        BudgetDocument::Contents c = monthsOfOneIncome(months);
+        addIncome("again", 5, false, 0.0f, centuryMonth(7), SALARY, 0.0f, "", 0, c.iList);   // no new month
+        QTemporaryDir folder;
+        const QString file = folder.filePath("too many.zqf");
+        QVERIFY(save(file, c));
+        UserPrompter::setFileHandler([&file](const FileRequest&) { return file; });
+        QList<PromptRequest> asked;
+        UserPrompter::setMessageHandler([&asked](const PromptRequest& r) {
+            asked << r;
+            return QMessageBox::Ok;
+        });
+
+        menuEntry("File", "Open...")->trigger();
+
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].title, QString("Open file"));
+        QCOMPARE(asked[0].icon, QMessageBox::Warning);
+        QCOMPARE(asked[0].text, QString("File %1 could not be opened.").arg(file));
+        QCOMPARE(asked[0].informativeText,
+                 QString("It holds entries in %1 months, each shown on a tab of its own; "
+                         "a budget holds at most %2 months.").arg(months).arg(MainBudget::largestMonthCount));
+        QCOMPARE(titles(mb), QStringList{"3/2011"});
+        QVERIFY(P::iList(mb).empty());
+        QCOMPARE(mb->windowTitle(), QString("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
         UserPrompter::useRealDialogs();
     }
 
@@ -784,6 +818,7 @@ private slots:
             dates << dateText(e.getDueDate());
         QCOMPARE(dates, (QStringList{"15/1/2011", "15/12/2010", "1/-99/2011", "15/1/2010", "1/13/2010",
                                      "1/0/2010", "3/101/2010"}));
+
         UserPrompter::useRealDialogs();
     }
 

@@ -85,6 +85,14 @@ public:
     // Which monthly totals a refresh recomputes.
     enum TotalsKind { IncomeTotals, DebtTotals, ExpenseTotals, AllTotals };
 
+    // The most months a budget holds, each on a tab of its own: two
+    // centuries, room for a lifetime and for stray years. The tab bar walks
+    // every tab at each insertion and removal, so Open and Close grow with
+    // the square of the months: up to this many, Open costs per month what
+    // a small budget does; past it the wait grows, for tabs nobody can look
+    // through.
+    static constexpr int largestMonthCount = 2400;
+
     // Undo command bodies: income, debt and expense. Each finds its entry
     // by the identity of the command's copy e; undoing an add and redoing a
     // delete first copy the entry, as it then is, into e.
@@ -231,6 +239,9 @@ private:
     // none; true when a tab was inserted.
     bool insertEntryMonthTabs();
     void reassignTabIndexes();
+    // Why a document's months are more than a budget holds; empty when they
+    // fit.
+    static QString tooManyMonths(const BudgetDocument::Contents& contents);
 
     // Documents. saveBudget is Save (or Save As): true once the budget
     // stands in a file under the name it is then bound to.

@@ -116,7 +116,11 @@ void MainBudget::open()
 
     BudgetDocument::Contents contents;
     QString problem;
-    const bool read = BudgetDocument::readFile(name, contents, &problem);
+    bool read = BudgetDocument::readFile(name, contents, &problem);
+    if (read && !(problem = tooManyMonths(contents)).isEmpty()) {
+        read = false;
+        contents = {};
+    }
 
     workSpaceActive = true;
     if (read) {

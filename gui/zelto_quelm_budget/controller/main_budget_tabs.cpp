@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "budget_document.h"
 #include "budget_dock.h"
 #include "merge_sort_budget.h"
 #include "savings_dock.h"
@@ -221,6 +222,18 @@ bool MainBudget::insertBudgetTabs(const std::vector<Date>& dates)
     // controller's re-connection of the page's add buttons.
     emit mainBudgetTab.currentChanged(mainBudgetTab.currentIndex());
     return true;
+}
+
+QString MainBudget::tooManyMonths(const BudgetDocument::Contents& contents)
+{
+    std::unordered_set<std::uint64_t> months;
+    forEachEntryDate(contents.iList, contents.dList, contents.eList,
+                     [&months](const Date& date) { months.insert(monthKey(date.getMonth(), date.getYear())); });
+    if (months.size() <= static_cast<std::size_t>(largestMonthCount))
+        return {};
+    return tr("It holds entries in %1 months, each shown on a tab of its own; a budget holds at most %2 months.")
+        .arg(months.size())
+        .arg(largestMonthCount);
 }
 
 void MainBudget::reassignTabIndexes()
