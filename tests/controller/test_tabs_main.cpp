@@ -225,12 +225,6 @@ BudgetDocument::Contents monthsOfOneIncome(int months)
     return c;
 }
 
-bool save(const QString& file, const BudgetDocument::Contents& c)
-{
-    return BudgetDocument::saveFile(file, {c.iList, c.dList, c.eList, c.sList, c.itList, c.rList, nullptr}, {},
-                                    nullptr);
-}
-
 QString dateText(const Date& d)
 {
     return QString("%1/%2/%3").arg(d.getDay()).arg(d.getMonth()).arg(d.getYear());
@@ -276,6 +270,19 @@ class TestTabsMain : public QObject
             }
         }
         return nullptr;
+    }
+
+    // Writes c into folder under name and opens it through File, Open...;
+    // the file's path.
+    QString openDocument(const QTemporaryDir& folder, const QString& name, const BudgetDocument::Contents& c)
+    {
+        const QString file = folder.filePath(name);
+        if (!BudgetDocument::saveFile(file, {c.iList, c.dList, c.eList, c.sList, c.itList, c.rList, nullptr}, {},
+                                      nullptr))
+            return {};
+        UserPrompter::setFileHandler([file](const FileRequest&) { return file; });
+        menuEntry("File", "Open...")->trigger();
+        return file;
     }
 
 private slots:
@@ -669,13 +676,9 @@ private slots:
         addDebt("loan", 1200, true, 0.0f, LOW, centuryMonth(0), "", 12, 0, c.dList);
         addExpense("rent", 20, LOW, 0.0, centuryMonth(0), "", 0, c.eList);
         addIncome("bonus", 7, false, 0.0f, centuryMonth(1), SALARY, 0.0f, "", 0, c.iList);
-        QTemporaryDir folder;
-        const QString file = folder.filePath("centuries.zqf");
-        QVERIFY(save(file, c));
-        UserPrompter::setFileHandler([&file](const FileRequest&) { return file; });
         UserPrompter::setMessageHandler([](const PromptRequest&) { return QMessageBox::No; });
-
-        menuEntry("File", "Open...")->trigger();
+        QTemporaryDir folder;
+        QVERIFY(!openDocument(folder, "centuries.zqf", c).isEmpty());
 
         // Today's month, then the document's from the newest on.
         QCOMPARE(P::tabs(mb).count(), months + 1);
@@ -726,17 +729,14 @@ private slots:
         constexpr int months = MainBudget::largestMonthCount + 1;
         BudgetDocument::Contents c = monthsOfOneIncome(months);
         addIncome("again", 5, false, 0.0f, centuryMonth(7), SALARY, 0.0f, "", 0, c.iList);   // no new month
-        QTemporaryDir folder;
-        const QString file = folder.filePath("too many.zqf");
-        QVERIFY(save(file, c));
-        UserPrompter::setFileHandler([&file](const FileRequest&) { return file; });
         QList<PromptRequest> asked;
         UserPrompter::setMessageHandler([&asked](const PromptRequest& r) {
             asked << r;
             return QMessageBox::Ok;
         });
-
-        menuEntry("File", "Open...")->trigger();
+        QTemporaryDir folder;
+        const QString file = openDocument(folder, "too many.zqf", c);
+        QVERIFY(!file.isEmpty());
 
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].title, QString("Open file"));
@@ -769,13 +769,10 @@ private slots:
         pay("month 13", 4, 1, 13, 2010);
         pay("month 0", 8, 1, 0, 2010);
         addExpense("rent 101", 16, LOW, 0.0, Date(2010, 101, 3, 0, 0, 0), "", 0, c.eList);
-        QTemporaryDir folder;
-        const QString file = folder.filePath("odd months.zqf");
-        QVERIFY(save(file, c));
-        UserPrompter::setFileHandler([&file](const FileRequest&) { return file; });
         UserPrompter::setMessageHandler([](const PromptRequest&) { return QMessageBox::Yes; });
-
-        menuEntry("File", "Open...")->trigger();
+        QTemporaryDir folder;
+        const QString file = openDocument(folder, "odd months.zqf", c);
+        QVERIFY(!file.isEmpty());
 
         struct Shown { const char* title; QStringList incomes; const char* income; const char* expenses; };
         const Shown tabs[] = {
