@@ -232,12 +232,11 @@ private:
     char* convertStringToChar(std::string s);
     void insertBudgetTab(QDate date);
     // A tab for every month among dates (month and year as stored, an
-    // impossible month too) that has none yet, all sorted at once; true when
-    // a tab was inserted.
-    bool insertBudgetTabs(const std::vector<Date>& dates);
+    // impossible month too) that has none yet, all sorted at once.
+    void insertBudgetTabs(const std::vector<Date>& dates);
     // Tabs for the months of the income, debt and expense entries that have
-    // none; true when a tab was inserted.
-    bool insertEntryMonthTabs();
+    // none.
+    void insertEntryMonthTabs();
     void reassignTabIndexes();
     // Why a document's months are more than a budget holds; empty when they
     // fit.

@@ -149,15 +149,15 @@ void MainBudget::insertBudgetTab(QDate date)
         insertBudgetTabs({Date(date.year(), date.month(), date.day(), 0, 0, 0)});
 }
 
-bool MainBudget::insertEntryMonthTabs()
+void MainBudget::insertEntryMonthTabs()
 {
     std::vector<Date> dates;
     dates.reserve(iList.size() + dList.size() + eList.size());
     forEachEntryDate(iList, dList, eList, [&dates](const Date& date) { dates.push_back(date); });
-    return insertBudgetTabs(dates);
+    insertBudgetTabs(dates);
 }
 
-bool MainBudget::insertBudgetTabs(const std::vector<Date>& dates)
+void MainBudget::insertBudgetTabs(const std::vector<Date>& dates)
 {
     {
         // The pages are relabelled in place; the current-tab handlers run
@@ -185,7 +185,7 @@ bool MainBudget::insertBudgetTabs(const std::vector<Date>& dates)
             pageTitles << monthTitle(date.getMonth(), date.getYear());
         }
         if (pages.isEmpty())
-            return false;
+            return;
         // Each in front of the others: pages never move once inserted.
         mainBudgetTab.insertTabsAtFront(pages, pageTitles);
 
@@ -221,7 +221,6 @@ bool MainBudget::insertBudgetTabs(const std::vector<Date>& dates)
     // What a change of the current tab runs: this window's refresh and the
     // controller's re-connection of the page's add buttons.
     emit mainBudgetTab.currentChanged(mainBudgetTab.currentIndex());
-    return true;
 }
 
 QString MainBudget::tooManyMonths(const BudgetDocument::Contents& contents)
