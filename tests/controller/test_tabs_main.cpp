@@ -15,6 +15,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -70,6 +71,7 @@ struct MainBudgetProbe
     static QString balance(MainBudget* m) { return m->bd->currentBalanceLineEdit->text(); }
     static QString savingsBalance(MainBudget* m) { return m->sd->currentBalanceLineEdit->text(); }
 
+    static BudgetDock* bd(MainBudget* m) { return m->bd; }
     static SavingsDock* sd(MainBudget* m) { return m->sd; }
     static RemindersDock* rd(MainBudget* m) { return m->rd; }
     static void savingsClicked(MainBudget* m) { m->setSavingsTableFocus(); }
@@ -233,6 +235,26 @@ QStringList column(QTableWidget* table, int col)
     return result;
 }
 
+// Month k of the centuries from January 1000 on.
+Date centuryMonth(int k)
+{
+    return Date(1000 + k / 12, k % 12 + 1, 10, 0, 0, 0);
+}
+
+// A budget of one income in each of its months, "pay k" in month k.
+BudgetDocument::Contents monthsOfOneIncome(int months)
+{
+    BudgetDocument::Contents c;
+    for (int k = 0; k < months; ++k)
+        addIncome("pay " + std::to_string(k), 100 + k, false, 0.0f, centuryMonth(k), SALARY, 0.0f, "", 0, c.iList);
+    return c;
+}
+
+QString dateText(const Date& d)
+{
+    return QString("%1/%2/%3").arg(d.getDay()).arg(d.getMonth()).arg(d.getYear());
+}
+
 QStringList row(QTableWidget* table, int r)
 {
     QStringList result;
@@ -273,6 +295,19 @@ class TestTabsMain : public QObject
             }
         }
         return nullptr;
+    }
+
+    // Writes c into folder under name and opens it through File, Open...;
+    // the file's path.
+    QString openDocument(const QTemporaryDir& folder, const QString& name, const BudgetDocument::Contents& c)
+    {
+        const QString file = folder.filePath(name);
+        if (!BudgetDocument::saveFile(file, {c.iList, c.dList, c.eList, c.sList, c.itList, c.rList, nullptr}, {},
+                                      nullptr))
+            return {};
+        UserPrompter::setFileHandler([file](const FileRequest&) { return file; });
+        menuEntry("File", "Open...")->trigger();
+        return file;
     }
 
 private slots:
@@ -665,32 +700,25 @@ private slots:
         }
     }
 
-    // A document of a few thousand months, each in a tab of its own: Open
-    // shows them newest first with the oldest current and its tables; a tab
-    // clicked shows its own month; only the pages shown build their tables.
+    // A document of as many months as a budget holds, each in a tab of its
+    // own: Open shows them newest first with the oldest current and its
+    // tables; a tab clicked shows its own month; only the pages shown build
+    // their tables.
     void openManyMonths()
     {
-        constexpr int months = 3000;
-        BudgetDocument::Contents c;
-        const auto date = [](int k) { return day(10, k % 12 + 1, 1000 + k / 12); };
-        for (int k = 0; k < months; ++k)
-            addIncome("pay " + std::to_string(k), 100 + k, false, 0.0f, date(k), SALARY, 0.0f, "", 0, c.iList);
-        addDebt("loan", 1200, true, 0.0f, LOW, date(0), "", 12, 0, c.dList);
-        addExpense("rent", 20, LOW, 0.0, date(0), "", 0, c.eList);
-        addIncome("bonus", 7, false, 0.0f, date(1), SALARY, 0.0f, "", 0, c.iList);
-        QTemporaryDir folder;
-        const QString file = folder.filePath("decade.zqf");
-        QVERIFY(BudgetDocument::saveFile(file, {c.iList, c.dList, c.eList, c.sList, c.itList, c.rList, nullptr},
-                                         {}, nullptr));
-        UserPrompter::setFileHandler([&file](const FileRequest&) { return file; });
+        constexpr int months = MainBudget::largestMonthCount;
+        BudgetDocument::Contents c = monthsOfOneIncome(months);
+        addDebt("loan", 1200, true, 0.0f, LOW, centuryMonth(0), "", 12, 0, c.dList);
+        addExpense("rent", 20, LOW, 0.0, centuryMonth(0), "", 0, c.eList);
+        addIncome("bonus", 7, false, 0.0f, centuryMonth(1), SALARY, 0.0f, "", 0, c.iList);
         UserPrompter::setMessageHandler([](const PromptRequest&) { return QMessageBox::No; });
-
-        menuEntry("File", "Open...")->trigger();
+        QTemporaryDir folder;
+        QVERIFY(!openDocument(folder, "centuries.zqf", c).isEmpty());
 
         // Today's month, then the document's from the newest on.
         QCOMPARE(P::tabs(mb).count(), months + 1);
         const QStringList shown = titles(mb);
-        QCOMPARE(shown.mid(0, 3), (QStringList{"3/2011", "12/1249", "11/1249"}));
+        QCOMPARE(shown.mid(0, 3), (QStringList{"3/2011", "12/1199", "11/1199"}));
         QCOMPARE(shown.last(), QString("1/1000"));
         QCOMPARE(pageMonths(mb), shown);
         QCOMPARE(P::tabs(mb).currentIndex(), months);
@@ -725,6 +753,104 @@ private slots:
         menuEntry("File", "Close")->trigger();
         QCOMPARE(titles(mb), QStringList{"3/2011"});
         QCOMPARE(P::page(mb, 0), P::firstPage(mb));
+        UserPrompter::useRealDialogs();
+    }
+
+    // One month more than a budget holds: Open refuses the document with a
+    // warning that names the bound, and leaves an empty, untitled budget
+    // with the window's own tab.
+    void openRefusesMoreMonthsThanABudgetHolds()
+    {
+        constexpr int months = MainBudget::largestMonthCount + 1;
+        BudgetDocument::Contents c = monthsOfOneIncome(months);
+        addIncome("again", 5, false, 0.0f, centuryMonth(7), SALARY, 0.0f, "", 0, c.iList);   // no new month
+        QList<PromptRequest> asked;
+        UserPrompter::setMessageHandler([&asked](const PromptRequest& r) {
+            asked << r;
+            return QMessageBox::Ok;
+        });
+        QTemporaryDir folder;
+        const QString file = openDocument(folder, "too many.zqf", c);
+        QVERIFY(!file.isEmpty());
+
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].title, QString("Open file"));
+        QCOMPARE(asked[0].icon, QMessageBox::Warning);
+        QCOMPARE(asked[0].text, QString("File %1 could not be opened.").arg(file));
+        QCOMPARE(asked[0].informativeText,
+                 QString("It holds entries in %1 months, each shown on a tab of its own; "
+                         "a budget holds at most %2 months.").arg(months).arg(MainBudget::largestMonthCount));
+        QCOMPARE(titles(mb), QStringList{"3/2011"});
+        QVERIFY(P::iList(mb).empty());
+        QCOMPARE(mb->windowTitle(), QString("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
+        UserPrompter::useRealDialogs();
+    }
+
+    // An entry whose stored month is no month of the year (0, 13, 101, -99)
+    // shows on a tab of its own, titled as stored and placed by its numbers,
+    // and counts in no real month's totals; it can be deleted, and Save
+    // writes every date back as it was read.
+    void impossibleMonthsShowOnTabsOfTheirOwn()
+    {
+        BudgetDocument::Contents c;
+        const auto pay = [&c](const char* name, double amount, int day, int month, int year) {
+            addIncome(name, amount, false, 0.0f, Date(year, month, day, 0, 0, 0), SALARY, 0.0f, "", 0, c.iList);
+        };
+        pay("jan 2011", 100, 15, 1, 2011);
+        pay("month 101", 1, 1, 101, 2010);
+        pay("dec 2010", 200, 15, 12, 2010);
+        pay("month -99", 2, 1, -99, 2011);
+        pay("jan 2010", 300, 15, 1, 2010);
+        pay("month 13", 4, 1, 13, 2010);
+        pay("month 0", 8, 1, 0, 2010);
+        addExpense("rent 101", 16, LOW, 0.0, Date(2010, 101, 3, 0, 0, 0), "", 0, c.eList);
+        UserPrompter::setMessageHandler([](const PromptRequest&) { return QMessageBox::Yes; });
+        QTemporaryDir folder;
+        const QString file = openDocument(folder, "odd months.zqf", c);
+        QVERIFY(!file.isEmpty());
+
+        struct Shown { const char* title; QStringList incomes; const char* income; const char* expenses; };
+        const Shown tabs[] = {
+            {"3/2011", {}, "0", "0"},
+            {"1/2011", {"jan 2011"}, "100", "0"},
+            {"-99/2011", {"month -99"}, "2", "0"},
+            {"101/2010", {"month 101"}, "1", "16"},
+            {"13/2010", {"month 13"}, "4", "0"},
+            {"12/2010", {"dec 2010"}, "200", "0"},
+            {"1/2010", {"jan 2010"}, "300", "0"},
+            {"0/2010", {"month 0"}, "8", "0"},
+        };
+        QCOMPARE(titles(mb).size(), int(std::size(tabs)));
+        for (int i = 0; i < int(std::size(tabs)); ++i) {
+            show(i);
+            QCOMPARE(P::tabs(mb).tabText(i), QString(tabs[i].title));
+            QCOMPARE(column(P::selectedPage(mb)->incomeTable_2, 1), tabs[i].incomes);
+            QCOMPARE(P::incomeTotal(mb), QString(tabs[i].income));
+            QCOMPARE(P::expenseTotal(mb), QString(tabs[i].expenses));
+        }
+
+        // Deleted from its own page, through the Budget dock.
+        show(3);
+        QTableWidget* table = P::selectedPage(mb)->incomeTable_2;
+        table->selectRow(0);
+        emit table->itemClicked(table->item(0, 0));
+        P::bd(mb)->deleteButton->click();
+        QCOMPARE(table->rowCount(), 0);
+        QCOMPARE(P::incomeTotal(mb), QString("0"));
+        QCOMPARE(P::expenseTotal(mb), QString("16"));
+
+        // Saved and read back: every other date as it was.
+        menuEntry("File", "Save")->trigger();
+        BudgetDocument::Contents read;
+        QVERIFY(BudgetDocument::readFile(file, read, nullptr));
+        QStringList dates;
+        for (const Income& e : read.iList)
+            dates << dateText(e.getReceivedDate());
+        for (const Expense& e : read.eList)
+            dates << dateText(e.getDueDate());
+        QCOMPARE(dates, (QStringList{"15/1/2011", "15/12/2010", "1/-99/2011", "15/1/2010", "1/13/2010",
+                                     "1/0/2010", "3/101/2010"}));
+
         UserPrompter::useRealDialogs();
     }
 

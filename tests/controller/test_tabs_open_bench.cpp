@@ -6,13 +6,15 @@
 // the first of its process, and the bare parse and the Open of a document
 // take turns going first. After Open, the window's handling of the events
 // Open left it (the dock shown, its layout and paint) and then Close are
-// timed too. Times are the main thread's CPU time; the peak memory is the
-// growth of the resident set while Open runs.
+// timed too. Times are the main thread's CPU time; the peak memory of a
+// step is the growth of the resident set while it runs.
 //
-// CTest measures a budget of 120 months and one of 2,500 months, once each.
-// With ZQB_BENCH_LARGE=1 the budgets are those of the Open speed targets:
-// 10,000 entries over 120 and over 600 months, and 120 and 10,000 months of
-// one entry each. ZQB_BENCH_PASSES sets the number of passes.
+// CTest measures a budget of 120 months and one of as many months as a
+// budget holds, once each. With ZQB_BENCH_LARGE=1 the budgets are those of
+// the Open speed targets: 10,000 entries over 120 and over 600 months, and
+// 120 months of one entry each; and 10,000 and 100,000 months of one entry,
+// more than a budget holds, which Open refuses. ZQB_BENCH_PASSES sets the
+// number of passes.
 
 #include <QtTest>
 
@@ -64,12 +66,14 @@ const Budget largeBudgets[] = {
     {"10000 entries over 120 months", 10000, 120},
     {"10000 entries over 600 months", 10000, 600},
     {"120 months of one entry", 120, 120},
+    {"2400 months of one entry", MainBudget::largestMonthCount, MainBudget::largestMonthCount},
     {"10000 months of one entry", 10000, 10000},
+    {"100000 months of one entry", 100000, 100000},
 };
 
 const Budget ciBudgets[] = {
     {"120 months of one entry", 120, 120},
-    {"2500 months of one entry", 2500, 2500},
+    {"2400 months of one entry", MainBudget::largestMonthCount, MainBudget::largestMonthCount},
 };
 
 const Budget addBudget = {"10000 entries over 120 months", 10000, 120};
@@ -154,17 +158,20 @@ void resetPeak()
         clear.write("5");
 }
 
+// The time and the peak growth of the resident set of each step.
 struct Measure
 {
-    double seconds = -1;
-    double peakMiB = -1;
-    double afterSeconds[2] = {-1, -1};
+    static constexpr int steps = 3;
+    double seconds[steps] = {-1, -1, -1};
+    double peakMiB[steps] = {-1, -1, -1};
+    int tabs = -1;   // the month tabs after the first step, when counted
 };
 
-// Runs prepare, then the measured work and up to two steps after it, each
-// timed on its own, in a child process of its own.
-Measure inChild(const std::function<void()>& prepare, const std::function<void()>& work,
-                const QList<std::function<void()>>& after = {})
+// Runs prepare, then up to three steps, each measured on its own, in a
+// child process of its own; tabs, when given, counts the month tabs after
+// the first step.
+Measure inChild(const std::function<void()>& prepare, const QList<std::function<void()>>& steps,
+                const std::function<int()>& tabs = {})
 {
     int channel[2];
     if (pipe(channel) != 0)
@@ -172,17 +179,16 @@ Measure inChild(const std::function<void()>& prepare, const std::function<void()
     const pid_t child = fork();
     if (child == 0) {
         prepare();
-        resetPeak();
-        const long before = statusKiB("VmRSS:");
-        double start = threadSeconds();
-        work();
         Measure m;
-        m.seconds = threadSeconds() - start;
-        m.peakMiB = double(statusKiB("VmHWM:") - before) / 1024.0;
-        for (qsizetype i = 0; i < std::min<qsizetype>(after.size(), 2); ++i) {
-            start = threadSeconds();
-            after[i]();
-            m.afterSeconds[i] = threadSeconds() - start;
+        for (qsizetype i = 0; i < std::min<qsizetype>(steps.size(), Measure::steps); ++i) {
+            resetPeak();
+            const long before = statusKiB("VmRSS:");
+            const double start = threadSeconds();
+            steps[i]();
+            m.seconds[i] = threadSeconds() - start;
+            m.peakMiB[i] = double(statusKiB("VmHWM:") - before) / 1024.0;
+            if (i == 0 && tabs)
+                m.tabs = tabs();
         }
         (void)!write(channel[1], &m, sizeof m);
         _exit(0);
@@ -265,7 +271,8 @@ private slots:
     {
         struct Row
         {
-            QList<double> bare, window, barePeak, windowPeak, events, close;
+            QList<double> bare, window, barePeak, windowPeak, events, close, closePeak;
+            int tabs = -1;
         };
         std::map<QString, Row> rows;
         for (int pass = 0; pass < passes(); ++pass) {
@@ -273,14 +280,14 @@ private slots:
                 const QString file = path(budget);
                 Row& row = rows[QString::fromLatin1(budget.name)];
                 const auto bare = [&] {
-                    const Measure m = inChild([] {}, [&file] {
+                    const Measure m = inChild([] {}, {[&file] {
                         QFile device(file);
                         device.open(QIODevice::ReadOnly);
                         QDomDocument document;
                         document.setContent(&device);
-                    });
-                    row.bare << m.seconds;
-                    row.barePeak << m.peakMiB;
+                    }});
+                    row.bare << m.seconds[0];
+                    row.barePeak << m.peakMiB[0];
                 };
                 const auto window = [&] {
                     MainWin* win = nullptr;
@@ -289,12 +296,15 @@ private slots:
                             win = new MainWin;
                             UserPrompter::setFileHandler([&file](const FileRequest&) { return file; });
                         },
-                        [&win] { P::open(P::mb(*win)); },
-                        {[] { QCoreApplication::processEvents(); }, [&win] { P::close(P::mb(*win)); }});
-                    row.window << m.seconds;
-                    row.events << m.afterSeconds[0];
-                    row.close << m.afterSeconds[1];
-                    row.windowPeak << m.peakMiB;
+                        {[&win] { P::open(P::mb(*win)); }, [] { QCoreApplication::processEvents(); },
+                         [&win] { P::close(P::mb(*win)); }},
+                        [&win] { return P::tabs(P::mb(*win)).count(); });
+                    row.window << m.seconds[0];
+                    row.events << m.seconds[1];
+                    row.close << m.seconds[2];
+                    row.windowPeak << m.peakMiB[0];
+                    row.closePeak << m.peakMiB[2];
+                    row.tabs = m.tabs;
                 };
                 if (pass % 2 == 0) {
                     bare();
@@ -314,19 +324,26 @@ private slots:
             QList<double> perMonth;
             for (double s : row.window)
                 perMonth << s * 1e6 / budget.months;
-            qInfo("%s, %lld bytes, %d passes:", budget.name, QFileInfo(path(budget)).size(), passes());
+            qInfo("%s, %lld bytes, %d passes: %s", budget.name, QFileInfo(path(budget)).size(), passes(),
+                  row.tabs == 1 ? "refused" : qPrintable(QString("%1 tabs").arg(row.tabs)));
             qInfo("  Open %s s, bare parse %s s: Open %sx the bare parse; %s us per month",
                   qPrintable(spread(row.window, 3)), qPrintable(spread(row.bare, 3)),
                   qPrintable(spread(ratios(row.window, row.bare))), qPrintable(spread(perMonth, 1)));
-            qInfo("  then the window's events left by Open %s s, then Close %s s", qPrintable(spread(row.events, 3)),
-                  qPrintable(spread(row.close, 3)));
-            qInfo("  peak growth: Open %s MiB, bare parse %s MiB: %sx", qPrintable(spread(row.windowPeak, 1)),
-                  qPrintable(spread(row.barePeak, 1)), qPrintable(spread(ratios(row.windowPeak, row.barePeak))));
-            if (budget.entries != budget.months)
+            qInfo("  then the window's events left by Open %s s, then Close %s s: Close %sx the bare parse",
+                  qPrintable(spread(row.events, 3)), qPrintable(spread(row.close, 3)),
+                  qPrintable(spread(ratios(row.close, row.bare))));
+            qInfo("  peak growth: Open %s MiB, bare parse %s MiB: %sx; Close %s MiB: %sx",
+                  qPrintable(spread(row.windowPeak, 1)), qPrintable(spread(row.barePeak, 1)),
+                  qPrintable(spread(ratios(row.windowPeak, row.barePeak))), qPrintable(spread(row.closePeak, 1)),
+                  qPrintable(spread(ratios(row.closePeak, row.barePeak))));
+            // Open takes a budget of as many months as a budget holds, and
+            // refuses more.
+            QCOMPARE(row.tabs == 1, budget.months > MainBudget::largestMonthCount);
+            if (budget.entries != budget.months || row.tabs == 1)
                 continue;
             if (budget.months == 120) {
                 perMonthFew = perMonth;
-            } else {
+            } else if (budget.months > many) {
                 perMonthMany = perMonth;
                 many = budget.months;
             }

@@ -142,11 +142,7 @@ struct MainBudgetProbe
     static void openStepByStep(MainBudget* m, const samples::Contents& c)
     {
         m->workSpaceActive = true;
-        const auto tabFor = [m](const Date& date) {
-            const QDate day = monthTabDate(date);
-            if (day.isValid() && !m->tabTitleExists(day))
-                m->insertBudgetTab(day);
-        };
+        const auto tabFor = [m](const Date& date) { m->insertBudgetTabs({date}); };
         for (const Income& e : c.iList) {
             tabFor(e.getReceivedDate());
             m->iList.push_back(e);
@@ -932,23 +928,27 @@ private slots:
         addExpense("huge", 8.0, LOW, 0.0, day(INT_MAX, INT_MAX, INT_MAX), "", 0, c.eList);
         openDocument("odd.zqf", c);
 
-        QCOMPARE(tabTitles(mb), (QStringList{"12/10000", "1/10000", "5/2011", "2/2011", "3/-44"}));
+        // Every month and year as stored has a tab of its own, in the order
+        // of their numbers; an impossible one is titled as stored.
+        const QStringList titles{"2147483647/2147483647", "12/10000", "1/10000", "13/2011", "5/2011",
+                                 "2/2011", "0/0", "3/-44"};
+        QCOMPARE(tabTitles(mb), titles);
         const QStringList state = P::state(mb);
-        QVERIFY(state.contains("income 1 tab 0"));
-        QVERIFY(state.contains("income 2 tab 0"));
-        QVERIFY(state.contains("income 3 tab 1"));
-        QVERIFY(state.contains("income 4 tab 4"));
-        QVERIFY(state.contains("debt 1 tab 3"));   // an impossible day goes under its month
-        QVERIFY(state.contains("expense 1 tab -1"));   // no month: shown on no tab
-        QVERIFY(state.contains("expense 2 tab -1"));
-        QVERIFY(state.contains("expense 3 tab -1"));
+        QVERIFY(state.contains("income 1 tab 1"));
+        QVERIFY(state.contains("income 2 tab 1"));
+        QVERIFY(state.contains("income 3 tab 2"));
+        QVERIFY(state.contains("income 4 tab 7"));
+        QVERIFY(state.contains("debt 1 tab 5"));   // an impossible day goes under its month
+        QVERIFY(state.contains("expense 1 tab 3"));
+        QVERIFY(state.contains("expense 2 tab 6"));
+        QVERIFY(state.contains("expense 3 tab 0"));
 
         // Opened again after saving: the same tabs, no duplicates.
         P::save(mb);
         prompter.answers << QMessageBox::No;
         prompter.names << path("odd.zqf");
         P::open(mb);
-        QCOMPARE(tabTitles(mb), (QStringList{"12/10000", "1/10000", "5/2011", "2/2011", "3/-44"}));
+        QCOMPARE(tabTitles(mb), titles);
     }
 
     // One insertion of all month tabs ends exactly where inserting them

@@ -200,9 +200,3 @@ EditedAmount readEditedAmount(const QString& text, const QString& filledText)
     edited.typed = readAmountField(text);
     return edited;
 }
-
-QDate monthTabDate(const Date& date)
-{
-    const QDate day = calendarDate(date);
-    return day.isValid() ? day : QDate(date.getYear(), date.getMonth(), 1);
-}

@@ -123,9 +123,4 @@ double editedAmount(const EditedAmount& edited, const Entry& stored)
     return edited.kept ? stored.getAmount() : edited.typed.amount;
 }
 
-// The day whose month tab a budget entry goes under: its own date, or the
-// first of its month when the day is impossible; null when the month or
-// the year is (such an entry belongs to no tab).
-QDate monthTabDate(const Date& date);
-
 #endif

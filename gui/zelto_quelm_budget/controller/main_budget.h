@@ -86,6 +86,14 @@ public:
     // Which monthly totals a refresh recomputes.
     enum TotalsKind { IncomeTotals, DebtTotals, ExpenseTotals, AllTotals };
 
+    // The most months a budget holds, each on a tab of its own: two
+    // centuries, room for a lifetime and for stray years. The tab bar walks
+    // every tab at each insertion and removal, so Open and Close grow with
+    // the square of the months: up to this many, Open costs per month what
+    // a small budget does; past it the wait grows, for tabs nobody can look
+    // through.
+    static constexpr int largestMonthCount = 2400;
+
     // Undo command bodies: income, debt and expense. Each finds its entry
     // by the identity of the command's copy e; undoing an add and redoing a
     // delete first copy the entry, as it then is, into e.
@@ -224,10 +232,16 @@ private:
     QString convertStringToQString(std::string actualString);
     char* convertStringToChar(std::string s);
     void insertBudgetTab(QDate date);
-    // Tabs for every month among dates that has none yet, sorted once; null
-    // dates get none.
-    void insertBudgetTabs(const std::vector<QDate>& dates);
+    // A tab for every month among dates (month and year as stored, an
+    // impossible month too) that has none yet, all sorted at once.
+    void insertBudgetTabs(const std::vector<Date>& dates);
+    // Tabs for the months of the income, debt and expense entries that have
+    // none.
+    void insertEntryMonthTabs();
     void reassignTabIndexes();
+    // Why a document's months are more than a budget holds; empty when they
+    // fit.
+    static QString tooManyMonths(const BudgetDocument::Contents& contents);
 
     // Documents. saveBudget is Save (or Save As): true once the budget
     // stands in a file under the name it is then bound to.
@@ -281,12 +295,13 @@ private:
     void pasteReminder();
 
     // Budget tables.
-    void populateIncomeTable(IncomeList iList);
-    void populateDebtTable(DebtList dList);
-    void populateExpensesTable(ExpenseList eList);
-    void insertIncomeValues(int i, Income* income);
-    void insertDebtValues(int i, Debt* debt);
-    void insertExpenseValues(int i, Expense* expense);
+    // Each refill reads its list where it is.
+    void populateIncomeTable(const IncomeList& iList);
+    void populateDebtTable(const DebtList& dList);
+    void populateExpensesTable(const ExpenseList& eList);
+    void insertIncomeValues(int i, const Income* income);
+    void insertDebtValues(int i, const Debt* debt);
+    void insertExpenseValues(int i, const Expense* expense);
 
     // Reports: the current month's income statement as model text, and its
     // spending written as the chart data file (false, and why in error,
@@ -299,12 +314,12 @@ private:
     void refillTables();
 
     // Savings, inventory and reminder tables.
-    void populateSavingsTable(SavingsList sList);
-    void populateInventoryTable(ItemList itList);
-    void populateReminderTable(ReminderList rList);
-    void insertSavingsValues(int i, Savings* savings);
-    void insertInventoryValues(int i, Items* item);
-    void insertReminderValues(int i, Reminder* reminder);
+    void populateSavingsTable(const SavingsList& sList);
+    void populateInventoryTable(const ItemList& itList);
+    void populateReminderTable(const ReminderList& rList);
+    void insertSavingsValues(int i, const Savings* savings);
+    void insertInventoryValues(int i, const Items* item);
+    void insertReminderValues(int i, const Reminder* reminder);
     // Refill the page from a copy of its list taken under listLock (savings
     // also the balance); each returns the number of entries shown.
     std::size_t refreshSavingsPage();

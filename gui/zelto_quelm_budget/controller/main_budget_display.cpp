@@ -83,7 +83,7 @@ void emptyTable(QTableWidget* table)
 
 // Emptied first, then one row per entry.
 template <typename List, typename WriteRow>
-void refillPageTable(QTableWidget* table, List& list, WriteRow writeRow)
+void refillPageTable(QTableWidget* table, const List& list, WriteRow writeRow)
 {
     emptyTable(table);
     table->setRowCount(static_cast<int>(list.size()));
@@ -182,11 +182,11 @@ int MainBudget::budgetRowCode(const QTableWidget* table)
 
 // ---- Budget tables ----
 
-void MainBudget::populateIncomeTable(IncomeList iList)
+void MainBudget::populateIncomeTable(const IncomeList& iList)
 {
     QTableWidget* table = selectedBudgetFrame->incomeTable_2;
     emptyTable(table);
-    for (Income& income : iList) {
+    for (const Income& income : iList) {
         if (income.getTabIndex() != mainBudgetTab.currentIndex())
             continue;
         table->setRowCount(table->rowCount() + 1);
@@ -194,11 +194,11 @@ void MainBudget::populateIncomeTable(IncomeList iList)
     }
 }
 
-void MainBudget::populateDebtTable(DebtList dList)
+void MainBudget::populateDebtTable(const DebtList& dList)
 {
     QTableWidget* table = selectedBudgetFrame->debtTable_2;
     emptyTable(table);
-    for (Debt& debt : dList) {
+    for (const Debt& debt : dList) {
         if (debt.getTabIndex() != mainBudgetTab.currentIndex())
             continue;
         table->setRowCount(table->rowCount() + 1);
@@ -206,11 +206,11 @@ void MainBudget::populateDebtTable(DebtList dList)
     }
 }
 
-void MainBudget::populateExpensesTable(ExpenseList eList)
+void MainBudget::populateExpensesTable(const ExpenseList& eList)
 {
     QTableWidget* table = selectedBudgetFrame->expensesTable_2;
     emptyTable(table);
-    for (Expense& expense : eList) {
+    for (const Expense& expense : eList) {
         if (expense.getTabIndex() != mainBudgetTab.currentIndex())
             continue;
         table->setRowCount(table->rowCount() + 1);
@@ -218,7 +218,7 @@ void MainBudget::populateExpensesTable(ExpenseList eList)
     }
 }
 
-void MainBudget::insertIncomeValues(int i, Income* income)
+void MainBudget::insertIncomeValues(int i, const Income* income)
 {
     QTableWidget* table = selectedBudgetFrame->incomeTable_2;
     const bool isLong = income->getAmountType() == "long";
@@ -232,7 +232,7 @@ void MainBudget::insertIncomeValues(int i, Income* income)
     setCell(table, i, 6, getCharIDCodeForIncome(income->getIDCode()));
 }
 
-void MainBudget::insertDebtValues(int i, Debt* debt)
+void MainBudget::insertDebtValues(int i, const Debt* debt)
 {
     QTableWidget* table = selectedBudgetFrame->debtTable_2;
     const bool isLong = debt->getAmountType() == "long";
@@ -246,7 +246,7 @@ void MainBudget::insertDebtValues(int i, Debt* debt)
     setCell(table, i, 6, getCharIDCodeForDebt(debt->getIDCode()));
 }
 
-void MainBudget::insertExpenseValues(int i, Expense* expense)
+void MainBudget::insertExpenseValues(int i, const Expense* expense)
 {
     QTableWidget* table = selectedBudgetFrame->expensesTable_2;
     const bool isLong = expense->getAmountType() == "long";
@@ -263,26 +263,26 @@ void MainBudget::insertExpenseValues(int i, Expense* expense)
 // ---- Savings, inventory and reminder tables ----
 // Row i shows entry i of the list, whatever month is shown.
 
-void MainBudget::populateSavingsTable(SavingsList sList)
+void MainBudget::populateSavingsTable(const SavingsList& sList)
 {
     refillPageTable(sd->savingsTable, sList,
-                    [this](int i, Savings* e) { insertSavingsValues(i, e); });
+                    [this](int i, const Savings* e) { insertSavingsValues(i, e); });
 }
 
-void MainBudget::populateInventoryTable(ItemList itList)
+void MainBudget::populateInventoryTable(const ItemList& itList)
 {
     refillPageTable(id->inventoryTable, itList,
-                    [this](int i, Items* e) { insertInventoryValues(i, e); });
+                    [this](int i, const Items* e) { insertInventoryValues(i, e); });
 }
 
-void MainBudget::populateReminderTable(ReminderList rList)
+void MainBudget::populateReminderTable(const ReminderList& rList)
 {
     refillPageTable(rd->remindersTable, rList,
-                    [this](int i, Reminder* e) { insertReminderValues(i, e); });
+                    [this](int i, const Reminder* e) { insertReminderValues(i, e); });
     rd->fitDateColumn();
 }
 
-void MainBudget::insertSavingsValues(int i, Savings* savings)
+void MainBudget::insertSavingsValues(int i, const Savings* savings)
 {
     QTableWidget* table = sd->savingsTable;
     setCell(table, i, 0, getCharNameForSavings(savings->getName()));
@@ -293,7 +293,7 @@ void MainBudget::insertSavingsValues(int i, Savings* savings)
                              : getCharAmountForLSavings(truncateToWhole32(savings->getLAmount())));
 }
 
-void MainBudget::insertInventoryValues(int i, Items* item)
+void MainBudget::insertInventoryValues(int i, const Items* item)
 {
     QTableWidget* table = id->inventoryTable;
     setCell(table, i, 0, getCharIDCodeForInventory(item->getItemID()));
@@ -302,7 +302,7 @@ void MainBudget::insertInventoryValues(int i, Items* item)
     setCell(table, i, 3, getCharPriceForInventory(item->getPrice()));
 }
 
-void MainBudget::insertReminderValues(int i, Reminder* reminder)
+void MainBudget::insertReminderValues(int i, const Reminder* reminder)
 {
     QTableWidget* table = rd->remindersTable;
     setCell(table, i, 0, getCharDateForReminders(reminder->getDueDate()));
@@ -321,11 +321,10 @@ void MainBudget::refillTables()
 
 std::size_t MainBudget::refreshSavingsPage()
 {
-    SavingsList shown = lockedCopy(sList, listLock);
-    const std::size_t count = shown.size();
-    populateSavingsTable(std::move(shown));
+    const SavingsList shown = lockedCopy(sList, listLock);
+    populateSavingsTable(shown);
     refreshSavingsBalance();
-    return count;
+    return shown.size();
 }
 
 void MainBudget::refreshSavingsInPlace()
@@ -337,10 +336,9 @@ void MainBudget::refreshSavingsInPlace()
 
 std::size_t MainBudget::refreshReminderPage()
 {
-    ReminderList shown = lockedCopy(rList, listLock);
-    const std::size_t count = shown.size();
-    populateReminderTable(std::move(shown));
-    return count;
+    const ReminderList shown = lockedCopy(rList, listLock);
+    populateReminderTable(shown);
+    return shown.size();
 }
 
 // ---- Formatters: dates, names, enumerations ----

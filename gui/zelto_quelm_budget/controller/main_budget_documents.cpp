@@ -6,7 +6,6 @@
 
 #include "budget_document.h"
 #include "budget_dock.h"
-#include "entry_fields.h"
 #include "inventory_dock.h"
 #include "list_lock.h"
 #include "reminders_dock.h"
@@ -124,7 +123,11 @@ void MainBudget::open()
 
     BudgetDocument::Contents contents;
     QString problem;
-    const bool read = BudgetDocument::readFile(name, contents, &problem);
+    bool read = BudgetDocument::readFile(name, contents, &problem);
+    if (read && !(problem = tooManyMonths(contents)).isEmpty()) {
+        read = false;
+        contents = {};
+    }
 
     workSpaceActive = true;
     if (read) {
@@ -165,15 +168,7 @@ void MainBudget::showBudgetDocument(BudgetDocument::Contents contents)
 
     // Every month of an income, debt or expense gets its tab, all in one
     // insertion: the tabs end as entry-by-entry insertion would leave them.
-    std::vector<QDate> months;
-    months.reserve(iList.size() + dList.size() + eList.size());
-    for (const Income& income : iList)
-        months.push_back(monthTabDate(income.getReceivedDate()));
-    for (const Debt& debt : dList)
-        months.push_back(monthTabDate(debt.getDueDate()));
-    for (const Expense& expense : eList)
-        months.push_back(monthTabDate(expense.getDueDate()));
-    insertBudgetTabs(months);
+    insertEntryMonthTabs();
 
     // Mark i on every calendar is reminder i, row i of its table.
     showReminderDays(reminderDays);

@@ -4,13 +4,14 @@
 #include <QLineEdit>
 #include <QMutexLocker>
 #include <QPushButton>
-#include <QSet>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "budget_document.h"
 #include "budget_dock.h"
 #include "merge_sort_budget.h"
 #include "savings_dock.h"
@@ -18,9 +19,31 @@
 
 namespace {
 
-long long monthKey(int month, int year)
+// One key per month and year as stored, whatever the numbers: month 101 of
+// 2010 is not January 2011.
+std::uint64_t monthKey(int month, int year)
 {
-    return static_cast<long long>(year) * 100 + month;
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(year)) << 32
+           | static_cast<std::uint32_t>(month);
+}
+
+// A tab's title from the month and year it shows, impossible ones as stored.
+QString monthTitle(int month, int year)
+{
+    return QString::number(month) + QLatin1Char('/') + QString::number(year);
+}
+
+// The dates that place income, debt and expense entries on month tabs.
+template <typename Visit>
+void forEachEntryDate(const IncomeList& iList, const DebtList& dList, const ExpenseList& eList,
+                      Visit visit)
+{
+    for (const Income& income : iList)
+        visit(income.getReceivedDate());
+    for (const Debt& debt : dList)
+        visit(debt.getDueDate());
+    for (const Expense& expense : eList)
+        visit(expense.getDueDate());
 }
 
 } // namespace
@@ -62,7 +85,7 @@ void MainBudget::activateCurrentBudgetTab()
 
 QString MainBudget::getTabBarDate(QDate date)
 {
-    return QString::number(date.month()) + QLatin1Char('/') + QString::number(date.year());
+    return monthTitle(date.month(), date.year());
 }
 
 bool MainBudget::tabTitleExists(QDate subjectDate)
@@ -93,36 +116,44 @@ char* MainBudget::convertStringToChar(std::string s)
 
 void MainBudget::insertBudgetTab(QDate date)
 {
-    insertBudgetTabs({date});
+    if (date.isValid())
+        insertBudgetTabs({Date(date.year(), date.month(), date.day(), 0, 0, 0)});
 }
 
-void MainBudget::insertBudgetTabs(const std::vector<QDate>& dates)
+void MainBudget::insertEntryMonthTabs()
+{
+    std::vector<Date> dates;
+    dates.reserve(iList.size() + dList.size() + eList.size());
+    forEachEntryDate(iList, dList, eList, [&dates](const Date& date) { dates.push_back(date); });
+    insertBudgetTabs(dates);
+}
+
+void MainBudget::insertBudgetTabs(const std::vector<Date>& dates)
 {
     {
         // The pages are relabelled in place; the current-tab handlers run
         // once for the final tab below instead of at every step.
         const QSignalBlocker blocker(&mainBudgetTab);
 
-        QSet<QString> titles;
-        for (int i = 0; i < mainBudgetTab.count(); ++i)
-            titles.insert(mainBudgetTab.tabText(i));
-        std::unordered_set<long long> seen;
+        // Months are told apart by their numbers: the title of a month
+        // outside 1 to 12 is its own ("101/2010"), never a real month's.
+        std::unordered_set<std::uint64_t> seen;
+        for (int i = 0; i < mainBudgetTab.count(); ++i) {
+            auto* tabPage = static_cast<BudgetFrame*>(mainBudgetTab.widget(i));
+            seen.insert(monthKey(tabPage->getMonth(), tabPage->getYear()));
+        }
         QList<QWidget*> pages;
         QStringList pageTitles;
-        for (const QDate& date : dates) {
-            if (!date.isValid() || !seen.insert(monthKey(date.month(), date.year())).second)
+        for (const Date& date : dates) {
+            if (!seen.insert(monthKey(date.getMonth(), date.getYear())).second)
                 continue;
-            const QString title = getTabBarDate(date);
-            if (titles.contains(title))
-                continue;
-            titles.insert(title);
             // Most months of a long budget are never looked at: a page
             // builds its tables when it is first shown.
             auto* page = new BudgetFrame(nullptr, BudgetFrame::FormBuild::WhenShown);
-            page->setMonth(date.month());
-            page->setYear(date.year());
+            page->setMonth(date.getMonth());
+            page->setYear(date.getYear());
             pages << page;
-            pageTitles << title;
+            pageTitles << monthTitle(date.getMonth(), date.getYear());
         }
         if (pages.isEmpty())
             return;
@@ -163,12 +194,24 @@ void MainBudget::insertBudgetTabs(const std::vector<QDate>& dates)
     emit mainBudgetTab.currentChanged(mainBudgetTab.currentIndex());
 }
 
+QString MainBudget::tooManyMonths(const BudgetDocument::Contents& contents)
+{
+    std::unordered_set<std::uint64_t> months;
+    forEachEntryDate(contents.iList, contents.dList, contents.eList,
+                     [&months](const Date& date) { months.insert(monthKey(date.getMonth(), date.getYear())); });
+    if (months.size() <= static_cast<std::size_t>(largestMonthCount))
+        return {};
+    return tr("It holds entries in %1 months, each shown on a tab of its own; a budget holds at most %2 months.")
+        .arg(months.size())
+        .arg(largestMonthCount);
+}
+
 void MainBudget::reassignTabIndexes()
 {
     // Every page knows its month, so the entries follow the tabs as they are
     // now, also before any tab was inserted. One pass over each list keeps
     // the cost at tabs + entries rather than tabs x entries.
-    std::unordered_map<long long, int> positionOfMonth;
+    std::unordered_map<std::uint64_t, int> positionOfMonth;
     for (int position = 0; position < mainBudgetTab.count(); ++position) {
         auto* page = static_cast<BudgetFrame*>(mainBudgetTab.widget(position));
         positionOfMonth[monthKey(page->getMonth(), page->getYear())] = position;
@@ -177,8 +220,8 @@ void MainBudget::reassignTabIndexes()
         for (auto& entry : list) {
             const Date date = dateOf(entry);
             const auto found = positionOfMonth.find(monthKey(date.getMonth(), date.getYear()));
-            // A month that can have no tab (a document's impossible date)
-            // shows on none, rather than under whatever index it carried.
+            // A month without a tab shows on none, rather than under
+            // whatever index it carried.
             entry.setTabIndex(found != positionOfMonth.end() ? found->second : -1);
         }
     };
