@@ -35,7 +35,7 @@ void MainBudget::saveMoneyClick()
         dialog->selectSavingsComboBox->addItem(fromLatin1Text(cSelectedSaving));
     }
     showModal(dialog);
-    connect(dialog->okButton, &QPushButton::clicked, this, &MainBudget::insertSaveMoneyValues);
+    connectOk(dialog, this, &MainBudget::insertSaveMoneyValues);
     connect(dialog->cancelButton, &QPushButton::clicked, this, &MainBudget::closeSaveMoneyDialog);
 }
 
@@ -83,7 +83,7 @@ void MainBudget::getMoneyClick()
 {
     GetMoneyDialog* dialog = replaceDialog(gmDialog, this);
     showModal(dialog);
-    connect(dialog->okButton, &QPushButton::clicked, this, &MainBudget::insertGetMoneyValues);
+    connectOk(dialog, this, &MainBudget::insertGetMoneyValues);
     connect(dialog->cancelButton, &QPushButton::clicked, this, &MainBudget::closeGetMoneyDialog);
 }
 
