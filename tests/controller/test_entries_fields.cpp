@@ -164,6 +164,32 @@ private slots:
         QCOMPARE(refusals.warnings.size(), 1);
         QVERIFY(everything(m) != before);
     }
+
+    // An amount stored past the bound (read from a document) opens marked
+    // wrong; OK waits for an amount the field takes, Cancel keeps the entry.
+    void storedAmountPastTheBound()
+    {
+        MainWin w;
+        MainBudget* m = openBudget(w);
+        addIncome(w, IncomeInput());
+        P::iList(m).front().setAmount(1e13);
+        QVERIFY(openEditor(m, P::page(m)->incomeTable_2, "income", 1));
+        EditedIncomeDialog* d = P::eiDialog(m);
+        QCOMPARE(d->amountLineEdit->text(), QString("10000000000000"));
+        QVERIFY(!d->amountLineEdit->toolTip().isEmpty());
+
+        const RefusedOk refusals;
+        type(d->nameLineEdit, "renamed");
+        click(d->okButton);
+        QVERIFY(refusals.named(d, "Amount:"));
+        QCOMPARE(P::iList(m).front().getName(), std::string("pay"));
+
+        type(d->amountLineEdit, "1e11");
+        click(d->okButton);
+        QVERIFY(!d->isVisible());
+        QCOMPARE(P::iList(m).front().getName(), std::string("renamed"));
+        QCOMPARE(P::iList(m).front().getAmount(), 1e11);
+    }
 };
 
 QTEST_MAIN(TestEntriesFields)

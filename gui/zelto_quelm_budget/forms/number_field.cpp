@@ -101,13 +101,13 @@ public:
 private:
     void mark()
     {
-        if (takesItsText()) {
-            field->setStyleSheet(QString());
-            field->setToolTip(QString());
-        } else {
-            field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #d00000; }"));
-            field->setToolTip(tr("Takes %1.").arg(takes()));
-        }
+        const bool wrong = !takesItsText();
+        // A new style sheet polishes the field again: only when it flips.
+        const QString frame = wrong ? QStringLiteral("QLineEdit { border: 1px solid #d00000; }")
+                                    : QString();
+        if (field->styleSheet() != frame)
+            field->setStyleSheet(frame);
+        field->setToolTip(wrong ? tr("Takes %1.").arg(takes()) : QString());
     }
 
     const QLabel* const label;
