@@ -48,8 +48,9 @@ bool takesText(NumberKind kind, const QString& text)
     // Beyond its type's range a reader gives 0; the wide reading reaches far
     // past every bound here, so it is 0 only for a zero or a text past any
     // range.
+    static const QRegularExpression nonZero(QStringLiteral("[1-9]"));
     const long double wide = parseExtendedDecimal(text);
-    if (wide == 0 && digits.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+    if (wide == 0 && digits.contains(nonZero))
         return false;
     if (kind == NumberKind::Count)
         return wide >= INT_MIN && wide <= INT_MAX;
