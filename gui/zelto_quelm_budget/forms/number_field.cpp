@@ -46,8 +46,8 @@ bool takesText(NumberKind kind, const QString& text)
     if (digits.isEmpty())
         return true;   // blank: the empty field
     // Beyond its type's range a reader gives 0; the wide reading reaches far
-    // past every bound here, so it is 0 only for a zero or a text past any
-    // range.
+    // past every bound here, so it gives 0 only for a zero or for a text
+    // beyond any range (an exponent in the thousands).
     static const QRegularExpression nonZero(QStringLiteral("[1-9]"));
     const long double wide = parseExtendedDecimal(text);
     if (wide == 0 && digits.contains(nonZero))
