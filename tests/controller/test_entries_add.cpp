@@ -40,15 +40,20 @@ private slots:
         QTest::newRow("2147483648") << 0 << "2147483648" << "double" << 2147483648.0;
         QTest::newRow("3e9 debt") << 1 << "3000000000" << "double" << 3e9;
         QTest::newRow("empty") << 0 << "" << "double" << 0.0;
-        QTest::newRow("abc") << 2 << "abc" << "double" << 0.0;
-        QTest::newRow("12abc") << 0 << "12abc" << "double" << 12.0;
         QTest::newRow("blank 42") << 1 << " 42" << "double" << 42.0;
-        QTest::newRow("comma") << 0 << "1,5" << "double" << 1.0;
-        QTest::newRow("inf") << 0 << "inf" << "double" << 0.0;
-        QTest::newRow("nan") << 2 << "nan" << "double" << 0.0;
-        QTest::newRow("1e999") << 0 << "1e999" << "double" << 0.0;
-        QTest::newRow("-1e999") << 1 << "-1e999" << "double" << 0.0;
-        QTest::newRow("first 99 chars") << 0 << QString(98, '0') + "12" << "double" << 1.0;
+        QTest::newRow("largest") << 2 << "999999999999.99" << "double" << 999999999999.99;
+        QTest::newRow("-largest") << 0 << "-999999999999.99" << "double" << -999999999999.99;
+        QTest::newRow("99 chars") << 1 << QString(97, '0') + "12" << "double" << 12.0;
+        // What the amount field does not take leaves the dialog open.
+        QTest::newRow("abc") << 2 << "abc" << "refused" << 0.0;
+        QTest::newRow("12abc") << 0 << "12abc" << "refused" << 0.0;
+        QTest::newRow("comma") << 0 << "1,5" << "refused" << 0.0;
+        QTest::newRow("inf") << 0 << "inf" << "refused" << 0.0;
+        QTest::newRow("nan") << 2 << "nan" << "refused" << 0.0;
+        QTest::newRow("1e13") << 1 << "1e13" << "refused" << 0.0;
+        QTest::newRow("1e999") << 0 << "1e999" << "refused" << 0.0;
+        QTest::newRow("-1e999") << 1 << "-1e999" << "refused" << 0.0;
+        QTest::newRow("100 chars") << 0 << QString(98, '0') + "12" << "refused" << 0.0;
     }
 
     void amountFormOnAdd()
@@ -60,6 +65,29 @@ private slots:
 
         MainWin w;
         MainBudget* m = P::mb(w);
+        const RefusedOk refusals;
+        if (type == "refused") {
+            QDialog* dialog = nullptr;
+            if (kind == 0) {
+                IncomeInput in;
+                in.amount = text;
+                addIncome(w, in);
+                dialog = P::iDialog(m);
+            } else if (kind == 1) {
+                DebtInput in;
+                in.amount = text;
+                addDebt(w, in);
+                dialog = P::dDialog(m);
+            } else {
+                ExpenseInput in;
+                in.amount = text;
+                addExpense(w, in);
+                dialog = P::eDialog(m);
+            }
+            QVERIFY(refusals.named(dialog, "Amount:"));
+            QVERIFY(P::iList(m).empty() && P::dList(m).empty() && P::eList(m).empty());
+            return;
+        }
         std::string gotType;
         double got = 0.0;
         double other = -1.0;
@@ -235,15 +263,16 @@ private slots:
     void monthsBelowOneOnAdd_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("months");
+        QTest::addColumn<int>("months");   // 0: OK refused
         QTest::newRow("empty") << "" << 12;
         QTest::newRow("0") << "0" << 12;
         QTest::newRow("-4") << "-4" << 12;
-        QTest::newRow("letter") << "x" << 12;
         QTest::newRow("6") << "6" << 6;
-        QTest::newRow("2.9") << "2.9" << 2;
-        QTest::newRow("7x") << "7x" << 7;
-        QTest::newRow("overflow") << "99999999999" << 2147483647;
+        QTest::newRow("largest") << "2147483647" << 2147483647;
+        QTest::newRow("letter") << "x" << 0;
+        QTest::newRow("2.9") << "2.9" << 0;
+        QTest::newRow("7x") << "7x" << 0;
+        QTest::newRow("overflow") << "99999999999" << 0;
     }
 
     void monthsBelowOneOnAdd()
@@ -251,9 +280,15 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, months);
         MainWin w;
+        const RefusedOk refusals;
         DebtInput in;
         in.months = text;
         addDebt(w, in);
+        if (months == 0) {
+            QVERIFY(refusals.named(P::dDialog(P::mb(w)), "No. of Months:"));
+            QVERIFY(P::dList(P::mb(w)).empty());
+            return;
+        }
         QCOMPARE(P::dList(P::mb(w)).back().getNumberOfMonths(), months);
     }
 

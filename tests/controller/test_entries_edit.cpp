@@ -78,10 +78,14 @@ private slots:
         QTest::newRow("-2000000") << 2 << "-2000000" << "double" << -2000000.0;
         QTest::newRow("2147483648") << 0 << "2147483648" << "double" << 2147483648.0;
         QTest::newRow("empty") << 1 << "" << "double" << 0.0;
-        QTest::newRow("abc") << 0 << "abc" << "double" << 0.0;
-        QTest::newRow("12abc") << 2 << "12abc" << "double" << 12.0;
         QTest::newRow("blank 42") << 0 << " 42" << "double" << 42.0;
-        QTest::newRow("1e999") << 1 << "1e999" << "double" << 0.0;
+        QTest::newRow("largest") << 2 << "999999999999.99" << "double" << 999999999999.99;
+        // What the amount field does not take leaves the dialog open and
+        // the entry as it was.
+        QTest::newRow("abc") << 0 << "abc" << "refused" << 100.0;
+        QTest::newRow("12abc") << 2 << "12abc" << "refused" << 50.0;
+        QTest::newRow("1e999") << 1 << "1e999" << "refused" << 1200.0;
+        QTest::newRow("1e13") << 0 << "1e13" << "refused" << 100.0;
     }
 
     void amountFormOnEdit()
@@ -93,12 +97,15 @@ private slots:
 
         MainWin w;
         MainBudget* m = P::mb(w);
+        const RefusedOk refusals;
+        QDialog* dialog = nullptr;
         std::string gotType;
         double got = 0.0;
         double other = -1.0;
         if (kind == 0) {
             addIncome(w, IncomeInput());
             QVERIFY(openEditor(m, P::page(m)->incomeTable_2, "income", 1));
+            dialog = P::eiDialog(m);
             P::eiDialog(m)->amountLineEdit->setText(text);
             P::eiDialog(m)->okButton->click();
             const Income& e = P::iList(m).front();
@@ -108,6 +115,7 @@ private slots:
         } else if (kind == 1) {
             addDebt(w, DebtInput());
             QVERIFY(openEditor(m, P::page(m)->debtTable_2, "debt", 1));
+            dialog = P::edDialog(m);
             P::edDialog(m)->amountLineEdit->setText(text);
             P::edDialog(m)->okButton->click();
             const Debt& e = P::dList(m).front();
@@ -117,12 +125,17 @@ private slots:
         } else {
             addExpense(w, ExpenseInput());
             QVERIFY(openEditor(m, P::page(m)->expensesTable_2, "expenses", 1));
+            dialog = P::eeDialog(m);
             P::eeDialog(m)->amountLineEdit->setText(text);
             P::eeDialog(m)->okButton->click();
             const Expense& e = P::eList(m).front();
             gotType = e.getAmountType();
             got = gotType == "long" ? e.getLAmount() : e.getAmount();
             other = gotType == "long" ? e.getAmount() : e.getLAmount();
+        }
+        if (type == "refused") {
+            QVERIFY(refusals.named(dialog, "Amount:"));
+            type = "double";
         }
         QCOMPARE(QString::fromStdString(gotType), type);
         QCOMPARE(got, value);
@@ -136,8 +149,8 @@ private slots:
         QTest::newRow("empty") << "" << 12;
         QTest::newRow("0") << "0" << 12;
         QTest::newRow("-3") << "-3" << 12;
-        QTest::newRow("7x") << "7x" << 7;
         QTest::newRow("24") << "24" << 24;
+        QTest::newRow("7x: refused") << "7x" << 6;
     }
 
     void monthsOnEdit()
@@ -146,6 +159,7 @@ private slots:
         QFETCH(int, months);
         MainWin w;
         MainBudget* m = P::mb(w);
+        const RefusedOk refusals;
         DebtInput in;
         in.months = "6";
         addDebt(w, in);
@@ -153,6 +167,7 @@ private slots:
         QCOMPARE(P::edDialog(m)->numberOfMonthsLineEdit->text(), QString("6"));
         P::edDialog(m)->numberOfMonthsLineEdit->setText(text);
         P::edDialog(m)->okButton->click();
+        QCOMPARE(refusals.warnings.isEmpty(), text != "7x");
         QCOMPARE(P::dList(m).front().getNumberOfMonths(), months);
     }
 

@@ -43,6 +43,7 @@
 #include "save_money_dialog.h"
 #include "savings_dialog.h"
 #include "savings_dock.h"
+#include "user_prompter.h"
 #include "zelto_calenderwidget.h"
 
 struct MainBudgetProbe
@@ -233,6 +234,31 @@ inline void addExpense(MainWin& w, const ExpenseInput& in)
     d->additionalInfoTextEdit->setPlainText(in.info);
     d->okButton->click();
 }
+
+// Answers the warning a refused OK shows (a real box would wait for a
+// click) and keeps what each one said.
+struct RefusedOk
+{
+    QStringList warnings;
+    RefusedOk()
+    {
+        UserPrompter::setMessageHandler([this](const PromptRequest& r) {
+            warnings << r.text;
+            return QMessageBox::Ok;
+        });
+    }
+    ~RefusedOk() { UserPrompter::useRealDialogs(); }
+    RefusedOk(const RefusedOk&) = delete;
+    RefusedOk& operator=(const RefusedOk&) = delete;
+
+    // OK left the dialog open with one warning, which names the field by
+    // its label.
+    bool named(const QDialog* dialog, const QString& label) const
+    {
+        return dialog->isVisible() && warnings.size() == 1
+               && warnings.front().contains('"' + label + '"');
+    }
+};
 
 // A click delivered the way the window system does, at the widget's centre.
 inline void clickThroughWindow(QWidget* widget)

@@ -69,7 +69,20 @@ private slots:
         longName.name = QString(120, 'n');
         longName.itemID = "";
         addItem(w, longName);
-        addItem(w, item("odd", "7x", "12abc"));   // the fields refuse the letters
+        {
+            // OK names both fields and leaves the dialog open; put right,
+            // they go through.
+            const RefusedOk refusals;
+            addItem(w, item("odd", "7x", "12abc"));
+            ItemDialog* d = P::itDialog(m);
+            QVERIFY(refusals.named(d, "Number:"));
+            QVERIFY(refusals.named(d, "Price:"));
+            QCOMPARE(P::itList(m).size(), std::size_t(3));
+            type(d->amountLineEdit, "7");
+            type(d->priceLineEdit, "12");
+            click(d->okButton);
+            QVERIFY(!d->isVisible());
+        }
 
         QCOMPARE(rows(P::id(m)->inventoryTable),
                  QStringList({"CHAIR|chair|4|12.5", "LAMP|lamp|0|1234.57",

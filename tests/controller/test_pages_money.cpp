@@ -70,8 +70,10 @@ private slots:
         QTest::newRow("2147483647") << "2147483647" << "double 2147483747" << "long 2147483647";
         QTest::newRow("2147483648") << "2147483648" << "double 2147483748" << "double 2147483648";
         QTest::newRow("3e9") << "3e9" << "double 3000000100" << "double 3000000000";
-        QTest::newRow("nan") << "nan" << "double 100" << "double 0";
-        QTest::newRow("12,50: the comma is refused") << "12,50" << "double 1350" << "double 1250";
+        // OK refuses what the field does not take: nothing moves.
+        QTest::newRow("nan") << "nan" << "double 100" << "refused";
+        QTest::newRow("12,50") << "12,50" << "double 100" << "refused";
+        QTest::newRow("1e13") << "1e13" << "double 100" << "refused";
     }
 
     void saveMoneyAmounts()
@@ -83,8 +85,14 @@ private slots:
         MainBudget* m = openBudget(w);
         selectDay(m, QDate(2012, 3, 10));
         addSavings(w, savings("acct", "100"));
+        const RefusedOk refusals;
         saveMoney(m, 0, text);
         QCOMPARE(heldAmount(P::sList(m).front()), account);
+        if (expense == "refused") {
+            QVERIFY(refusals.named(P::smDialog(m), "Amount:"));
+            QVERIFY(P::eList(m).empty());
+            return;
+        }
         QCOMPARE(P::eList(m).size(), std::size_t(1));
         QCOMPARE(heldAmount(P::eList(m).front()), expense);
     }
@@ -103,7 +111,9 @@ private slots:
                                     << "double 2147483648";
         QTest::newRow("3e9") << "3e9" << "double -2999999500" << "double 3000000000";
         QTest::newRow("-3e9") << "-3e9" << "double 3000000500" << "double -3000000000";
-        QTest::newRow("nan") << "nan" << "double 500" << "double 0";
+        // OK refuses what the field does not take: nothing moves.
+        QTest::newRow("nan") << "nan" << "double 500" << "refused";
+        QTest::newRow("-1e13") << "-1e13" << "double 500" << "refused";
     }
 
     void getMoneyAmounts()
@@ -115,8 +125,14 @@ private slots:
         MainBudget* m = openBudget(w);
         selectDay(m, QDate(2012, 3, 10));
         addSavings(w, savings("acct", "500"));
+        const RefusedOk refusals;
         getMoney(m, 0, text);
         QCOMPARE(heldAmount(P::sList(m).front()), account);
+        if (income == "refused") {
+            QVERIFY(refusals.named(P::gmDialog(m), "Amount:"));
+            QVERIFY(P::iList(m).empty());
+            return;
+        }
         QCOMPARE(P::iList(m).size(), std::size_t(1));
         QCOMPARE(heldAmount(P::iList(m).front()), income);
     }

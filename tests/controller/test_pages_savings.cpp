@@ -64,9 +64,14 @@ private slots:
         QTest::newRow("-2000000") << "-2000000" << "double -2000000" << "-2000000";
         QTest::newRow("2147483648") << "2147483648" << "double 2147483648" << "2147483648";
         QTest::newRow("3e9") << "3e9" << "double 3000000000" << "3000000000";
-        QTest::newRow("nan") << "nan" << "double 0" << "0";
-        QTest::newRow("12abc") << "12abc" << "double 12" << "12";
         QTest::newRow("empty") << "" << "double 0" << "0";
+        QTest::newRow("largest") << "999999999999.99" << "double 999999999999.98999"
+                                 << "999999999999.99";
+        // OK leaves the dialog open with what the field does not take.
+        QTest::newRow("nan") << "nan" << "refused" << "";
+        QTest::newRow("12abc") << "12abc" << "refused" << "";
+        QTest::newRow("12,50") << "12,50" << "refused" << "";
+        QTest::newRow("1e13") << "1e13" << "refused" << "";
     }
 
     void addAmountForms()
@@ -76,7 +81,14 @@ private slots:
         QFETCH(QString, cell);
         MainWin w;
         MainBudget* m = openBudget(w);
+        const RefusedOk refusals;
         addSavings(w, savings("acct", text.toLatin1().constData()));
+        if (held == "refused") {
+            QVERIFY(refusals.named(P::svDialog(m), "Amount:"));
+            QCOMPARE(P::svDialog(m)->amountLineEdit->text(), text);
+            QVERIFY(P::sList(m).empty());
+            return;
+        }
         QCOMPARE(P::sList(m).size(), std::size_t(1));
         QCOMPARE(heldAmount(P::sList(m).front()), held);
         QCOMPARE(P::sd(m)->savingsTable->item(0, 3)->text(), cell);
@@ -95,7 +107,9 @@ private slots:
         QTest::newRow("-100") << "-100" << "double -100";
         QTest::newRow("2147483648") << "2147483648" << "double 2147483648";
         QTest::newRow("3e9") << "3e9" << "double 3000000000";
+        // OK refuses what the field does not take; the entry stays.
         QTest::newRow("letters are refused") << "nan" << "long 2000000";
+        QTest::newRow("beyond the largest") << "1000000000000" << "long 2000000";
     }
 
     void editAmountForms()
@@ -106,8 +120,11 @@ private slots:
         MainBudget* m = openBudget(w);
         addSavings(w, savings("acct", "2000000"));
         QVERIFY(openSavingsEditor(m, 0));
+        const RefusedOk refusals;
         type(P::esvDialog(m)->amountLineEdit, text);
         click(P::esvDialog(m)->okButton);
+        QCOMPARE(P::esvDialog(m)->isVisible(), !refusals.warnings.isEmpty());
+        QCOMPARE(refusals.warnings.isEmpty(), held != "long 2000000");
         QCOMPARE(heldAmount(P::sList(m).front()), held);
         QCOMPARE(P::sList(m).front().getIDCode(), 1);
     }

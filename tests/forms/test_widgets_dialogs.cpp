@@ -1,6 +1,7 @@
 // The dialogs' forms: fields, combo items, texts and translation contexts.
 #include <QtTest>
 
+#include <QClipboard>
 #include <QTranslator>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "budget_dock.h"
 #include "budget_frame.h"
 #include "debt_dialog.h"
+#include "dialog_protocol.h"
 #include "donate_dialog.h"
 #include "edited_debt_dialog.h"
 #include "edited_expenses_dialog.h"
@@ -21,6 +23,7 @@
 #include "item_dialog.h"
 #include "save_money_dialog.h"
 #include "savings_dialog.h"
+#include "user_prompter.h"
 
 namespace {
 
@@ -164,23 +167,74 @@ std::unique_ptr<QDialog> makeDialog(const QString& className)
 struct NumberField {
     const char* dialog;
     const char* field;
-    bool count;   // a whole count rather than a decimal
+    const char* label;   // as the dialog shows it
+    bool count;          // a whole count rather than a decimal
 };
 
 const QList<NumberField> kNumberFields = {
-    {"IncomeDialog", "amountLineEdit", false}, {"IncomeDialog", "taxLineEdt", false},
-    {"EditedIncomeDialog", "amountLineEdit", false}, {"EditedIncomeDialog", "taxLineEdt", false},
-    {"DebtDialog", "amountLineEdit", false}, {"DebtDialog", "APRLineEdit", false},
-    {"DebtDialog", "numberOfMonthsLineEdit", true},
-    {"EditedDebtDialog", "amountLineEdit", false}, {"EditedDebtDialog", "APRLineEdit", false},
-    {"EditedDebtDialog", "numberOfMonthsLineEdit", true},
-    {"ExpensesDialog", "amountLineEdit", false}, {"ExpensesDialog", "penaltyLineEdit", false},
-    {"EditedExpensesDialog", "amountLineEdit", false}, {"EditedExpensesDialog", "penaltyLineEdit", false},
-    {"SavingsDialog", "amountLineEdit", false}, {"SavingsDialog", "APRLineEdit", false},
-    {"EditedSavingsDialog", "amountLineEdit", false}, {"EditedSavingsDialog", "APRLineEdit", false},
-    {"ItemDialog", "priceLineEdit", false}, {"ItemDialog", "amountLineEdit", true},
-    {"SaveMoneyDialog", "amountLineEdit", false}, {"GetMoneyDialog", "amountLineEdit", false},
+    {"IncomeDialog", "amountLineEdit", "Amount:", false},
+    {"IncomeDialog", "taxLineEdt", "Tax(%):", false},
+    {"EditedIncomeDialog", "amountLineEdit", "Amount:", false},
+    {"EditedIncomeDialog", "taxLineEdt", "Tax(%):", false},
+    {"DebtDialog", "amountLineEdit", "Amount:", false},
+    {"DebtDialog", "APRLineEdit", "APR(%):", false},
+    {"DebtDialog", "numberOfMonthsLineEdit", "No. of Months:", true},
+    {"EditedDebtDialog", "amountLineEdit", "Amount:", false},
+    {"EditedDebtDialog", "APRLineEdit", "APR(%):", false},
+    {"EditedDebtDialog", "numberOfMonthsLineEdit", "No. of Months:", true},
+    {"ExpensesDialog", "amountLineEdit", "Amount:", false},
+    {"ExpensesDialog", "penaltyLineEdit", "Penalty:", false},
+    {"EditedExpensesDialog", "amountLineEdit", "Amount:", false},
+    {"EditedExpensesDialog", "penaltyLineEdit", "Penalty:", false},
+    {"SavingsDialog", "amountLineEdit", "Amount:", false},
+    {"SavingsDialog", "APRLineEdit", "APR(%):", false},
+    {"EditedSavingsDialog", "amountLineEdit", "Amount:", false},
+    {"EditedSavingsDialog", "APRLineEdit", "APR(%):", false},
+    {"ItemDialog", "priceLineEdit", "Price:", false},
+    {"ItemDialog", "amountLineEdit", "Number:", true},
+    {"SaveMoneyDialog", "amountLineEdit", "Amount:", false},
+    {"GetMoneyDialog", "amountLineEdit", "Amount:", false},
 };
+
+const QString kTakesDecimal = QStringLiteral(
+    "a number in digits with \".\" as the decimal point, from -999999999999.99 to 999999999999.99");
+const QString kTakesCount =
+    QStringLiteral("a whole number in digits, from -2147483648 to 2147483647");
+
+// A field shown as wrong: a frame of its own and a tip saying what it takes.
+bool markedWrong(const QLineEdit* field)
+{
+    return !field->styleSheet().isEmpty() && field->toolTip().startsWith("Takes ");
+}
+
+// Stands for the slot a dialog's OK runs.
+struct OkReader : QObject
+{
+    int reads = 0;
+    void read() { ++reads; }
+};
+
+// Keeps the warnings shown, answering each as a person would.
+struct Warnings
+{
+    QList<PromptRequest> shown;
+    Warnings()
+    {
+        UserPrompter::setMessageHandler([this](const PromptRequest& r) {
+            shown << r;
+            return QMessageBox::Ok;
+        });
+    }
+    ~Warnings() { UserPrompter::useRealDialogs(); }
+};
+
+// The field's text replaced by what a person types.
+void typeInto(QLineEdit* field, const QString& text)
+{
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
 
 } // namespace
 
@@ -198,8 +252,14 @@ private slots:
     void donateDialog();
     void donateDialogWithoutPicture();
     void incomeStatementDialog();
-    void numberFieldsTakeOnlyNumbers_data();
-    void numberFieldsTakeOnlyNumbers();
+    void numberFieldsKeepWhatIsTyped_data();
+    void numberFieldsKeepWhatIsTyped();
+    void numberFieldsKeepWhatIsPasted_data();
+    void numberFieldsKeepWhatIsPasted();
+    void wrongFieldSaysWhatItTakes();
+    void okRefusesWhatAFieldDoesNotTake_data();
+    void okRefusesWhatAFieldDoesNotTake();
+    void okNamesEveryWrongField();
 };
 
 void TestWidgetsDialogs::incomeDialogs()
@@ -409,50 +469,194 @@ void TestWidgetsDialogs::incomeStatementDialog()
     QCOMPARE(translated.closeButton->text(), QStringLiteral("incomeStatementDialog|Close"));
 }
 
-// Typed key by key: a key the number reading would not read is refused, so
-// what the field shows is what is read.
-void TestWidgetsDialogs::numberFieldsTakeOnlyNumbers_data()
+// Typed key by key, what a person types stays as typed; a text the field
+// does not take is marked wrong at once, and only such a text.
+void TestWidgetsDialogs::numberFieldsKeepWhatIsTyped_data()
 {
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("takes");
 
-    // Every number field refuses letters and a decimal comma; the text
-    // fields beside them take anything.
-    for (const NumberField& f : kNumberFields)
-        QTest::addRow("%s %s", f.dialog, f.field) << f.dialog << f.field << "12,5x0" << "1250";
-    QTest::newRow("name") << "IncomeDialog" << "nameLineEdit" << "12,5x0" << "12,5x0";
-    QTest::newRow("item ID") << "ItemDialog" << "IDCodeLineEdit" << "A-1,b" << "A-1,b";
+    // Every number field: a decimal comma is wrong, a sign and digits fine.
+    for (const NumberField& f : kNumberFields) {
+        QTest::addRow("%s %s 12,50", f.dialog, f.field) << f.dialog << f.field << "12,50" << false;
+        QTest::addRow("%s %s -7", f.dialog, f.field) << f.dialog << f.field << "-7" << true;
+    }
+    // The text fields beside them take anything.
+    QTest::newRow("name") << "IncomeDialog" << "nameLineEdit" << "12,5x0" << true;
+    QTest::newRow("item ID") << "ItemDialog" << "IDCodeLineEdit" << "A-1,b" << true;
 
-    // A decimal: sign, digits, one point, an exponent after a digit.
-    const QList<QPair<const char*, const char*>> decimals = {
-        {"-1.5e+3", "-1.5e+3"}, {"+.25", "+.25"}, {"1e-05", "1e-05"}, {"1.2.3", "1.23"},
-        {"e5", "5"}, {" 42", "42"}, {"--1", "-1"}, {"1e5e", "1e5"}, {"nan", ""}, {"0x1A", "01"},
-        {"3E9", "3E9"}};
-    for (const auto& d : decimals)
-        QTest::addRow("decimal %s", d.first) << "IncomeDialog" << "amountLineEdit" << d.first << d.second;
-    // A count: sign and digits.
-    const QList<QPair<const char*, const char*>> counts = {
-        {"-3", "-3"}, {"7.9", "79"}, {"12e3", "123"}, {"+6", "+6"}};
-    for (const auto& c : counts)
-        QTest::addRow("count %s", c.first) << "DebtDialog" << "numberOfMonthsLineEdit" << c.first << c.second;
-    // No more than the reading looks at.
-    QTest::newRow("99 characters") << "SaveMoneyDialog" << "amountLineEdit" << QString(120, '7')
-                                   << QString(99, '7');
+    // An amount: digits, one point, a sign and an exponent, no further from
+    // zero than the largest amount; the reading looks at 99 characters.
+    const QList<QPair<QString, bool>> amounts = {
+        {"1.2.3", false}, {"99999999999", true}, {"12.50 EUR", false}, {"1e3", true},
+        {"1e13", false}, {"999999999999.99", true}, {"-999999999999.99", true},
+        {"999999999999.991", false}, {"1000000000000", false}, {"1e400", false},
+        {"1e99999", false}, {"", true}, {"  ", true}, {" 42 ", true}, {"12 50", false},
+        {"12.", true}, {".5", true}, {"-1.5e+3", true}, {"1e-05", true}, {".", false},
+        {"-", false}, {"1e", false}, {"e5", false}, {"nan", false}, {"inf", false},
+        {"0x1A", false}, {"0e99999", true}};
+    for (const auto& [typed, takes] : amounts)
+        QTest::addRow("amount %s", qPrintable(typed))
+            << "IncomeDialog" << "amountLineEdit" << typed << takes;
+    QTest::newRow("amount in 99 characters")
+        << "IncomeDialog" << "amountLineEdit" << QString(97, '0') + "12" << true;
+    QTest::newRow("amount in 100 characters")
+        << "IncomeDialog" << "amountLineEdit" << QString(98, '0') + "12" << false;
+    // Rates share the bound.
+    QTest::newRow("rate 1e13") << "DebtDialog" << "APRLineEdit" << "1e13" << false;
+    QTest::newRow("rate 7.25") << "DebtDialog" << "APRLineEdit" << "7.25" << true;
+
+    // A count: a sign and digits within an int.
+    const QList<QPair<QString, bool>> counts = {
+        {"2.5", false}, {"99999999999", false}, {"2147483647", true}, {"2147483648", false},
+        {"-2147483648", true}, {"-2147483649", false}, {"1e3", false}, {"12.50 EUR", false},
+        {"+6", true}, {"", true}, {"007", true}};
+    for (const auto& [typed, takes] : counts)
+        QTest::addRow("count %s", qPrintable(typed))
+            << "DebtDialog" << "numberOfMonthsLineEdit" << typed << takes;
+    QTest::newRow("item count 2.5") << "ItemDialog" << "amountLineEdit" << "2.5" << false;
 }
 
-void TestWidgetsDialogs::numberFieldsTakeOnlyNumbers()
+void TestWidgetsDialogs::numberFieldsKeepWhatIsTyped()
 {
     QFETCH(QString, dialog);
     QFETCH(QString, field);
     QFETCH(QString, typed);
+    QFETCH(bool, takes);
     const std::unique_ptr<QDialog> d = makeDialog(dialog);
     d->show();
     auto* line = d->findChild<QLineEdit*>(field);
     QVERIFY(line);
     QTest::keyClicks(line, typed);
-    QTEST(line->text(), "shown");
+    QCOMPARE(line->text(), typed);
+    QCOMPARE(markedWrong(line), !takes);
+}
+
+// Pasted with Ctrl+V, the text arrives whole, however long or wrong.
+void TestWidgetsDialogs::numberFieldsKeepWhatIsPasted_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("takes");
+    QTest::newRow("12.50 EUR") << "amountLineEdit" << "12.50 EUR" << false;
+    QTest::newRow("12,50") << "amountLineEdit" << "12,50" << false;
+    QTest::newRow("12.50") << "amountLineEdit" << "12.50" << true;
+    QTest::newRow("120 digits") << "amountLineEdit" << QString(120, '7') << false;
+    QTest::newRow("count 2.5") << "numberOfMonthsLineEdit" << "2.5" << false;
+    QTest::newRow("count 24") << "numberOfMonthsLineEdit" << "24" << true;
+}
+
+void TestWidgetsDialogs::numberFieldsKeepWhatIsPasted()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+    QFETCH(bool, takes);
+    DebtDialog d(nullptr);
+    d.show();
+    auto* line = d.findChild<QLineEdit*>(field);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(line->text(), pasted);
+    QCOMPARE(markedWrong(line), !takes);
+}
+
+// The tip says what the field takes; once put right, the mark goes.
+void TestWidgetsDialogs::wrongFieldSaysWhatItTakes()
+{
+    ItemDialog d(nullptr);
+    d.show();
+    QTest::keyClicks(d.priceLineEdit, "12,50");
+    QCOMPARE(d.priceLineEdit->toolTip(), "Takes " + kTakesDecimal + ".");
+    QTest::keyClicks(d.amountLineEdit, "2.5");
+    QCOMPARE(d.amountLineEdit->toolTip(), "Takes " + kTakesCount + ".");
+    QGuiApplication::clipboard()->setText(QString(100, '1'));
+    d.priceLineEdit->selectAll();
+    QTest::keyClick(d.priceLineEdit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(d.priceLineEdit->toolTip(),
+             "Takes " + kTakesDecimal + ", in at most 99 characters.");
+
+    typeInto(d.priceLineEdit, "12.50");
+    typeInto(d.amountLineEdit, "2");
+    QVERIFY(!markedWrong(d.priceLineEdit) && !markedWrong(d.amountLineEdit));
+    QVERIFY(d.priceLineEdit->styleSheet().isEmpty() && d.priceLineEdit->toolTip().isEmpty());
+    // A text filled in by the program is marked as well.
+    d.amountLineEdit->setText("99999999999");
+    QVERIFY(markedWrong(d.amountLineEdit));
+}
+
+// OK pressed with a wrong field: the slot does not run, a warning names the
+// field by its label and says what it takes, and the focus goes to the
+// field. Put right, OK runs the slot once.
+void TestWidgetsDialogs::okRefusesWhatAFieldDoesNotTake_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("count");
+    for (const NumberField& f : kNumberFields)
+        QTest::addRow("%s %s", f.dialog, f.field) << f.dialog << f.field << f.label << f.count;
+}
+
+void TestWidgetsDialogs::okRefusesWhatAFieldDoesNotTake()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, field);
+    QFETCH(QString, label);
+    QFETCH(bool, count);
+    const Warnings warnings;
+    const std::unique_ptr<QDialog> d = makeDialog(dialog);
+    OkReader reader;
+    auto* ok = d->findChild<QPushButton*>("okButton");
+    connectOk(d.get(), ok, &reader, [&reader] { reader.read(); });
+    d->show();
+    auto* line = d->findChild<QLineEdit*>(field);
+    QTest::keyClicks(line, "12.50 EUR");
+    QTest::mouseClick(ok, Qt::LeftButton);
+
+    QCOMPARE(reader.reads, 0);
+    QVERIFY(d->isVisible());
+    QCOMPARE(warnings.shown.size(), 1);
+    const PromptRequest& warning = warnings.shown.front();
+    QCOMPARE(warning.text, QString("The field \"%1\" takes %2.")
+                               .arg(label, count ? kTakesCount : kTakesDecimal));
+    QCOMPARE(warning.icon, QMessageBox::Warning);
+    QCOMPARE(warning.parent, d.get());
+    QCOMPARE(warning.title, d->windowTitle());
+    QCOMPARE(d->focusWidget(), line);
+    QCOMPARE(line->text(), QString("12.50 EUR"));
+
+    typeInto(line, count ? "12" : "12.50");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(reader.reads, 1);
+    QCOMPARE(warnings.shown.size(), 1);
+}
+
+// Every wrong field is named, in the order of the form; an empty field
+// reads 0 and is never wrong.
+void TestWidgetsDialogs::okNamesEveryWrongField()
+{
+    const Warnings warnings;
+    DebtDialog d(nullptr);
+    OkReader reader;
+    connectOk(&d, &reader, &OkReader::read);
+    d.show();
+    QTest::keyClicks(d.amountLineEdit, "1e13");
+    QTest::keyClicks(d.numberOfMonthsLineEdit, "2.9");
+    QTest::keyClick(d.okButton, Qt::Key_Space);
+    QCOMPARE(reader.reads, 0);
+    QCOMPARE(warnings.shown.size(), 1);
+    QCOMPARE(warnings.shown.front().text,
+             QString("The field \"Amount:\" takes %1.\nThe field \"No. of Months:\" takes %2.")
+                 .arg(kTakesDecimal, kTakesCount));
+    QCOMPARE(d.focusWidget(), d.amountLineEdit);
+
+    d.amountLineEdit->clear();
+    d.numberOfMonthsLineEdit->clear();
+    QTest::keyClick(d.okButton, Qt::Key_Space);
+    QCOMPARE(reader.reads, 1);
+    QCOMPARE(warnings.shown.size(), 1);
 }
 
 QTEST_MAIN(TestWidgetsDialogs)

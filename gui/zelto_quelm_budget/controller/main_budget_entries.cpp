@@ -197,8 +197,7 @@ void MainBudget::editSelectedItem()
             showModal(eiDialog);
             IDCode = entry->getIDCode();
         }
-        connect(eiDialog->okButton, &QPushButton::clicked, this,
-                &MainBudget::insertEditedIncomeDialogValues);
+        connectOk(eiDialog, this, &MainBudget::insertEditedIncomeDialogValues);
         connect(eiDialog->cancelButton, &QPushButton::clicked, this,
                 &MainBudget::closeEditedIncomeDialog);
     }
@@ -215,8 +214,7 @@ void MainBudget::editSelectedItem()
             showModal(edDialog);
             IDCode = entry->getIDCode();
         }
-        connect(edDialog->okButton, &QPushButton::clicked, this,
-                &MainBudget::insertEditedDebtDialogValues);
+        connectOk(edDialog, this, &MainBudget::insertEditedDebtDialogValues);
         connect(edDialog->cancelButton, &QPushButton::clicked, this,
                 &MainBudget::closeEditedDebtDialog);
     }
@@ -232,8 +230,7 @@ void MainBudget::editSelectedItem()
             showModal(eeDialog);
             IDCode = entry->getIDCode();
         }
-        connect(eeDialog->okButton, &QPushButton::clicked, this,
-                &MainBudget::insertEditedExpensesDialogValues);
+        connectOk(eeDialog, this, &MainBudget::insertEditedExpensesDialogValues);
         connect(eeDialog->cancelButton, &QPushButton::clicked, this,
                 &MainBudget::closeEditedExpensesDialog);
     }

@@ -67,8 +67,7 @@ void MainBudget::editSelectedInventoryItem()
     dialog->priceLineEdit->setText(roundTripText(item->getPrice()));
     showModal(dialog);
     IDCode = item->getIDCode();
-    connect(dialog->okButton, &QPushButton::clicked, this,
-            &MainBudget::insertEditedItemDialogValues);
+    connectOk(dialog, this, &MainBudget::insertEditedItemDialogValues);
     connect(dialog->cancelButton, &QPushButton::clicked, this,
             &MainBudget::closeEditedItemDialog);
 }

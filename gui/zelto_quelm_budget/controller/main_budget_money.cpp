@@ -43,7 +43,7 @@ void MainBudget::saveMoneyClick()
     for (const Savings& savings : lockedCopy(sList, listLock))
         dialog->selectSavingsComboBox->addItem(fromModelText(copyBounded(cSelectedSaving, savings.getName())));
     showModal(dialog);
-    connect(dialog->okButton, &QPushButton::clicked, this, &MainBudget::insertSaveMoneyValues);
+    connectOk(dialog, this, &MainBudget::insertSaveMoneyValues);
     connect(dialog->cancelButton, &QPushButton::clicked, this, &MainBudget::closeSaveMoneyDialog);
 }
 
@@ -98,7 +98,7 @@ void MainBudget::getMoneyClick()
 {
     GetMoneyDialog* dialog = replaceDialog(gmDialog, this);
     showModal(dialog);
-    connect(dialog->okButton, &QPushButton::clicked, this, &MainBudget::insertGetMoneyValues);
+    connectOk(dialog, this, &MainBudget::insertGetMoneyValues);
     connect(dialog->cancelButton, &QPushButton::clicked, this, &MainBudget::closeGetMoneyDialog);
 }
 

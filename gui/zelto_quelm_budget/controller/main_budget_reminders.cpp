@@ -142,8 +142,7 @@ void MainBudget::editSelectedReminder()
     dialog->messageTextEdit->setPlainText(fromModelText(reminder->getMessage()));
     showModal(dialog);
     IDCode = reminder->getIDCode();
-    connect(dialog->okButton, &QPushButton::clicked, this,
-            &MainBudget::insertEditedReminderDialogValues);
+    connectOk(dialog, this, &MainBudget::insertEditedReminderDialogValues);
     connect(dialog->cancelButton, &QPushButton::clicked, this,
             &MainBudget::closeEditedReminderDialog);
 }

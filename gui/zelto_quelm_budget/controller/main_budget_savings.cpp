@@ -87,8 +87,7 @@ void MainBudget::editSelectedSavings()
     savingsAsFilled = entry;
     showModal(dialog);
     IDCode = entry->getIDCode();
-    connect(dialog->okButton, &QPushButton::clicked, this,
-            &MainBudget::insertEditedSavingsDialogValues);
+    connectOk(dialog, this, &MainBudget::insertEditedSavingsDialogValues);
     connect(dialog->cancelButton, &QPushButton::clicked, this,
             &MainBudget::closeEditedSavingsDialog);
 }

@@ -6,7 +6,7 @@ DebtDialog::DebtDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    acceptDecimal(amountLineEdit);
-    acceptDecimal(APRLineEdit);
-    acceptCount(numberOfMonthsLineEdit);
+    decimalField(amountLineEdit, amountLabel);
+    decimalField(APRLineEdit, APRLabel);
+    countField(numberOfMonthsLineEdit, numberOfMonthsLabel);
 }

@@ -1,11 +1,24 @@
 #include "dialog_protocol.h"
 
+#include <QAbstractButton>
 #include <QDialog>
+
+#include "number_field.h"
 
 void showModal(QDialog* dialog)
 {
     dialog->setModal(true);
     dialog->setVisible(true);
+}
+
+void connectOk(QDialog* dialog, QAbstractButton* okButton, const QObject* receiver,
+               std::function<void()> read)
+{
+    // The button goes with its dialog, and the connection with the button.
+    QObject::connect(okButton, &QAbstractButton::clicked, receiver, [dialog, read = std::move(read)] {
+        if (numberFieldsTakeTheirText(dialog))
+            read();
+    });
 }
 
 void closeDialog(QDialog* dialog)

@@ -1,7 +1,11 @@
 #ifndef DIALOG_PROTOCOL_H
 #define DIALOG_PROTOCOL_H
 
+#include <functional>
+
+class QAbstractButton;
 class QDialog;
+class QObject;
 class QWidget;
 
 // How the program's dialogs come and go.
@@ -18,6 +22,18 @@ Dialog* replaceDialog(Dialog*& field, QWidget* parent)
 // Shows a dialog application-modal without a loop of its own: the caller
 // returns at once and the dialog's buttons do the rest.
 void showModal(QDialog* dialog);
+
+// Connects a dialog's OK button to what reads the dialog. That runs only
+// when every number field of the dialog holds a text it takes; otherwise a
+// warning names the wrong fields and the dialog stays open.
+void connectOk(QDialog* dialog, QAbstractButton* okButton, const QObject* receiver,
+               std::function<void()> read);
+
+template <typename Dialog, typename Receiver>
+void connectOk(Dialog* dialog, Receiver* receiver, void (Receiver::*slot)())
+{
+    connectOk(dialog, dialog->okButton, receiver, [receiver, slot] { (receiver->*slot)(); });
+}
 
 // Closes a dialog: done(0) hides it, then it is no longer modal. A null
 // dialog is left be.

@@ -6,6 +6,6 @@ EditedExpensesDialog::EditedExpensesDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    acceptDecimal(amountLineEdit);
-    acceptDecimal(penaltyLineEdit);
+    decimalField(amountLineEdit, amountLabel);
+    decimalField(penaltyLineEdit, penaltyLabel);
 }

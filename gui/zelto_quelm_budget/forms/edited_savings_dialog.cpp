@@ -6,6 +6,6 @@ EditedSavingsDialog::EditedSavingsDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    acceptDecimal(amountLineEdit);
-    acceptDecimal(APRLineEdit);
+    decimalField(amountLineEdit, amountLabel);
+    decimalField(APRLineEdit, APRLabel);
 }

@@ -6,6 +6,6 @@ ExpensesDialog::ExpensesDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    acceptDecimal(amountLineEdit);
-    acceptDecimal(penaltyLineEdit);
+    decimalField(amountLineEdit, amountLabel);
+    decimalField(penaltyLineEdit, penaltyLabel);
 }

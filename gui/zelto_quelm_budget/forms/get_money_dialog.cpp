@@ -6,5 +6,5 @@ GetMoneyDialog::GetMoneyDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    acceptDecimal(amountLineEdit);
+    decimalField(amountLineEdit, amountLabel);
 }

@@ -6,6 +6,6 @@ IncomeDialog::IncomeDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    acceptDecimal(amountLineEdit);
-    acceptDecimal(taxLineEdt);
+    decimalField(amountLineEdit, amountLabel);
+    decimalField(taxLineEdt, taxLabel);
 }

@@ -6,6 +6,6 @@ ItemDialog::ItemDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    acceptDecimal(priceLineEdit);
-    acceptCount(amountLineEdit);
+    decimalField(priceLineEdit, priceLabel);
+    countField(amountLineEdit, amountLabel);
 }

@@ -6,5 +6,5 @@ SaveMoneyDialog::SaveMoneyDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    acceptDecimal(amountLineEdit);
+    decimalField(amountLineEdit, amountLabel);
 }

@@ -34,7 +34,7 @@ void MainWin::addIncomeClick()
 {
     IncomeDialog* dialog = replaceDialog(mb->iDialog, this);
     openDialog(dialog, dialog->dateEdit, dialog->nameLineEdit);
-    connect(dialog->okButton, &QPushButton::clicked, this, &MainWin::insertIncomeDialogValues);
+    connectOk(dialog, this, &MainWin::insertIncomeDialogValues);
     connect(dialog->cancelButton, &QPushButton::clicked, this, &MainWin::closeIncomeDialog);
 }
 
@@ -72,7 +72,7 @@ void MainWin::addExpenseClick()
 {
     ExpensesDialog* dialog = replaceDialog(mb->eDialog, this);
     openDialog(dialog, dialog->dueDateEdit, dialog->nameLineEdit);
-    connect(dialog->okButton, &QPushButton::clicked, this, &MainWin::insertExpensesDialogValues);
+    connectOk(dialog, this, &MainWin::insertExpensesDialogValues);
     connect(dialog->cancelButton, &QPushButton::clicked, this, &MainWin::closeExpensesDialog);
 }
 
@@ -110,7 +110,7 @@ void MainWin::addDebtClick()
 {
     DebtDialog* dialog = replaceDialog(mb->dDialog, this);
     openDialog(dialog, dialog->dueDateEdit, dialog->nameLineEdit);
-    connect(dialog->okButton, &QPushButton::clicked, this, &MainWin::insertDebtDialogValues);
+    connectOk(dialog, this, &MainWin::insertDebtDialogValues);
     connect(dialog->cancelButton, &QPushButton::clicked, this, &MainWin::closeDebtDialog);
 }
 

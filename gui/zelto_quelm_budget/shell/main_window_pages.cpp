@@ -32,7 +32,7 @@ void MainWin::addSavingsClick()
     liftLengthLimit(dialog->nameLineEdit);
     presetToday(dialog->dueDateEdit);
     showModal(dialog);
-    connect(dialog->okButton, &QPushButton::clicked, this, &MainWin::insertSavingsDialogValues);
+    connectOk(dialog, this, &MainWin::insertSavingsDialogValues);
     connect(dialog->cancelButton, &QPushButton::clicked, this, &MainWin::closeSavingsDialog);
 }
 
@@ -68,7 +68,7 @@ void MainWin::addItemClick()
     liftLengthLimit(dialog->nameLineEdit);
     liftLengthLimit(dialog->IDCodeLineEdit);
     showModal(dialog);
-    connect(dialog->okButton, &QPushButton::clicked, this, &MainWin::insertItemDialogValues);
+    connectOk(dialog, this, &MainWin::insertItemDialogValues);
     connect(dialog->cancelButton, &QPushButton::clicked, this, &MainWin::closeItemDialog);
 }
 
@@ -100,7 +100,7 @@ void MainWin::addReminderClick()
     liftLengthLimit(dialog->subjectLineEdit);
     presetToday(dialog->dateTimeEdit);   // the time stays at midnight
     showModal(dialog);
-    connect(dialog->okButton, &QPushButton::clicked, this, &MainWin::insertReminderDialogValues);
+    connectOk(dialog, this, &MainWin::insertReminderDialogValues);
     connect(dialog->cancelButton, &QPushButton::clicked, this, &MainWin::closeReminderDialog);
 }
 
