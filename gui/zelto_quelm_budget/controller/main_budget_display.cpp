@@ -2,6 +2,7 @@
 #include "main_budget.h"
 
 #include <QMutexLocker>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 #include <QTextBrowser>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <utility>
 
+#include "budget_dock.h"
 #include "entry_access.h"
 #include "inventory_dock.h"
 #include "reminders_dock.h"
@@ -86,52 +88,126 @@ void refillPageTable(QTableWidget* table, List& list, WriteRow writeRow)
 void MainBudget::setIncomeTableFocus()
 {
     tableFocus = "income";
+    showWhatPickedButtonsDo();
 }
 
 void MainBudget::setDebtTableFocus()
 {
     tableFocus = "debt";
+    showWhatPickedButtonsDo();
 }
 
 void MainBudget::setExpensesTableFocus()
 {
     tableFocus = "expenses";
+    showWhatPickedButtonsDo();
 }
 
 void MainBudget::setSavingsTableFocus()
 {
     tableFocus = "savings";
-
-    const int row = sd->savingsTable->currentRow();
-    std::string description;
-    {
-        QMutexLocker locker(&listLock);
-        if (row < 0 || row >= static_cast<int>(sList.size()))
-            return;
-        description = sList[static_cast<std::size_t>(row)].getDescription();
-    }
-    sd->textBrowser->setPlainText(fromLatin1Text(description));
+    showPickedSavingsDescription();
+    showWhatPickedButtonsDo();
 }
 
 void MainBudget::setInventoryTableFocus()
 {
     tableFocus = "items";
+    showWhatPickedButtonsDo();
 }
 
 void MainBudget::setRemindersTableFocus()
 {
     tableFocus = "reminders";
     showPickedReminderMessage();
+    showWhatPickedButtonsDo();
 }
 
-// Runs whenever the table's selection changes: a click, the keys, a day
-// clicked on a calendar, a row picked again after an edit.
+std::array<QTableWidget*, 6> MainBudget::pageTables() const
+{
+    const BudgetFrame* page = selectedBudgetFrame;
+    return {page ? page->incomeTable_2 : nullptr, page ? page->debtTable_2 : nullptr,
+            page ? page->expensesTable_2 : nullptr, sd ? sd->savingsTable : nullptr,
+            id ? id->inventoryTable : nullptr, rd ? rd->remindersTable : nullptr};
+}
+
+const char* MainBudget::tableWord(const QTableWidget* table) const
+{
+    static const std::array<const char*, 6> words = {"income", "debt", "expenses",
+                                                     "savings", "items", "reminders"};
+    const std::array<QTableWidget*, 6> tables = pageTables();
+    for (std::size_t i = 0; i < tables.size(); ++i)
+        if (table && tables[i] == table)
+            return words[i];
+    return nullptr;
+}
+
+void MainBudget::pageTableSelectionChanged()
+{
+    auto* table = qobject_cast<QTableWidget*>(sender());
+    const char* word = tableWord(table);
+    if (word && table->selectionModel()->hasSelection()) {
+        tableFocus = word;
+        for (QTableWidget* other : pageTables())
+            if (other && other != table)
+                other->clearSelection();
+    }
+    showPickedReminderMessage();
+    showPickedSavingsDescription();
+    showWhatPickedButtonsDo();
+}
+
+namespace {
+
+// Sets a view's text only when it changes, so it keeps its scroll position.
+void showText(QTextBrowser* view, const QString& text)
+{
+    if (view->toPlainText() != text)
+        view->setPlainText(text);
+}
+
+// A button that acts on a picked row: off, saying what to pick, while none is.
+void offerWhenPicked(QPushButton* button, bool picked, const QString& whatToPick)
+{
+    button->setEnabled(picked);
+    button->setToolTip(picked ? QString() : whatToPick);
+}
+
+} // namespace
+
 void MainBudget::showPickedReminderMessage()
 {
-    const int row = pickedRow(rd->remindersTable);
-    const std::optional<Reminder> reminder = lockedEntryAtRow(rList, row, listLock);
-    if (reminder)
-        rd->textBrowser->setPlainText(fromLatin1Text(reminder->getMessage()));
+    if (!rd)
+        return;
+    const std::optional<Reminder> reminder =
+        lockedEntryAtRow(rList, pickedRow(rd->remindersTable), listLock);
+    showText(rd->textBrowser, reminder ? fromLatin1Text(reminder->getMessage()) : QString());
+}
+
+void MainBudget::showPickedSavingsDescription()
+{
+    if (!sd)
+        return;
+    const std::optional<Savings> account =
+        lockedEntryAtRow(sList, pickedRow(sd->savingsTable), listLock);
+    showText(sd->textBrowser, account ? fromLatin1Text(account->getDescription()) : QString());
+}
+
+void MainBudget::showWhatPickedButtonsDo()
+{
+    if (!bd || !sd)
+        return;
+    const BudgetFrame* page = selectedBudgetFrame;
+    const bool budgetRowPicked = page
+                                 && (aimedAt(page->incomeTable_2, "income")
+                                     || aimedAt(page->debtTable_2, "debt")
+                                     || aimedAt(page->expensesTable_2, "expenses"));
+    offerWhenPicked(bd->addButton, budgetRowPicked,
+                    tr("Pick a row of the income, debt or expense table first: Add adds an entry "
+                       "of that kind. The first entry of a kind comes with Add Income, Add Debt "
+                       "or Add Expense."));
+    offerWhenPicked(sd->pushButton, aimedAt(sd->savingsTable, "savings"),
+                    tr("Pick the account to take the money from in the savings table first."));
 }
 
 bool MainBudget::aimedAt(const QTableWidget* table, const char* word) const
