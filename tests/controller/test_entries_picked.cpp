@@ -440,9 +440,9 @@ void TestEntriesPicked::addSaysWhatToPick()
     MainWin w;
     MainBudget* m = openActiveBudget(w);
     QPushButton* add = P::bd(m)->addButton;
-    const QString pickFirst("Pick a row of the income, debt or expense table first: Add adds an "
-                            "entry of that kind. The first entry of a kind comes with Add Income, "
-                            "Add Debt or Add Expense.");
+    const QString pickFirst("Pick a row of the income, debt or expense table first:\n"
+                            "Add then adds an entry of that kind.\n"
+                            "Add Income, Add Debt and Add Expense add their kind at any time.");
     const auto offSayingWhy = [&] {
         return !add->isEnabled() && add->toolTip() == pickFirst && tooltipShownFor(add) == pickFirst;
     };

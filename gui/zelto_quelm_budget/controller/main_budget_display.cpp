@@ -203,9 +203,9 @@ void MainBudget::showWhatPickedButtonsDo()
                                      || aimedAt(page->debtTable_2, "debt")
                                      || aimedAt(page->expensesTable_2, "expenses"));
     offerWhenPicked(bd->addButton, budgetRowPicked,
-                    tr("Pick a row of the income, debt or expense table first: Add adds an entry "
-                       "of that kind. The first entry of a kind comes with Add Income, Add Debt "
-                       "or Add Expense."));
+                    tr("Pick a row of the income, debt or expense table first:\n"
+                       "Add then adds an entry of that kind.\n"
+                       "Add Income, Add Debt and Add Expense add their kind at any time."));
     offerWhenPicked(sd->pushButton, aimedAt(sd->savingsTable, "savings"),
                     tr("Pick the account to take the money from in the savings table first."));
 }
