@@ -1,7 +1,7 @@
 #include "income_statement_dialog.h"
 
-#include <QFontMetricsF>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QScreen>
@@ -79,12 +79,10 @@ StatementColumns statementColumns(const QString& statement, const QFontMetricsF&
     return columns;
 }
 
-// Shows text in document with the stops on every line. Each line takes
-// them from its block's format (the layout ignores the document's own).
-void setStatementText(QTextDocument* document, const QString& text,
-                      const QList<QTextOption::Tab>& stops)
+// Puts the stops on every line of document. Each line takes them from its
+// block's format: the layout ignores the document's own.
+void setTabStops(QTextDocument* document, const QList<QTextOption::Tab>& stops)
 {
-    document->setPlainText(text);
     QTextBlockFormat format;
     format.setTabPositions(stops);
     QTextCursor everything(document);
@@ -128,9 +126,9 @@ IncomeStatementDialog::IncomeStatementDialog(QWidget* parent)
 
 void IncomeStatementDialog::showStatement(const QString& statement)
 {
+    textBrowser->setPlainText(statement);
     QTextDocument* document = textBrowser->document();
-    setStatementText(document, statement,
-                     statementColumns(statement, QFontMetricsF(document->defaultFont())).stops);
+    setTabStops(document, statementColumns(statement, QFontMetricsF(document->defaultFont())).stops);
 }
 
 void printIncomeStatement(const QString& statement, QPagedPaintDevice* printer)
@@ -152,6 +150,7 @@ void printIncomeStatement(const QString& statement, QPagedPaintDevice* printer)
     // Each print and each preview page comes from a document of its own.
     QTextDocument document;
     document.setDefaultFont(font);
-    setStatementText(&document, statement, columns.stops);
+    document.setPlainText(statement);
+    setTabStops(&document, columns.stops);
     document.print(printer);
 }
