@@ -159,9 +159,14 @@ void MainBudget::pageTableSelectionChanged()
 
 namespace {
 
-// Sets a view's text only when it changes, so it keeps its scroll position.
-void showText(QTextBrowser* view, const QString& text)
+// Shows in view the text of the entry at row of a list the workers share;
+// nothing when row has none. The view keeps its scroll position while its
+// text stays the same.
+template <typename List, typename Text>
+void showTextOfRow(QTextBrowser* view, const List& list, int row, ListLock& lock, Text textOf)
 {
+    const auto entry = lockedEntryAtRow(list, row, lock);
+    const QString text = entry ? fromLatin1Text(textOf(*entry)) : QString();
     if (view->toPlainText() != text)
         view->setPlainText(text);
 }
@@ -177,20 +182,16 @@ void offerWhenPicked(QPushButton* button, bool picked, const QString& whatToPick
 
 void MainBudget::showPickedReminderMessage()
 {
-    if (!rd)
-        return;
-    const std::optional<Reminder> reminder =
-        lockedEntryAtRow(rList, pickedRow(rd->remindersTable), listLock);
-    showText(rd->textBrowser, reminder ? fromLatin1Text(reminder->getMessage()) : QString());
+    if (rd)
+        showTextOfRow(rd->textBrowser, rList, pickedRow(rd->remindersTable), listLock,
+                      [](const Reminder& reminder) { return reminder.getMessage(); });
 }
 
 void MainBudget::showPickedSavingsDescription()
 {
-    if (!sd)
-        return;
-    const std::optional<Savings> account =
-        lockedEntryAtRow(sList, pickedRow(sd->savingsTable), listLock);
-    showText(sd->textBrowser, account ? fromLatin1Text(account->getDescription()) : QString());
+    if (sd)
+        showTextOfRow(sd->textBrowser, sList, pickedRow(sd->savingsTable), listLock,
+                      [](const Savings& account) { return account.getDescription(); });
 }
 
 void MainBudget::showWhatPickedButtonsDo()
