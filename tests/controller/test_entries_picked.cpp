@@ -1,6 +1,8 @@
 #include "test_kinds_probe.h"
 
+#include <QTabBar>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include "budget_document.h"
 
@@ -50,6 +52,58 @@ QList<int> selectedRows(const QTableWidget* table)
     return rows;
 }
 
+// Whether a person sees row picked: its cells drawn in the highlight.
+bool showsPicked(QTableWidget* table, int row)
+{
+    const QImage shown = table->viewport()->grab().toImage();
+    const QRect cell = table->visualItemRect(table->item(row, table->columnCount() - 1));
+    const QColor seen = shown.pixelColor(cell.right() - 2, cell.center().y());
+    const QPalette palette = table->palette();
+    return seen == palette.color(QPalette::Active, QPalette::Highlight)
+           || seen == palette.color(QPalette::Inactive, QPalette::Highlight);
+}
+
+// The text view of a page that shows the picked entry's text, and an entry
+// of that page with its text.
+QTextBrowser* textViewOf(MainBudget* m, const QString& word)
+{
+    return word == "savings" ? P::sd(m)->textBrowser : P::rd(m)->textBrowser;
+}
+
+void addWithText(MainWin& w, const QString& word, const QString& name, const QString& text)
+{
+    if (word == "savings") {
+        SavingsInput in;
+        in.name = name;
+        in.description = text;
+        addSavings(w, in);
+    } else {
+        ReminderInput in;
+        in.subject = name;
+        in.message = text;
+        addReminder(w, in);
+    }
+}
+
+// A left click on a tab of the month tabs.
+void clickMonthTab(MainBudget* m, int index)
+{
+    QTabBar* bar = P::tabs(m).tabBar();
+    QTest::mouseClick(m->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      bar->mapTo(m, bar->tabRect(index).center()));
+}
+
+// The tooltip a person gets when the pointer rests on widget.
+QString tooltipShownFor(QWidget* widget)
+{
+    const QPoint middle = widget->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
+    QApplication::sendEvent(widget, &rest);
+    const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return text;
+}
+
 QPushButton* editButtonOf(MainBudget* m, const QString& word)
 {
     if (word == "savings")
@@ -89,6 +143,11 @@ private slots:
     void cutOnlyEntryThenPasteBringsItBack();
     void untouchedImpossibleDateIsKept_data();
     void untouchedImpossibleDateIsKept();
+    void onlyTheTableActedInShowsAPick();
+    void textFollowsThePick_data();
+    void textFollowsThePick();
+    void addSaysWhatToPick();
+    void getMoneySaysWhatToPick();
 
 private:
     Boxes boxes;
@@ -260,6 +319,187 @@ void TestEntriesPicked::untouchedImpossibleDateIsKept()
     QCOMPARE(tabTitles(m), tabs);
     QCOMPARE(P::calendars(m)[0]->reminderDate, days);
     QCOMPARE(calendarMismatch(m), QString());
+}
+
+// A row picked in one table takes the pick off every other table, so what
+// Delete takes is the one row a person sees picked.
+void TestEntriesPicked::onlyTheTableActedInShowsAPick()
+{
+    MainWin w;
+    MainBudget* m = openActiveBudget(w);
+    for (const Kind& kind : allKinds())
+        kind.add(w, "A");
+
+    for (const Kind& picked : allKinds()) {
+        picked.show(m);
+        clickTableRow(picked.table(m), 0);
+        QVERIFY2(showsPicked(picked.table(m), 0), picked.word);
+        for (const Kind& other : allKinds())
+            QCOMPARE(selectedRows(other.table(m)),
+                     &other == &picked ? QList<int>{0} : QList<int>());
+    }
+
+    // A debt, then an expense: the debt no longer looks picked, and Delete
+    // takes the expense.
+    const Kind& debt = kindOf("debt");
+    const Kind& expenses = kindOf("expenses");
+    debt.show(m);
+    clickTableRow(debt.table(m), 0);
+    clickTableRow(expenses.table(m), 0);
+    QVERIFY(showsPicked(expenses.table(m), 0));
+    QVERIFY(!showsPicked(debt.table(m), 0));
+    clickThroughWindow(P::bd(m)->deleteButton);
+    QCOMPARE(boxes.asked.size(), 1);
+    QCOMPARE(boxes.asked[0].title, QString("Expenses item deletion"));
+    QCOMPARE(expenses.names(m), QStringList());
+    QCOMPARE(debt.names(m), QStringList({"A:1"}));
+
+    // The keys pick too: the table a person moves in is the one acted on.
+    clickTableRow(debt.table(m), 0);
+    const Kind& income = kindOf("income");
+    income.add(w, "B");
+    clickTableRow(income.table(m), 0);
+    QTest::keyClick(m->windowHandle(), Qt::Key_Down);
+    QCOMPARE(selectedRows(income.table(m)), QList<int>{1});
+    QCOMPARE(selectedRows(debt.table(m)), QList<int>());
+    clickThroughWindow(P::bd(m)->deleteButton);
+    QCOMPARE(boxes.asked.size(), 2);
+    QCOMPARE(income.names(m), QStringList({"A:1"}));
+    QCOMPARE(debt.names(m), QStringList({"A:1"}));
+}
+
+void TestEntriesPicked::textFollowsThePick_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("shown");
+    for (const char* word : {"savings", "reminders"}) {
+        const auto row = [word](const char* road, const char* shown) {
+            QTest::addRow("%s, %s", word, road) << QString(word) << QString(road) << QString(shown);
+        };
+        row("arrow key", "about B");
+        row("ctrl-click", "");
+        row("other table", "");
+        row("delete", "");
+        row("cut", "");
+        row("refill", "");
+    }
+}
+
+// The savings description and the reminder message show the entry the
+// table shows picked, whichever way the pick came or went, and nothing
+// when none is.
+void TestEntriesPicked::textFollowsThePick()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, road);
+    QFETCH(QString, shown);
+    const Kind& kind = kindOf(word);
+    MainWin w;
+    MainBudget* m = openActiveBudget(w);
+    addWithText(w, word, "A", "about A");
+    addWithText(w, word, "B", "about B");
+    kindOf("income").add(w, "pay");
+    kind.show(m);
+    QTableWidget* table = kind.table(m);
+    QTextBrowser* view = textViewOf(m, word);
+    QCOMPARE(view->toPlainText(), QString());
+
+    clickTableRow(table, 0);
+    QCOMPARE(view->toPlainText(), QString("about A"));
+    if (road == "arrow key") {
+        QTest::keyClick(m->windowHandle(), Qt::Key_Down);
+    } else if (road == "ctrl-click") {
+        const QRect cell = table->visualItemRect(table->item(0, 0));
+        QTest::mouseClick(m->windowHandle(), Qt::LeftButton, Qt::ControlModifier,
+                          table->viewport()->mapTo(m, cell.center()));
+    } else if (road == "other table") {
+        P::viewBudget(m);
+        clickTableRow(P::page(m)->incomeTable_2, 0);
+        kind.show(m);
+    } else if (road == "delete") {
+        clickThroughWindow(kind.deleteButton(m));
+        QCOMPARE(kind.names(m).size(), 1);
+    } else if (road == "cut") {
+        cutKeys(m);
+        QCOMPARE(kind.names(m).size(), 1);
+    } else {
+        kind.add(w, "C");
+        kind.show(m);
+    }
+    QCOMPARE(view->toPlainText(), shown);
+    QCOMPARE(selectedRows(table).isEmpty(), shown.isEmpty());
+}
+
+// The Budget dock's Add adds the kind whose table is picked; with none
+// picked it is off and its tooltip says what to pick, on a new budget, after
+// a paste and after another month is shown.
+void TestEntriesPicked::addSaysWhatToPick()
+{
+    AppClock::setNow(QDateTime(QDate(2012, 4, 2), QTime(9, 0)));
+    MainWin w;
+    MainBudget* m = openActiveBudget(w);
+    QPushButton* add = P::bd(m)->addButton;
+    const QString pickFirst("Pick a row of the income, debt or expense table first:\n"
+                            "Add then adds an entry of that kind.\n"
+                            "Add Income, Add Debt and Add Expense add their kind at any time.");
+    const auto offSayingWhy = [&] {
+        return !add->isEnabled() && add->toolTip() == pickFirst && tooltipShownFor(add) == pickFirst;
+    };
+    QVERIFY(offSayingWhy());
+
+    clickThroughWindow(P::page(m)->addIcomeButtom_2);
+    auto* incomeDialog = qobject_cast<IncomeDialog*>(dialogOnTop());
+    QVERIFY(incomeDialog);
+    type(incomeDialog->nameLineEdit, "pay");
+    incomeDialog->dateEdit->setDate(QDate(2012, 4, 1));
+    click(incomeDialog->okButton);
+    activate(m);
+    QVERIFY(offSayingWhy());   // a refill picks nothing
+
+    clickTableRow(P::page(m)->incomeTable_2, 0);
+    QVERIFY(add->isEnabled());
+    QVERIFY(add->toolTip().isEmpty());
+    clickThroughWindow(add);
+    incomeDialog = qobject_cast<IncomeDialog*>(dialogOnTop());
+    QVERIFY(incomeDialog);
+    click(incomeDialog->cancelButton);
+    activate(m);
+
+    copyKeys(m);
+    pasteKeys(m);
+    QVERIFY(offSayingWhy());
+
+    // Another month shown: nothing is picked on it.
+    kindOf("debt").add(w, "loan");   // dated in March: a tab of its own
+    clickMonthTab(m, tabOf(m, "4/2012"));
+    clickTableRow(P::page(m)->incomeTable_2, 0);
+    QVERIFY(add->isEnabled());
+    clickMonthTab(m, tabOf(m, "3/2012"));
+    QCOMPARE(P::tabs(m).currentIndex(), tabOf(m, "3/2012"));
+    QVERIFY(offSayingWhy());
+}
+
+// Get Money draws on the account picked in the savings table: with none
+// picked it is off and says what to pick.
+void TestEntriesPicked::getMoneySaysWhatToPick()
+{
+    MainWin w;
+    MainBudget* m = openActiveBudget(w);
+    kindOf("savings").add(w, "bank");
+    P::viewSavings(m);
+    QPushButton* getMoney = P::sd(m)->pushButton;
+    const QString pickFirst("Pick the account to take the money from in the savings table first.");
+    QVERIFY(!getMoney->isEnabled());
+    QCOMPARE(tooltipShownFor(getMoney), pickFirst);
+    clickThroughWindow(getMoney);
+    QCOMPARE(dialogOnTop(), nullptr);
+
+    clickTableRow(P::sd(m)->savingsTable, 0);
+    QVERIFY(getMoney->isEnabled());
+    QCOMPARE(tooltipShownFor(getMoney), QString());
+    clickThroughWindow(getMoney);
+    QVERIFY(qobject_cast<GetMoneyDialog*>(dialogOnTop()));
 }
 
 QTEST_MAIN(TestEntriesPicked)

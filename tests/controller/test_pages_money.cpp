@@ -3,6 +3,8 @@
 
 #include <QPointer>
 
+#include "user_prompter.h"
+
 // Save Money and Get Money: money moved between the budget and a savings
 // account, recorded as an expense or an income of the Budget calendar's day.
 
@@ -207,16 +209,26 @@ private slots:
         QCOMPARE(P::savingsBalance(m), QString("331"));
     }
 
-    // No account: OK only closes. Cancel changes nothing.
+    // No account: Save Money says so and opens nothing. Cancel changes
+    // nothing.
     void saveMoneyWithoutAChange()
     {
+        QList<PromptRequest> warned;
+        UserPrompter::setMessageHandler([&warned](const PromptRequest& r) {
+            warned << r;
+            return QMessageBox::Ok;
+        });
         MainWin w;
         MainBudget* m = openBudget(w);
         click(P::page(m)->saveMoneyButton);
-        QCOMPARE(P::smDialog(m)->selectSavingsComboBox->count(), 0);
-        type(P::smDialog(m)->amountLineEdit, "40");
-        click(P::smDialog(m)->okButton);
-        QVERIFY(!P::smDialog(m)->isVisible());
+        UserPrompter::useRealDialogs();
+        QVERIFY(!P::smDialog(m));
+        QCOMPARE(warned.size(), 1);
+        QCOMPARE(warned[0].title, QString("Save Money"));
+        QCOMPARE(warned[0].text, QString("There is no savings account to put money into."));
+        QCOMPARE(warned[0].informativeText, QString("Add an account on the Savings page first."));
+        QCOMPARE(warned[0].icon, QMessageBox::Warning);
+        QCOMPARE(warned[0].parent, m);
         QVERIFY(P::eList(m).empty());
 
         addSavings(w, savings("acct", "9"));
@@ -258,12 +270,9 @@ private slots:
         QCOMPARE(P::incomeTotal(m), QString("200"));
         QCOMPARE(P::balance(m), QString("100"));
 
-        // After a move the table has no current row: a second OK needs a
+        // After a move the table has no current row: a second move needs a
         // new click on an account.
-        click(P::sd(m)->pushButton);
-        type(P::gmDialog(m)->amountLineEdit, "1");
-        click(P::gmDialog(m)->okButton);
-        QCOMPARE(P::iList(m).size(), std::size_t(1));
+        QVERIFY(!P::sd(m)->pushButton->isEnabled());
 
         // A day of a month without a tab: it is made in its sorted place and
         // the last tab is left current; every entry stays on its own month.
@@ -279,37 +288,42 @@ private slots:
         QCOMPARE(P::savingsBalance(m), QString("250"));
     }
 
-    // OK without an account to draw on only closes the dialog.
+    // Without an account picked Get Money is off and says what to pick; OK
+    // with the account gone from under its row only closes the dialog.
     void getMoneyWithoutASelection()
     {
         MainWin w;
         MainBudget* m = openBudget(w);
         addSavings(w, savings("acct", "500"));
+        addIncome(w, IncomeInput());
         QTableWidget* table = P::sd(m)->savingsTable;
+        QPushButton* getMoney = P::sd(m)->pushButton;
+        const QString pickFirst("Pick the account to take the money from in the savings table first.");
 
-        click(P::sd(m)->pushButton);   // no row selected
-        QVERIFY(P::gmDialog(m)->isVisible());
-        type(P::gmDialog(m)->amountLineEdit, "100");
-        click(P::gmDialog(m)->okButton);
-        QVERIFY(!P::gmDialog(m)->isVisible());
+        QVERIFY(!getMoney->isEnabled());   // no row selected
+        QCOMPARE(getMoney->toolTip(), pickFirst);
+        click(getMoney);
+        QVERIFY(!P::gmDialog(m));
 
         clickRow(table, 0);
-        P::focus(m, "income");   // another table clicked last
-        click(P::sd(m)->pushButton);
-        type(P::gmDialog(m)->amountLineEdit, "100");
-        click(P::gmDialog(m)->okButton);
+        QVERIFY(getMoney->isEnabled());
+        QVERIFY(getMoney->toolTip().isEmpty());
+        clickRow(P::page(m)->incomeTable_2, 0);   // another table picked last
+        QVERIFY(!getMoney->isEnabled());
+        QCOMPARE(getMoney->toolTip(), pickFirst);
 
         clickRow(table, 0);      // a row with no account behind it
         {
             QMutexLocker locker(&P::listLock(m));
             P::sList(m).clear();
         }
-        click(P::sd(m)->pushButton);
+        click(getMoney);
         type(P::gmDialog(m)->amountLineEdit, "100");
         click(P::gmDialog(m)->okButton);
+        QVERIFY(!P::gmDialog(m)->isVisible());
 
-        QVERIFY(P::iList(m).empty());
-        QCOMPARE(P::incomeTotal(m), QString("0"));
+        QCOMPARE(P::iList(m).size(), std::size_t(1));
+        QCOMPARE(P::incomeTotal(m), QString("100"));
         QCOMPARE(P::tabs(m).count(), 1);
     }
 

@@ -909,14 +909,14 @@ private slots:
             addReminder(Date(2030, 1, 1, 9, 0, 0), "subject", "call the bank", HIGH, P::rList(mb));
         }
         QTableWidget* savings = P::sd(mb)->savingsTable;
-        savings->setRowCount(3);   // a row beyond the list does nothing
+        savings->setRowCount(3);   // a row beyond the list picks no account
         savings->setCurrentCell(0, 0);
         P::savingsClicked(mb);
         QCOMPARE(QString::fromStdString(P::tableFocus(mb)), QString("savings"));
         QCOMPARE(P::sd(mb)->textBrowser->toPlainText(), QString("first <b>plain</b>"));
         savings->setCurrentCell(2, 0);
         P::savingsClicked(mb);
-        QCOMPARE(P::sd(mb)->textBrowser->toPlainText(), QString("first <b>plain</b>"));
+        QCOMPARE(P::sd(mb)->textBrowser->toPlainText(), QString());
 
         QTableWidget* reminders = P::rd(mb)->remindersTable;
         reminders->setRowCount(1);

@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QScrollArea>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "budget_dock.h"
@@ -58,6 +60,46 @@ struct Shown {
 
 const QString kLabelStyle = QStringLiteral("font: 18pt \"MS Shell Dlg 2\";");
 
+// Contrast of two colours as a reader's eye takes it: relative luminances
+// (sRGB), (lighter + 0.05) / (darker + 0.05); 1 for equal colours, 21 for
+// black on white.
+double luminance(QRgb colour)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour))
+           + 0.0722 * channel(qBlue(colour));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How a field's text stands out on screen: inside its frame, the commonest
+// colour is the background and the pixel furthest from it the ink.
+double textContrast(QWidget* field)
+{
+    const QImage image = field->grab().toImage();
+    const QRect inside = image.rect().adjusted(3, 3, -3, -3);
+    QHash<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    QRgb background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(background))
+            background = it.key();
+    double strongest = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        strongest = std::max(strongest, contrast(it.key(), background));
+    return strongest;
+}
+
 } // namespace
 
 class TestWidgetsDocks : public QObject
@@ -66,6 +108,7 @@ class TestWidgetsDocks : public QObject
 
 private slots:
     void budgetDockForm();
+    void figuresReadableNotEditable();
     void otherDockForms();
     void dockResizeRule_data();
     void dockResizeRule();
@@ -112,14 +155,37 @@ void TestWidgetsDocks::budgetDockForm()
     QCOMPARE(dock.totalMonthlyDebtLabel->text(), QStringLiteral("Total Monthly Debt:"));
     QCOMPARE(dock.totalMonthlyExpenseLabel->text(), QStringLiteral("Total Monthly Expenses:"));
     QCOMPARE(dock.totalMonthlyExpensesLineEdit->geometry(), QRect(20, 140, 161, 20));
-    for (QLineEdit* edit : {dock.currentBalanceLineEdit, dock.totalMonthlyIncomeLineEdit,
-                            dock.totalMonthlyDebtLineEdit, dock.totalMonthlyExpensesLineEdit})
-        QVERIFY2(!edit->isEnabled(), qPrintable(edit->objectName()));
 
     // The month tab widget replaces this empty contents widget later.
     QCOMPARE(dock.scrollArea->widget(), dock.scrollAreaWidgetContents_2);
     QVERIFY(dock.scrollArea->widgetResizable());
     QVERIFY(dock.scrollAreaWidgetContents_2->children().isEmpty());
+}
+
+// The totals and balances are read first: they show as plain text on the
+// field's background, yet typing changes nothing.
+void TestWidgetsDocks::figuresReadableNotEditable()
+{
+    BudgetDock budget(nullptr);
+    SavingsDock savings(nullptr);
+    budget.show();
+    savings.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&savings));
+    for (QLineEdit* field : {budget.totalMonthlyIncomeLineEdit, budget.totalMonthlyDebtLineEdit,
+                             budget.totalMonthlyExpensesLineEdit, budget.currentBalanceLineEdit,
+                             savings.currentBalanceLineEdit}) {
+        const char* name = qPrintable(field->objectName());
+        field->setText(QStringLiteral("-1234567.89"));
+        QVERIFY2(field->isEnabled() && field->isReadOnly(), name);
+        QVERIFY2(field->focusPolicy() == Qt::NoFocus, name);
+        const double shown = textContrast(field);
+        QVERIFY2(shown >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(field->objectName()).arg(shown)));
+
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(field, "42");
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(field->text(), QStringLiteral("-1234567.89"));
+    }
 }
 
 void TestWidgetsDocks::otherDockForms()
@@ -135,7 +201,6 @@ void TestWidgetsDocks::otherDockForms()
     QCOMPARE(savings.pushButton->geometry(), QRect(650, 170, 75, 23));
     QVERIFY(savings.pushButton->icon().isNull());
     QCOMPARE(savings.currentBalanceLabel->text(), QStringLiteral("Current Savings Balance:"));
-    QVERIFY(!savings.currentBalanceLineEdit->isEnabled());
     QCOMPARE(headers(savings.savingsTable), (QStringList{"Name", "Nature", "APR(%)", "Amount"}));
     QCOMPARE(columnWidths(savings.savingsTable), (QList<int>{278, 100, 100, 100}));
     QCOMPARE(savings.savingsLabel->text(), QStringLiteral("   Savings"));

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <array>
 #include <memory>
 
 #include "app_setup.h"
@@ -144,6 +145,51 @@ QStringList readLines(const std::string& statement)
     return lines;
 }
 
+// Where a statement line's first and last texts stand: the column their
+// counted tabs put them in (0 debit names, 1 debit amounts, 2 credit names,
+// 3 credit amounts); lines without tabs have none.
+struct LineColumns
+{
+    int first = -1;
+    int last = -1;
+};
+
+QList<LineColumns> lineColumns(const std::string& statement)
+{
+    QList<LineColumns> columns;
+    for (const QString& line : QString::fromLatin1(statement.c_str()).split(QLatin1Char('\n'))) {
+        if (line.simplified().isEmpty())
+            continue;
+        LineColumns found;
+        if (line.contains(QLatin1Char('\t'))) {
+            int tabs = 0;
+            for (const QString& text : line.split(QLatin1Char('\t'))) {
+                if (!text.isEmpty()) {
+                    if (found.first < 0)
+                        found.first = tabs / 3;
+                    found.last = tabs / 3;
+                }
+                ++tabs;
+            }
+        }
+        columns << found;
+    }
+    return columns;
+}
+
+// The x range of a column's edges.
+struct Spread
+{
+    qreal low = 1e9;
+    qreal high = -1e9;
+    void take(qreal x)
+    {
+        low = std::min(low, x);
+        high = std::max(high, x);
+    }
+    qreal width() const { return high - low; }
+};
+
 // The sheet a preview shows: the white rectangle on the grey desk.
 QRect sheetOf(const QImage& image)
 {
@@ -174,6 +220,42 @@ QList<QPair<int, int>> darkBands(const QImage& image, const QRect& sheet)
     return bands;
 }
 
+// The columns as a person sees them on an image of the statement, one band
+// per line: where the ink of each line's names starts and of its amounts
+// ends.
+std::array<Spread, 4> inkEdges(const QImage& image, const QRect& area,
+                               const QList<QPair<int, int>>& bands, const std::string& statement)
+{
+    const QList<LineColumns> columns = lineColumns(statement);
+    std::array<Spread, 4> edges;
+    for (int i = 0; i < columns.size() && i < bands.size(); ++i) {
+        Spread ink;
+        for (int y = bands[i].first; y <= bands[i].second; ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 160)
+                    ink.take(x);
+        if (columns[i].first == 0 || columns[i].first == 2)
+            edges[static_cast<std::size_t>(columns[i].first)].take(ink.low);
+        if (columns[i].last == 1 || columns[i].last == 3)
+            edges[static_cast<std::size_t>(columns[i].last)].take(ink.high);
+    }
+    return edges;
+}
+
+// Empty when every column's edges lie within tolerance of one another
+// and the debit amounts end before the credit names start; else what is
+// wrong.
+QString spreads(const std::array<Spread, 4>& edges, qreal tolerance)
+{
+    QString found;
+    for (std::size_t column = 0; column < edges.size(); ++column)
+        if (edges[column].width() > tolerance)
+            found += QStringLiteral("column %1 spreads over %2; ").arg(column).arg(edges[column].width());
+    if (!(edges[1].high < edges[2].low))
+        found += QStringLiteral("debit amounts reach the credit side");
+    return found;
+}
+
 } // namespace
 
 class TestReportsStatement : public QObject
@@ -191,6 +273,7 @@ private slots:
     void longMonthIsWhole();
     void onlyTheShownMonthAndTheCalendarDay();
     void showAndClose();
+    void shownInColumns();
     void escapeAndReplacementRelease();
     void printsReadablyToPdf_data();
     void printsReadablyToPdf();
@@ -202,8 +285,8 @@ private slots:
 
 private:
     void fillSmallMonth();
-    // Long names and the widest amounts in every block.
-    void fillWideMonth();
+    // Names of 1 to 40 characters in every block, amounts of every width.
+    void fillRaggedMonth();
     // The print dialog's answer: a PDF file on that paper, printed or
     // cancelled.
     void answerPrintToPdf(const QString& pdf, bool print,
@@ -257,13 +340,24 @@ void TestReportsStatement::fillSmallMonth()
     addExpenseEntry(mb, "Food", 200, december);
 }
 
-void TestReportsStatement::fillWideMonth()
+void TestReportsStatement::fillRaggedMonth()
 {
-    addIncomeEntry(mb, "Consulting fees", 1234567.89, december);
-    addIncomeEntry(mb, "Salary", 5000, december);
-    addDebtEntry(mb, "Mortgage on the house", 987654.32, december);
-    addExpenseEntry(mb, "Household repairs", 1234567.89, december);
-    addExpenseEntry(mb, "Food", -98765.43, december);
+    const std::string words = "Repairs to the roof, the gutters and the garden";
+    const auto name = [&words](std::size_t length) {
+        std::string cut = words.substr(0, length);
+        if (cut.back() == ' ')
+            cut.back() = '.';
+        return cut;
+    };
+    addIncomeEntry(mb, name(1), 5, december);
+    addIncomeEntry(mb, name(40), 1234567.89, december);
+    addIncomeEntry(mb, name(9), -0.5, december);
+    addIncomeEntry(mb, name(23), 2000000, december);
+    addDebtEntry(mb, name(40), 12.25, december);
+    addDebtEntry(mb, name(2), 987654.32, december);
+    addExpenseEntry(mb, name(17), 1234567.89, december);
+    addExpenseEntry(mb, name(40), -98765.43, december);
+    addExpenseEntry(mb, name(1), 3, december);
 }
 
 void TestReportsStatement::answerPrintToPdf(const QString& pdf, bool print, QPageSize::PageSizeId paper)
@@ -379,6 +473,21 @@ void TestReportsStatement::showAndClose()
     QVERIFY(P::statementDialog(mb)->textBrowser->toPlainText().contains(QStringLiteral("Tea\t\t\t3\n")));
 }
 
+void TestReportsStatement::shownInColumns()
+{
+    fillRaggedMonth();
+    menuEntry(mb, QStringLiteral("Income Statement"))->trigger();
+    IncomeStatementDialog* dialog = P::statementDialog(mb);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->textBrowser->toPlainText(), QString::fromLatin1(P::statement(mb).c_str()));
+
+    const QImage shown = dialog->textBrowser->viewport()->grab().toImage();
+    const QList<QPair<int, int>> bands = darkBands(shown, shown.rect());
+    QCOMPARE(bands.size(), readLines(P::statement(mb)).size());
+    const std::array<Spread, 4> edges = inkEdges(shown, shown.rect(), bands, P::statement(mb));
+    QVERIFY2(spreads(edges, 1).isEmpty(), qPrintable(spreads(edges, 1)));
+}
+
 void TestReportsStatement::escapeAndReplacementRelease()
 {
     menuEntry(mb, QStringLiteral("Income Statement"))->trigger();
@@ -412,7 +521,7 @@ void TestReportsStatement::printsReadablyToPdf()
     answerPrintToPdf(pdf, true, paper);
 
     P::newRecord(mb);
-    fillWideMonth();
+    fillRaggedMonth();
     const int topLevels = QApplication::topLevelWidgets().size();
     menuEntry(mb, QStringLiteral("Print..."))->trigger();
 
@@ -427,30 +536,44 @@ void TestReportsStatement::printsReadablyToPdf()
     const PrintedPage page = firstPrintedPage(pdf);
     QCOMPARE(page.size.toSize(), QPageSize(paper).size(QPageSize::Point));
 
-    // Print a person reads: every word of a reading size, on the paper.
-    for (const PrintedWord& word : page.words) {
+    // Print a person reads: every word of a reading size, on the paper, and
+    // no word over another.
+    for (int i = 0; i < page.words.size(); ++i) {
+        const PrintedWord& word = page.words[i];
         QVERIFY2(word.box.height() >= 7 && word.box.height() <= 14,
                  qPrintable(QStringLiteral("%1 is %2 pt high").arg(word.text).arg(word.box.height())));
         QVERIFY2(QRectF(QPointF(0, 0), page.size).contains(word.box), qPrintable(word.text));
+        for (int j = i + 1; j < page.words.size(); ++j)
+            QVERIFY2(!word.box.intersects(page.words[j].box),
+                     qPrintable(word.text + QStringLiteral(" over ") + page.words[j].text));
     }
 
-    // Line for line: no label is parted from its amount; the page's number
+    // Line for line: no name is parted from its amount; the page's number
     // comes last.
+    const std::string statement = P::statement(mb);
+    const QList<QList<PrintedWord>> lines = printedLines(page);
     QStringList printed;
-    for (const QList<PrintedWord>& line : printedLines(page))
+    for (const QList<PrintedWord>& line : lines)
         printed << lineText(line);
-    QCOMPARE(printed, readLines(P::statement(mb)) << QStringLiteral("1"));
+    QCOMPARE(printed, readLines(statement) << QStringLiteral("1"));
 
-    // The deepest credit line: label and amount on one baseline, the amount
-    // after the label.
-    const auto expenses = std::find_if(page.words.begin(), page.words.end(),
-                                       [](const PrintedWord& w) { return w.text == QLatin1String("Expenses"); });
-    QVERIFY(expenses != page.words.end());
-    const auto total = std::find_if(page.words.begin(), page.words.end(), [&](const PrintedWord& w) {
-        return w.text == P::expensesTotal(mb) && w.box.left() > expenses->box.right();
-    });
-    QVERIFY(total != page.words.end());
-    QCOMPARE(total->box.bottom(), expenses->box.bottom());
+    // Columns: the names of a side start at one x, the amounts of a side end
+    // at one x, whatever the names' lengths; the debit amounts end before
+    // the credit side begins.
+    const QList<LineColumns> columns = lineColumns(statement);
+    std::array<Spread, 4> edges;
+    for (int i = 0; i < columns.size(); ++i) {
+        const auto byLeft = [](const PrintedWord& a, const PrintedWord& b) { return a.box.left() < b.box.left(); };
+        const QRectF first = std::min_element(lines[i].begin(), lines[i].end(), byLeft)->box;
+        const QRectF last = std::max_element(lines[i].begin(), lines[i].end(), byLeft)->box;
+        if (columns[i].first == 0 || columns[i].first == 2)
+            edges[static_cast<std::size_t>(columns[i].first)].take(first.left());
+        if (columns[i].last == 2 && columns[i].first != 2)   // the heading's "Credit"
+            edges[2].take(last.left());
+        if (columns[i].last == 1 || columns[i].last == 3)
+            edges[static_cast<std::size_t>(columns[i].last)].take(last.right());
+    }
+    QVERIFY2(spreads(edges, 1.0).isEmpty(), qPrintable(spreads(edges, 1.0)));
 }
 
 // Names in the scripts of the fonts the program installs come out whole on
@@ -546,7 +669,7 @@ void TestReportsStatement::previewRepaintsWithoutLeaking()
 void TestReportsStatement::previewShowsTheText()
 {
     P::newRecord(mb);
-    fillWideMonth();
+    fillRaggedMonth();
 
     QImage shown;
     QTimer::singleShot(0, this, [&] {
@@ -570,6 +693,11 @@ void TestReportsStatement::previewShowsTheText()
     QVERIFY(bands.first().first < sheet.top() + sheet.height() / 8);
     for (const auto& band : bands)
         QVERIFY(band.second - band.first >= 4);   // a line, not a speck
+
+    // The columns as the sheet shows them.
+    const std::array<Spread, 4> edges = inkEdges(shown, sheet, bands, P::statement(mb));
+    QVERIFY2(spreads(edges, 2).isEmpty(), qPrintable(spreads(edges, 2)));
+    QVERIFY(edges[1].high < edges[2].low);
 }
 
 QTEST_MAIN(TestReportsStatement)

@@ -381,7 +381,8 @@ void TestShellHelp::calendarClickSelectsReminderRow()
     QCOMPARE(table->selectionModel()->selectedRows().first().row(), 4);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(P::docks(mb)[i]->isHidden(), i != 3);
-    QCOMPARE(P::tableFocus(mb), std::string("savings"));
+    // The reminder shown picked is the one Edit and Delete act on.
+    QCOMPARE(P::tableFocus(mb), std::string("reminders"));
 }
 
 void TestShellHelp::calendarClickWithoutBudgetOnlySelects()

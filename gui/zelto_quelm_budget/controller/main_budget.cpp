@@ -87,13 +87,16 @@ void MainBudget::buildPages()
     selectedBudgetFrame->setMonth(today.month());
     selectedBudgetFrame->setYear(today.year());
 
-    // Connected only now, so adding the first tab ran no handler.
+    // Connected only now, so adding the first tab ran no handler. A page
+    // shown has nothing picked yet.
     connect(&mainBudgetTab, &QTabWidget::currentChanged, this, &MainBudget::activateCurrentBudgetTab);
+    connect(&mainBudgetTab, &QTabWidget::currentChanged, this, &MainBudget::showWhatPickedButtonsDo);
 
     buildDocks();
 
     refreshMonthlyTotals(AllTotals);
     refreshSavingsBalance();
+    showWhatPickedButtonsDo();
 
     connect(bd->calendar, &QCalendarWidget::clicked, this, &MainBudget::selectClickedReminderBudget);
     connect(sd->calendar, &QCalendarWidget::clicked, this, &MainBudget::selectClickedReminderSavings);
@@ -271,8 +274,6 @@ void MainBudget::buildDocks()
     applyPageTableSettings(rd->remindersTable);
     connect(rd->editButton, &QPushButton::clicked, this, &MainBudget::editSelectedReminder);
     connect(rd->remindersTable, &QTableWidget::itemClicked, this, &MainBudget::setRemindersTableFocus);
-    connect(rd->remindersTable, &QTableWidget::itemSelectionChanged, this,
-            &MainBudget::showPickedReminderMessage);
     connect(rd->remindersTable, &QTableWidget::itemDoubleClicked,
             this, &MainBudget::editSelectedReminder);
 }
@@ -282,6 +283,8 @@ void MainBudget::applyPageTableSettings(QTableWidget* table)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(table, &QTableWidget::itemSelectionChanged, this, &MainBudget::pageTableSelectionChanged,
+            Qt::UniqueConnection);
 }
 
 void MainBudget::startWorkers()

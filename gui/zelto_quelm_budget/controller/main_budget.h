@@ -218,7 +218,9 @@ private:
     void buildToolBars();
     void buildPages();
     void buildDocks();
-    static void applyPageTableSettings(QTableWidget* table);
+    // Read-only, whole rows, one at a time; every change of what it shows
+    // picked runs pageTableSelectionChanged.
+    void applyPageTableSettings(QTableWidget* table);
     // The entries both popup menus offer: Edit, Cut, Copy, Paste; returns
     // the Cut, Copy and Paste actions.
     QList<QAction*> addEntryMenuEntries(QMenu* menu);
@@ -266,6 +268,18 @@ private:
     // Whether the user aims at table: it shows its current row selected and
     // was clicked last (word is its tableFocus word).
     bool aimedAt(const QTableWidget* table, const char* word) const;
+    // The tables a person picks rows in: the month page shown, then the
+    // savings, inventory and reminders pages.
+    std::array<QTableWidget*, 6> pageTables() const;
+    // A table's tableFocus word; null for a table of a month page not shown.
+    const char* tableWord(const QTableWidget* table) const;
+    // A table picked by any road (a click, the keys, a calendar day) is the
+    // one acted on, and the only one that shows a row picked; the texts and
+    // buttons that depend on the pick follow it.
+    void pageTableSelectionChanged();
+    // The Budget dock's Add and the Savings dock's Get Money act on what is
+    // picked: with nothing to act on they are off and say what to pick.
+    void showWhatPickedButtonsDo();
     // The row a table shows selected, which is also its current row; -1 when
     // it shows none.
     static int pickedRow(const QTableWidget* table);
@@ -327,8 +341,10 @@ private:
     // The savings page again after accounts changed in place (an edit,
     // interest): each keeps its row, so the picked one stays picked.
     void refreshSavingsInPlace();
-    // The message view shows the reminder the table shows selected.
+    // The message view shows the reminder the table shows selected, the
+    // description view the account; nothing when none is.
     void showPickedReminderMessage();
+    void showPickedSavingsDescription();
 
     // The reminder days of the four dock calendars, index for index parallel
     // to rList; an index out of range changes nothing.

@@ -2,6 +2,7 @@
 #include "main_budget.h"
 
 #include <QMutexLocker>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 #include <QTextBrowser>
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <utility>
 
+#include "budget_dock.h"
 #include "entry_access.h"
 #include "entry_fields.h"
 #include "inventory_dock.h"
@@ -98,52 +100,127 @@ void refillPageTable(QTableWidget* table, const List& list, WriteRow writeRow)
 void MainBudget::setIncomeTableFocus()
 {
     tableFocus = "income";
+    showWhatPickedButtonsDo();
 }
 
 void MainBudget::setDebtTableFocus()
 {
     tableFocus = "debt";
+    showWhatPickedButtonsDo();
 }
 
 void MainBudget::setExpensesTableFocus()
 {
     tableFocus = "expenses";
+    showWhatPickedButtonsDo();
 }
 
 void MainBudget::setSavingsTableFocus()
 {
     tableFocus = "savings";
-
-    const int row = sd->savingsTable->currentRow();
-    std::string description;
-    {
-        QMutexLocker locker(&listLock);
-        if (row < 0 || row >= static_cast<int>(sList.size()))
-            return;
-        description = sList[static_cast<std::size_t>(row)].getDescription();
-    }
-    sd->textBrowser->setPlainText(fromModelText(description));
+    showPickedSavingsDescription();
+    showWhatPickedButtonsDo();
 }
 
 void MainBudget::setInventoryTableFocus()
 {
     tableFocus = "items";
+    showWhatPickedButtonsDo();
 }
 
 void MainBudget::setRemindersTableFocus()
 {
     tableFocus = "reminders";
     showPickedReminderMessage();
+    showWhatPickedButtonsDo();
 }
 
-// Runs whenever the table's selection changes: a click, the keys, a day
-// clicked on a calendar, a row picked again after an edit.
+std::array<QTableWidget*, 6> MainBudget::pageTables() const
+{
+    const BudgetFrame* page = selectedBudgetFrame;
+    return {page ? page->incomeTable_2 : nullptr, page ? page->debtTable_2 : nullptr,
+            page ? page->expensesTable_2 : nullptr, sd ? sd->savingsTable : nullptr,
+            id ? id->inventoryTable : nullptr, rd ? rd->remindersTable : nullptr};
+}
+
+const char* MainBudget::tableWord(const QTableWidget* table) const
+{
+    static const std::array<const char*, 6> words = {"income", "debt", "expenses",
+                                                     "savings", "items", "reminders"};
+    const std::array<QTableWidget*, 6> tables = pageTables();
+    for (std::size_t i = 0; i < tables.size(); ++i)
+        if (table && tables[i] == table)
+            return words[i];
+    return nullptr;
+}
+
+void MainBudget::pageTableSelectionChanged()
+{
+    auto* table = qobject_cast<QTableWidget*>(sender());
+    const char* word = tableWord(table);
+    if (word && table->selectionModel()->hasSelection()) {
+        tableFocus = word;
+        for (QTableWidget* other : pageTables())
+            if (other && other != table)
+                other->clearSelection();
+    }
+    showPickedReminderMessage();
+    showPickedSavingsDescription();
+    showWhatPickedButtonsDo();
+}
+
+namespace {
+
+// Shows in view the text of the entry at row of a list the workers share;
+// nothing when row has none. The view keeps its scroll position while its
+// text stays the same.
+template <typename List, typename Text>
+void showTextOfRow(QTextBrowser* view, const List& list, int row, ListLock& lock, Text textOf)
+{
+    const auto entry = lockedEntryAtRow(list, row, lock);
+    const QString text = entry ? fromModelText(textOf(*entry)) : QString();
+    if (view->toPlainText() != text)
+        view->setPlainText(text);
+}
+
+// A button that acts on a picked row: off, saying what to pick, while none is.
+void offerWhenPicked(QPushButton* button, bool picked, const QString& whatToPick)
+{
+    button->setEnabled(picked);
+    button->setToolTip(picked ? QString() : whatToPick);
+}
+
+} // namespace
+
 void MainBudget::showPickedReminderMessage()
 {
-    const int row = pickedRow(rd->remindersTable);
-    const std::optional<Reminder> reminder = lockedEntryAtRow(rList, row, listLock);
-    if (reminder)
-        rd->textBrowser->setPlainText(fromModelText(reminder->getMessage()));
+    if (rd)
+        showTextOfRow(rd->textBrowser, rList, pickedRow(rd->remindersTable), listLock,
+                      [](const Reminder& reminder) { return reminder.getMessage(); });
+}
+
+void MainBudget::showPickedSavingsDescription()
+{
+    if (sd)
+        showTextOfRow(sd->textBrowser, sList, pickedRow(sd->savingsTable), listLock,
+                      [](const Savings& account) { return account.getDescription(); });
+}
+
+void MainBudget::showWhatPickedButtonsDo()
+{
+    if (!bd || !sd)
+        return;
+    const BudgetFrame* page = selectedBudgetFrame;
+    const bool budgetRowPicked = page
+                                 && (aimedAt(page->incomeTable_2, "income")
+                                     || aimedAt(page->debtTable_2, "debt")
+                                     || aimedAt(page->expensesTable_2, "expenses"));
+    offerWhenPicked(bd->addButton, budgetRowPicked,
+                    tr("Pick a row of the income, debt or expense table first:\n"
+                       "Add then adds an entry of that kind.\n"
+                       "Add Income, Add Debt and Add Expense add their kind at any time."));
+    offerWhenPicked(sd->pushButton, aimedAt(sd->savingsTable, "savings"),
+                    tr("Pick the account to take the money from in the savings table first."));
 }
 
 bool MainBudget::aimedAt(const QTableWidget* table, const char* word) const

@@ -38,6 +38,12 @@ void MainBudget::warnAboutMoneyMove(const QString& title)
 
 void MainBudget::saveMoneyClick()
 {
+    // With no account to choose the dialog could only close again.
+    if (lockedSize(sList, listLock) == 0) {
+        warnAboutDocument(tr("Save Money"), tr("There is no savings account to put money into."),
+                          tr("Add an account on the Savings page first."));
+        return;
+    }
     SaveMoneyDialog* dialog = replaceDialog(smDialog, this);
     // Item i stands for position i of the list, whatever the names.
     for (const Savings& savings : lockedCopy(sList, listLock))

@@ -1,13 +1,9 @@
 // MainBudget: the income statement, its printing and print preview.
 #include "main_budget.h"
 
-#include <QApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTextBrowser>
-#include <QTextDocument>
-#include <QTextOption>
 
 #include "budget_dock.h"
 #include "dialog_protocol.h"
@@ -54,30 +50,6 @@ void appendCreditBlock(std::string& text, const char* heading, const std::vector
     text += "\n\n";
 }
 
-// Paper is read at arm's length: the statement prints in points, whatever
-// the screen's font is sized in (pixels would shrink to specks at a
-// printer's resolution).
-constexpr qreal statementPointSize = 10.0;
-// Tab stops about 20 pt apart (26 pixels at the layout's 96 dots per inch,
-// scaled to the printer) keep the deepest credit line, nine tabs, a label
-// and an amount, well inside an A4 or Letter page.
-constexpr qreal statementTabStop = 26.0;
-
-// Each print and each preview page comes from a document of its own, gone
-// once it has been printed.
-void printStatement(const std::string& statement, QPrinter* printer)
-{
-    QTextDocument document;
-    QFont font = QApplication::font();
-    font.setPointSizeF(statementPointSize);
-    document.setDefaultFont(font);
-    QTextOption option = document.defaultTextOption();
-    option.setTabStopDistance(statementTabStop);
-    document.setDefaultTextOption(option);
-    document.setPlainText(fromModelText(statement));
-    document.print(printer);
-}
-
 } // namespace
 
 std::string MainBudget::getIncomeStatement()
@@ -109,7 +81,7 @@ void MainBudget::showIncomeStatement()
 
     // A top-level window of its own; the one shown before goes.
     IncomeStatementDialog* dialog = replaceDialog(isDialog, nullptr);
-    dialog->textBrowser->setPlainText(fromModelText(statement));
+    dialog->showStatement(fromModelText(statement));
     showModal(dialog);
     connect(dialog->closeButton, &QPushButton::clicked, this, &MainBudget::closeIncomeStatement);
 
@@ -140,7 +112,7 @@ void MainBudget::filePrint()
     request.parent = this;
     request.title = tr("Print Document");
     if (UserPrompter::choosePrinter(request))
-        printStatement(statement, &printer);
+        printIncomeStatement(fromModelText(statement), &printer);
 }
 
 void MainBudget::filePrintPreview()
@@ -156,5 +128,5 @@ void MainBudget::filePrintPreview()
 
 void MainBudget::printPreview(QPrinter* printer)
 {
-    printStatement(getIncomeStatement(), printer);
+    printIncomeStatement(fromModelText(getIncomeStatement()), printer);
 }

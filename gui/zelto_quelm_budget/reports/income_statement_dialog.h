@@ -5,6 +5,8 @@
 
 #include "ui_income_statement_dialog.h"
 
+class QPagedPaintDevice;
+
 // The month's income statement as plain text; the main window wires Close.
 class IncomeStatementDialog : public QDialog, public Ui::incomeStatementDialog
 {
@@ -12,6 +14,14 @@ class IncomeStatementDialog : public QDialog, public Ui::incomeStatementDialog
 
 public:
     explicit IncomeStatementDialog(QWidget* parent = nullptr);
+
+    // Shows the statement with each column's texts under one another.
+    void showStatement(const QString& statement);
 };
+
+// Prints the statement on the printer's pages, one printed line per line of
+// the statement, each column's texts under one another whatever the lengths
+// of the names; a statement too wide for the paper prints smaller.
+void printIncomeStatement(const QString& statement, QPagedPaintDevice* printer);
 
 #endif // INCOME_STATEMENT_DIALOG_H
