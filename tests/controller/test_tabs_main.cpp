@@ -23,6 +23,7 @@
 #include "budget_document.h"
 #include "budget_dock.h"
 #include "budget_frame.h"
+#include "income_dialog.h"
 #include "main_budget.h"
 #include "main_window.h"
 #include "merge_sort_budget.h"
@@ -72,6 +73,8 @@ struct MainBudgetProbe
     static QString savingsBalance(MainBudget* m) { return m->sd->currentBalanceLineEdit->text(); }
 
     static BudgetDock* bd(MainBudget* m) { return m->bd; }
+    static IncomeDialog* iDialog(MainBudget* m) { return m->iDialog; }
+    static std::size_t monthCount(MainBudget* m) { return m->monthCount(m->iList, m->dList, m->eList); }
     static SavingsDock* sd(MainBudget* m) { return m->sd; }
     static RemindersDock* rd(MainBudget* m) { return m->rd; }
     static void savingsClicked(MainBudget* m) { m->setSavingsTableFocus(); }
@@ -783,6 +786,50 @@ private slots:
         QCOMPARE(titles(mb), QStringList{"3/2011"});
         QVERIFY(P::iList(mb).empty());
         QCOMPARE(mb->windowTitle(), QString("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
+        UserPrompter::useRealDialogs();
+    }
+
+    // A budget of as many months as it holds takes an income in one month
+    // more: Save then refuses, naming the bound, and the file stays as the
+    // last save left it, so that every file saved opens again.
+    void saveRefusesMoreMonthsThanABudgetHolds()
+    {
+        QList<PromptRequest> asked;
+        UserPrompter::setMessageHandler([&asked](const PromptRequest& r) {
+            asked << r;
+            return QMessageBox::Ok;
+        });
+        QTemporaryDir folder;
+        const QString file = openDocument(folder, "full.zqf", monthsOfOneIncome(MainBudget::largestMonthCount));
+        QVERIFY(asked.isEmpty());
+        QFile stored(file);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        const QByteArray before = stored.readAll();
+        stored.close();
+
+        // Today's month, the window's own tab, gets its first entry.
+        QTest::mouseClick(P::firstPage(mb)->addIcomeButtom_2, Qt::LeftButton);
+        IncomeDialog* dialog = P::iDialog(mb);
+        QVERIFY(dialog && dialog->isVisible());
+        QTest::keyClicks(dialog->nameLineEdit, "pay today");
+        QTest::keyClicks(dialog->amountLineEdit, "12.5");
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+        QCOMPARE(P::monthCount(mb), std::size_t(MainBudget::largestMonthCount + 1));
+
+        menuEntry("File", "Save")->trigger();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].title, QString("Save file"));
+        QCOMPARE(asked[0].icon, QMessageBox::Warning);
+        QCOMPARE(asked[0].text, QString("File %1 could not be saved.").arg(file));
+        QCOMPARE(asked[0].informativeText,
+                 QString("It would hold entries in %1 months, each shown on a tab of its own; "
+                         "a budget holds at most %2 months.")
+                     .arg(MainBudget::largestMonthCount + 1)
+                     .arg(MainBudget::largestMonthCount));
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), before);
+        UserPrompter::setMessageHandler([](const PromptRequest&) { return QMessageBox::No; });
+        menuEntry("File", "Close")->trigger();
         UserPrompter::useRealDialogs();
     }
 

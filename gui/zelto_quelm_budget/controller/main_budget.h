@@ -244,6 +244,8 @@ private:
     // Why a document's months are more than a budget holds; empty when they
     // fit.
     static QString tooManyMonths(const BudgetDocument::Contents& contents);
+    QString tooManyMonthsToSave() const;
+    static std::size_t monthCount(const IncomeList& iList, const DebtList& dList, const ExpenseList& eList);
 
     // Documents. saveBudget is Save (or Save As): true once the budget
     // stands in a file under the name it is then bound to.

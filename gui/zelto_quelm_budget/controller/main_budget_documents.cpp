@@ -70,7 +70,11 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
     if (name.isEmpty())
         return false;
 
-    QString problem;
+    QString problem = tooManyMonthsToSave();
+    if (!problem.isEmpty()) {
+        warnAboutDocument(tr("Save file"), tr("File %1 could not be saved.").arg(name), problem);
+        return false;
+    }
     WorkersListGuard guard(listLock);
     const BudgetDocument::Source source{iList, dList, eList, sList, itList, rList, &guard};
     const QList<QProgressBar*> bars{bd->progressBar, sd->progressBar, id->progressBar, rd->progressBar};

@@ -194,15 +194,32 @@ void MainBudget::insertBudgetTabs(const std::vector<Date>& dates)
     emit mainBudgetTab.currentChanged(mainBudgetTab.currentIndex());
 }
 
-QString MainBudget::tooManyMonths(const BudgetDocument::Contents& contents)
+std::size_t MainBudget::monthCount(const IncomeList& iList, const DebtList& dList, const ExpenseList& eList)
 {
     std::unordered_set<std::uint64_t> months;
-    forEachEntryDate(contents.iList, contents.dList, contents.eList,
+    forEachEntryDate(iList, dList, eList,
                      [&months](const Date& date) { months.insert(monthKey(date.getMonth(), date.getYear())); });
-    if (months.size() <= static_cast<std::size_t>(largestMonthCount))
+    return months.size();
+}
+
+QString MainBudget::tooManyMonths(const BudgetDocument::Contents& contents)
+{
+    const std::size_t months = monthCount(contents.iList, contents.dList, contents.eList);
+    if (months <= static_cast<std::size_t>(largestMonthCount))
         return {};
     return tr("It holds entries in %1 months, each shown on a tab of its own; a budget holds at most %2 months.")
-        .arg(months.size())
+        .arg(months)
+        .arg(largestMonthCount);
+}
+
+// Save writes no document that Open would refuse.
+QString MainBudget::tooManyMonthsToSave() const
+{
+    const std::size_t months = monthCount(iList, dList, eList);
+    if (months <= static_cast<std::size_t>(largestMonthCount))
+        return {};
+    return tr("It would hold entries in %1 months, each shown on a tab of its own; a budget holds at most %2 months.")
+        .arg(months)
         .arg(largestMonthCount);
 }
 
