@@ -1,5 +1,6 @@
 // Editing income, debts and expenses through their dialogs.
 #include "test_entries_probe.h"
+#include "text_box.h"
 
 #include <QPointer>
 
@@ -215,8 +216,7 @@ private slots:
         QCOMPARE(d->nameLineEdit->text(), longName);
         QCOMPARE(d->amountLineEdit->text(), QString("123456.7"));
         QCOMPARE(d->taxLineEdt->text(), QString("12.3"));
-        QCOMPARE(d->additionalInfoTextEdit->toPlainText().replace(QChar(0xa0), ' '),
-                 QString(markup).replace(QChar(0xa0), ' '));
+        QCOMPARE(typedText(d->additionalInfoTextEdit), markup);
         QCOMPARE(d->dateEdit->date(), QDate(2012, 3, 10));
         d->cancelButton->click();
 

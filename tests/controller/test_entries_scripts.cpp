@@ -17,6 +17,7 @@
 
 #include "income_statement_dialog.h"
 #include "mainwindow.h"
+#include "text_box.h"
 #include "user_prompter.h"
 
 namespace {
@@ -108,7 +109,7 @@ QString fieldText(const QLineEdit* field)
 template <typename TextBox>
 QString fieldText(const TextBox* box)
 {
-    return box->toPlainText();
+    return typedText(box);
 }
 
 void typeAtEnd(QLineEdit* field, const QString& text)
@@ -199,11 +200,11 @@ QStringList shownTexts(MainBudget* m)
         out << (table->rowCount() ? table->item(0, 1)->text() : QString());
     out << P::sd(m)->savingsTable->item(0, 0)->text();
     clickRow(P::sd(m)->savingsTable, 0);
-    out << P::sd(m)->textBrowser->toPlainText();
+    out << typedText(P::sd(m)->textBrowser);
     out << P::id(m)->inventoryTable->item(0, 1)->text() << P::id(m)->inventoryTable->item(0, 0)->text();
     out << P::rd(m)->remindersTable->item(0, 1)->text();
     clickRow(P::rd(m)->remindersTable, 0);
-    out << P::rd(m)->textBrowser->toPlainText();
+    out << typedText(P::rd(m)->textBrowser);
     return out;
 }
 
@@ -287,6 +288,7 @@ void TestEntriesScripts::texts()
     QTest::newRow("Cyrillic") << u("Caf\u00e9 \u041c\u0438\u0448\u0430 \u20bd") << u("\u0421\u043f\u0430\u0441\u0438\u0431\u043e");
     QTest::newRow("CJK") << u("\u6771\u4eac\u306e\u5bb6\u8cc3") << u("note: \u6771\u4eac");
     QTest::newRow("euro") << u("Rent \u20ac") << u("\u20ac 12,50");
+    QTest::newRow("no-break spaces") << u("10\u00a0000 kr") << u("a\u00a0b\nc\u00a0d");
     QTest::newRow("emoji, beyond the basic plane") << u("Gift \U0001F642") << u("\U0001F389 party\n\U0001F44D");
 }
 
@@ -412,7 +414,7 @@ void TestEntriesScripts::statementAndChartShowWhole()
     menuEntry(m, QStringLiteral("Income Statement"))->trigger();
     auto* statement = newestTopLevel<IncomeStatementDialog>();
     QVERIFY(statement);
-    const QString shown = statement->textBrowser->toPlainText();
+    const QString shown = typedText(statement->textBrowser);
     QVERIFY2(shown.contains("\n" + name + "\t\t\t100\n"), qPrintable(shown));
     QVERIFY2(shown.contains("\t" + name + "\t\t\t5\n"), qPrintable(shown));   // the debt's month of 12
     QVERIFY2(shown.contains("\t" + name + "\t\t\t40\n"), qPrintable(shown));
@@ -496,8 +498,8 @@ void TestEntriesScripts::longTextsAreCutBetweenCharacters()
     menuEntry(m, QStringLiteral("Income Statement"))->trigger();
     auto* statement = newestTopLevel<IncomeStatementDialog>();
     QVERIFY(statement);
-    QVERIFY(statement->textBrowser->toPlainText().contains("\t" + emojiAtCut + "\t"));
-    QVERIFY(statement->textBrowser->toPlainText().contains("\t" + euros + "\t"));
+    QVERIFY(typedText(statement->textBrowser).contains("\t" + emojiAtCut + "\t"));
+    QVERIFY(typedText(statement->textBrowser).contains("\t" + euros + "\t"));
     click(statement->closeButton);
 
     // The chart shows the table's cut.
@@ -566,7 +568,7 @@ void TestEntriesScripts::documentWrittenBeforeOpensAndSavesAsBefore()
     QCOMPARE(shownTexts(m), (QStringList{l("Caf\xe9 cr\xe8me"), l("D\xe9p\xf4t \xbd na\xefve"), l("Loyer \xa3 \xa5 \xa2"),
                                          l("\xc9pargne"), l("\xc6sop \xd8re \xc5s \xfe\xff\xd0"),
                                          l("Chaise \xab rouge \xbb"), l("N\xba 5 \xa7 3"), l("R\xe9union \xe0 9h"),
-                                         l("\xc7" "a va ? \xb9\xb2\xb3 \xbc\xbe")}));   // plain text: no-break space as space
+                                         l("\xc7" "a va\xa0? \xb9\xb2\xb3 \xbc\xbe")}));
 
     menuEntry(m, QStringLiteral("Save"))->trigger();
     QCOMPARE(fileBytes(QStringLiteral("old.zqf")), fileBytes(original));

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "app_clock.h"
+#include "text_box.h"
 #include "text_conversion.h"
 
 Nature natureFromText(const QString& text, Nature fallback)
@@ -65,7 +66,7 @@ QString plainTextAfterFill(const QString& text)
 {
     QTextDocument document;
     document.setPlainText(text);
-    return document.toPlainText();
+    return typedText(&document);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "inventory_dock.h"
 #include "reminders_dock.h"
 #include "savings_dock.h"
+#include "text_box.h"
 #include "text_conversion.h"
 
 namespace {
@@ -179,7 +180,7 @@ void showTextOfRow(QTextBrowser* view, const List& list, int row, ListLock& lock
 {
     const auto entry = lockedEntryAtRow(list, row, lock);
     const QString text = entry ? fromModelText(textOf(*entry)) : QString();
-    if (view->toPlainText() != text)
+    if (typedText(view) != text)
         view->setPlainText(text);
 }
 

@@ -20,6 +20,7 @@
 #include "entry_fields.h"
 #include "expenses_dialog.h"
 #include "income_dialog.h"
+#include "text_box.h"
 #include "text_conversion.h"
 
 namespace {
@@ -52,7 +53,7 @@ EditedFields readCommonFields(Dialog* dialog, QDateEdit* dateEdit, const Entry& 
 {
     EditedFields fields;
     fields.name = editedText(dialog->nameLineEdit->text(), original.getName(), original.getName());
-    fields.additionalInfo = editedPlainText(dialog->additionalInfoTextEdit->toPlainText(),
+    fields.additionalInfo = editedPlainText(typedText(dialog->additionalInfoTextEdit),
                                             original.getAdditionalInfo(),
                                             original.getAdditionalInfo());
     fields.calendar = dateEdit->date();

@@ -16,6 +16,7 @@
 #include "reminder_dialog.h"
 #include "reminders_dock.h"
 #include "savings_dock.h"
+#include "text_box.h"
 #include "text_conversion.h"
 #include "zelto_calenderwidget.h"
 
@@ -155,7 +156,7 @@ void MainBudget::insertEditedReminderDialogValues()
     const QString subjectText = dialog->subjectLineEdit->text();
     const QDateTime dateTime = dialog->dateTimeEdit->dateTime();
     const bool dateKept = dateLeftAsFilled(dialog->dateTimeEdit);
-    const QString messageText = dialog->messageTextEdit->toPlainText();
+    const QString messageText = typedText(dialog->messageTextEdit);
 
     std::optional<Date> edited;
     {

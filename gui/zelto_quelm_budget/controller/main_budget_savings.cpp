@@ -15,6 +15,7 @@
 #include "entry_fields.h"
 #include "savings_dialog.h"
 #include "savings_dock.h"
+#include "text_box.h"
 #include "text_conversion.h"
 
 // The savings page: the undo and redo bodies of its commands and editing an
@@ -101,7 +102,7 @@ void MainBudget::insertEditedSavingsDialogValues()
     const QString nameText = dialog->nameLineEdit->text();
     const QString amountText = dialog->amountLineEdit->text();
     const QString APRText = dialog->APRLineEdit->text();
-    const QString descriptionText = dialog->descriptionTextEdit->toPlainText();
+    const QString descriptionText = typedText(dialog->descriptionTextEdit);
     const QDate calendar = dialog->dueDateEdit->date();
     const bool dateKept = dateLeftAsFilled(dialog->dueDateEdit);
     const EditedAmount amount = readEditedAmount(amountText, amountFieldText(filled));

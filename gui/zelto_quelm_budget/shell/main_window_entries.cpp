@@ -14,6 +14,7 @@
 #include "entry_fields.h"
 #include "expenses_dialog.h"
 #include "income_dialog.h"
+#include "text_box.h"
 #include "text_conversion.h"
 
 namespace {
@@ -51,7 +52,7 @@ void MainWin::insertIncomeDialogValues()
     const Nature nature = natureFromText(dialog->natureComboBox->currentText(), SALARY);
     const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
     const float tax = narrowToFloat(parseDecimal(dialog->taxLineEdt->text()));
-    const std::string additionalInfo = toModelText(dialog->additionalInfoTextEdit->toPlainText());
+    const std::string additionalInfo = toModelText(typedText(dialog->additionalInfoTextEdit));
 
     mb->undoStack.push(new AddIncomeCommand(mb, name, amount.amount, amount.lAmount, false, 0.0f,
                                             modelDate(calendar), nature, tax, additionalInfo,
@@ -94,7 +95,7 @@ void MainWin::insertExpensesDialogValues()
     const PriorityLevel pLevel = priorityFromText(dialog->priorityLevelComboBox->currentText(), HIGH);
     const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
     const double penalty = parseDecimal(dialog->penaltyLineEdit->text());
-    const std::string additionalInfo = toModelText(dialog->additionalInfoTextEdit->toPlainText());
+    const std::string additionalInfo = toModelText(typedText(dialog->additionalInfoTextEdit));
 
     mb->undoStack.push(new AddExpenseCommand(mb, name, amount.amount, amount.lAmount, pLevel, penalty,
                                              modelDate(calendar), additionalInfo,
@@ -127,7 +128,7 @@ void MainWin::insertDebtDialogValues()
     const PriorityLevel pLevel = priorityFromText(dialog->priorityLevelComboBox->currentText(), HIGH);
     const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
     const float APR = narrowToFloat(parseDecimal(dialog->APRLineEdit->text()));
-    const std::string additionalInfo = toModelText(dialog->additionalInfoTextEdit->toPlainText());
+    const std::string additionalInfo = toModelText(typedText(dialog->additionalInfoTextEdit));
     int numberOfMonths = parseCount(dialog->numberOfMonthsLineEdit->text());
     if (numberOfMonths < 1)
         numberOfMonths = 12;   // the instalment divides by it

@@ -18,6 +18,7 @@
 #include "item_dialog.h"
 #include "reminder_dialog.h"
 #include "savings_dialog.h"
+#include "text_box.h"
 #include "text_conversion.h"
 
 // Adding savings accounts, inventory items and reminders. None of them has a
@@ -48,7 +49,7 @@ void MainWin::insertSavingsDialogValues()
     const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
     const float APR = narrowToFloat(parseDecimal(dialog->APRLineEdit->text()));
     const Date date = modelDate(dialog->dueDateEdit->date());
-    const std::string description = toModelText(dialog->descriptionTextEdit->toPlainText());
+    const std::string description = toModelText(typedText(dialog->descriptionTextEdit));
 
     mb->undoStack.push(new AddSavingsCommand(mb, name, amount.amount, amount.lAmount, APR, nature,
                                              date, description,
@@ -112,7 +113,7 @@ void MainWin::insertReminderDialogValues()
 
     const std::string subject = toModelText(dialog->subjectLineEdit->text());
     const Date dueDate = modelDateTime(dialog->dateTimeEdit->dateTime());
-    const std::string message = toModelText(dialog->messageTextEdit->toPlainText());
+    const std::string message = toModelText(typedText(dialog->messageTextEdit));
 
     // The command's first redo marks the day on the four calendars.
     mb->undoStack.push(new AddReminderCommand(mb, dueDate, subject, message, HIGH,
