@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "amount_range.h"
+#include "label_text.h"
 #include "text_conversion.h"
 #include "user_prompter.h"
 
@@ -94,7 +95,7 @@ public:
     // The warning's line for this field, named by its label as shown.
     QString warningLine() const
     {
-        return tr("The field \"%1\" takes %2.").arg(label->text(), takes());
+        return tr("The field \"%1\" takes %2.").arg(shownText(label), takes());
     }
 
     QLineEdit* const field;

@@ -1,6 +1,7 @@
 #include "zelto_calenderwidget.h"
 
 #include <QPainter>
+#include <QToolButton>
 
 ZeltoCalendarWidget::ZeltoCalendarWidget(QWidget* parent)
     : QCalendarWidget(parent)
@@ -9,6 +10,12 @@ ZeltoCalendarWidget::ZeltoCalendarWidget(QWidget* parent)
     m_outlinePen.setWidth(0);
     m_outlinePen.setColor(Qt::green);
     m_transparentBrush.setColor(Qt::green);
+
+    // The month arrows show only an icon: a screen reader needs their names.
+    if (auto* previous = findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")))
+        previous->setAccessibleName(tr("Previous Month"));
+    if (auto* next = findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
+        next->setAccessibleName(tr("Next Month"));
 }
 
 ZeltoCalendarWidget::~ZeltoCalendarWidget() = default;
