@@ -11,8 +11,8 @@ namespace PageLayout {
 // Sets the columns' widths, left to right.
 void setColumnWidths(QTableWidget* table, std::initializer_list<int> widths);
 
-// Every column gets its base width plus the same whole share of dx; the
-// remainder goes nowhere.
+// Every column gets its base width plus the same whole share of dx, but no
+// less than its heading needs; the remainder goes nowhere.
 void spreadColumns(QTableWidget* table, int dx, std::initializer_list<int> baseWidths);
 
 }

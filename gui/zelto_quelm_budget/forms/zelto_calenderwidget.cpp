@@ -1,5 +1,8 @@
 #include "zelto_calenderwidget.h"
 
+#include <algorithm>
+
+#include <QFontInfo>
 #include <QPainter>
 #include <QToolButton>
 
@@ -19,6 +22,17 @@ ZeltoCalendarWidget::ZeltoCalendarWidget(QWidget* parent)
 }
 
 ZeltoCalendarWidget::~ZeltoCalendarWidget() = default;
+
+QSize ZeltoCalendarWidget::sizeHint() const
+{
+    const int pixels = std::max(9, QFontInfo(font()).pixelSize());
+    return QSize(221 * pixels / 9, 151 * pixels / 9);
+}
+
+QSize ZeltoCalendarWidget::minimumSizeHint() const
+{
+    return sizeHint();
+}
 
 void ZeltoCalendarWidget::setColor(const QColor& color)
 {
