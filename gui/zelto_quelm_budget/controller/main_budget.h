@@ -294,8 +294,8 @@ private:
     static int budgetRowCode(const QTableWidget* table);
 
     // The entry clipboard, one kind at a time: capture the entry aimed at
-    // into its kind's record and, on a cut, take it out of its list; paste
-    // a held record as a new entry.
+    // into its kind's record and, on a cut, push its deletion; paste pushes
+    // the addition of a held record as a new entry.
     void clipEntries(bool cut);
     void clipIncome(bool cut);
     void clipDebt(bool cut);
@@ -614,13 +614,12 @@ private:
     // Guards sList and rList against the two worker threads.
     ListLock listLock;
 
-    // Every entry that joined a list through the library alone (a paste, a
-    // money move, a document read) gets its identity.
+    // Every entry that joined a list through the library alone (a money
+    // move, a document read) gets its identity.
     void identifyNewEntries();
     unsigned long long lastEntryIdentity = 0;
     // The stack offers no step that would find no entry: whenever it moves,
-    // and after a cut, the commands next in line whose entry is gone are
-    // dropped.
+    // the commands next in line whose entry is gone are dropped.
     void dropLostCommands();
     bool droppingCommands = false;
 
