@@ -323,6 +323,7 @@ private:
     // spending written as the chart data file (false, and why in error,
     // when the file cannot be written).
     std::string getIncomeStatement();
+    std::string monthEndText();
     bool writeSpendingToFile(QString* error);
 
     // All six tables from the lists (savings and reminders copied under
