@@ -514,7 +514,6 @@ private:
     long long savingsLBalance = 0;
 
     MainWindow* window = nullptr;
-    TextBuffer<99> cPieName;
     int reminderIndex = 0;
     CheckReminders* cr = nullptr;
     std::vector<BudgetTabItem> btl;
