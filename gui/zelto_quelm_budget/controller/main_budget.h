@@ -628,6 +628,11 @@ private:
     // three, totals.
     void refreshBudgetPage(TotalsKind kind, bool monthChanged, QDate date, bool allTables = false);
 
+    // The month page an opened budget shows first.
+    void showOpeningMonth();
+    // The docks' save progress, empty: nothing has been saved yet.
+    void emptyProgressBars();
+
     // The savings entry as its edit dialog was filled: a field left as
     // filled keeps the entry's value at OK (interest may have come in).
     std::optional<Savings> savingsAsFilled;
