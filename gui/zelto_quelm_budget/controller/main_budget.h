@@ -9,8 +9,10 @@
 #include <QUndoStack>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "budget_frame.h"
@@ -287,8 +289,6 @@ private:
     static int pickedRow(const QTableWidget* table);
     // Selects row again after a refill, when the table still has it.
     static void pickRow(QTableWidget* table, int row);
-    // Selects the budget row that shows code, if the page shows one.
-    static void pickCode(QTableWidget* table, int code);
     // The ID code a budget table shows in its current row (column 6); 0 when
     // the cell holds none.
     static int budgetRowCode(const QTableWidget* table);
@@ -628,6 +628,34 @@ private:
     // entry's month (given a tab when it has none), the kind's table or all
     // three, totals.
     void refreshBudgetPage(TotalsKind kind, bool monthChanged, QDate date, bool allTables = false);
+
+    // One entry of the income, debt or expense list (kind) changed at
+    // position: inserted there, removed from there (it showed on formerTab)
+    // or changed in place (it showed on formerTab). The entry goes on its
+    // month's tab, its row and the ID codes behind it follow, then the
+    // kind's total: a step costs the same however many entries the month
+    // holds. Once the tabs moved, every entry is re-tagged and the three
+    // tables are refilled instead. Returns the entry's row, -1 when it shows
+    // on none.
+    enum class RowChange { Inserted, Removed, Changed };
+    int showBudgetEntryChange(TotalsKind kind, RowChange change, std::size_t position, int formerTab = -1);
+    template <typename List, typename WriteRow, typename CodeText>
+    void showRowChange(QTableWidget* table, const List& list, RowChange change, std::size_t position,
+                       int formerTab, WriteRow writeRow, CodeText codeText);
+    template <typename List>
+    void refillBudgetTable(const List& list);
+    // The entry of code (0: none was) taken out of kind's list; it showed on tab.
+    void showTakenOut(TotalsKind kind, int code, int tab);
+    // A tab for date's month when it has none.
+    void ensureMonthTab(QDate date);
+    // The tab of a month; -1 when it has none.
+    int tabOfMonth(const Date& date);
+    // Counts the moves of the tabs (insertions, Close); the entries were last
+    // all re-tagged at retaggedTabs, monthTabs was made at monthTabsVersion.
+    int tabsVersion = 0;
+    int retaggedTabs = 0;
+    int monthTabsVersion = -1;
+    std::unordered_map<std::uint64_t, int> monthTabs;
 
     // The savings entry as its edit dialog was filled: a field left as
     // filled keeps the entry's value at OK (interest may have come in).

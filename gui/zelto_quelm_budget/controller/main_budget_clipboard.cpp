@@ -56,16 +56,20 @@ void addInRecordedForm(const std::string& name, double amount, long lAmount, Who
 }
 
 // A budget kind aimed at: the entry with the row's code is captured, if any
-// carries it, and a cut takes it out.
+// carries it, and a cut takes it out. Returns the code of the entry cut (0:
+// none was) and sets tab to the tab it showed on.
 template <typename List, typename Capture, typename DeleteOp>
-void clipByCode(int code, List& list, Capture capture, bool cut, DeleteOp deleteOp)
+int clipByCode(int code, List& list, Capture capture, bool cut, DeleteOp deleteOp, int& tab)
 {
     const auto entry = lastWithCode(list, code);
     if (!entry)
-        return;
+        return 0;
     capture(*entry);
-    if (cut)
-        deleteOp(list, code);
+    if (!cut)
+        return 0;
+    tab = entry->getTabIndex();
+    deleteOp(list, code);
+    return code;
 }
 
 // A page kind aimed at: the entry the row shows is captured and a cut takes
@@ -129,7 +133,8 @@ void MainBudget::clipIncome(bool cut)
     if (!aimedAt(table, "income"))
         return;
     incomeEntryLocalIDCode = budgetRowCode(table);
-    clipByCode(incomeEntryLocalIDCode, iList, [this](const Income& e) {
+    int cutTab = -1;
+    const int cutCode = clipByCode(incomeEntryLocalIDCode, iList, [this](const Income& e) {
         cIncomeEntryName = e.getName();
         captureToday(incomeEntryYear, incomeEntryMonth, incomeEntryDay);
         incomeEntryNature = e.getNature();
@@ -137,9 +142,9 @@ void MainBudget::clipIncome(bool cut)
         incomeEntryTax = e.getTax();
         cIncomeEntryAdditionalInfo = e.getAdditionalInfo();
         incomeEntryHeld = true;
-    }, cut, deleteIncome);
+    }, cut, deleteIncome, cutTab);
     if (cut)
-        refreshBudgetPage(IncomeTotals, false, QDate());
+        showTakenOut(IncomeTotals, cutCode, cutTab);
 }
 
 void MainBudget::clipDebt(bool cut)
@@ -148,7 +153,8 @@ void MainBudget::clipDebt(bool cut)
     if (!aimedAt(table, "debt"))
         return;
     debtEntryLocalIDCode = budgetRowCode(table);
-    clipByCode(debtEntryLocalIDCode, dList, [this](const Debt& e) {
+    int cutTab = -1;
+    const int cutCode = clipByCode(debtEntryLocalIDCode, dList, [this](const Debt& e) {
         cDebtEntryName = e.getName();
         captureToday(debtEntryYear, debtEntryMonth, debtEntryDay);
         debtEntryPLevel = e.getPriorityLevel();
@@ -157,9 +163,9 @@ void MainBudget::clipDebt(bool cut)
         cDebtEntryAdditionalInfo = e.getAdditionalInfo();
         debtEntryNumberOfMonths = e.getNumberOfMonths();
         debtEntryHeld = true;
-    }, cut, deleteDebt);
+    }, cut, deleteDebt, cutTab);
     if (cut)
-        refreshBudgetPage(DebtTotals, false, QDate());
+        showTakenOut(DebtTotals, cutCode, cutTab);
 }
 
 void MainBudget::clipExpense(bool cut)
@@ -168,7 +174,8 @@ void MainBudget::clipExpense(bool cut)
     if (!aimedAt(table, "expenses"))
         return;
     expensesEntryLocalIDCode = budgetRowCode(table);
-    clipByCode(expensesEntryLocalIDCode, eList, [this](const Expense& e) {
+    int cutTab = -1;
+    const int cutCode = clipByCode(expensesEntryLocalIDCode, eList, [this](const Expense& e) {
         cExpensesEntryName = e.getName();
         captureToday(expensesEntryYear, expensesEntryMonth, expensesEntryDay);
         expensesEntryPLevel = e.getPriorityLevel();
@@ -176,9 +183,9 @@ void MainBudget::clipExpense(bool cut)
         expensesEntryPenalty = e.getPenalty();
         cExpensesEntryAdditionalInfo = e.getAdditionalInfo();
         expensesEntryHeld = true;
-    }, cut, deleteExpense);
+    }, cut, deleteExpense, cutTab);
     if (cut)
-        refreshBudgetPage(ExpenseTotals, false, QDate());
+        showTakenOut(ExpenseTotals, cutCode, cutTab);
 }
 
 // A pasted budget entry goes on its own date's month page (a tab is made for
@@ -192,7 +199,8 @@ void MainBudget::pasteIncome()
     addInRecordedForm(cIncomeEntryName, dIncomeEntryAmount, lIncomeEntryAmount, addLIncome,
                       addIncome, false, 0.0f, date, incomeEntryNature, incomeEntryTax,
                       cIncomeEntryAdditionalInfo, mainBudgetTab.currentIndex(), iList);
-    refreshBudgetPage(IncomeTotals, true, calendarDate(date), true);
+    ensureMonthTab(calendarDate(date));
+    showBudgetEntryChange(IncomeTotals, RowChange::Inserted, iList.size() - 1);
 }
 
 void MainBudget::pasteDebt()
@@ -203,7 +211,8 @@ void MainBudget::pasteDebt()
     addInRecordedForm(cDebtEntryName, dDebtEntryAmount, lDebtEntryAmount, addLDebt, addDebt, true,
                       debtEntryAPR, debtEntryPLevel, date, cDebtEntryAdditionalInfo,
                       debtEntryNumberOfMonths, mainBudgetTab.currentIndex(), dList);
-    refreshBudgetPage(DebtTotals, true, calendarDate(date), true);
+    ensureMonthTab(calendarDate(date));
+    showBudgetEntryChange(DebtTotals, RowChange::Inserted, dList.size() - 1);
 }
 
 void MainBudget::pasteExpense()
@@ -214,7 +223,8 @@ void MainBudget::pasteExpense()
     addInRecordedForm(cExpensesEntryName, dExpensesEntryAmount, lExpensesEntryAmount, addLExpense,
                       addExpense, expensesEntryPLevel, expensesEntryPenalty, date,
                       cExpensesEntryAdditionalInfo, mainBudgetTab.currentIndex(), eList);
-    refreshBudgetPage(ExpenseTotals, true, calendarDate(date), true);
+    ensureMonthTab(calendarDate(date));
+    showBudgetEntryChange(ExpenseTotals, RowChange::Inserted, eList.size() - 1);
 }
 
 // ---- Savings, items and reminders ----
