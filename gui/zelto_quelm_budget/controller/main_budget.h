@@ -66,6 +66,24 @@ namespace BudgetDocument {
 struct Contents;
 }
 
+// What an income, debt or expense entry adds to its month's total: its tab,
+// its net amount (both forms) and whether it is held as a whole number.
+struct EntryTotal
+{
+    bool exists = false;
+    int tab = -1;
+    long double net = 0;
+    bool isLong = false;
+    unsigned long long identity = 0;
+};
+
+template <typename Entry>
+EntryTotal entryTotal(const Entry& entry)
+{
+    return {true, entry.getTabIndex(), static_cast<long double>(entry.getNetLAmount()) + entry.getNetAmount(),
+            entry.getAmountType() == "long", entry.getIdentity()};
+}
+
 // The visible main window and, at once, the open budget document: it owns the
 // six entry lists, the month tabs, the docks, the undo stack and the workers.
 class MainBudget : public QMainWindow
@@ -266,6 +284,23 @@ private:
 
     // Totals and balances, from the lists: never from the texts shown.
     void refreshMonthlyTotals(TotalsKind kinds);
+    // The same, from the sums kept of the last one while the kind's list is
+    // as it left it; a step that changed one entry updates them (the net
+    // amount and form the entry had, and has now).
+    void refreshKeptMonthlyTotals(TotalsKind kinds);
+    void updateMonthlyTotal(TotalsKind kind, const EntryTotal& former, const EntryTotal& now);
+    struct KeptTotal
+    {
+        bool kept = false;
+        int tab = -1;
+        std::uint64_t print = 0;   // which entries the sum holds
+        MoneySum sum;
+        int longEntries = 0;
+    };
+    std::array<KeptTotal, 3> keptTotals;
+    void keepMonthlyTotal(TotalsKind kind);
+    std::uint64_t monthPrint(TotalsKind kind);
+    void showKeptTotal(TotalsKind kind);
     void setCurrentBalance();
     void refreshSavingsBalance();   // takes listLock for its pass
 
@@ -630,22 +665,23 @@ private:
     void refreshBudgetPage(TotalsKind kind, bool monthChanged, QDate date, bool allTables = false);
 
     // One entry of the income, debt or expense list (kind) changed at
-    // position: inserted there, removed from there (it showed on formerTab)
-    // or changed in place (it showed on formerTab). The entry goes on its
+    // position: inserted there, removed from there or changed in place (it
+    // was former then). The entry goes on its
     // month's tab, its row and the ID codes behind it follow, then the
     // kind's total: a step costs the same however many entries the month
     // holds. Once the tabs moved, every entry is re-tagged and the three
     // tables are refilled instead. Returns the entry's row, -1 when it shows
     // on none.
     enum class RowChange { Inserted, Removed, Changed };
-    int showBudgetEntryChange(TotalsKind kind, RowChange change, std::size_t position, int formerTab = -1);
+    int showBudgetEntryChange(TotalsKind kind, RowChange change, std::size_t position,
+                              const EntryTotal& former = {});
     template <typename List, typename WriteRow, typename CodeText>
     void showRowChange(QTableWidget* table, const List& list, RowChange change, std::size_t position,
                        int formerTab, WriteRow writeRow, CodeText codeText);
     template <typename List>
     void refillBudgetTable(const List& list);
-    // The entry of code (0: none was) taken out of kind's list; it showed on tab.
-    void showTakenOut(TotalsKind kind, int code, int tab);
+    // The entry of code (0: none was) taken out of kind's list; it was former.
+    void showTakenOut(TotalsKind kind, int code, const EntryTotal& former);
     // A tab for date's month when it has none.
     void ensureMonthTab(QDate date);
     // The tab of a month; -1 when it has none.

@@ -57,9 +57,10 @@ void addInRecordedForm(const std::string& name, double amount, long lAmount, Who
 
 // A budget kind aimed at: the entry with the row's code is captured, if any
 // carries it, and a cut takes it out. Returns the code of the entry cut (0:
-// none was) and sets tab to the tab it showed on.
+// none was) and sets former to what it was.
 template <typename List, typename Capture, typename DeleteOp>
-int clipByCode(int code, List& list, Capture capture, bool cut, DeleteOp deleteOp, int& tab)
+int clipByCode(int code, List& list, Capture capture, bool cut, DeleteOp deleteOp,
+               EntryTotal& former)
 {
     const auto entry = lastWithCode(list, code);
     if (!entry)
@@ -67,7 +68,7 @@ int clipByCode(int code, List& list, Capture capture, bool cut, DeleteOp deleteO
     capture(*entry);
     if (!cut)
         return 0;
-    tab = entry->getTabIndex();
+    former = entryTotal(*entry);
     deleteOp(list, code);
     return code;
 }
@@ -133,7 +134,7 @@ void MainBudget::clipIncome(bool cut)
     if (!aimedAt(table, "income"))
         return;
     incomeEntryLocalIDCode = budgetRowCode(table);
-    int cutTab = -1;
+    EntryTotal taken;
     const int cutCode = clipByCode(incomeEntryLocalIDCode, iList, [this](const Income& e) {
         cIncomeEntryName = e.getName();
         captureToday(incomeEntryYear, incomeEntryMonth, incomeEntryDay);
@@ -142,9 +143,9 @@ void MainBudget::clipIncome(bool cut)
         incomeEntryTax = e.getTax();
         cIncomeEntryAdditionalInfo = e.getAdditionalInfo();
         incomeEntryHeld = true;
-    }, cut, deleteIncome, cutTab);
+    }, cut, deleteIncome, taken);
     if (cut)
-        showTakenOut(IncomeTotals, cutCode, cutTab);
+        showTakenOut(IncomeTotals, cutCode, taken);
 }
 
 void MainBudget::clipDebt(bool cut)
@@ -153,7 +154,7 @@ void MainBudget::clipDebt(bool cut)
     if (!aimedAt(table, "debt"))
         return;
     debtEntryLocalIDCode = budgetRowCode(table);
-    int cutTab = -1;
+    EntryTotal taken;
     const int cutCode = clipByCode(debtEntryLocalIDCode, dList, [this](const Debt& e) {
         cDebtEntryName = e.getName();
         captureToday(debtEntryYear, debtEntryMonth, debtEntryDay);
@@ -163,9 +164,9 @@ void MainBudget::clipDebt(bool cut)
         cDebtEntryAdditionalInfo = e.getAdditionalInfo();
         debtEntryNumberOfMonths = e.getNumberOfMonths();
         debtEntryHeld = true;
-    }, cut, deleteDebt, cutTab);
+    }, cut, deleteDebt, taken);
     if (cut)
-        showTakenOut(DebtTotals, cutCode, cutTab);
+        showTakenOut(DebtTotals, cutCode, taken);
 }
 
 void MainBudget::clipExpense(bool cut)
@@ -174,7 +175,7 @@ void MainBudget::clipExpense(bool cut)
     if (!aimedAt(table, "expenses"))
         return;
     expensesEntryLocalIDCode = budgetRowCode(table);
-    int cutTab = -1;
+    EntryTotal taken;
     const int cutCode = clipByCode(expensesEntryLocalIDCode, eList, [this](const Expense& e) {
         cExpensesEntryName = e.getName();
         captureToday(expensesEntryYear, expensesEntryMonth, expensesEntryDay);
@@ -183,9 +184,9 @@ void MainBudget::clipExpense(bool cut)
         expensesEntryPenalty = e.getPenalty();
         cExpensesEntryAdditionalInfo = e.getAdditionalInfo();
         expensesEntryHeld = true;
-    }, cut, deleteExpense, cutTab);
+    }, cut, deleteExpense, taken);
     if (cut)
-        showTakenOut(ExpenseTotals, cutCode, cutTab);
+        showTakenOut(ExpenseTotals, cutCode, taken);
 }
 
 // A pasted budget entry goes on its own date's month page (a tab is made for
@@ -199,6 +200,7 @@ void MainBudget::pasteIncome()
     addInRecordedForm(cIncomeEntryName, dIncomeEntryAmount, lIncomeEntryAmount, addLIncome,
                       addIncome, false, 0.0f, date, incomeEntryNature, incomeEntryTax,
                       cIncomeEntryAdditionalInfo, mainBudgetTab.currentIndex(), iList);
+    identifyNewEntries();
     ensureMonthTab(calendarDate(date));
     showBudgetEntryChange(IncomeTotals, RowChange::Inserted, iList.size() - 1);
 }
@@ -211,6 +213,7 @@ void MainBudget::pasteDebt()
     addInRecordedForm(cDebtEntryName, dDebtEntryAmount, lDebtEntryAmount, addLDebt, addDebt, true,
                       debtEntryAPR, debtEntryPLevel, date, cDebtEntryAdditionalInfo,
                       debtEntryNumberOfMonths, mainBudgetTab.currentIndex(), dList);
+    identifyNewEntries();
     ensureMonthTab(calendarDate(date));
     showBudgetEntryChange(DebtTotals, RowChange::Inserted, dList.size() - 1);
 }
@@ -223,6 +226,7 @@ void MainBudget::pasteExpense()
     addInRecordedForm(cExpensesEntryName, dExpensesEntryAmount, lExpensesEntryAmount, addLExpense,
                       addExpense, expensesEntryPLevel, expensesEntryPenalty, date,
                       cExpensesEntryAdditionalInfo, mainBudgetTab.currentIndex(), eList);
+    identifyNewEntries();
     ensureMonthTab(calendarDate(date));
     showBudgetEntryChange(ExpenseTotals, RowChange::Inserted, eList.size() - 1);
 }

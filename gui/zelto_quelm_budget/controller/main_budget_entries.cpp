@@ -85,14 +85,14 @@ void MainBudget::reAddIncome(Income* e)
 void MainBudget::undoAddIncome(Income* e)
 {
     const int code = takeOut(iList, *e, deleteIncome);
-    showTakenOut(IncomeTotals, code, e->getTabIndex());
+    showTakenOut(IncomeTotals, code, entryTotal(*e));
     IDForIncomeOnStack = static_cast<int>(iList.size());
 }
 
 void MainBudget::reDeleteIncome(Income* e)
 {
     const int code = takeOut(iList, *e, deleteIncome);
-    showTakenOut(IncomeTotals, code, e->getTabIndex());
+    showTakenOut(IncomeTotals, code, entryTotal(*e));
 }
 
 void MainBudget::undoDeleteIncome(Income* e)
@@ -120,14 +120,14 @@ void MainBudget::reAddExpense(Expense* e)
 void MainBudget::undoAddExpense(Expense* e)
 {
     const int code = takeOut(eList, *e, deleteExpense);
-    showTakenOut(ExpenseTotals, code, e->getTabIndex());
+    showTakenOut(ExpenseTotals, code, entryTotal(*e));
     IDForExpenseOnStack = static_cast<int>(eList.size());
 }
 
 void MainBudget::reDeleteExpense(Expense* e)
 {
     const int code = takeOut(eList, *e, deleteExpense);
-    showTakenOut(ExpenseTotals, code, e->getTabIndex());
+    showTakenOut(ExpenseTotals, code, entryTotal(*e));
 }
 
 void MainBudget::undoDeleteExpense(Expense* e)
@@ -154,14 +154,14 @@ void MainBudget::reAddDebt(Debt* e)
 void MainBudget::undoAddDebt(Debt* e)
 {
     const int code = takeOut(dList, *e, deleteDebt);
-    showTakenOut(DebtTotals, code, e->getTabIndex());
+    showTakenOut(DebtTotals, code, entryTotal(*e));
     IDForDebtOnStack = static_cast<int>(dList.size());
 }
 
 void MainBudget::reDeleteDebt(Debt* e)
 {
     const int code = takeOut(dList, *e, deleteDebt);
-    showTakenOut(DebtTotals, code, e->getTabIndex());
+    showTakenOut(DebtTotals, code, entryTotal(*e));
 }
 
 void MainBudget::undoDeleteDebt(Debt* e)
@@ -296,7 +296,7 @@ void MainBudget::insertEditedIncomeDialogValues()
     if (!sameMonth(originalDate, date))
         ensureMonthTab(fields.calendar);
     const int row = showBudgetEntryChange(IncomeTotals, RowChange::Changed,
-                                          static_cast<std::size_t>(IDCode - 1), original->getTabIndex());
+                                          static_cast<std::size_t>(IDCode - 1), entryTotal(*original));
     pickRow(selectedBudgetFrame->incomeTable_2, row);
 }
 
@@ -342,7 +342,7 @@ void MainBudget::insertEditedDebtDialogValues()
     if (!sameMonth(originalDate, date))
         ensureMonthTab(fields.calendar);
     const int row = showBudgetEntryChange(DebtTotals, RowChange::Changed,
-                                          static_cast<std::size_t>(IDCode - 1), original->getTabIndex());
+                                          static_cast<std::size_t>(IDCode - 1), entryTotal(*original));
     pickRow(selectedBudgetFrame->debtTable_2, row);
 }
 
@@ -387,7 +387,7 @@ void MainBudget::insertEditedExpensesDialogValues()
     if (!sameMonth(originalDate, date))
         ensureMonthTab(fields.calendar);
     const int row = showBudgetEntryChange(ExpenseTotals, RowChange::Changed,
-                                          static_cast<std::size_t>(IDCode - 1), original->getTabIndex());
+                                          static_cast<std::size_t>(IDCode - 1), entryTotal(*original));
     pickRow(selectedBudgetFrame->expensesTable_2, row);
 }
 

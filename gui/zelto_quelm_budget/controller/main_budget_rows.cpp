@@ -56,12 +56,12 @@ int rowsOf(const List& list, int tab)
 
 } // namespace
 
-void MainBudget::showTakenOut(TotalsKind kind, int code, int tab)
+void MainBudget::showTakenOut(TotalsKind kind, int code, const EntryTotal& former)
 {
     if (code > 0)
-        showBudgetEntryChange(kind, RowChange::Removed, static_cast<std::size_t>(code - 1), tab);
+        showBudgetEntryChange(kind, RowChange::Removed, static_cast<std::size_t>(code - 1), former);
     else
-        refreshMonthlyTotals(kind);   // nothing left the list
+        refreshKeptMonthlyTotals(kind);   // nothing left the list
 }
 
 void MainBudget::ensureMonthTab(QDate date)
@@ -139,7 +139,7 @@ void MainBudget::refillBudgetTable(const List& list)
 }
 
 int MainBudget::showBudgetEntryChange(TotalsKind kind, RowChange change, std::size_t position,
-                                      int formerTab)
+                                      const EntryTotal& former)
 {
     if (!selectedBudgetFrame)
         return -1;
@@ -157,6 +157,7 @@ int MainBudget::showBudgetEntryChange(TotalsKind kind, RowChange change, std::si
 
     const int tab = mainBudgetTab.currentIndex();
     int row = -1;
+    EntryTotal now;
     const auto show = [&](auto& list, QTableWidget* table, auto writeRow, auto codeText) {
         if (change != RowChange::Removed) {
             // The entry goes on its month's tab, as a full re-tagging would
@@ -165,9 +166,12 @@ int MainBudget::showBudgetEntryChange(TotalsKind kind, RowChange change, std::si
             entry.setTabIndex(tabOfMonth(entryDate(entry)));
         }
         if (!retagAll)
-            showRowChange(table, list, change, position, formerTab, writeRow, codeText);
-        if (change != RowChange::Removed && list[position].getTabIndex() == tab)
-            row = rowsBefore(list, position, tab);
+            showRowChange(table, list, change, position, former.tab, writeRow, codeText);
+        if (change != RowChange::Removed) {
+            now = entryTotal(list[position]);
+            if (now.tab == tab)
+                row = rowsBefore(list, position, tab);
+        }
     };
     BudgetFrame* page = selectedBudgetFrame;
     switch (kind) {
@@ -202,7 +206,7 @@ int MainBudget::showBudgetEntryChange(TotalsKind kind, RowChange change, std::si
             unpick(page->debtTable_2);
             unpick(page->expensesTable_2);
         }
-        refreshMonthlyTotals(kind);
+        updateMonthlyTotal(kind, former, now);
     }
     return row;
 }
