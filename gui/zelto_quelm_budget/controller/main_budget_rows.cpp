@@ -111,7 +111,9 @@ void MainBudget::showRowChange(QTableWidget* table, const List& list, RowChange 
     if (change == RowChange::Changed)
         return;
 
-    // Every entry behind the change has a new code.
+    // Every entry behind the change has a new code: thousands of them in a
+    // long month, so written straight as the decimal text the ID code
+    // formatter makes of an int.
     QAbstractItemModel* model = table->model();
     int first = shownNow ? row + 1 : row;
     int next = first;
@@ -178,18 +180,18 @@ int MainBudget::showBudgetEntryChange(TotalsKind kind, RowChange change, std::si
     case IncomeTotals:
         show(iList, page->incomeTable_2,
              [this](int r, const Income* e) { insertIncomeValues(r, e); },
-             [this](int code) { return fromModelText(getCharIDCodeForIncome(code)); });
+             [](int code) { return QString::number(code); });
         break;
     case DebtTotals:
         show(dList, page->debtTable_2,
              [this](int r, const Debt* e) { insertDebtValues(r, e); },
-             [this](int code) { return fromModelText(getCharIDCodeForDebt(code)); });
+             [](int code) { return QString::number(code); });
         break;
     case ExpenseTotals:
     case AllTotals:
         show(eList, page->expensesTable_2,
              [this](int r, const Expense* e) { insertExpenseValues(r, e); },
-             [this](int code) { return fromModelText(getCharIDCodeForExpenses(code)); });
+             [](int code) { return QString::number(code); });
         break;
     }
     if (retagAll) {
