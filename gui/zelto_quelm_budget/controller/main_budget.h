@@ -329,8 +329,8 @@ private:
     static int budgetRowCode(const QTableWidget* table);
 
     // The entry clipboard, one kind at a time: capture the entry aimed at
-    // into its kind's record and, on a cut, take it out of its list; paste
-    // a held record as a new entry.
+    // into its kind's record and, on a cut, push its deletion; paste pushes
+    // the addition of a held record as a new entry.
     void clipEntries(bool cut);
     void clipIncome(bool cut);
     void clipDebt(bool cut);
@@ -358,6 +358,7 @@ private:
     // spending written as the chart data file (false, and why in error,
     // when the file cannot be written).
     std::string getIncomeStatement();
+    std::string monthEndText();
     bool writeSpendingToFile(QString* error);
 
     // All six tables from the lists (savings and reminders copied under
@@ -548,7 +549,6 @@ private:
     long long savingsLBalance = 0;
 
     MainWindow* window = nullptr;
-    TextBuffer<99> cPieName;
     int reminderIndex = 0;
     CheckReminders* cr = nullptr;
     std::vector<BudgetTabItem> btl;
@@ -649,13 +649,12 @@ private:
     // Guards sList and rList against the two worker threads.
     ListLock listLock;
 
-    // Every entry that joined a list through the library alone (a paste, a
-    // money move, a document read) gets its identity.
+    // Every entry that joined a list through the library alone (a money
+    // move, a document read) gets its identity.
     void identifyNewEntries();
     unsigned long long lastEntryIdentity = 0;
     // The stack offers no step that would find no entry: whenever it moves,
-    // and after a cut, the commands next in line whose entry is gone are
-    // dropped.
+    // the commands next in line whose entry is gone are dropped.
     void dropLostCommands();
     bool droppingCommands = false;
 
@@ -666,8 +665,8 @@ private:
 
     // One entry of the income, debt or expense list (kind) changed at
     // position: inserted there, removed from there or changed in place (it
-    // was former then). The entry goes on its
-    // month's tab, its row and the ID codes behind it follow, then the
+    // was former then). The entry goes on its month's tab, its row and the
+    // ID codes behind it follow, then the
     // kind's total: a step costs the same however many entries the month
     // holds. Once the tabs moved, every entry is re-tagged and the three
     // tables are refilled instead. Returns the entry's row, -1 when it shows
@@ -692,6 +691,11 @@ private:
     int retaggedTabs = 0;
     int monthTabsVersion = -1;
     std::unordered_map<std::uint64_t, int> monthTabs;
+
+    // The month page an opened budget shows first.
+    void showOpeningMonth();
+    // The docks' save progress, empty: nothing has been saved yet.
+    void emptyProgressBars();
 
     // The savings entry as its edit dialog was filled: a field left as
     // filled keeps the entry's value at OK (interest may have come in).
