@@ -89,7 +89,7 @@ __attribute__((noinline)) void measuredStep(const std::function<void()>& step)
 
 // ---- Documents ----
 
-// The month the budgets show after Open: the oldest.
+// The month the steps act on: the oldest.
 constexpr int shownYear = 2011;
 constexpr int shownMonth = 1;
 
@@ -162,6 +162,12 @@ MainWin* openWindow(const QString& file)
     UserPrompter::setFileHandler([file](const FileRequest&) { return file; });
     auto* w = new MainWin;
     P::open(P::mb(*w));
+    // The month measured, whichever month Open shows first.
+    ZeltoTabWidget& tabs = P::tabs(P::mb(*w));
+    for (int i = 0; i < tabs.count(); ++i) {
+        if (tabs.tabText(i) == QStringLiteral("%1/%2").arg(shownMonth).arg(shownYear))
+            tabs.setCurrentIndex(i);
+    }
     QCoreApplication::processEvents();
     return w;
 }
@@ -290,7 +296,8 @@ QList<Step> steps()
     list.append({"switch", "switch to a month of ten entries, beside a text held in another month",
                  {10, 100000000}, "bytes of that text", false, [](long long n, const QString& f) {
                      return entryStep(f, 10, [n](MainWin&, MainBudget* m) {
-                         // The text sits in the month of the second tab.
+                         // The text sits in the month of the second tab; the
+                         // switch goes to the third.
                          ZeltoTabWidget& tabs = P::tabs(m);
                          auto* held = static_cast<BudgetFrame*>(tabs.widget(1));
                          ::addIncome(std::string(std::size_t(n), 'x'), 1.0, false, 0.0f,
