@@ -20,7 +20,7 @@ namespace {
 QAction* editAction(MainBudget* m, const QString& text)
 {
     for (QAction* action : P::editMenu(m)->actions()) {
-        if (action->text() == text)
+        if (QString(action->text()).remove(QLatin1Char('&')) == text)
             return action;
     }
     return nullptr;

@@ -49,12 +49,12 @@ MainWin::MainWin()
     connect(mb->bd->addButton, &QPushButton::clicked, this, &MainWin::addOnSelectedItem);
 
     mb->editMenu->addSeparator();
-    QAction* undoAction = mb->undoStack.createUndoAction(this, QString());
-    undoAction->setText(tr("Undo"));
+    QAction* undoAction = mb->undoStack.createUndoAction(this, tr("&Undo"));
+    undoAction->setText(tr("&Undo"));
     mb->editMenu->addAction(undoAction);
     undoAction->setShortcut(QKeySequence(tr("Ctrl+Z")));
-    QAction* redoAction = mb->undoStack.createRedoAction(this, QString());
-    redoAction->setText(tr("Redo"));
+    QAction* redoAction = mb->undoStack.createRedoAction(this, tr("&Redo"));
+    redoAction->setText(tr("&Redo"));
     mb->editMenu->addAction(redoAction);
     redoAction->setShortcut(QKeySequence(tr("Ctrl+Y")));
     mb->editMenu->addSeparator();
