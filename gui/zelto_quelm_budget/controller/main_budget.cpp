@@ -107,6 +107,7 @@ void MainBudget::buildPages()
     connect(&mainBudgetTab, &QTabWidget::currentChanged, this, &MainBudget::showWhatPickedButtonsDo);
 
     buildDocks();
+    emptyProgressBars();
 
     refreshMonthlyTotals(AllTotals);
     refreshSavingsBalance();
