@@ -219,9 +219,13 @@ void TestPagesColours::toolBarPicturesShowTheirOutline()
     MainWin w;
     MainBudget* m = P::mb(w);
     QToolBar* bar = P::generalToolBar(m);
+    // The program's own pictures; Undo and Redo show the desktop's arrows.
+    const QStringList own{"New Fiscal Record", "Open", "Save", "Cut", "Copy", "Paste"};
+    int checked = 0;
     for (QAction* action : bar->actions()) {
-        if (action->isSeparator())
+        if (!own.contains(action->text()))
             continue;
+        ++checked;
         const QImage shot = grabbed(bar->widgetForAction(action));
         const QColor ground(shot.pixel(1, 1));
         auto picture = [&](int x, int y) {
@@ -246,6 +250,7 @@ void TestPagesColours::toolBarPicturesShowTheirOutline()
         QVERIFY2(outlined * 100 >= edge * 90,
                  qPrintable(QString("%1: %2 of %3").arg(action->text()).arg(outlined).arg(edge)));
     }
+    QCOMPARE(checked, own.size());
 }
 
 void TestPagesColours::focusShowsWhereTheStyleShowsNone_data()
