@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QFontInfo>
 #include <QPainter>
+#include <QTextCharFormat>
 #include <QToolButton>
+
+#include "colour_contrast.h"
 
 ZeltoCalendarWidget::ZeltoCalendarWidget(QWidget* parent)
     : QCalendarWidget(parent)
@@ -13,6 +17,8 @@ ZeltoCalendarWidget::ZeltoCalendarWidget(QWidget* parent)
     m_outlinePen.setWidth(0);
     m_outlinePen.setColor(Qt::green);
     m_transparentBrush.setColor(Qt::green);
+
+    colourWeekend();
 
     // The month arrows show only an icon: a screen reader needs their names.
     if (auto* previous = findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")))
@@ -32,6 +38,30 @@ QSize ZeltoCalendarWidget::sizeHint() const
 QSize ZeltoCalendarWidget::minimumSizeHint() const
 {
     return sizeHint();
+}
+
+void ZeltoCalendarWidget::changeEvent(QEvent* event)
+{
+    QCalendarWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        colourWeekend();
+}
+
+void ZeltoCalendarWidget::colourWeekend()
+{
+    // The toolkit's pure red reads at under 4.5:1 on white and on a dark
+    // base alike; the day names stand on the alternate base.
+    const QPalette& colours = palette();
+    const QColor red = keepContrast(QColor(Qt::red),
+                                    {colours.color(QPalette::Base), colours.color(QPalette::AlternateBase)},
+                                    4.5);
+    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+        QTextCharFormat format = weekdayTextFormat(day);
+        if (format.foreground().color() == red)
+            continue;
+        format.setForeground(red);
+        setWeekdayTextFormat(day, format);
+    }
 }
 
 void ZeltoCalendarWidget::setColor(const QColor& color)
@@ -86,10 +116,14 @@ void ZeltoCalendarWidget::paintCell(QPainter* painter, const QRect& rect, QDate 
 {
     QCalendarWidget::paintCell(painter, rect, date);
 
-    // One frame per stored occurrence; repeats land on the same pixels.
+    // One frame per stored occurrence; repeats land on the same pixels. The
+    // frame keeps its colour's hue, as dark or light as the cell needs to
+    // show it at 3:1.
+    QPen pen = m_outlinePen;
+    pen.setColor(keepContrast(pen.color(), {palette().color(QPalette::Base)}, 3.0));
     for (std::size_t i = 0; i < reminderDate.size(); ++i) {
         if (reminderDate[i] == date) {
-            painter->setPen(m_outlinePen);
+            painter->setPen(pen);
             painter->setBrush(m_transparentBrush);
             painter->drawRect(rect.adjusted(0, 0, -1, -1));
         }
