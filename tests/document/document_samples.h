@@ -26,6 +26,7 @@
 #include <QFile>
 
 #include "budget_document.h"
+#include "document_bound.h"
 #include "text_conversion.h"
 
 namespace samples {
@@ -490,8 +491,8 @@ private:
 class LoweredDocumentBound
 {
 public:
-    explicit LoweredDocumentBound(qint64 bytes) { BudgetDocument::setDocumentBoundForTesting(bytes); }
-    ~LoweredDocumentBound() { BudgetDocument::setDocumentBoundForTesting(0); }
+    explicit LoweredDocumentBound(qint64 bytes) { DocumentBound::lowerTo(bytes); }
+    ~LoweredDocumentBound() { DocumentBound::useLargest(); }
     LoweredDocumentBound(const LoweredDocumentBound&) = delete;
     LoweredDocumentBound& operator=(const LoweredDocumentBound&) = delete;
 };

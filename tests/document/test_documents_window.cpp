@@ -694,7 +694,7 @@ private slots:
         QTest::addColumn<qint64>("sparse");      // a file of this size holding nothing, instead
         QTest::addColumn<QString>("reason");     // what the warning's reason says
         const qint64 none = 0;
-        QTest::newRow("missing") << QByteArray() << none << "";
+        QTest::newRow("missing") << QByteArray() << none << "No such file or directory";
         QTest::newRow("empty") << QByteArray("") << none << "Line ";
         QTest::newRow("no XML") << QByteArray("just text") << none << "Line ";
         QTest::newRow("cut short") << samples::bytesOf(budgetOver({{3, 2011}})).left(700) << none << "Line ";
@@ -708,6 +708,27 @@ private slots:
         // Ten megabytes once expanded: the shape, not the size.
         QTest::newRow("an entity used 2,500 times") << samples::entityDocument(4000, 2500) << none
                                                     << "declares a document type";
+        QTest::newRow("a document type, and how to open it anyway")
+            << QByteArray("<!DOCTYPE zqf>\n") + samples::bytesOf(budgetOver({{3, 2011}})) << none
+            << "Line 1: It declares a document type, which a budget document never does. "
+               "Remove the line that begins with <!DOCTYPE and it opens.";
+        // Values that are no figure: the element, its line, the text found.
+        const QByteArray budget = samples::bytesOf(budgetOver({{3, 2011}}));
+        const auto lineOf = [&budget](const char* text) {
+            return QString::number(budget.left(budget.indexOf(text)).count('\n') + 1);
+        };
+        QTest::newRow("an amount with a comma")
+            << QByteArray(budget).replace("<amount>100</amount>", "<amount>12,50</amount>") << none
+            << "Line " + lineOf("<amount>100</amount>") + ": <amount> holds \"12,50\", which is not a number";
+        QTest::newRow("a tax past the floats")
+            << QByteArray(budget).replace("<tax>10</tax>", "<tax>1e400</tax>") << none
+            << "Line " + lineOf("<tax>10</tax>") + ": <tax> holds \"1e400\", which is beyond the largest number";
+        QTest::newRow("a byte no UTF-8 at column 118")
+            << QByteArray(budget).replace("<name>pay 1</name>", "<name>" + QByteArray(117 - 26, 'p') + "\xe9</name>")
+            << none << "Line " + lineOf("<name>pay 1</name>") + ", column 118: The byte 0xE9 begins no UTF-8 character";
+        QTest::newRow("an unseen character")
+            << QByteArray(budget).replace("<name>pay 1</name>", "<name>pay\x02</name>") << none
+            << "Line " + lineOf("<name>pay 1</name>") + ", column 30: Unexpected 'U+0002'.";
     }
 
     void unreadableFileLeavesANewBudget()
