@@ -839,6 +839,47 @@ private slots:
         QCOMPARE(describe(c), describe(expectedAfterReading(workedBudget())));
     }
 
+    // Faults in the system's words, never "Unknown error": a full disk,
+    // a file past the size the process may write, a file that is missing
+    // or cannot be read.
+    void faultsInTheSystemsWords()
+    {
+        QTemporaryDir dir;
+        Contents c;
+        QString problem;
+        QVERIFY(!readFile(dir.filePath("missing.zqf"), c, &problem));
+        QCOMPARE(problem, QStringLiteral("No such file or directory"));
+        if (QFileInfo(QStringLiteral("/proc/self/mem")).isFile()) {
+            QVERIFY(!readFile(QStringLiteral("/proc/self/mem"), c, &problem));
+            QCOMPARE(problem, QStringLiteral("Input/output error"));
+        }
+
+        // A full device: a document that fits a file's buffer, and one
+        // written in blocks, which the device takes part of.
+        if (QFileInfo::exists(QStringLiteral("/dev/full"))) {
+            for (const Contents& budget : {workedBudget(), RandomBudget(8).budget(1500)}) {
+                QFile full(QStringLiteral("/dev/full"));
+                QVERIFY(full.open(QIODevice::WriteOnly));
+                problem.clear();
+                QVERIFY(!write(full, sourceOf(budget), {}, &problem));
+                QCOMPARE(problem, QStringLiteral("No space left on device"));
+            }
+        }
+
+        // A file past what the process may write: the old file stays whole.
+        const QString path = dir.filePath("budget.zqf");
+        QVERIFY(saveFile(path, sourceOf(workedBudget()), {}, nullptr));
+        {
+            const FileSizeLimit limit(4096);
+            QVERIFY(!saveFile(path, sourceOf(RandomBudget(8).budget(50)), {}, &problem));
+        }
+        QCOMPARE(problem, QStringLiteral("File too large"));
+        QFile stored(path);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), QByteArray(workedDocument));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"budget.zqf"});
+    }
+
     // ---- Writing and reading together ----
 
     void writerLaysOutLikeTheToolkit()

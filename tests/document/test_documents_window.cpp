@@ -541,6 +541,26 @@ private slots:
         QVERIFY(!QFileInfo::exists(nowhere));
     }
 
+    // A disk that takes no more: the warning gives the system's reason, and
+    // the file keeps what it held.
+    void saveOnAFullDiskSaysWhy()
+    {
+        openDocument("home.zqf", budgetOver({{3, 2011}, {4, 2011}}));
+        const QByteArray before = fileBytes(path("home.zqf"));
+        addLamp(mb);
+        {
+            const samples::FileSizeLimit limit(rlim_t(before.size() / 2));
+            mb->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(mb));
+            QTest::keyClick(mb->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        }
+        QCOMPARE(prompter.asked.size(), 1);
+        verifyWarning(prompter.asked[0], "Save file", "File " + path("home.zqf") + " could not be saved.");
+        QCOMPARE(prompter.asked[0].informativeText, QStringLiteral("File too large"));
+        QCOMPARE(fileBytes(path("home.zqf")), before);
+        QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"home.zqf"});
+    }
+
     // Yes to the save question, then no save: the road stops, nothing lost.
     void yesWithoutSaveStopsTheRoad_data()
     {

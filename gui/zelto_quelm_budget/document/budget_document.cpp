@@ -1,6 +1,7 @@
 #include "budget_document.h"
 
 #include <QBuffer>
+#include <QFileDevice>
 #include <QMutexLocker>
 #include <QSaveFile>
 
@@ -487,8 +488,15 @@ bool write(QIODevice& device, const Source& source, const SectionDone& sectionDo
         out.close(1, "fiscalRecord");
         out.close(0, "zqf");
     }
-    if (out.flush())
-        return true;
+    if (out.flush()) {
+        // What a file still holds back is written here, where a full disk
+        // shows: a save file's commit would not tell, and would put an
+        // empty file in place of the old one.
+        auto* file = qobject_cast<QFileDevice*>(&device);
+        if (!file || file->flush())
+            return true;
+        return failed(problem, systemFault(device));
+    }
     if (out.fault() == Emitter::Fault::TooLarge) {
         // The reader would refuse it: a budget saved so could never be opened again.
         return failed(problem, tr("It would hold more than %1 MB; a budget document holds at most %1 MB.")
@@ -518,14 +526,6 @@ bool saveFile(const QString& path, const Source& source, const SectionDone& sect
     if (!write(file, source, sectionDone, problem)) {
         file.cancelWriting();
         return false;
-    }
-    // What the file still holds back is written here, where a full disk
-    // shows; the commit would not tell, and would put an empty file in
-    // place of the old one.
-    if (!file.flush()) {
-        const QString why = systemFault(file);
-        file.cancelWriting();
-        return failed(problem, why);
     }
     if (!file.commit())
         return failed(problem, systemFault(file));

@@ -76,10 +76,12 @@ inline constexpr int largestMonthCount = 2400;
 // the bound.
 QString tooManyMonths(std::size_t months);
 
-// Writes the whole document to an open device. A debt's net amount is
-// recomputed on the way, as its getter does. False, with *problem when
-// given, when the device refused a write or the document would pass the
-// size bound; then the writing stops there, the bound never passed.
+// Writes the whole document to an open device, a file flushed to the
+// system at the end. A debt's net amount is recomputed on the way, as its
+// getter does. False, with *problem when given, when the device refused a
+// write (in the system's words: "No space left on device") or the document
+// would pass the size bound; then the writing stops there, the bound never
+// passed, and a text that would pass it on its own is never laid out.
 bool write(QIODevice& device, const Source& source, const SectionDone& sectionDone = {},
            QString* problem = nullptr);
 QByteArray toBytes(const Source& source);   // empty when write refuses

@@ -8,15 +8,17 @@
 QString systemFault(const QIODevice& device)
 {
     const int code = errno;
-    // A file device that has a fault gives the system's words for it.
+    // The toolkit's text when it was given no reason: a short write, a
+    // failed flush.
+    const QString unknown = QCoreApplication::translate("QIODevice", "Unknown error");
+    const QString own = device.errorString();
     const auto* file = qobject_cast<const QFileDevice*>(&device);
-    if (file && file->error() != QFileDevice::NoError)
-        return file->errorString();
+    if (file && file->error() != QFileDevice::NoError && own != unknown)
+        return own;
     if (code != 0)
         return qt_error_string(code);
     // Other devices keep their own account, when they gave one.
-    const QString own = device.errorString();
-    if (!file && own != QCoreApplication::translate("QIODevice", "Unknown error"))
+    if (!file && own != unknown)
         return own;
     return QCoreApplication::translate("SystemFault", "The system gave no reason.");
 }
