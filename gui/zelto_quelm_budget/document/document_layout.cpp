@@ -28,6 +28,7 @@ public:
     bool ok() const { return itsFault.isEmpty(); }
     const QString& fault() const { return itsFault; }
     qint64 faultLine() const { return itsFaultLine; }
+    qint64 entryLine() const { return itsValues.entryLine; }
 
     int count(Slot slot)
     {
@@ -165,6 +166,16 @@ private:
     QString itsFault;
     qint64 itsFaultLine = 0;
 };
+
+// The entry's figures all held, its ID code among them, and a budget
+// entry's month within the bound: the entry may be made.
+bool entryHolds(Figures& figures, Reading& reading, const Date* month = nullptr)
+{
+    figures.count(Slot::IDCode);
+    if (!figures.ok())
+        return reading.refuse(figures.faultLine(), figures.fault());
+    return !month || reading.takeMonth(*month, figures.entryLine());
+}
 
 // Names that match no enumerator read as the enumeration's catch-all.
 Nature natureOf(const std::string& text)
@@ -355,10 +366,7 @@ bool Kind<Income>::add(Values& v, Reading& reading)
     const Nature nature = natureOf(v[Slot::Nature]);
     const float tax = figures.rate(Slot::Tax);
     const int tabIndex = figures.count(Slot::TabIndex);
-    figures.count(Slot::IDCode);
-    if (!figures.ok())
-        return reading.refuse(figures.faultLine(), figures.fault());
-    if (!reading.takeMonth(received, v.entryLine))
+    if (!entryHolds(figures, reading, &received))
         return false;
     IncomeList& list = reading.contents.iList;
     if (amount.whole)
@@ -379,10 +387,7 @@ bool Kind<Debt>::add(Values& v, Reading& reading)
     const float APR = figures.rate(Slot::APR);
     const int months = debtMonths(figures.count(Slot::NumberOfMonths));
     const int tabIndex = figures.count(Slot::TabIndex);
-    figures.count(Slot::IDCode);
-    if (!figures.ok())
-        return reading.refuse(figures.faultLine(), figures.fault());
-    if (!reading.takeMonth(due, v.entryLine))
+    if (!entryHolds(figures, reading, &due))
         return false;
     DebtList& list = reading.contents.dList;
     if (amount.whole)
@@ -402,10 +407,7 @@ bool Kind<Expense>::add(Values& v, Reading& reading)
     const PriorityLevel pLevel = priorityOf(v[Slot::PriorityLevel]);
     const double penalty = figures.decimal(Slot::Penalty);
     const int tabIndex = figures.count(Slot::TabIndex);
-    figures.count(Slot::IDCode);
-    if (!figures.ok())
-        return reading.refuse(figures.faultLine(), figures.fault());
-    if (!reading.takeMonth(due, v.entryLine))
+    if (!entryHolds(figures, reading, &due))
         return false;
     ExpenseList& list = reading.contents.eList;
     if (amount.whole)
@@ -424,9 +426,8 @@ bool Kind<Savings>::add(Values& v, Reading& reading)
     const SavingsNature nature = savingsNatureOf(v[Slot::Nature]);
     const float APR = figures.rate(Slot::APR);
     const Date opened = figures.date();
-    figures.count(Slot::IDCode);
-    if (!figures.ok())
-        return reading.refuse(figures.faultLine(), figures.fault());
+    if (!entryHolds(figures, reading))
+        return false;
     SavingsList& list = reading.contents.sList;
     if (amount.whole)
         addLSavings(take(v, Slot::Name), amount.lAmount, APR, nature, opened, take(v, Slot::Description), list);
@@ -438,11 +439,10 @@ bool Kind<Savings>::add(Values& v, Reading& reading)
 bool Kind<Items>::add(Values& v, Reading& reading)
 {
     Figures figures(v);
-    figures.count(Slot::IDCode);
     const int number = figures.count(Slot::Number);
     const double price = figures.decimal(Slot::Price);
-    if (!figures.ok())
-        return reading.refuse(figures.faultLine(), figures.fault());
+    if (!entryHolds(figures, reading))
+        return false;
     addItem(take(v, Slot::Name), price, number, take(v, Slot::ItemID), reading.contents.itList);
     return true;
 }
@@ -450,10 +450,9 @@ bool Kind<Items>::add(Values& v, Reading& reading)
 bool Kind<Reminder>::add(Values& v, Reading& reading)
 {
     Figures figures(v);
-    figures.count(Slot::IDCode);
     const Date due = figures.date();
-    if (!figures.ok())
-        return reading.refuse(figures.faultLine(), figures.fault());
+    if (!entryHolds(figures, reading))
+        return false;
     addReminder(due, take(v, Slot::Subject), take(v, Slot::Message), HIGH, reading.contents.rList);
     return true;
 }
