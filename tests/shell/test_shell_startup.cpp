@@ -199,9 +199,11 @@ void TestShellStartup::toolBars()
     QCOMPARE(mb->toolBarArea(general), Qt::TopToolBarArea);
     QCOMPARE(general->orientation(), Qt::Horizontal);
     QCOMPARE(describe(general->actions()),
-             (QStringList{"New Fiscal Record", "Open", "Save", "-", "Cut", "Copy", "Paste", "-"}));
+             (QStringList{"New Fiscal Record", "Open", "Save", "-", "Cut", "Copy", "Paste", "-",
+                          "Undo|Ctrl+Z", "Redo|Ctrl+Y"}));
 
-    // Every tool bar button carries its picture from images/.
+    // Every tool bar button carries a picture (from images/, or the
+    // desktop's undo and redo arrows).
     for (QToolBar* bar : bars)
         for (QAction* a : bar->actions())
             if (!a->isSeparator())

@@ -93,6 +93,7 @@ void MainBudget::buildPages()
     connect(&mainBudgetTab, &QTabWidget::currentChanged, this, &MainBudget::showWhatPickedButtonsDo);
 
     buildDocks();
+    emptyProgressBars();
 
     refreshMonthlyTotals(AllTotals);
     refreshSavingsBalance();

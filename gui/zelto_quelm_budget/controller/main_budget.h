@@ -289,8 +289,8 @@ private:
     static int budgetRowCode(const QTableWidget* table);
 
     // The entry clipboard, one kind at a time: capture the entry aimed at
-    // into its kind's record and, on a cut, take it out of its list; paste
-    // a held record as a new entry.
+    // into its kind's record and, on a cut, push its deletion; paste pushes
+    // the addition of a held record as a new entry.
     void clipEntries(bool cut);
     void clipIncome(bool cut);
     void clipDebt(bool cut);
@@ -318,6 +318,7 @@ private:
     // spending written as the chart data file (false, and why in error,
     // when the file cannot be written).
     std::string getIncomeStatement();
+    std::string monthEndText();
     bool writeSpendingToFile(QString* error);
 
     // All six tables from the lists (savings and reminders copied under
@@ -508,7 +509,6 @@ private:
     long long savingsLBalance = 0;
 
     MainWindow* window = nullptr;
-    TextBuffer<99> cPieName;
     int reminderIndex = 0;
     CheckReminders* cr = nullptr;
     std::vector<BudgetTabItem> btl;
@@ -609,13 +609,12 @@ private:
     // Guards sList and rList against the two worker threads.
     ListLock listLock;
 
-    // Every entry that joined a list through the library alone (a paste, a
-    // money move, a document read) gets its identity.
+    // Every entry that joined a list through the library alone (a money
+    // move, a document read) gets its identity.
     void identifyNewEntries();
     unsigned long long lastEntryIdentity = 0;
     // The stack offers no step that would find no entry: whenever it moves,
-    // and after a cut, the commands next in line whose entry is gone are
-    // dropped.
+    // the commands next in line whose entry is gone are dropped.
     void dropLostCommands();
     bool droppingCommands = false;
 
@@ -623,6 +622,11 @@ private:
     // entry's month (given a tab when it has none), the kind's table or all
     // three, totals.
     void refreshBudgetPage(TotalsKind kind, bool monthChanged, QDate date, bool allTables = false);
+
+    // The month page an opened budget shows first.
+    void showOpeningMonth();
+    // The docks' save progress, empty: nothing has been saved yet.
+    void emptyProgressBars();
 
     // The savings entry as its edit dialog was filled: a field left as
     // filled keeps the entry's value at OK (interest may have come in).
