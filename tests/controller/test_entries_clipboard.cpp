@@ -21,7 +21,7 @@ void chooseInNextMenu(const QString& text)
         if (!menu)
             return;
         for (QAction* action : menu->actions()) {
-            if (action->text() == text) {
+            if (QString(action->text()).remove(QLatin1Char('&')) == text) {
                 QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                                   menu->actionGeometry(action).center());
                 return;
@@ -40,7 +40,7 @@ void useClipboard(MainBudget* m, const QString& road, Op op, QTableWidget* table
         pressKey(m, keys[op]);
     } else if (road == "edit menu") {
         for (QAction* action : P::editMenu(m)->actions()) {
-            if (action->text() == texts[op])
+            if (QString(action->text()).remove(QLatin1Char('&')) == texts[op])
                 action->trigger();
         }
     } else if (road == "tool bar") {
@@ -424,7 +424,7 @@ void TestEntriesClipboard::stepsSayWhatTheyDo()
         return QString("%1 %2 \"%3\"").arg(verb, kindName, name);
     };
     const auto reads = [&](QAction* action, const QString& text) {
-        QCOMPARE(action->text(), text);
+        QCOMPARE(QString(action->text()).remove(QLatin1Char('&')), text);
         QCOMPARE(bar->widgetForAction(action)->toolTip(), text);
     };
 

@@ -21,7 +21,8 @@ QAction* editAction(MainBudget* m, const QString& text)
 {
     for (QAction* action : P::editMenu(m)->actions()) {
         // The stack's actions add the text of the step they would take.
-        if (action->text() == text || action->text().startsWith(text + ' '))
+        const QString shown = QString(action->text()).remove(QLatin1Char('&'));
+        if (shown == text || shown.startsWith(text + ' '))
             return action;
     }
     return nullptr;

@@ -142,7 +142,7 @@ QAction* menuEntry(QMainWindow* window, const QString& text)
     for (QAction* menu : window->menuBar()->actions()) {
         if (menu->menu()) {
             for (QAction* action : menu->menu()->actions())
-                if (action->text() == text)
+                if (QString(action->text()).remove(QLatin1Char('&')) == text)
                     return action;
         }
     }

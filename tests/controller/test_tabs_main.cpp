@@ -290,10 +290,10 @@ class TestTabsMain : public QObject
     QAction* menuEntry(const QString& menu, const QString& entry)
     {
         for (QAction* title : mb->menuBar()->actions()) {
-            if (title->text() != menu)
+            if (QString(title->text()).remove(QLatin1Char('&')) != menu)
                 continue;
             for (QAction* action : title->menu()->actions()) {
-                if (action->text() == entry)
+                if (QString(action->text()).remove(QLatin1Char('&')) == entry)
                     return action;
             }
         }

@@ -274,7 +274,7 @@ QStringList tabTitles(MainBudget* m)
 QAction* fileMenuEntry(MainBudget* m, const QString& text)
 {
     for (QAction* a : m->menuBar()->actions().first()->menu()->actions()) {
-        if (a->text() == text)
+        if (QString(a->text()).remove(QLatin1Char('&')) == text)
             return a;
     }
     return nullptr;

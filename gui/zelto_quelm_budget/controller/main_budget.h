@@ -24,6 +24,7 @@
 class QAction;
 class QCloseEvent;
 class QContextMenuEvent;
+class QEvent;
 class QMenu;
 class QPoint;
 class QPrinter;
@@ -128,6 +129,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Enter or F2 edits the row picked in a page table, Delete deletes it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     // Documents (File menu).
@@ -152,6 +155,7 @@ private slots:
     void viewReminders();
     void showContextMenu(const QPoint& pos);
     void editEntry();
+    void deleteEntry();   // the Delete button of the row's page
     void activateCurrentBudgetTab();
 
     // Tools and Help.
@@ -265,6 +269,12 @@ private:
     // Whether the user aims at table: it shows its current row selected and
     // was clicked last (word is its tableFocus word).
     bool aimedAt(const QTableWidget* table, const char* word) const;
+    // The table aimed at (its word is tableFocus), and whether its page is
+    // the one shown.
+    QTableWidget* aimedTable() const;
+    bool aimedTableShown() const;
+    // The keyboard goes to the page just shown.
+    void focusShownPage();
     // The tables a person picks rows in: the month page shown, then the
     // savings, inventory and reminders pages.
     std::array<QTableWidget*, 6> pageTables() const;

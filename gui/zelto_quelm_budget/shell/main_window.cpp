@@ -54,12 +54,12 @@ MainWin::MainWin()
     // The stack's own actions: each reads "Undo" or "Redo" and the text of
     // the step it would take, in the Edit menu and on the tool bar alike.
     mb->editMenu->addSeparator();
-    QAction* undoAction = mb->undoStack.createUndoAction(this, tr("Undo"));
+    QAction* undoAction = mb->undoStack.createUndoAction(this, tr("&Undo"));
     undoAction->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"),
                                          mb->style()->standardIcon(QStyle::SP_ArrowBack)));
     mb->editMenu->addAction(undoAction);
     undoAction->setShortcut(QKeySequence(tr("Ctrl+Z")));
-    QAction* redoAction = mb->undoStack.createRedoAction(this, tr("Redo"));
+    QAction* redoAction = mb->undoStack.createRedoAction(this, tr("&Redo"));
     redoAction->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"),
                                          mb->style()->standardIcon(QStyle::SP_ArrowForward)));
     mb->editMenu->addAction(redoAction);
