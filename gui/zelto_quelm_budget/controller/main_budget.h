@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "budget_document.h"
 #include "budget_frame.h"
 #include "budget_tab_item.h"
 #include "list_lock.h"
@@ -63,10 +64,6 @@ struct CommandBodies;
 template <typename Entry, EntryStep Step>
 class EntryCommandOf;
 
-namespace BudgetDocument {
-struct Contents;
-}
-
 // What an income, debt or expense entry adds to its month's total: its tab,
 // its net amount (both forms) and whether it is held as a whole number.
 struct EntryTotal
@@ -113,7 +110,7 @@ public:
     // the square of the months: up to this many, Open costs per month what
     // a small budget does; past it the wait grows, for tabs nobody can look
     // through.
-    static constexpr int largestMonthCount = 2400;
+    static constexpr int largestMonthCount = BudgetDocument::largestMonthCount;
 
     // Undo command bodies: income, debt and expense. Each finds its entry
     // by the identity of the command's copy e; undoing an add and redoing a
@@ -265,10 +262,8 @@ private:
     // none.
     void insertEntryMonthTabs();
     void reassignTabIndexes();
-    // Why a document's months are more than a budget holds; empty when they
-    // fit.
-    static QString tooManyMonths(const BudgetDocument::Contents& contents);
-    QString tooManyMonthsToSave() const;
+    // The months the entries fall in, each a tab; past largestMonthCount,
+    // BudgetDocument::tooManyMonths says why the budget cannot be held.
     static std::size_t monthCount(const IncomeList& iList, const DebtList& dList, const ExpenseList& eList);
 
     // Documents. saveBudget is Save (or Save As): true once the budget

@@ -72,7 +72,8 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
     if (name.isEmpty())
         return false;
 
-    QString problem = tooManyMonthsToSave();
+    // Save writes no document that Open would refuse.
+    QString problem = BudgetDocument::tooManyMonths(monthCount(iList, dList, eList));
     if (!problem.isEmpty()) {
         warnAboutDocument(tr("Save file"), tr("File %1 could not be saved.").arg(name), problem);
         return false;
@@ -139,11 +140,7 @@ void MainBudget::open()
 
     BudgetDocument::Contents contents;
     QString problem;
-    bool read = BudgetDocument::readFile(name, contents, &problem);
-    if (read && !(problem = tooManyMonths(contents)).isEmpty()) {
-        read = false;
-        contents = {};
-    }
+    const bool read = BudgetDocument::readFile(name, contents, &problem);
 
     workSpaceActive = true;
     if (read) {

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "system_fault.h"
+
 const char* const chartDataPath = "data/pie_data.cht";
 
 namespace {
@@ -129,20 +131,25 @@ bool writeChartFile(const QString& path, const QList<QStringList>& rows, QString
         for (const QStringList& pieces : rows)
             out << lineText(pieces) << '\n';
         out.flush();
-        if (out.status() == QTextStream::Ok && file.commit())
+        // The file's own flush shows a full disk; the commit would not tell.
+        if (out.status() == QTextStream::Ok && file.flush() && file.commit())
             return true;
     }
     if (error)
-        *error = file.errorString();
+        *error = systemFault(file);
+    file.cancelWriting();
     return false;
 }
 
-bool readChartFile(const QString& path, QAbstractItemModel* model)
+bool readChartFile(const QString& path, QAbstractItemModel* model, QString* error)
 {
     QFile file(path);
     // Not in text mode: a quoted name keeps its carriage returns.
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = systemFault(file);
         return false;
+    }
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);
     ChartText text(in.readAll());

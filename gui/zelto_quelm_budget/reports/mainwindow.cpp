@@ -145,8 +145,11 @@ void MainWindow::openFile(const QString& path)
     if (fileName.isEmpty())
         return;
 
-    if (!readChartFile(fileName, model))
+    QString error;
+    if (!readChartFile(fileName, model, &error)) {
+        statusBar()->showMessage(tr("Could not read %1: %2").arg(fileName, error));
         return;
+    }
     statusBar()->showMessage(tr("Loaded %1").arg(fileName), statusMessageTime);
 }
 
@@ -161,8 +164,11 @@ void MainWindow::saveFile()
     if (fileName.isEmpty())
         return;
 
-    if (!writeChartFile(fileName, chartRows(model)))
+    QString error;
+    if (!writeChartFile(fileName, chartRows(model), &error)) {
+        statusBar()->showMessage(tr("Could not write %1: %2").arg(fileName, error));
         return;
+    }
     statusBar()->showMessage(tr("Saved %1").arg(fileName), statusMessageTime);
 }
 
