@@ -4,6 +4,7 @@
 #include <QMutexLocker>
 #include <QProgressBar>
 
+#include "app_paths.h"
 #include "budget_document.h"
 #include "budget_dock.h"
 #include "inventory_dock.h"
@@ -102,6 +103,7 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
     setWindowTitle(tr("ZeltoQuelm Budget 1.08 - %1").arg(name));
     saveFileName = name;
     savedAlready = true;
+    noteRecentBudget(name);
     return true;
 }
 
@@ -113,15 +115,23 @@ bool MainBudget::saveBeforeClosing()
 
 void MainBudget::open()
 {
+    openBudget(QString());
+}
+
+void MainBudget::openBudget(const QString& given)
+{
     if (!closeBeforeReplacing())
         return;
 
-    FileRequest request;
-    request.kind = FileDialogKind::Open;
-    request.parent = this;
-    request.caption = tr("Choose a budget file");
-    request.filter = fileRequestFilter();
-    const QString name = UserPrompter::chooseFile(request);
+    QString name = given;
+    if (name.isEmpty()) {
+        FileRequest request;
+        request.kind = FileDialogKind::Open;
+        request.parent = this;
+        request.caption = tr("Choose a budget file");
+        request.filter = fileRequestFilter();
+        name = UserPrompter::chooseFile(request);
+    }
     if (name.isEmpty())
         return;
 
@@ -139,6 +149,7 @@ void MainBudget::open()
         fileName = name;
         saveFileName = name;
         setWindowTitle(tr("ZeltoQuelm Budget 1.08 - %1").arg(name));
+        noteRecentBudget(name);
     } else {
         // A new budget, bound to nothing: a later Save must never overwrite
         // a file that was not read.
@@ -193,7 +204,7 @@ void MainBudget::warnAboutDocument(const QString& title, const QString& text, co
     request.informativeText = reason;
     request.textFormat = Qt::PlainText;   // names and reasons are never markup
     request.icon = QMessageBox::Warning;
-    request.windowIconPath = QStringLiteral("images/zelto_quelm_icon.png");
+    request.windowIconPath = AppPaths::current().programIcon();
     request.buttons = QMessageBox::Ok;
     request.defaultButton = QMessageBox::Ok;
     UserPrompter::ask(request);

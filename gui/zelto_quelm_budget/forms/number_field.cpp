@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "amount_range.h"
+#include "app_paths.h"
 #include "text_conversion.h"
 #include "user_prompter.h"
 
@@ -146,7 +147,7 @@ bool numberFieldsTakeTheirText(QWidget* dialog)
     request.text = lines.join(QLatin1Char('\n'));
     request.textFormat = Qt::PlainText;   // a label and the bound are never markup
     request.icon = QMessageBox::Warning;
-    request.windowIconPath = QStringLiteral("images/zelto_quelm_icon.png");
+    request.windowIconPath = AppPaths::current().programIcon();
     request.buttons = QMessageBox::Ok;
     UserPrompter::ask(request);
     first->setFocus(Qt::OtherFocusReason);

@@ -1,6 +1,10 @@
 #include "page_layout.h"
 
+#include <QAbstractButton>
+#include <QIcon>
 #include <QTableWidget>
+
+#include "app_paths.h"
 
 namespace PageLayout {
 
@@ -18,6 +22,14 @@ void spreadColumns(QTableWidget* table, int dx, std::initializer_list<int> baseW
     int column = 0;
     for (int base : baseWidths)
         table->setColumnWidth(column++, step + base);
+}
+
+void setButtonImages(QAbstractButton* add, QAbstractButton* edit, QAbstractButton* remove)
+{
+    const AppPaths& paths = AppPaths::current();
+    add->setIcon(QIcon(paths.image(QStringLiteral("add.png"))));
+    edit->setIcon(QIcon(paths.image(QStringLiteral("edit.png"))));
+    remove->setIcon(QIcon(paths.image(QStringLiteral("delete.png"))));
 }
 
 }

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+class QAbstractButton;
 class QTableWidget;
 
 // The steps of the resize rule that the month page and the four docks share.
@@ -26,6 +27,16 @@ void placeDockControls(DockForm& form, int dx, int dy)
     form.deleteButton->setGeometry(650 + dx, 130, 75, 23);
     form.calendar->setGeometry(600 + dx, 440 + dy, 221, 151);
     form.scrollArea->setGeometry(0, 0, 600 + dx, 600 + dy);
+}
+
+// Add, Edit and Delete show their pictures from wherever the program's
+// images are, not only from a working directory that holds them.
+void setButtonImages(QAbstractButton* add, QAbstractButton* edit, QAbstractButton* remove);
+
+template <class DockForm>
+void setDockButtonImages(DockForm& form)
+{
+    setButtonImages(form.addButton, form.editButton, form.deleteButton);
 }
 
 }

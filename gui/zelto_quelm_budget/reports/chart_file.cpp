@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <optional>
 
-const char* const chartDataPath = "data/pie_data.cht";
-
 namespace {
 
 bool splitsALine(const QString& piece)
