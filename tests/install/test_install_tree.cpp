@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "budget_document.h"
+#include "virtual_screen.h"
 
 class TestInstallTree : public QObject
 {
@@ -267,21 +268,8 @@ void TestInstallTree::startsFromTheMenuEntryElsewhereWithABudget()
     QVERIFY(QFile::copy(QStringLiteral(ZQB_SOURCE_DIR "/tests/fuzz/corpus/worked.zqf"), budget));
 
     QProcess server;
-    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-    QVERIFY(server.waitForStarted(5000));
-    QByteArray number;
-    QElapsedTimer waited;
-    waited.start();
-    while (!number.contains('\n') && waited.elapsed() < 15000 && server.state() == QProcess::Running) {
-        server.waitForReadyRead(500);
-        number += server.readAllStandardOutput();
-    }
-    bool ok = false;
-    const int display = number.trimmed().toInt(&ok);
-    QVERIFY2(ok, number.constData());
     QProcessEnvironment env = userEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QVERIFY2(startVirtualScreen(server, xvfb, env), server.readAllStandardError().constData());
 
     // The entry's Exec line, its %f given the budget, as the menu runs it.
     QStringList command = desktopEntryValue("Exec").split(u' ');
@@ -294,7 +282,8 @@ void TestInstallTree::startsFromTheMenuEntryElsewhereWithABudget()
 
     const QString title = QStringLiteral("\"ZeltoQuelm Budget 1.08 - %1\":").arg(budget);
     QString tree;
-    waited.restart();
+    QElapsedTimer waited;
+    waited.start();
     while (!tree.contains(title) && waited.elapsed() < 20000 && started.state() == QProcess::Running) {
         QTest::qWait(200);
         tree = runTool(xwininfo, {"-root", "-tree"}, 5000, env).out;

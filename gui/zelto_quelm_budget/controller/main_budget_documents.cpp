@@ -25,9 +25,14 @@ int progressAfter(BudgetDocument::Section section, bool saveAs)
     return steps[section];
 }
 
-QString fileRequestFilter()
+FileRequest budgetFileRequest(FileDialogKind kind, QWidget* parent, const QString& caption)
 {
-    return QStringLiteral("*.zqf");
+    FileRequest request;
+    request.kind = kind;
+    request.parent = parent;
+    request.caption = caption;
+    request.filter = QStringLiteral("*.zqf");
+    return request;
 }
 
 // The writer holds the workers' lock while it walks their lists.
@@ -60,14 +65,8 @@ void MainBudget::saveAs()
 bool MainBudget::saveBudget(bool askForName, bool saveAs)
 {
     QString name = saveFileName;
-    if (askForName) {
-        FileRequest request;
-        request.kind = FileDialogKind::Save;
-        request.parent = this;
-        request.caption = tr("Save file as");
-        request.filter = fileRequestFilter();
-        name = UserPrompter::chooseFile(request);
-    }
+    if (askForName)
+        name = UserPrompter::chooseFile(budgetFileRequest(FileDialogKind::Save, this, tr("Save file as")));
     if (name.isEmpty())
         return false;
 
@@ -124,14 +123,8 @@ void MainBudget::openBudget(const QString& given)
         return;
 
     QString name = given;
-    if (name.isEmpty()) {
-        FileRequest request;
-        request.kind = FileDialogKind::Open;
-        request.parent = this;
-        request.caption = tr("Choose a budget file");
-        request.filter = fileRequestFilter();
-        name = UserPrompter::chooseFile(request);
-    }
+    if (name.isEmpty())
+        name = UserPrompter::chooseFile(budgetFileRequest(FileDialogKind::Open, this, tr("Choose a budget file")));
     if (name.isEmpty())
         return;
 
