@@ -61,10 +61,11 @@ QMenu* fileMenu(MainBudget* mb)
     return mb->menuBar()->actions().first()->menu();
 }
 
+// An entry by its text, whatever letter it underlines.
 QAction* fileEntry(MainBudget* mb, const QString& text)
 {
     for (QAction* action : fileMenu(mb)->actions())
-        if (action->text() == text)
+        if (QString(action->text()).remove(u'&') == text)
             return action;
     return nullptr;
 }
@@ -105,10 +106,8 @@ QString TestShellMemory::budgetFile(const QString& name)
 QStringList TestShellMemory::recentEntries(MainBudget* mb)
 {
     // As a person sees it: File, then Recent Budgets opens.
-    QMenu* recent = nullptr;
-    for (QAction* action : fileMenu(mb)->actions())
-        if (action->menu() && action->text() == QStringLiteral("Recent Budgets"))
-            recent = action->menu();
+    QAction* entry = fileEntry(mb, QStringLiteral("Recent Budgets"));
+    QMenu* recent = entry ? entry->menu() : nullptr;
     if (!recent)
         return {QStringLiteral("no Recent Budgets menu")};
     recent->popup(QPoint(0, 0));

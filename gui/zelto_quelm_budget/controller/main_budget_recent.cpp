@@ -16,7 +16,7 @@ void MainBudget::rememberWith(SessionMemory* memory)
     restoreGeometry(memory->windowGeometry());
 
     // Right below "Open...", which it serves.
-    recentMenu = new QMenu(tr("Recent Budgets"), this);
+    recentMenu = new QMenu(tr("&Recent Budgets"), this);
     recentMenu->setObjectName(QStringLiteral("recentBudgetsMenu"));
     const QList<QAction*> entries = fileMenu->actions();
     fileMenu->insertMenu(entries.size() > 2 ? entries[2] : nullptr, recentMenu);
