@@ -37,13 +37,13 @@ Debt::Debt(std::string name, long lAmount, bool hasAPR, float APR, PriorityLevel
 {
 }
 
-std::string Debt::getName() const { return itsName; }
+const std::string& Debt::getName() const { return itsName; }
 void Debt::setName(std::string name) { itsName = std::move(name); }
 double Debt::getPenalty() const { return itsPenalty; }
 void Debt::setPenalty(double penalty) { itsPenalty = penalty; }
 Date Debt::getDueDate() const { return itsDueDate; }
 void Debt::setDueDate(Date dueDate) { itsDueDate = dueDate; }
-std::string Debt::getAdditionalInfo() const { return itsAdditionalInfo; }
+const std::string& Debt::getAdditionalInfo() const { return itsAdditionalInfo; }
 void Debt::setAdditionalInfo(std::string additionalInfo)
 {
     itsAdditionalInfo = std::move(additionalInfo);

@@ -17,13 +17,13 @@ public:
     Debt(std::string name, long lAmount, bool hasAPR, float APR, PriorityLevel pLevel,
          Date dueDate, std::string additionalInfo, int numberOfMonths, int tabIndex);
 
-    std::string getName() const;
+    const std::string& getName() const;
     void setName(std::string name);
     double getPenalty() const;
     void setPenalty(double penalty);
     Date getDueDate() const;
     void setDueDate(Date dueDate);
-    std::string getAdditionalInfo() const;
+    const std::string& getAdditionalInfo() const;
     void setAdditionalInfo(std::string additionalInfo);
     int getIDCode() const;
     void setIDCode(int IDCode);

@@ -22,13 +22,13 @@ Expense::Expense(std::string name, long lAmount, PriorityLevel pLevel, double pe
     recalculateValues();
 }
 
-std::string Expense::getName() const { return itsName; }
+const std::string& Expense::getName() const { return itsName; }
 void Expense::setName(std::string name) { itsName = std::move(name); }
 double Expense::getPenalty() const { return itsPenalty; }
 void Expense::setPenalty(double penalty) { itsPenalty = penalty; }
 Date Expense::getDueDate() const { return itsDueDate; }
 void Expense::setDueDate(Date dueDate) { itsDueDate = dueDate; }
-std::string Expense::getAdditionalInfo() const { return itsAdditionalInfo; }
+const std::string& Expense::getAdditionalInfo() const { return itsAdditionalInfo; }
 void Expense::setAdditionalInfo(std::string additionalInfo)
 {
     itsAdditionalInfo = std::move(additionalInfo);

@@ -17,13 +17,13 @@ public:
     Expense(std::string name, long lAmount, PriorityLevel pLevel, double penalty,
             Date dueDate, std::string additionalInfo, int tabIndex);
 
-    std::string getName() const;
+    const std::string& getName() const;
     void setName(std::string name);
     double getPenalty() const;
     void setPenalty(double penalty);
     Date getDueDate() const;
     void setDueDate(Date dueDate);
-    std::string getAdditionalInfo() const;
+    const std::string& getAdditionalInfo() const;
     void setAdditionalInfo(std::string additionalInfo);
     int getIDCode() const;
     void setIDCode(int IDCode);

@@ -32,9 +32,9 @@ float Income::getTax() const { return itsTax; }
 void Income::setTax(float tax) { itsTax = tax; }
 Date Income::getReceivedDate() const { return itsReceivedDate; }
 void Income::setReceivedDate(Date receivedDate) { itsReceivedDate = receivedDate; }
-std::string Income::getName() const { return itsName; }
+const std::string& Income::getName() const { return itsName; }
 void Income::setName(std::string name) { itsName = std::move(name); }
-std::string Income::getAdditionalInfo() const { return itsAdditionalInfo; }
+const std::string& Income::getAdditionalInfo() const { return itsAdditionalInfo; }
 void Income::setAdditionalInfo(std::string additionalInfo)
 {
     itsAdditionalInfo = std::move(additionalInfo);

@@ -27,9 +27,9 @@ public:
     void setTax(float tax);
     Date getReceivedDate() const;
     void setReceivedDate(Date receivedDate);
-    std::string getName() const;
+    const std::string& getName() const;
     void setName(std::string name);
-    std::string getAdditionalInfo() const;
+    const std::string& getAdditionalInfo() const;
     void setAdditionalInfo(std::string additionalInfo);
     int getIDCode() const;
     void setIDCode(int IDCode);

@@ -26,14 +26,14 @@ public:
     {
     }
 
-    std::string getName() const { return itsName; }
+    const std::string& getName() const { return itsName; }
     ZELTO_ITEMS_EXPORT void setName(std::string name) { itsName = std::move(name); }
     double getPrice() const { return itsPrice; }
     ZELTO_ITEMS_EXPORT void setPrice(double price) { itsPrice = price; }
     int getNumber() const { return itsNumber; }
     ZELTO_ITEMS_EXPORT void setNumber(int number) { itsNumber = number; }
     // The user's own reference text; unrelated to the ID code.
-    std::string getItemID() const { return itsItemID; }
+    const std::string& getItemID() const { return itsItemID; }
     ZELTO_ITEMS_EXPORT void setItemID(std::string itemID) { itsItemID = std::move(itemID); }
     ZELTO_ITEMS_EXPORT int getIDCode() const { return itsIDCode; }
     ZELTO_ITEMS_EXPORT void setIDCode(int IDCode) { itsIDCode = IDCode; }

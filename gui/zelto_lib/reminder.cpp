@@ -10,9 +10,9 @@ Reminder::Reminder(Date dueDate, std::string subject, std::string message, Prior
 
 Date Reminder::getDueDate() const { return itsDueDate; }
 void Reminder::setDueDate(Date dueDate) { itsDueDate = dueDate; }
-std::string Reminder::getMessage() const { return itsMessage; }
+const std::string& Reminder::getMessage() const { return itsMessage; }
 void Reminder::setMessage(std::string message) { itsMessage = std::move(message); }
-std::string Reminder::getSubject() const { return itsSubject; }
+const std::string& Reminder::getSubject() const { return itsSubject; }
 void Reminder::setSubject(std::string subject) { itsSubject = std::move(subject); }
 int Reminder::getIDCode() const { return itsIDCode; }
 void Reminder::setIDCode(int IDCode) { itsIDCode = IDCode; }

@@ -17,9 +17,9 @@ public:
 
     Date getDueDate() const;
     void setDueDate(Date dueDate);
-    std::string getMessage() const;
+    const std::string& getMessage() const;
     void setMessage(std::string message);
-    std::string getSubject() const;
+    const std::string& getSubject() const;
     void setSubject(std::string subject);
     int getIDCode() const;
     void setIDCode(int IDCode);

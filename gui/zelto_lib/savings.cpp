@@ -16,11 +16,11 @@ Savings::Savings(std::string name, long lAmount, float APR, SavingsNature nature
 {
 }
 
-std::string Savings::getName() const { return itsName; }
+const std::string& Savings::getName() const { return itsName; }
 void Savings::setName(std::string name) { itsName = std::move(name); }
 SavingsNature Savings::getNature() const { return itsNature; }
 void Savings::setNature(SavingsNature nature) { itsNature = nature; }
-std::string Savings::getDescription() const { return itsDescription; }
+const std::string& Savings::getDescription() const { return itsDescription; }
 void Savings::setDescription(std::string description) { itsDescription = std::move(description); }
 int Savings::getIDCode() const { return itsIDCode; }
 void Savings::setIDCode(int IDCode) { itsIDCode = IDCode; }

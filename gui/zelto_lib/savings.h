@@ -20,11 +20,11 @@ public:
     Savings(std::string name, long lAmount, float APR, SavingsNature nature, Date date,
             std::string description);
 
-    std::string getName() const;
+    const std::string& getName() const;
     void setName(std::string name);
     SavingsNature getNature() const;
     void setNature(SavingsNature nature);
-    std::string getDescription() const;
+    const std::string& getDescription() const;
     void setDescription(std::string description);
     int getIDCode() const;
     void setIDCode(int IDCode);

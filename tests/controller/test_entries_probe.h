@@ -53,6 +53,8 @@ struct MainBudgetProbe
     static DebtList& dList(MainBudget* m) { return m->dList; }
     static ExpenseList& eList(MainBudget* m) { return m->eList; }
     static QUndoStack& stack(MainBudget* m) { return m->undoStack; }
+    // The page shown refilled whole, as a change of month tab does.
+    static void refillPage(MainBudget* m) { m->activateCurrentBudgetTab(); }
     static ZeltoTabWidget& tabs(MainBudget* m) { return m->mainBudgetTab; }
     static BudgetFrame* page(MainBudget* m) { return m->selectedBudgetFrame; }
     static void insertTab(MainBudget* m, QDate d) { m->insertBudgetTab(d); }

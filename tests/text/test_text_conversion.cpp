@@ -109,6 +109,14 @@ void TestTextConversion::crossingKeepsEveryScript_data()
     QTest::newRow("emoji, beyond the basic plane") << QString::fromUtf8("\U0001F642!") << QByteArray("\xf0\x9f\x99\x82!");
     QTest::newRow("NUL inside") << QString::fromUtf8("a\0b", 3) << QByteArray("a\0b", 3);
     QTest::newRow("empty") << QString() << QByteArray();
+    // ASCII is looked at a word at a time: another character in a later
+    // word, or in the bytes past the last whole word, still counts.
+    QTest::newRow("ASCII only") << QString("Entry 12345, Monthly pay") << QByteArray("Entry 12345, Monthly pay");
+    QTest::newRow("accent after words of ASCII") << QString::fromUtf8("Monthly payment \u00e9t\u00e9")
+                                                 << QByteArray("Monthly payment \xc3\xa9t\xc3\xa9");
+    QTest::newRow("accent past the last whole word") << QString::fromUtf8("abcd\u00e9")
+                                                     << QByteArray("abcd\xc3\xa9");
+    QTest::newRow("DEL, the last ASCII character") << QString("a\x7f") << QByteArray("a\x7f");
 }
 
 void TestTextConversion::crossingKeepsEveryScript()

@@ -9,8 +9,10 @@
 #include <QUndoStack>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "budget_frame.h"
@@ -64,6 +66,24 @@ class EntryCommandOf;
 
 namespace BudgetDocument {
 struct Contents;
+}
+
+// What an income, debt or expense entry adds to its month's total: its tab,
+// its net amount (both forms) and whether it is held as a whole number.
+struct EntryTotal
+{
+    bool exists = false;
+    int tab = -1;
+    long double net = 0;
+    bool isLong = false;
+    unsigned long long identity = 0;
+};
+
+template <typename Entry>
+EntryTotal entryTotal(const Entry& entry)
+{
+    return {true, entry.getTabIndex(), static_cast<long double>(entry.getNetLAmount()) + entry.getNetAmount(),
+            entry.getAmountType() == "long", entry.getIdentity()};
 }
 
 // The visible main window and, at once, the open budget document: it owns the
@@ -281,6 +301,23 @@ private:
 
     // Totals and balances, from the lists: never from the texts shown.
     void refreshMonthlyTotals(TotalsKind kinds);
+    // The same, from the sums kept of the last one while the kind's list is
+    // as it left it; a step that changed one entry updates them (the net
+    // amount and form the entry had, and has now).
+    void refreshKeptMonthlyTotals(TotalsKind kinds);
+    void updateMonthlyTotal(TotalsKind kind, const EntryTotal& former, const EntryTotal& now);
+    struct KeptTotal
+    {
+        bool kept = false;
+        int tab = -1;
+        std::uint64_t print = 0;   // which entries the sum holds
+        MoneySum sum;
+        int longEntries = 0;
+    };
+    std::array<KeptTotal, 3> keptTotals;
+    void keepMonthlyTotal(TotalsKind kind);
+    std::uint64_t monthPrint(TotalsKind kind);
+    void showKeptTotal(TotalsKind kind);
     void setCurrentBalance();
     void refreshSavingsBalance();   // takes listLock for its pass
 
@@ -310,8 +347,6 @@ private:
     static int pickedRow(const QTableWidget* table);
     // Selects row again after a refill, when the table still has it.
     static void pickRow(QTableWidget* table, int row);
-    // Selects the budget row that shows code, if the page shows one.
-    static void pickCode(QTableWidget* table, int code);
     // The ID code a budget table shows in its current row (column 6); 0 when
     // the cell holds none.
     static int budgetRowCode(const QTableWidget* table);
@@ -650,6 +685,35 @@ private:
     // entry's month (given a tab when it has none), the kind's table or all
     // three, totals.
     void refreshBudgetPage(TotalsKind kind, bool monthChanged, QDate date, bool allTables = false);
+
+    // One entry of the income, debt or expense list (kind) changed at
+    // position: inserted there, removed from there or changed in place (it
+    // was former then). The entry goes on its month's tab, its row and the
+    // ID codes behind it follow, then the
+    // kind's total: a step costs the same however many entries the month
+    // holds. Once the tabs moved, every entry is re-tagged and the three
+    // tables are refilled instead. Returns the entry's row, -1 when it shows
+    // on none.
+    enum class RowChange { Inserted, Removed, Changed };
+    int showBudgetEntryChange(TotalsKind kind, RowChange change, std::size_t position,
+                              const EntryTotal& former = {});
+    template <typename List, typename WriteRow, typename CodeText>
+    void showRowChange(QTableWidget* table, const List& list, RowChange change, std::size_t position,
+                       int formerTab, WriteRow writeRow, CodeText codeText);
+    template <typename List>
+    void refillBudgetTable(const List& list);
+    // The entry of code (0: none was) taken out of kind's list; it was former.
+    void showTakenOut(TotalsKind kind, int code, const EntryTotal& former);
+    // A tab for date's month when it has none.
+    void ensureMonthTab(QDate date);
+    // The tab of a month; -1 when it has none.
+    int tabOfMonth(const Date& date);
+    // Counts the moves of the tabs (insertions, Close); the entries were last
+    // all re-tagged at retaggedTabs, monthTabs was made at monthTabsVersion.
+    int tabsVersion = 0;
+    int retaggedTabs = 0;
+    int monthTabsVersion = -1;
+    std::unordered_map<std::uint64_t, int> monthTabs;
 
     // The month page an opened budget shows first.
     void showOpeningMonth();

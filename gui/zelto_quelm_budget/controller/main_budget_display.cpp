@@ -262,17 +262,6 @@ void MainBudget::pickRow(QTableWidget* table, int row)
         table->selectRow(row);
 }
 
-void MainBudget::pickCode(QTableWidget* table, int code)
-{
-    const QString shown = QString::number(code);
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (const QTableWidgetItem* cell = table->item(row, 6); cell && cell->text() == shown) {
-            table->selectRow(row);
-            return;
-        }
-    }
-}
-
 int MainBudget::budgetRowCode(const QTableWidget* table)
 {
     const QTableWidgetItem* cell = table->item(table->currentRow(), 6);

@@ -78,23 +78,21 @@ void MainBudget::reAddIncome(Income* e)
                  e->getTax(), e->getAdditionalInfo(), e->getTabIndex(), iList);
     identifyAt(iList, lastCode(iList), *e);
     closeDialog(iDialog);
-    refreshBudgetPage(IncomeTotals, true, QDate(), true);
+    showBudgetEntryChange(IncomeTotals, RowChange::Inserted, iList.size() - 1);
     IDForIncomeOnStack = static_cast<int>(iList.size());
 }
 
 void MainBudget::undoAddIncome(Income* e)
 {
-    takeOut(iList, *e, deleteIncome);
-    populateIncomeTable(iList);
-    refreshMonthlyTotals(IncomeTotals);
+    const int code = takeOut(iList, *e, deleteIncome);
+    showTakenOut(IncomeTotals, code, entryTotal(*e));
     IDForIncomeOnStack = static_cast<int>(iList.size());
 }
 
 void MainBudget::reDeleteIncome(Income* e)
 {
-    takeOut(iList, *e, deleteIncome);
-    populateIncomeTable(iList);
-    refreshMonthlyTotals(IncomeTotals);
+    const int code = takeOut(iList, *e, deleteIncome);
+    showTakenOut(IncomeTotals, code, entryTotal(*e));
 }
 
 void MainBudget::undoDeleteIncome(Income* e)
@@ -104,7 +102,7 @@ void MainBudget::undoDeleteIncome(Income* e)
                  e->getNature(), e->getTax(), e->getAdditionalInfo(), e->getTabIndex(), code,
                  iList);
     identifyAt(iList, code, *e);
-    refreshBudgetPage(IncomeTotals, true, QDate(), true);
+    showBudgetEntryChange(IncomeTotals, RowChange::Inserted, static_cast<std::size_t>(code - 1));
 }
 
 // ---- Undo and redo bodies: expenses ----
@@ -115,23 +113,21 @@ void MainBudget::reAddExpense(Expense* e)
                  e->getDueDate(), e->getAdditionalInfo(), e->getTabIndex(), eList);
     identifyAt(eList, lastCode(eList), *e);
     closeDialog(eDialog);
-    refreshBudgetPage(ExpenseTotals, true, QDate(), true);
+    showBudgetEntryChange(ExpenseTotals, RowChange::Inserted, eList.size() - 1);
     IDForExpenseOnStack = static_cast<int>(eList.size());
 }
 
 void MainBudget::undoAddExpense(Expense* e)
 {
-    takeOut(eList, *e, deleteExpense);
-    populateExpensesTable(eList);
-    refreshMonthlyTotals(ExpenseTotals);
+    const int code = takeOut(eList, *e, deleteExpense);
+    showTakenOut(ExpenseTotals, code, entryTotal(*e));
     IDForExpenseOnStack = static_cast<int>(eList.size());
 }
 
 void MainBudget::reDeleteExpense(Expense* e)
 {
-    takeOut(eList, *e, deleteExpense);
-    populateExpensesTable(eList);
-    refreshMonthlyTotals(ExpenseTotals);
+    const int code = takeOut(eList, *e, deleteExpense);
+    showTakenOut(ExpenseTotals, code, entryTotal(*e));
 }
 
 void MainBudget::undoDeleteExpense(Expense* e)
@@ -140,7 +136,7 @@ void MainBudget::undoDeleteExpense(Expense* e)
     inStoredForm(*e, addLExpenseAgain, addExpenseAgain, e->getPriorityLevel(), e->getPenalty(),
                  e->getDueDate(), e->getAdditionalInfo(), e->getTabIndex(), code, eList);
     identifyAt(eList, code, *e);
-    refreshBudgetPage(ExpenseTotals, true, QDate(), true);
+    showBudgetEntryChange(ExpenseTotals, RowChange::Inserted, static_cast<std::size_t>(code - 1));
 }
 
 // ---- Undo and redo bodies: debts ----
@@ -151,23 +147,21 @@ void MainBudget::reAddDebt(Debt* e)
                  e->getAdditionalInfo(), e->getNumberOfMonths(), e->getTabIndex(), dList);
     identifyAt(dList, lastCode(dList), *e);
     closeDialog(dDialog);
-    refreshBudgetPage(DebtTotals, true, QDate(), true);
+    showBudgetEntryChange(DebtTotals, RowChange::Inserted, dList.size() - 1);
     IDForDebtOnStack = static_cast<int>(dList.size());
 }
 
 void MainBudget::undoAddDebt(Debt* e)
 {
-    takeOut(dList, *e, deleteDebt);
-    populateDebtTable(dList);
-    refreshMonthlyTotals(DebtTotals);
+    const int code = takeOut(dList, *e, deleteDebt);
+    showTakenOut(DebtTotals, code, entryTotal(*e));
     IDForDebtOnStack = static_cast<int>(dList.size());
 }
 
 void MainBudget::reDeleteDebt(Debt* e)
 {
-    takeOut(dList, *e, deleteDebt);
-    populateDebtTable(dList);
-    refreshMonthlyTotals(DebtTotals);
+    const int code = takeOut(dList, *e, deleteDebt);
+    showTakenOut(DebtTotals, code, entryTotal(*e));
 }
 
 void MainBudget::undoDeleteDebt(Debt* e)
@@ -177,7 +171,7 @@ void MainBudget::undoDeleteDebt(Debt* e)
                  e->getDueDate(), e->getAdditionalInfo(), e->getNumberOfMonths(), e->getTabIndex(),
                  code, dList);
     identifyAt(dList, code, *e);
-    refreshBudgetPage(DebtTotals, true, QDate(), true);
+    showBudgetEntryChange(DebtTotals, RowChange::Inserted, static_cast<std::size_t>(code - 1));
 }
 
 // ---- Editing ----
@@ -299,8 +293,11 @@ void MainBudget::insertEditedIncomeDialogValues()
                    nature, tax, fields.additionalInfo, tabIndex, iList, IDCode);
 
     closeDialog(dialog);
-    refreshBudgetPage(IncomeTotals, !sameMonth(originalDate, date), fields.calendar);
-    pickCode(selectedBudgetFrame->incomeTable_2, IDCode);
+    if (!sameMonth(originalDate, date))
+        ensureMonthTab(fields.calendar);
+    const int row = showBudgetEntryChange(IncomeTotals, RowChange::Changed,
+                                          static_cast<std::size_t>(IDCode - 1), entryTotal(*original));
+    pickRow(selectedBudgetFrame->incomeTable_2, row);
 }
 
 void MainBudget::closeEditedIncomeDialog()
@@ -342,8 +339,11 @@ void MainBudget::insertEditedDebtDialogValues()
                  fields.additionalInfo, numberOfMonths, tabIndex, dList, IDCode);
 
     closeDialog(dialog);
-    refreshBudgetPage(DebtTotals, !sameMonth(originalDate, date), fields.calendar);
-    pickCode(selectedBudgetFrame->debtTable_2, IDCode);
+    if (!sameMonth(originalDate, date))
+        ensureMonthTab(fields.calendar);
+    const int row = showBudgetEntryChange(DebtTotals, RowChange::Changed,
+                                          static_cast<std::size_t>(IDCode - 1), entryTotal(*original));
+    pickRow(selectedBudgetFrame->debtTable_2, row);
 }
 
 void MainBudget::closeEditedDebtDialog()
@@ -384,8 +384,11 @@ void MainBudget::insertEditedExpensesDialogValues()
                     fields.additionalInfo, tabIndex, eList, IDCode);
 
     closeDialog(dialog);
-    refreshBudgetPage(ExpenseTotals, !sameMonth(originalDate, date), fields.calendar);
-    pickCode(selectedBudgetFrame->expensesTable_2, IDCode);
+    if (!sameMonth(originalDate, date))
+        ensureMonthTab(fields.calendar);
+    const int row = showBudgetEntryChange(ExpenseTotals, RowChange::Changed,
+                                          static_cast<std::size_t>(IDCode - 1), entryTotal(*original));
+    pickRow(selectedBudgetFrame->expensesTable_2, row);
 }
 
 void MainBudget::closeEditedExpensesDialog()

@@ -128,6 +128,7 @@ void MainBudget::close()
         page->setYear(today.year());
     }
     mainBudgetTab.setTabText(0, getTabBarDate(today));
+    ++tabsVersion;
 
     showReminderDays({});
 

@@ -159,6 +159,7 @@ void MainBudget::insertBudgetTabs(const std::vector<Date>& dates)
             return;
         // Each in front of the others: pages never move once inserted.
         mainBudgetTab.insertTabsAtFront(pages, pageTitles);
+        ++tabsVersion;
 
         btl.clear();
         const int count = mainBudgetTab.count();
@@ -245,4 +246,5 @@ void MainBudget::reassignTabIndexes()
     retag(iList, [](const Income& entry) { return entry.getReceivedDate(); });
     retag(dList, [](const Debt& entry) { return entry.getDueDate(); });
     retag(eList, [](const Expense& entry) { return entry.getDueDate(); });
+    retaggedTabs = tabsVersion;
 }

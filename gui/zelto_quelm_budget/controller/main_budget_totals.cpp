@@ -4,27 +4,13 @@
 #include <QLineEdit>
 #include <QMutexLocker>
 
+#include <cstdint>
+
 #include "budget_dock.h"
 #include "savings_dock.h"
 #include "text_conversion.h"
 
 namespace {
-
-// The exact sum of the month's net amounts, both forms counted, to the
-// cent; the flag is set when an entry of the month is held as a whole number.
-template <typename List>
-Money monthSum(const List& list, int tabIndex, bool& containsLong)
-{
-    MoneySum sum;
-    for (const auto& entry : list) {
-        if (entry.getTabIndex() != tabIndex)
-            continue;
-        if (entry.getAmountType() == "long")
-            containsLong = true;
-        sum.add(static_cast<long double>(entry.getNetLAmount()) + entry.getNetAmount());
-    }
-    return sum.total();
-}
 
 // A total shows in whole-number form while an entry of it is whole and the
 // exact total has no cents; otherwise in full, cents and all, and the flag
@@ -47,31 +33,165 @@ void showTotal(MainBudget& window, QLineEdit* field, const Money& total, bool& c
     field->setText(fromModelText(text));
 }
 
+// An entry's share of a print of the entries a sum holds: a sum of these
+// tells, but for a chance of one in 2^64, whether the same entries are on
+// the tab as when the sum was made.
+std::uint64_t printOf(unsigned long long identity)
+{
+    std::uint64_t z = identity + 0x9E3779B97F4A7C15u;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return z ^ (z >> 31);
+}
+
+template <typename List>
+std::uint64_t printMonth(const List& list, int tabIndex)
+{
+    std::uint64_t print = 0;
+    for (const auto& entry : list) {
+        if (entry.getTabIndex() == tabIndex)
+            print += printOf(entry.getIdentity());
+    }
+    return print;
+}
+
+// The exact sum of the net amounts of a tab's entries, both forms counted,
+// and how many of them are held as whole numbers.
+template <typename List>
+void sumMonth(const List& list, int tabIndex, MoneySum& sum, int& longEntries, std::uint64_t& print)
+{
+    for (const auto& entry : list) {
+        if (entry.getTabIndex() != tabIndex)
+            continue;
+        if (entry.getAmountType() == "long")
+            ++longEntries;
+        sum.add(static_cast<long double>(entry.getNetLAmount()) + entry.getNetAmount());
+        print += printOf(entry.getIdentity());
+    }
+}
+
 } // namespace
+
+// The month's total of one kind, summed afresh over its list.
+void MainBudget::keepMonthlyTotal(TotalsKind kind)
+{
+    KeptTotal& kept = keptTotals[kind];
+    kept = KeptTotal();
+    kept.kept = true;
+    kept.tab = mainBudgetTab.currentIndex();
+    switch (kind) {
+    case IncomeTotals:
+        sumMonth(iList, kept.tab, kept.sum, kept.longEntries, kept.print);
+        break;
+    case DebtTotals:
+        sumMonth(dList, kept.tab, kept.sum, kept.longEntries, kept.print);
+        break;
+    case ExpenseTotals:
+        sumMonth(eList, kept.tab, kept.sum, kept.longEntries, kept.print);
+        break;
+    case AllTotals:
+        break;
+    }
+}
+
+// The flag is set when an entry of the month is held as a whole number.
+void MainBudget::showKeptTotal(TotalsKind kind)
+{
+    const KeptTotal& kept = keptTotals[kind];
+    const Money total = kept.sum.total();
+    switch (kind) {
+    case IncomeTotals:
+        monthlyIncome = total;
+        monthlyLIncome = total.wholePart();
+        containsLongIncome = containsLongIncome || kept.longEntries > 0;
+        showTotal(*this, bd->totalMonthlyIncomeLineEdit, monthlyIncome, containsLongIncome,
+                  &MainBudget::getCharAmountForMonthlyLIncome, &MainBudget::getCharAmountForMonthlyIncome);
+        break;
+    case DebtTotals:
+        monthlyDebt = total;
+        monthlyLDebt = total.wholePart();
+        containsLongDebt = containsLongDebt || kept.longEntries > 0;
+        showTotal(*this, bd->totalMonthlyDebtLineEdit, monthlyDebt, containsLongDebt,
+                  &MainBudget::getCharAmountForMonthlyLDebt, &MainBudget::getCharAmountForMonthlyDebt);
+        break;
+    case ExpenseTotals:
+        monthlyExpenses = total;
+        monthlyLExpenses = total.wholePart();
+        containsLongExpense = containsLongExpense || kept.longEntries > 0;
+        showTotal(*this, bd->totalMonthlyExpensesLineEdit, monthlyExpenses, containsLongExpense,
+                  &MainBudget::getCharAmountForMonthlyLExpenses, &MainBudget::getCharAmountForMonthlyExpenses);
+        break;
+    case AllTotals:
+        break;
+    }
+}
 
 void MainBudget::refreshMonthlyTotals(TotalsKind kinds)
 {
-    const int tabIndex = mainBudgetTab.currentIndex();
+    for (const TotalsKind kind : {IncomeTotals, DebtTotals, ExpenseTotals}) {
+        if (kinds == kind || kinds == AllTotals) {
+            keepMonthlyTotal(kind);
+            showKeptTotal(kind);
+        }
+    }
+    setCurrentBalance();
+}
 
-    if (kinds == IncomeTotals || kinds == AllTotals) {
-        monthlyIncome = monthSum(iList, tabIndex, containsLongIncome);
-        monthlyLIncome = monthlyIncome.wholePart();
-        showTotal(*this, bd->totalMonthlyIncomeLineEdit, monthlyIncome, containsLongIncome,
-                  &MainBudget::getCharAmountForMonthlyLIncome, &MainBudget::getCharAmountForMonthlyIncome);
+std::uint64_t MainBudget::monthPrint(TotalsKind kind)
+{
+    const int tab = mainBudgetTab.currentIndex();
+    switch (kind) {
+    case IncomeTotals: return printMonth(iList, tab);
+    case DebtTotals: return printMonth(dList, tab);
+    case ExpenseTotals: return printMonth(eList, tab);
+    case AllTotals: break;
     }
-    if (kinds == DebtTotals || kinds == AllTotals) {
-        monthlyDebt = monthSum(dList, tabIndex, containsLongDebt);
-        monthlyLDebt = monthlyDebt.wholePart();
-        showTotal(*this, bd->totalMonthlyDebtLineEdit, monthlyDebt, containsLongDebt,
-                  &MainBudget::getCharAmountForMonthlyLDebt, &MainBudget::getCharAmountForMonthlyDebt);
-    }
-    if (kinds == ExpenseTotals || kinds == AllTotals) {
-        monthlyExpenses = monthSum(eList, tabIndex, containsLongExpense);
-        monthlyLExpenses = monthlyExpenses.wholePart();
-        showTotal(*this, bd->totalMonthlyExpensesLineEdit, monthlyExpenses, containsLongExpense,
-                  &MainBudget::getCharAmountForMonthlyLExpenses, &MainBudget::getCharAmountForMonthlyExpenses);
-    }
+    return 0;
+}
 
+// A kept sum serves while it was made on this tab and the tab holds the
+// same entries: every road that changes an entry in place updates it.
+void MainBudget::refreshKeptMonthlyTotals(TotalsKind kinds)
+{
+    for (const TotalsKind kind : {IncomeTotals, DebtTotals, ExpenseTotals}) {
+        if (kinds != kind && kinds != AllTotals)
+            continue;
+        const KeptTotal& kept = keptTotals[kind];
+        if (!kept.kept || kept.tab != mainBudgetTab.currentIndex() || kept.print != monthPrint(kind))
+            keepMonthlyTotal(kind);
+        showKeptTotal(kind);
+    }
+    setCurrentBalance();
+}
+
+// One entry changed: its former net leaves the sum and its net now joins
+// it. A sum that lost its figure is made afresh, since an entry that took
+// it may be the one gone.
+void MainBudget::updateMonthlyTotal(TotalsKind kind, const EntryTotal& former, const EntryTotal& now)
+{
+    KeptTotal& kept = keptTotals[kind];
+    const int tab = mainBudgetTab.currentIndex();
+    const bool leaves = former.exists && former.tab == tab;
+    const bool joins = now.exists && now.tab == tab;
+    const std::uint64_t print = monthPrint(kind);
+    const std::uint64_t printBefore = print - (joins ? printOf(now.identity) : 0)
+                                      + (leaves ? printOf(former.identity) : 0);
+    if (kept.kept && kept.tab == tab && kept.print == printBefore) {
+        if (leaves) {
+            kept.sum.add(-former.net);
+            kept.longEntries -= former.isLong;
+        }
+        if (joins) {
+            kept.sum.add(now.net);
+            kept.longEntries += now.isLong;
+        }
+        kept.print = print;
+    } else {
+        keepMonthlyTotal(kind);
+    }
+    if (!kept.sum.total().hasFigure())
+        keepMonthlyTotal(kind);
+    showKeptTotal(kind);
     setCurrentBalance();
 }
 

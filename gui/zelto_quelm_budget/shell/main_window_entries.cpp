@@ -58,8 +58,8 @@ void MainWin::insertIncomeDialogValues()
                                             modelDate(calendar), nature, tax, additionalInfo,
                                             mb->mainBudgetTab.currentIndex(),
                                             static_cast<int>(mb->iList.size())));
-    mb->refreshMonthlyTotals(MainBudget::DebtTotals);
-    mb->refreshMonthlyTotals(MainBudget::ExpenseTotals);
+    mb->refreshKeptMonthlyTotals(MainBudget::DebtTotals);
+    mb->refreshKeptMonthlyTotals(MainBudget::ExpenseTotals);
 }
 
 void MainWin::closeIncomeDialog()
@@ -101,8 +101,8 @@ void MainWin::insertExpensesDialogValues()
                                              modelDate(calendar), additionalInfo,
                                              mb->mainBudgetTab.currentIndex(),
                                              static_cast<int>(mb->eList.size())));
-    mb->refreshMonthlyTotals(MainBudget::IncomeTotals);
-    mb->refreshMonthlyTotals(MainBudget::DebtTotals);
+    mb->refreshKeptMonthlyTotals(MainBudget::IncomeTotals);
+    mb->refreshKeptMonthlyTotals(MainBudget::DebtTotals);
 }
 
 // ---- Debts ----
@@ -137,8 +137,8 @@ void MainWin::insertDebtDialogValues()
                                           modelDate(calendar), additionalInfo, numberOfMonths,
                                           mb->mainBudgetTab.currentIndex(),
                                           static_cast<int>(mb->dList.size())));
-    mb->refreshMonthlyTotals(MainBudget::IncomeTotals);
-    mb->refreshMonthlyTotals(MainBudget::ExpenseTotals);
+    mb->refreshKeptMonthlyTotals(MainBudget::IncomeTotals);
+    mb->refreshKeptMonthlyTotals(MainBudget::ExpenseTotals);
 }
 
 void MainWin::closeDebtDialog()

@@ -65,28 +65,44 @@ std::size_t utf8CharacterLength(const char* text, std::size_t available)
     return length;
 }
 
-} // namespace
-
-std::string toModelText(QStringView text)
+// ASCII texts, the common case, cross as a plain copy of their characters.
+// The tests look at a word at a time.
+bool isAscii(const char* bytes, std::size_t size)
 {
-    const QByteArray bytes = text.toUtf8();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    std::size_t i = 0;
+    for (std::uint64_t word; i + sizeof word <= size; i += sizeof word) {
+        std::memcpy(&word, bytes + i, sizeof word);
+        if (word & 0x8080808080808080u)
+            return false;
+    }
+    for (; i < size; ++i) {
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
+            return false;
+    }
+    return true;
 }
 
-std::string toModelText(const QString& text)
+bool isAscii(QStringView text)
 {
-    return toModelText(QStringView(text));
+    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+    const auto size = static_cast<std::size_t>(text.size());
+    std::size_t i = 0;
+    for (std::uint64_t word; i + 4 <= size; i += 4) {
+        std::memcpy(&word, units + i, sizeof word);
+        if (word & 0xFF80FF80FF80FF80u)
+            return false;
+    }
+    for (; i < size; ++i) {
+        if (units[i] >= 0x80)
+            return false;
+    }
+    return true;
 }
 
-QString fromModelText(const char* text)
+QString readModelText(const char* bytes, std::size_t size)
 {
-    return text ? fromModelText(std::string(text)) : QString();
-}
-
-QString fromModelText(const std::string& text)
-{
-    const char* const bytes = text.data();
-    const std::size_t size = text.size();
+    if (isAscii(bytes, size))
+        return QString::fromLatin1(bytes, static_cast<qsizetype>(size));
     QString out;
     std::size_t i = 0;
     while (i < size) {
@@ -103,6 +119,37 @@ QString fromModelText(const std::string& text)
             out.append(QChar(static_cast<unsigned char>(bytes[i++])));
     }
     return out;
+}
+
+} // namespace
+
+std::string toModelText(QStringView text)
+{
+    const auto size = static_cast<std::size_t>(text.size());
+    if (isAscii(text)) {
+        std::string out(size, '\0');
+        const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+        for (std::size_t i = 0; i < size; ++i)
+            out[i] = static_cast<char>(units[i]);
+        return out;
+    }
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+std::string toModelText(const QString& text)
+{
+    return toModelText(QStringView(text));
+}
+
+QString fromModelText(const char* text)
+{
+    return text ? readModelText(text, std::strlen(text)) : QString();
+}
+
+QString fromModelText(const std::string& text)
+{
+    return readModelText(text.data(), text.size());
 }
 
 void copyBounded(char* destination, std::size_t size, const char* source, std::size_t characters)

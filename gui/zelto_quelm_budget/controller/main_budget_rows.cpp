@@ -1,0 +1,214 @@
+// MainBudget: one changed entry of the income, debt or expense list shown on
+// the month page row by row, so a step costs the same in a month of many
+// entries as in a month of few.
+#include "main_budget.h"
+
+#include <QAbstractItemModel>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include "text_conversion.h"
+
+#include <cstdint>
+#include <type_traits>
+
+namespace {
+
+std::uint64_t monthKey(const Date& date)
+{
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(date.getYear())) << 32
+           | static_cast<std::uint32_t>(date.getMonth());
+}
+
+Date entryDate(const Income& entry)
+{
+    return entry.getReceivedDate();
+}
+
+template <typename Entry>
+Date entryDate(const Entry& entry)
+{
+    return entry.getDueDate();
+}
+
+// The rows the entries before position show on the tab.
+template <typename List>
+int rowsBefore(const List& list, std::size_t position, int tab)
+{
+    int rows = 0;
+    for (std::size_t i = 0; i < position && i < list.size(); ++i)
+        rows += list[i].getTabIndex() == tab;
+    return rows;
+}
+
+// What a refill leaves: no row picked, none current.
+void unpick(QTableWidget* table)
+{
+    table->clearSelection();
+    table->setCurrentIndex(QModelIndex());
+}
+
+template <typename List>
+int rowsOf(const List& list, int tab)
+{
+    return rowsBefore(list, list.size(), tab);
+}
+
+} // namespace
+
+void MainBudget::showTakenOut(TotalsKind kind, int code, const EntryTotal& former)
+{
+    if (code > 0)
+        showBudgetEntryChange(kind, RowChange::Removed, static_cast<std::size_t>(code - 1), former);
+    else
+        refreshKeptMonthlyTotals(kind);   // nothing left the list
+}
+
+void MainBudget::ensureMonthTab(QDate date)
+{
+    if (date.isValid() && !tabTitleExists(date))
+        insertBudgetTab(date);
+}
+
+// A map of the tabs' months, made again once the tabs moved.
+int MainBudget::tabOfMonth(const Date& date)
+{
+    if (monthTabsVersion != tabsVersion) {
+        monthTabsVersion = tabsVersion;
+        monthTabs.clear();
+        for (int position = 0; position < mainBudgetTab.count(); ++position) {
+            auto* page = static_cast<BudgetFrame*>(mainBudgetTab.widget(position));
+            monthTabs[monthKey(Date(page->getYear(), page->getMonth(), 1, 0, 0, 0))] = position;
+        }
+    }
+    const auto found = monthTabs.find(monthKey(date));
+    return found != monthTabs.end() ? found->second : -1;
+}
+
+// Row by row: the change's own row, then the ID codes of the rows behind it,
+// which a removal or a re-insertion moves by one. A table that does not show
+// what the list held before the change is refilled instead.
+template <typename List, typename WriteRow, typename CodeText>
+void MainBudget::showRowChange(QTableWidget* table, const List& list, RowChange change,
+                               std::size_t position, int formerTab, WriteRow writeRow,
+                               CodeText codeText)
+{
+    const int tab = mainBudgetTab.currentIndex();
+    const bool shownNow = change != RowChange::Removed && list[position].getTabIndex() == tab;
+    const bool shownBefore = change != RowChange::Inserted && formerTab == tab;
+    if (rowsOf(list, tab) - shownNow + shownBefore != table->rowCount()) {
+        refillBudgetTable(list);
+        return;
+    }
+    unpick(table);
+    const int row = rowsBefore(list, position, tab);
+    if (shownBefore && !shownNow)
+        table->removeRow(row);
+    else if (shownNow && !shownBefore)
+        table->insertRow(row);
+    if (shownNow)
+        writeRow(row, &list[position]);
+    if (change == RowChange::Changed)
+        return;
+
+    // Every entry behind the change has a new code: thousands of them in a
+    // long month, so written straight as the decimal text the ID code
+    // formatter makes of an int.
+    QAbstractItemModel* model = table->model();
+    int first = shownNow ? row + 1 : row;
+    int next = first;
+    {
+        // One repaint for all of them, rather than one per cell.
+        const QSignalBlocker blocker(model);
+        for (std::size_t i = change == RowChange::Removed ? position : position + 1; i < list.size(); ++i) {
+            if (list[i].getTabIndex() == tab)
+                table->setItem(next++, 6, new QTableWidgetItem(codeText(list[i].getIDCode())));
+        }
+    }
+    if (next > first)
+        emit model->dataChanged(model->index(first, 6), model->index(next - 1, 6));
+}
+
+template <typename List>
+void MainBudget::refillBudgetTable(const List& list)
+{
+    if constexpr (std::is_same_v<List, IncomeList>)
+        populateIncomeTable(list);
+    else if constexpr (std::is_same_v<List, DebtList>)
+        populateDebtTable(list);
+    else
+        populateExpensesTable(list);
+}
+
+int MainBudget::showBudgetEntryChange(TotalsKind kind, RowChange change, std::size_t position,
+                                      const EntryTotal& former)
+{
+    if (!selectedBudgetFrame)
+        return -1;
+    const std::size_t size = kind == IncomeTotals ? iList.size()
+                             : kind == DebtTotals ? dList.size()
+                                                  : eList.size();
+    if (kind == AllTotals || position >= size + (change == RowChange::Removed)) {
+        refreshBudgetPage(kind, true, QDate(), true);
+        return -1;
+    }
+    const bool retagAll = retaggedTabs != tabsVersion;
+    if (retagAll)
+        // The tabs moved: every entry takes its month's new position.
+        reassignTabIndexes();
+
+    const int tab = mainBudgetTab.currentIndex();
+    int row = -1;
+    EntryTotal now;
+    const auto show = [&](auto& list, QTableWidget* table, auto writeRow, auto codeText) {
+        if (change != RowChange::Removed) {
+            // The entry goes on its month's tab, as a full re-tagging would
+            // put it; every other entry is there already.
+            auto& entry = list[position];
+            entry.setTabIndex(tabOfMonth(entryDate(entry)));
+        }
+        if (!retagAll)
+            showRowChange(table, list, change, position, former.tab, writeRow, codeText);
+        if (change != RowChange::Removed) {
+            now = entryTotal(list[position]);
+            if (now.tab == tab)
+                row = rowsBefore(list, position, tab);
+        }
+    };
+    BudgetFrame* page = selectedBudgetFrame;
+    switch (kind) {
+    case IncomeTotals:
+        show(iList, page->incomeTable_2,
+             [this](int r, const Income* e) { insertIncomeValues(r, e); },
+             [](int code) { return QString::number(code); });
+        break;
+    case DebtTotals:
+        show(dList, page->debtTable_2,
+             [this](int r, const Debt* e) { insertDebtValues(r, e); },
+             [](int code) { return QString::number(code); });
+        break;
+    case ExpenseTotals:
+    case AllTotals:
+        show(eList, page->expensesTable_2,
+             [this](int r, const Expense* e) { insertExpenseValues(r, e); },
+             [](int code) { return QString::number(code); });
+        break;
+    }
+    if (retagAll) {
+        // ...and every table shows its list afresh.
+        populateIncomeTable(iList);
+        populateDebtTable(dList);
+        populateExpensesTable(eList);
+        refreshMonthlyTotals(AllTotals);
+    } else {
+        if (change == RowChange::Inserted) {
+            // An entry that joins a list leaves the page as a refill of all
+            // three tables would: nothing picked.
+            unpick(page->incomeTable_2);
+            unpick(page->debtTable_2);
+            unpick(page->expensesTable_2);
+        }
+        updateMonthlyTotal(kind, former, now);
+    }
+    return row;
+}
