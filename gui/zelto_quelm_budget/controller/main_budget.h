@@ -56,6 +56,7 @@ class SaveMoneyDialog;
 class SavingsAPR;
 class SavingsDialog;
 class SavingsDock;
+class SessionMemory;
 class ZeltoCalendarWidget;
 
 enum class EntryStep;
@@ -145,6 +146,18 @@ public:
     // Entry identity (entry_identity.h): a new one for an entry that joins
     // a list.
     unsigned long long newEntryIdentity();
+
+    // From now on the window keeps its recent budgets and its places in
+    // memory: it takes its last size, position and maximized state back
+    // (so call this before showing it), its docks and tool bars their
+    // places once built, offers File > Recent Budgets, and keeps its places
+    // again when the program ends.
+    void rememberWith(SessionMemory* memory);
+
+    // Opens the budget in the file as File > Open does with that file
+    // chosen: the open budget is closed first, the same refusals and
+    // warnings. An empty name asks for the file.
+    void openBudget(const QString& name);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -705,6 +718,15 @@ private:
     // The savings entry as its edit dialog was filled: a field left as
     // filled keeps the entry's value at OK (interest may have come in).
     std::optional<Savings> savingsAsFilled;
+
+    // What is kept between runs (none unless rememberWith gave it).
+    SessionMemory* sessionMemory = nullptr;
+    QMenu* fileMenu = nullptr;
+    QMenu* recentMenu = nullptr;
+    void noteRecentBudget(const QString& name);
+    void fillRecentMenu();
+    void restoreDockPlaces();
+    void rememberPlaces();
 };
 
 #endif

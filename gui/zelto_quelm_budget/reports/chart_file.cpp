@@ -11,8 +11,6 @@
 
 #include "system_fault.h"
 
-const char* const chartDataPath = "data/pie_data.cht";
-
 namespace {
 
 bool splitsALine(const QString& piece)

@@ -15,9 +15,6 @@ class QAbstractItemModel;
 // window's model has the name (display) and the colour (decoration) in
 // column 0 and the value, as text, in column 1.
 
-// Where the main window hands the current month to a new chart window.
-extern const char* const chartDataPath;
-
 // Writes one line per row, its pieces joined by commas. The file is
 // replaced whole or not at all; false (and why, in the system's words, in
 // error) when it cannot be written.

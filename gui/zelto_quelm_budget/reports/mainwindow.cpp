@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QTableView>
 
+#include "app_paths.h"
 #include "chart_file.h"
 #include "pieview.h"
 #include "user_prompter.h"
@@ -44,7 +45,7 @@ QString notANumberText()
 MainWindow::MainWindow(const QString& fileName)
     : QMainWindow(nullptr)
 {
-    setWindowIcon(QIcon(QStringLiteral("images/zelto_quelm_icon.png")));
+    setWindowIcon(QIcon(AppPaths::current().programIcon()));
 
     QMenu* fileMenu = new QMenu(tr("&File"), this);
     QAction* openAction = fileMenu->addAction(tr("&Open..."));
