@@ -2,6 +2,7 @@
 
 #include <QResizeEvent>
 
+#include "page_layout.h"
 
 BudgetDock::BudgetDock(QWidget* parent)
     : QDockWidget(parent)
