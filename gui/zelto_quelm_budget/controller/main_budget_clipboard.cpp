@@ -189,6 +189,8 @@ void MainBudget::pasteIncome()
     if (!incomeEntryHeld || tableFocus != "income" || entryType != tableFocus)
         return;
     const Date date(incomeEntryYear, incomeEntryMonth, incomeEntryDay, 0, 0, 0);
+    if (refuseNewMonth(nullptr, date))
+        return;
     addInRecordedForm(cIncomeEntryName, dIncomeEntryAmount, lIncomeEntryAmount, addLIncome,
                       addIncome, false, 0.0f, date, incomeEntryNature, incomeEntryTax,
                       cIncomeEntryAdditionalInfo, mainBudgetTab.currentIndex(), iList);
@@ -200,6 +202,8 @@ void MainBudget::pasteDebt()
     if (!debtEntryHeld || tableFocus != "debt" || entryType != tableFocus)
         return;
     const Date date(debtEntryYear, debtEntryMonth, debtEntryDay, 0, 0, 0);
+    if (refuseNewMonth(nullptr, date))
+        return;
     addInRecordedForm(cDebtEntryName, dDebtEntryAmount, lDebtEntryAmount, addLDebt, addDebt, true,
                       debtEntryAPR, debtEntryPLevel, date, cDebtEntryAdditionalInfo,
                       debtEntryNumberOfMonths, mainBudgetTab.currentIndex(), dList);
@@ -211,6 +215,8 @@ void MainBudget::pasteExpense()
     if (!expensesEntryHeld || tableFocus != "expenses" || entryType != tableFocus)
         return;
     const Date date(expensesEntryYear, expensesEntryMonth, expensesEntryDay, 0, 0, 0);
+    if (refuseNewMonth(nullptr, date))
+        return;
     addInRecordedForm(cExpensesEntryName, dExpensesEntryAmount, lExpensesEntryAmount, addLExpense,
                       addExpense, expensesEntryPLevel, expensesEntryPenalty, date,
                       cExpensesEntryAdditionalInfo, mainBudgetTab.currentIndex(), eList);

@@ -223,6 +223,43 @@ QString MainBudget::tooManyMonthsToSave() const
         .arg(largestMonthCount);
 }
 
+// An entry is refused where it is made when it would open a month past the
+// bound, with the words Save would have used; moving an entry out of a month
+// it had to itself opens none.
+QString MainBudget::newMonthRefusal(const Date& date, const Date* from) const
+{
+    const auto sameMonth = [](const Date& a, const Date& b) {
+        return a.getMonth() == b.getMonth() && a.getYear() == b.getYear();
+    };
+    if (from && sameMonth(*from, date))
+        return {};
+    std::size_t inNewMonth = 0;
+    std::size_t inOldMonth = 0;
+    forEachEntryDate(iList, dList, eList, [&](const Date& entryDate) {
+        inNewMonth += sameMonth(entryDate, date);
+        inOldMonth += from && sameMonth(entryDate, *from);
+    });
+    if (inNewMonth > 0)
+        return {};
+    std::size_t months = monthCount(iList, dList, eList) + 1;
+    if (from && inOldMonth == 1)
+        --months;
+    if (months <= static_cast<std::size_t>(largestMonthCount))
+        return {};
+    return tr("It would hold entries in %1 months, each shown on a tab of its own; a budget holds at most %2 months.")
+        .arg(months)
+        .arg(largestMonthCount);
+}
+
+bool MainBudget::refuseNewMonth(QWidget* dialog, const Date& date, const Date* from)
+{
+    const QString refusal = newMonthRefusal(date, from);
+    if (refusal.isEmpty())
+        return false;
+    warnAboutEntry(dialog ? dialog->windowTitle() : tr("Paste"), tr("The entry was not made."), refusal);
+    return true;
+}
+
 void MainBudget::reassignTabIndexes()
 {
     // Every page knows its month, so the entries follow the tabs as they are

@@ -4,26 +4,37 @@
 #include <QLineEdit>
 #include <QMutexLocker>
 
+#include <cstring>
+
 #include "budget_dock.h"
 #include "savings_dock.h"
 #include "text_conversion.h"
 
 namespace {
 
-// The exact sum of the month's net amounts, both forms counted, to the
-// cent; the flag is set when an entry of the month is held as a whole number.
+// The exact sum of the month's net amounts, both forms counted, each to the
+// cent as its cell shows it; the flag is set when an entry of the month is
+// held as a whole number.
 template <typename List>
 Money monthSum(const List& list, int tabIndex, bool& containsLong)
 {
-    MoneySum sum;
+    Money sum;
     for (const auto& entry : list) {
         if (entry.getTabIndex() != tabIndex)
             continue;
         if (entry.getAmountType() == "long")
             containsLong = true;
-        sum.add(static_cast<long double>(entry.getNetLAmount()) + entry.getNetAmount());
+        sum += Money::fromAmount(entry.getNetLAmount()) + Money::fromAmount(entry.getNetAmount());
     }
-    return sum.total();
+    return sum;
+}
+
+// A figure in its field; one without a figure says what that means.
+void showFigure(QLineEdit* field, const char* text)
+{
+    field->setText(fromModelText(text));
+    field->setToolTip(std::strcmp(text, MainBudget::noFigureText()) == 0 ? MainBudget::noFigureMeaning()
+                                                                          : QString());
 }
 
 // A total shows in whole-number form while an entry of it is whole and the
@@ -44,7 +55,7 @@ void showTotal(MainBudget& window, QLineEdit* field, const Money& total, bool& c
 {
     const char* text = showsWhole(containsLong, total) ? (window.*wholeText)(total.wholePart())
                                                        : (window.*exactText)(total);
-    field->setText(fromModelText(text));
+    showFigure(field, text);
 }
 
 } // namespace
@@ -83,22 +94,22 @@ void MainBudget::setCurrentBalance()
     currentLBalance = currentBalance.wholePart();
     const char* text = currentBalance.isWhole() ? getCharAmountForCurrentLBalance(currentLBalance)
                                                 : getCharAmountForCurrentBalance(currentBalance);
-    bd->currentBalanceLineEdit->setText(fromModelText(text));
+    showFigure(bd->currentBalanceLineEdit, text);
 }
 
 void MainBudget::refreshSavingsBalance()
 {
-    MoneySum sum;
+    Money sum;
     {
         // The pass holds the lock; the line is written after it is let go.
         QMutexLocker locker(&listLock);
         for (const Savings& savings : sList) {
             if (savings.getAmountType() == "long")
                 containsLongAssSaving = true;
-            sum.add(static_cast<long double>(savings.getLAmount()) + savings.getAmount());
+            sum += Money::fromAmount(savings.getLAmount()) + Money::fromAmount(savings.getAmount());
         }
     }
-    savingsBalance = sum.total();
+    savingsBalance = sum;
     savingsLBalance = savingsBalance.wholePart();
 
     showTotal(*this, sd->currentBalanceLineEdit, savingsBalance, containsLongAssSaving,

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -106,11 +107,16 @@ QString amountText(const Entry& entry)
                                              : getQStringForLAmountSave(truncateToWhole32(entry.getLAmount()));
 }
 
+// The net as held: a whole-number entry's net in whole-number form while it
+// is whole and fits 32 bits, as ever; in full otherwise, cents and all.
 template <typename Entry>
 QString netAmountText(const Entry& entry)
 {
-    return entry.getAmountType() == "double" ? getQStringForNetAmountSave(entry.getNetAmount())
-                                             : getQStringForNetLAmountSave(truncateToWhole32(entry.getNetLAmount()));
+    if (entry.getAmountType() == "double")
+        return getQStringForNetAmountSave(entry.getNetAmount());
+    const double net = entry.getNetLAmount();
+    return fitsWhole32(net) && net == std::trunc(net) ? getQStringForNetLAmountSave(static_cast<long>(net))
+                                                      : getQStringForNetAmountSave(net);
 }
 
 // The date a reader made of the six date slots (those it found; 0 for the
