@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -24,16 +25,55 @@ const QColor kPaper(0xfb, 0xfb, 0xf7);
 
 using Painter = std::function<void(QPainter&)>;
 
-// Every picture is drawn on a 100 x 100 canvas and scaled to its size.
+// The light rim every picture gets, in canvas units: on a dark tool bar the
+// ink would vanish into the background, while the rim shows the outline at
+// 3:1 or more. On a light one it melts into the background.
+constexpr qreal kRimWidth = 6;
+
+// The picture with a rim of paper around everything drawn: paper wherever
+// a drawn pixel lies within radius, fading out over one pixel beyond, the
+// picture over it.
+QImage withRim(const QImage& picture, int radius)
+{
+    QImage rim(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    rim.fill(Qt::transparent);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            double nearest = radius + 1;
+            for (int dy = -radius - 1; dy <= radius + 1; ++dy) {
+                for (int dx = -radius - 1; dx <= radius + 1; ++dx) {
+                    if (picture.rect().contains(x + dx, y + dy) && qAlpha(picture.pixel(x + dx, y + dy)) > 0)
+                        nearest = std::min(nearest, std::hypot(double(dx), double(dy)));
+                }
+            }
+            const double cover = std::clamp(radius + 1 - nearest, 0.0, 1.0);
+            if (cover > 0) {
+                QColor paper = kPaper;
+                paper.setAlphaF(cover);
+                rim.setPixelColor(x, y, paper);
+            }
+        }
+    }
+    QPainter p(&rim);
+    p.drawImage(0, 0, picture);
+    return rim;
+}
+
+// Every picture is drawn on a 100 x 100 canvas, inside its rim, and scaled
+// to its size.
 bool save(const QString& folder, const QString& name, int size, const Painter& paint)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 100.0, size / 100.0);
+    const qreal scale = size / 100.0;
+    const qreal inner = (100 - 2 * kRimWidth) / 100.0;
+    p.translate(kRimWidth * scale, kRimWidth * scale);
+    p.scale(scale * inner, scale * inner);
     paint(p);
     p.end();
+    image = withRim(image, qMax(1, qRound(kRimWidth * scale)));
     const QString path = QDir(folder).filePath(name);
     if (!image.save(path, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));

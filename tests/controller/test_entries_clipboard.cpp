@@ -21,7 +21,7 @@ void chooseInNextMenu(const QString& text)
         if (!menu)
             return;
         for (QAction* action : menu->actions()) {
-            if (action->text() == text) {
+            if (QString(action->text()).remove(QLatin1Char('&')) == text) {
                 QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                                   menu->actionGeometry(action).center());
                 return;
@@ -40,7 +40,7 @@ void useClipboard(MainBudget* m, const QString& road, Op op, QTableWidget* table
         pressKey(m, keys[op]);
     } else if (road == "edit menu") {
         for (QAction* action : P::editMenu(m)->actions()) {
-            if (action->text() == texts[op])
+            if (QString(action->text()).remove(QLatin1Char('&')) == texts[op])
                 action->trigger();
         }
     } else if (road == "tool bar") {
@@ -113,6 +113,8 @@ private slots:
     void reminderDaysFollowTheList();
     void undoNeverTakesAnotherEntry_data();
     void undoNeverTakesAnotherEntry();
+    void stepsSayWhatTheyDo_data();
+    void stepsSayWhatTheyDo();
 
 private:
     Boxes boxes;
@@ -133,8 +135,8 @@ void TestEntriesClipboard::everyRoad_data()
 }
 
 // Copy and paste add a second A at the end; cut takes out the row's entry
-// and renumbers the rest. Nothing asks, nothing goes on the undo stack, and
-// the cut entry's add leaves it.
+// and renumbers the rest. Nothing asks; the paste and the cut are each one
+// step on the undo stack.
 void TestEntriesClipboard::everyRoad()
 {
     QFETCH(QString, road);
@@ -157,7 +159,7 @@ void TestEntriesClipboard::everyRoad()
     useClipboard(m, road, Cut, table);
     QCOMPARE(kind.names(m), QStringList({"A:1", "A:2"}));
     QCOMPARE(table->rowCount(), 2);
-    QCOMPARE(P::stack(m).count(), commands - 1);
+    QCOMPARE(P::stack(m).count(), commands + 2);
     QVERIFY(boxes.asked.isEmpty());
 }
 
@@ -316,12 +318,19 @@ void TestEntriesClipboard::reminderDaysFollowTheList()
     pasteKeys(m);
     QCOMPARE(subjectsOf(P::rList(m)), QStringList({"R2:1", "R0:2"}));
     inStep("paste", {may5, may3});
-    // The deletion comes back, then the adds of R2 and R1 go; R0's add
-    // left the stack with the cut.
-    while (P::stack(m).canUndo())
-        P::stack(m).undo();
-    QCOMPARE(subjectsOf(P::rList(m)), QStringList({"R0:1"}));
-    inStep("undo", {may3});
+    // Undo takes back the paste, brings the cut R0 back to its place, then
+    // the deletion, then the adds.
+    pressKey(m, Qt::Key_Z);
+    inStep("undo paste", {may5});
+    pressKey(m, Qt::Key_Z);
+    QCOMPARE(subjectsOf(P::rList(m)), QStringList({"R0:1", "R2:2"}));
+    inStep("undo cut", {may3, may5});
+    pressKey(m, Qt::Key_Z);
+    QCOMPARE(subjectsOf(P::rList(m)), QStringList({"R0:1", "R1:2", "R2:3"}));
+    inStep("undo delete", {may3, may5, may5});
+    pressKey(m, Qt::Key_Y);
+    pressKey(m, Qt::Key_Y);
+    inStep("redo cut", {may5});
 }
 
 void TestEntriesClipboard::undoNeverTakesAnotherEntry_data()
@@ -332,18 +341,18 @@ void TestEntriesClipboard::undoNeverTakesAnotherEntry_data()
     QTest::addColumn<QStringList>("states");
     for (const Kind& kind : allKinds()) {
         const QString word = kind.word;
-        QTest::addRow("%s, cut B", kind.word)
-            << word << int(Cut) << QStringList{"A:1", ""};
+        QTest::addRow("%s, cut A", kind.word)
+            << word << int(Cut) << QStringList{"B:1", "A:1 B:2", "A:1", ""};
         QTest::addRow("%s, paste A", kind.word)
-            << word << int(Paste) << QStringList{"A:1 B:2 A:3", "A:1 A:2", "A:1"};
+            << word << int(Paste) << QStringList{"A:1 B:2 A:3", "A:1 B:2", "A:1", ""};
         QTest::addRow("%s, delete A", kind.word)
             << word << int(Delete) << QStringList{"B:1", "A:1 B:2", "A:1", ""};
     }
 }
 
-// Add A, add B, then one change: a cut takes B's add off the stack with B;
-// after a paste each add still takes its own entry, never the pasted A; a
-// deletion is undone first, then the adds.
+// Add A, add B, then one change: Undo takes back that very change first (a
+// pasted A, never the added one; a cut A back to its place with its code),
+// then the adds; Redo does it all again in order, with the same entries.
 void TestEntriesClipboard::undoNeverTakesAnotherEntry()
 {
     QFETCH(QString, word);
@@ -353,28 +362,90 @@ void TestEntriesClipboard::undoNeverTakesAnotherEntry()
     MainWin w;
     MainBudget* m = twoEntries(w, kind);
     QTableWidget* table = kind.table(m);
+    const QList<unsigned long long> added = kind.identities(m);
+    clickTableRow(table, 0);
     if (op == Cut) {
-        clickTableRow(table, 1);
         cutKeys(m);
     } else if (op == Paste) {
-        clickTableRow(table, 0);
         copyKeys(m);
         pasteKeys(m);
     } else {
-        clickTableRow(table, 0);
         clickThroughWindow(kind.deleteButton(m));
     }
+    const QList<unsigned long long> changed = kind.identities(m);
 
-    const QList<unsigned long long> identities = kind.identities(m);
     QStringList seen{kind.names(m).join(' ')};
     while (P::stack(m).canUndo()) {
-        P::stack(m).undo();
+        pressKey(m, Qt::Key_Z);
         seen << kind.names(m).join(' ');
+        if (seen.size() == 2)
+            QCOMPARE(kind.identities(m), added);
     }
     QCOMPARE(seen, states);
-    if (op == Paste)
-        QCOMPARE(kind.identities(m), identities.mid(2));
     QCOMPARE(calendarMismatch(m), QString());
+
+    QStringList redone{seen.last()};
+    while (P::stack(m).canRedo()) {
+        pressKey(m, Qt::Key_Y);
+        redone.prepend(kind.names(m).join(' '));
+    }
+    QCOMPARE(redone, states);
+    QCOMPARE(kind.identities(m), changed);
+    QCOMPARE(calendarMismatch(m), QString());
+}
+
+void TestEntriesClipboard::stepsSayWhatTheyDo_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("kindName");
+    const char* const names[] = {"Income", "Debt", "Expense", "Savings", "Item", "Reminder"};
+    for (std::size_t i = 0; i < allKinds().size(); ++i)
+        QTest::newRow(allKinds()[i].word) << QString(allKinds()[i].word) << QString(names[i]);
+}
+
+// The Edit menu's Undo and Redo, and their tool bar buttons, name the step
+// they would take: its verb, the kind and the entry's name, a long name cut
+// short.
+void TestEntriesClipboard::stepsSayWhatTheyDo()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, kindName);
+    const Kind& kind = kindOf(word);
+    MainWin w;
+    MainBudget* m = twoEntries(w, kind);
+    QTableWidget* table = kind.table(m);
+    const QList<QAction*> edit = P::editMenu(m)->actions();
+    QAction* undo = edit.at(4);
+    QAction* redo = edit.at(5);
+    QToolBar* bar = P::generalToolBar(m);
+    QVERIFY(bar->actions().contains(undo) && bar->actions().contains(redo));
+    QCOMPARE(undo->shortcut(), QKeySequence(QKeySequence::Undo));
+    const auto step = [&](const char* verb, const char* name) {
+        return QString("%1 %2 \"%3\"").arg(verb, kindName, name);
+    };
+    const auto reads = [&](QAction* action, const QString& text) {
+        QCOMPARE(QString(action->text()).remove(QLatin1Char('&')), text);
+        QCOMPARE(bar->widgetForAction(action)->toolTip(), text);
+    };
+
+    reads(undo, "Undo " + step("Add", "B"));
+    clickTableRow(table, 0);
+    copyKeys(m);
+    pasteKeys(m);
+    reads(undo, "Undo " + step("Paste", "A"));
+    clickTableRow(table, 1);
+    cutKeys(m);
+    reads(undo, "Undo " + step("Cut", "B"));
+    clickTableRow(table, 0);
+    clickThroughWindow(kind.deleteButton(m));
+    reads(undo, "Undo " + step("Delete", "A"));
+    reads(redo, "Redo");
+    pressKey(m, Qt::Key_Z);
+    reads(undo, "Undo " + step("Cut", "B"));
+    reads(redo, "Redo " + step("Delete", "A"));
+
+    kind.add(w, QString(120, QChar('n')));
+    reads(undo, "Undo " + step("Add", qPrintable(QString(39, QChar('n')) + QChar(0x2026))));
 }
 
 QTEST_MAIN(TestEntriesClipboard)

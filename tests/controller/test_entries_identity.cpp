@@ -20,7 +20,9 @@ namespace {
 QAction* editAction(MainBudget* m, const QString& text)
 {
     for (QAction* action : P::editMenu(m)->actions()) {
-        if (action->text() == text)
+        // The stack's actions add the text of the step they would take.
+        const QString shown = QString(action->text()).remove(QLatin1Char('&'));
+        if (shown == text || shown.startsWith(text + ' '))
             return action;
     }
     return nullptr;
@@ -101,8 +103,9 @@ struct ModelCommand
 
 // What the lists must hold and what the stack must offer, by the rules the
 // commands keep: each finds its entry by identity, an add's undo and redo
-// and a deletion's redo carry the entry as it then is, and a command whose
-// entry was cut leaves the stack when it comes next in line.
+// and a deletion's redo carry the entry as it then is, a paste is an add and
+// a cut a deletion, and a command whose entry is gone (none should be)
+// leaves the stack when it comes next in line.
 struct Model
 {
     std::array<std::vector<ModelEntry>, kindCount> lists;
@@ -399,8 +402,8 @@ private:
     QString cut(int kind, int row)
     {
         clip(kind, row, 0);
-        model.takeOut(kind, row);
-        model.dropLost();
+        const ModelEntry e = model.takeOut(kind, row);
+        model.push({kind, false, e, row + 1});
         return QString("cut %1 row %2").arg(kindWords[kind]).arg(row);
     }
 
@@ -420,8 +423,10 @@ private:
         select(kind, 0);
         P::toolBarClipboard(m)[2]->trigger();
         const std::optional<ModelEntry>& held = model.clipboard[std::size_t(kind)];
-        if (held && (!isMoneyKind(kind) || model.entryType == kindWords[kind]))
+        if (held && (!isMoneyKind(kind) || model.entryType == kindWords[kind])) {
             model.append(kind, *held);
+            model.push({kind, true, model.lists[std::size_t(kind)].back(), 0});
+        }
         return QString("paste %1").arg(kindWords[kind]);
     }
 
@@ -522,8 +527,8 @@ private slots:
 
     void lookAlikeSavings();
     void addIncomeThenGetMoney();
-    void cutEntryLeavesTheStack_data();
-    void cutEntryLeavesTheStack();
+    void cutAfterUndoneDeletion_data();
+    void cutAfterUndoneDeletion();
     void randomWalk();
 
 private:
@@ -531,9 +536,9 @@ private:
 };
 
 // Two accounts named alike, the second cut, the first copied and pasted:
-// the cut account's add leaves the stack with it, Undo takes the account
-// its own add made (never the pasted look-alike), and Redo brings that one
-// back, never the cut 5000.
+// Undo takes the pasted look-alike (never the account its own add made),
+// the next Undo brings the cut 5000 back to its place, and Redo does both
+// again.
 void TestEntriesIdentity::lookAlikeSavings()
 {
     MainWin w;
@@ -543,6 +548,7 @@ void TestEntriesIdentity::lookAlikeSavings()
     P::viewSavings(m);
     QTableWidget* table = P::sd(m)->savingsTable;
     const unsigned long long added = P::sList(m)[0].getIdentity();
+    const unsigned long long cut = P::sList(m)[1].getIdentity();
 
     clickTableRow(table, 1);
     cutKeys(m);
@@ -552,16 +558,19 @@ void TestEntriesIdentity::lookAlikeSavings()
     QCOMPARE(savingsHeld(m), QStringList({"double 100", "double 100"}));
     const unsigned long long pasted = P::sList(m)[1].getIdentity();
     QVERIFY(pasted != added);
-    QCOMPARE(P::stack(m).count(), 1);
+    QCOMPARE(P::stack(m).count(), 4);
 
     pressKey(m, Qt::Key_Z);
-    QCOMPARE(identitiesOf(P::sList(m)), QList<unsigned long long>({pasted}));
+    QCOMPARE(identitiesOf(P::sList(m)), QList<unsigned long long>({added}));
     QCOMPARE(P::savingsBalance(m), QString("100"));
-    QVERIFY(!undoAction(m)->isEnabled());
+    pressKey(m, Qt::Key_Z);
+    QCOMPARE(identitiesOf(P::sList(m)), QList<unsigned long long>({added, cut}));
+    QCOMPARE(savingsHeld(m), QStringList({"double 100", "double 5000"}));
+    QCOMPARE(P::savingsBalance(m), QString("5100"));
 
     pressKey(m, Qt::Key_Y);
-    QCOMPARE(identitiesOf(P::sList(m)), QList<unsigned long long>({pasted, added}));
-    QCOMPARE(savingsHeld(m), QStringList({"double 100", "double 100"}));
+    pressKey(m, Qt::Key_Y);
+    QCOMPARE(identitiesOf(P::sList(m)), QList<unsigned long long>({added, pasted}));
     QCOMPARE(P::savingsBalance(m), QString("200"));
     QVERIFY(!redoAction(m)->isEnabled());
 }
@@ -606,14 +615,15 @@ void TestEntriesIdentity::addIncomeThenGetMoney()
     QCOMPARE(P::incomeTotal(m), QString("300"));
 }
 
-void TestEntriesIdentity::cutEntryLeavesTheStack_data()
+void TestEntriesIdentity::cutAfterUndoneDeletion_data()
 {
     kindRows();
 }
 
-// A, B added, A deleted and the deletion undone, then A cut: neither the
-// deletion's Redo nor A's Undo is offered any more; B's add still is.
-void TestEntriesIdentity::cutEntryLeavesTheStack()
+// A, B added, A deleted and the deletion undone, then A cut: the cut is the
+// step Undo takes back (A returns as entry 1), the deletion's Redo is gone,
+// and Redo cuts A again.
+void TestEntriesIdentity::cutAfterUndoneDeletion()
 {
     QFETCH(QString, word);
     const Kind& kind = kindOf(word);
@@ -624,16 +634,18 @@ void TestEntriesIdentity::cutEntryLeavesTheStack()
     clickThroughWindow(kind.deleteButton(m));
     pressKey(m, Qt::Key_Z);
     QVERIFY(redoAction(m)->isEnabled());
+    const unsigned long long a = kind.identities(m).first();
     clickTableRow(table, 0);
     cutKeys(m);
     QCOMPARE(kind.names(m), QStringList({"B:1"}));
     QVERIFY(!redoAction(m)->isEnabled());
-    QVERIFY(undoAction(m)->isEnabled());
+    QCOMPARE(P::stack(m).count(), 3);
 
     pressKey(m, Qt::Key_Z);
-    QVERIFY(kind.names(m).isEmpty());
-    QVERIFY(!undoAction(m)->isEnabled());
-    QCOMPARE(P::stack(m).count(), 1);
+    QCOMPARE(kind.names(m), QStringList({"A:1", "B:2"}));
+    QCOMPARE(kind.identities(m).first(), a);
+    pressKey(m, Qt::Key_Y);
+    QCOMPARE(kind.names(m), QStringList({"B:1"}));
     QCOMPARE(calendarMismatch(m), QString());
 }
 

@@ -143,11 +143,14 @@ private slots:
     void cutOnlyEntryThenPasteBringsItBack();
     void untouchedImpossibleDateIsKept_data();
     void untouchedImpossibleDateIsKept();
+    void pickedDateReplacesAnImpossibleOne();
     void onlyTheTableActedInShowsAPick();
     void textFollowsThePick_data();
     void textFollowsThePick();
     void addSaysWhatToPick();
     void getMoneySaysWhatToPick();
+    void editAndDeleteSayWhatToPick_data() { kinds_data(); }
+    void editAndDeleteSayWhatToPick();
 
 private:
     Boxes boxes;
@@ -266,9 +269,12 @@ void TestEntriesPicked::cutOnlyEntryThenPasteBringsItBack()
 void TestEntriesPicked::untouchedImpossibleDateIsKept_data()
 {
     QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("month");   // of the stored day: February's 31st, or a 13th month
     for (const Kind& kind : allKinds()) {
-        if (QString(kind.word) != "items")
-            QTest::newRow(kind.word) << QString(kind.word);
+        if (QString(kind.word) != "items") {
+            QTest::addRow("%s, 31 February", kind.word) << QString(kind.word) << 2;
+            QTest::addRow("%s, 13th month", kind.word) << QString(kind.word) << 13;
+        }
     }
 }
 
@@ -279,8 +285,9 @@ void TestEntriesPicked::untouchedImpossibleDateIsKept_data()
 void TestEntriesPicked::untouchedImpossibleDateIsKept()
 {
     QFETCH(QString, word);
+    QFETCH(int, month);
     const Kind& kind = kindOf(word);
-    const Date day(2012, 2, 31, 0, 0, 0);
+    const Date day(2012, month, 31, 0, 0, 0);
     BudgetDocument::Contents contents;
     if (word == "income")
         ::addIncome("A", 10.0, false, 0.0f, day, SALARY, 0.0f, "", 0, contents.iList);
@@ -291,7 +298,7 @@ void TestEntriesPicked::untouchedImpossibleDateIsKept()
     else if (word == "savings")
         ::addSavings("A", 500.0, 0.0f, BANK, day, "", contents.sList);
     else
-        ::addReminder(Date(2013, 2, 30, 14, 30, 45), "A", "m", HIGH, contents.rList);
+        ::addReminder(Date(2013, month, 30, 14, 30, 45), "A", "m", HIGH, contents.rList);
     QTemporaryDir dir;
     const QString path = dir.filePath("odd.zqf");
     QFile file(path);
@@ -314,11 +321,54 @@ void TestEntriesPicked::untouchedImpossibleDateIsKept()
     doubleClickTableRow(kind.table(m), 0);
     QDialog* dialog = dialogOnTop();
     QVERIFY(dialog);
+    // The date field shows the day as stored, never another, and says why.
+    auto* dateField = dialog->findChild<QDateTimeEdit*>();
+    QVERIFY(dateField);
+    const QString stored = word == "reminders" ? QString("30/%1/2013 14:30:45").arg(month)
+                                               : QString("31/%1/2012").arg(month);
+    QCOMPARE(dateField->text(), stored);
+    QVERIFY(dateField->toolTip().startsWith("Stored as " + stored + ", a date no calendar has"));
     click(dialog->findChild<QPushButton*>("okButton"));
     QCOMPARE(kind.values(m), before);
     QCOMPARE(tabTitles(m), tabs);
     QCOMPARE(P::calendars(m)[0]->reminderDate, days);
     QCOMPARE(calendarMismatch(m), QString());
+}
+
+// An impossible date given up: a key press steps to the nearest real day,
+// and from there the field takes any date again, which OK stores.
+void TestEntriesPicked::pickedDateReplacesAnImpossibleOne()
+{
+    BudgetDocument::Contents contents;
+    ::addIncome("A", 10.0, false, 0.0f, Date(2010, 13, 15, 0, 0, 0), SALARY, 0.0f, "", 0,
+                contents.iList);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("odd.zqf");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(BudgetDocument::toBytes({contents.iList, contents.dList, contents.eList,
+                                        contents.sList, contents.itList, contents.rList}));
+    file.close();
+    UserPrompter::setFileHandler([path](const FileRequest&) { return path; });
+    MainWin w;
+    MainBudget* m = P::mb(w);
+    activate(m);
+    pressKey(m, Qt::Key_O);
+    P::viewBudget(m);
+    P::tabs(m).setCurrentIndex(tabOf(m, "13/2010"));
+
+    doubleClickTableRow(P::page(m)->incomeTable_2, 0);
+    auto* dialog = qobject_cast<EditedIncomeDialog*>(dialogOnTop());
+    QVERIFY(dialog);
+    QDateEdit* field = dialog->dateEdit;
+    QTest::keyClick(field, Qt::Key_Up);
+    QCOMPARE(field->date(), QDate(2010, 12, 15));
+    QVERIFY(field->specialValueText().isEmpty());
+    field->setDate(QDate(2009, 6, 1));
+    QCOMPARE(field->date(), QDate(2009, 6, 1));
+    click(dialog->okButton);
+    const Date stored = P::iList(m).front().getReceivedDate();
+    QCOMPARE(QDate(stored.getYear(), stored.getMonth(), stored.getDay()), QDate(2009, 6, 1));
 }
 
 // A row picked in one table takes the pick off every other table, so what
@@ -477,6 +527,42 @@ void TestEntriesPicked::addSaysWhatToPick()
     QVERIFY(add->isEnabled());
     clickMonthTab(m, tabOf(m, "3/2012"));
     QCOMPARE(P::tabs(m).currentIndex(), tabOf(m, "3/2012"));
+    QVERIFY(offSayingWhy());
+}
+
+// Edit and Delete act on the row picked: with none picked they are off and
+// say what to pick, on a page with entries, and again once the picked
+// entry is deleted.
+void TestEntriesPicked::editAndDeleteSayWhatToPick()
+{
+    QFETCH(QString, word);
+    const Kind& kind = kindOf(word);
+    MainWin w;
+    MainBudget* m = twoEntries(w, kind);
+    QPushButton* edit = editButtonOf(m, word);
+    QPushButton* remove = kind.deleteButton(m);
+    const QString what = word == "savings" ? "account" : word == "items" ? "item"
+                         : word == "reminders" ? "reminder" : "entry";
+    const QString where = word == "savings" ? "the savings table" : word == "items" ? "the inventory table"
+                          : word == "reminders" ? "the reminders table"
+                                                : "the income, debt or expense table";
+    const auto offSayingWhy = [&] {
+        return !edit->isEnabled() && !remove->isEnabled()
+               && tooltipShownFor(edit) == QString("Pick the %1 to edit in %2 first.").arg(what, where)
+               && tooltipShownFor(remove) == QString("Pick the %1 to delete in %2 first.").arg(what, where);
+    };
+    QVERIFY(offSayingWhy());
+    clickThroughWindow(edit);
+    clickThroughWindow(remove);
+    QCOMPARE(dialogOnTop(), nullptr);
+    QVERIFY(boxes.asked.isEmpty());
+
+    clickTableRow(kind.table(m), 1);
+    QVERIFY(edit->isEnabled() && remove->isEnabled());
+    QCOMPARE(tooltipShownFor(edit), QString());
+    clickThroughWindow(remove);
+    QCOMPARE(boxes.asked.size(), 1);
+    QCOMPARE(kind.names(m), QStringList({"A:1"}));
     QVERIFY(offSayingWhy());
 }
 

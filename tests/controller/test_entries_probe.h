@@ -142,6 +142,7 @@ struct MainBudgetProbe
         return {m->cutPopupAction, m->copyPopupAction, m->pastePopupAction};
     }
     static QMenu* editMenu(MainBudget* m) { return m->editMenu; }
+    static QMenu* popupMenu(MainBudget* m) { return m->popupMenu; }
     static QToolBar* generalToolBar(MainBudget* m) { return m->tbTop; }
     // Shows the page lists as an opened document does: tables, balance and
     // the reminder days.

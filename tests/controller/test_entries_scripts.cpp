@@ -142,7 +142,7 @@ QAction* menuEntry(QMainWindow* window, const QString& text)
     for (QAction* menu : window->menuBar()->actions()) {
         if (menu->menu()) {
             for (QAction* action : menu->menu()->actions())
-                if (action->text() == text)
+                if (QString(action->text()).remove(QLatin1Char('&')) == text)
                     return action;
         }
     }
@@ -502,10 +502,11 @@ void TestEntriesScripts::longTextsAreCutBetweenCharacters()
     QVERIFY(typedText(statement->textBrowser).contains("\t" + euros + "\t"));
     click(statement->closeButton);
 
-    // The chart shows the table's cut.
+    // The chart keeps the names whole; rows without a slice take no colour
+    // of their own.
     menuEntry(m, QStringLiteral("Spending Chart"))->trigger();
     QCOMPARE(fileBytes(QStringLiteral("data/pie_data.cht")),
-             emojiCut.toUtf8() + ",0,#854313\n" + eurosCut.toUtf8() + ",0,#00f47a\n");
+             emojiAtCut.toUtf8() + ",0,#854313\n" + euros.toUtf8() + ",0,#854313\n");
 
     fileAnswers << QStringLiteral("long.zqf");
     menuEntry(m, QStringLiteral("Save as..."))->trigger();

@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(names(P::iList(m)), QStringList({"I1:1", "I2:2", "I3:3", "I4:4", "B:5"}));
         QVERIFY(!stack.canRedo());
         QCOMPARE(stack.count(), 1);   // A's add and the deletion are gone
-        QCOMPARE(stack.undoText(), QString());
+        QCOMPARE(stack.undoText(), QString("Add Income \"B\""));
         QCOMPARE(P::incomeTotal(m), QString("107"));
     }
 

@@ -300,10 +300,10 @@ class TestTabsMain : public QObject
     QAction* menuEntry(const QString& menu, const QString& entry)
     {
         for (QAction* title : mb->menuBar()->actions()) {
-            if (title->text() != menu)
+            if (QString(title->text()).remove(QLatin1Char('&')) != menu)
                 continue;
             for (QAction* action : title->menu()->actions()) {
-                if (action->text() == entry)
+                if (QString(action->text()).remove(QLatin1Char('&')) == entry)
                     return action;
             }
         }
@@ -714,9 +714,9 @@ private slots:
     }
 
     // A document of as many months as a budget holds, each in a tab of its
-    // own: Open shows them newest first with the oldest current and its
-    // tables; a tab clicked shows its own month; only the pages shown build
-    // their tables.
+    // own: Open shows them newest first with the latest month that has
+    // entries current (today's has none) and its tables; the oldest and a tab
+    // clicked show their own months; only the pages shown build their tables.
     void openManyMonths()
     {
         constexpr int months = MainBudget::largestMonthCount;
@@ -734,7 +734,9 @@ private slots:
         QCOMPARE(shown.mid(0, 3), (QStringList{"3/2011", "12/1199", "11/1199"}));
         QCOMPARE(shown.last(), QString("1/1000"));
         QCOMPARE(pageMonths(mb), shown);
-        QCOMPARE(P::tabs(mb).currentIndex(), months);
+        QCOMPARE(P::tabs(mb).currentIndex(), 1);
+        QCOMPARE(column(P::selectedPage(mb)->incomeTable_2, 1), QStringList{QString("pay %1").arg(months - 1)});
+        P::tabs(mb).setCurrentIndex(months);
         QCOMPARE(P::selectedPage(mb), P::firstPage(mb));
         for (const Income& e : P::iList(mb)) {
             const int k = (e.getReceivedDate().getYear() - 1000) * 12 + e.getReceivedDate().getMonth() - 1;
@@ -747,7 +749,7 @@ private slots:
         int built = 0;
         for (int i = 0; i < P::tabs(mb).count(); ++i)
             built += P::page(mb, i)->isFormBuilt();
-        QCOMPARE(built, 1);
+        QCOMPARE(built, 2);
 
         // The next month, clicked on the tab bar, builds its page and shows
         // its own entries.

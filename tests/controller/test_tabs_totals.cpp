@@ -67,10 +67,10 @@ QString accountShown(MainBudget* m, int row)
 QAction* fileEntry(MainBudget* m, const QString& text)
 {
     for (QAction* menu : m->menuBar()->actions()) {
-        if (menu->text() != "File")
+        if (QString(menu->text()).remove(QLatin1Char('&')) != "File")
             continue;
         for (QAction* action : menu->menu()->actions()) {
-            if (action->text() == text)
+            if (QString(action->text()).remove(QLatin1Char('&')) == text)
                 return action;
         }
     }

@@ -274,7 +274,7 @@ QStringList tabTitles(MainBudget* m)
 QAction* fileMenuEntry(MainBudget* m, const QString& text)
 {
     for (QAction* a : m->menuBar()->actions().first()->menu()->actions()) {
-        if (a->text() == text)
+        if (QString(a->text()).remove(QLatin1Char('&')) == text)
             return a;
     }
     return nullptr;
@@ -335,6 +335,8 @@ QList<int> barValues(MainBudget* m)
 }
 
 } // namespace
+
+using MonthList = QList<QPair<int, int>>;
 
 class TestDocumentsWindow : public QObject
 {
@@ -415,7 +417,7 @@ private slots:
         QVERIFY(prompter.asked.isEmpty());
         QVERIFY(!P::savedAlready(mb));
         QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08"));
-        QCOMPARE(barValues(mb), (QList<int>{24, 24, 24, 24}));
+        QCOMPARE(barValues(mb), (QList<int>{-1, -1, -1, -1}));   // empty: nothing saved yet
     }
 
     void saveNewBudget()
@@ -434,7 +436,7 @@ private slots:
         QCOMPARE(request.filter, QStringLiteral("*.zqf"));
         QVERIFY(!P::savedAlready(mb));
         QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
-        QCOMPARE(barValues(mb), (QList<int>{24, 24, 24, 24}));
+        QCOMPARE(barValues(mb), (QList<int>{-1, -1, -1, -1}));   // empty: nothing saved yet
 
         // The name as the dialog gives it: no extension added. Ctrl+S typed
         // into the window.
@@ -643,6 +645,14 @@ private slots:
         QCOMPARE(P::undoStack(mb).count(), 0);
 
         QCOMPARE(tabTitles(mb), (QStringList{"5/2011", "3/2011", "2/2011", "1/2011"}));
+        // May has no entries: the latest month that has some is shown.
+        QCOMPARE(P::shownTab(mb), (QStringList{"shown page is current 1",
+                                               "incomeTable_2: 5/3/2011|mar|SALARY|300|0|300|2",
+                                               "totals 300 0 0 300"}));
+        QCOMPARE(barValues(mb), (QList<int>{-1, -1, -1, -1}));
+        for (QProgressBar* bar : P::bars(mb))
+            QVERIFY(bar->text().isEmpty());
+        P::tabs(mb).setCurrentIndex(3);
         const QStringList state = P::state(mb);
         QCOMPARE(state.mid(0, 2), (QStringList{"current 3 of 4", "shown page is current 1"}));
         QVERIFY(state.contains("incomeTable_2: 5/1/2011|jan|SALARY|100|10|90|1"));
@@ -663,6 +673,39 @@ private slots:
         QCOMPARE(P::docks(mb)[0]->isHidden(), false);
         for (int i = 1; i < 4; ++i)
             QVERIFY(P::docks(mb)[i]->isHidden());
+    }
+
+    // Opened in May 2011: May when it has entries, else the latest month
+    // with some (an impossible month sorts by its numbers), else May's
+    // empty page.
+    void openShowsTheMonthOfToday_data()
+    {
+        QTest::addColumn<MonthList>("months");   // of one income each
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("today's month") << MonthList{{1, 2011}, {5, 2011}, {3, 2010}}
+                                       << "5/2011";
+        QTest::newRow("a later month") << MonthList{{5, 2011}, {7, 2011}} << "5/2011";
+        QTest::newRow("older months") << MonthList{{2, 2009}, {11, 2010}, {3, 2010}}
+                                      << "11/2010";
+        QTest::newRow("only later months") << MonthList{{8, 2012}, {7, 2011}}
+                                           << "8/2012";
+        QTest::newRow("an impossible month") << MonthList{{13, 2010}, {12, 2010}}
+                                             << "13/2010";
+        QTest::newRow("no entries") << MonthList{} << "5/2011";
+    }
+
+    void openShowsTheMonthOfToday()
+    {
+        QFETCH(MonthList, months);
+        QFETCH(QString, shown);
+        samples::Contents c;
+        for (const auto& [month, year] : months)
+            addIncome("pay", 10.0, false, 0.0f, day(3, month, year), SALARY, 0.0f, "", 0, c.iList);
+        openDocument("months.zqf", c);
+        QCOMPARE(P::tabs(mb).tabText(P::tabs(mb).currentIndex()), shown);
+        QCOMPARE(P::shownTab(mb).first(), QStringLiteral("shown page is current 1"));
+        const QPair<int, int> shownMonth(shown.section('/', 0, 0).toInt(), shown.section('/', 1).toInt());
+        QCOMPARE(P::shownTab(mb).filter("incomeTable_2").size(), int(months.count(shownMonth)));
     }
 
     void openAsksAboutTheOpenBudget()
@@ -968,6 +1011,8 @@ private slots:
         samples::Contents read;
         QVERIFY(BudgetDocument::readFile(path("many.zqf"), read, nullptr));
         P::openStepByStep(reference, read);
+        // Open then turns to the month it shows first.
+        P::tabs(reference).setCurrentIndex(P::tabs(mb).currentIndex());
 
         QCOMPARE(P::state(mb), P::state(reference));
         QVERIFY(P::tabs(mb).count() > 20);
@@ -990,8 +1035,8 @@ private slots:
         prompter.answers << QMessageBox::No;
         prompter.names << path("second.zqf");
         P::open(mb);
-        // Reopened, the last tab is current; the first shows as before.
-        QCOMPARE(P::tabs(mb).currentIndex(), P::tabs(mb).count() - 1);
+        // Reopened in May 2011, May is current; the first shows as before.
+        QCOMPARE(P::tabs(mb).tabText(P::tabs(mb).currentIndex()), QStringLiteral("5/2011"));
         P::tabs(mb).setCurrentIndex(0);
         QCOMPARE(P::state(mb), before);
     }

@@ -3,11 +3,13 @@
 
 #include <QTableView>
 
+#include "colour_contrast.h"
 #include "zelto_calenderwidget.h"
 
 namespace {
 
-const QRgb kGreen = qRgb(0, 255, 0);
+// The frame's green, as dark as the day cells need to show it at 3:1.
+QRgb kGreen = qRgb(0, 255, 0);
 
 QImage snapshot(ZeltoCalendarWidget& calendar)
 {
@@ -88,6 +90,7 @@ void TestWidgetsCalendar::init()
     // The selected day stays away from the marked ones so its highlight
     // never mixes with a frame.
     calendar->setSelectedDate(QDate(2024, 3, 27));
+    kGreen = keepContrast(QColor(Qt::green), {calendar->palette().color(QPalette::Base)}, 3.0).rgb();
     calendar->show();
     QVERIFY(QTest::qWaitForWindowExposed(calendar));
     plain = snapshot(*calendar);
@@ -103,6 +106,8 @@ void TestWidgetsCalendar::framesMarkedDayInGreen()
 {
     QVERIFY(calendar->reminderDate.empty());
     QCOMPARE(calendar->getColor(), QColor(Qt::green));
+    QCOMPARE(QColor(kGreen).hslHue(), 120);
+    QVERIFY(contrastRatio(QColor(kGreen), calendar->palette().color(QPalette::Base)) >= 3);
 
     calendar->setReminderDate(QDate(2024, 3, 12));
     QCOMPARE(calendar->reminderDate.size(), std::size_t(1));

@@ -91,6 +91,7 @@ private slots:
     void saveAsThroughTheMenu();
     void savedFilesReadBackTheSame();
     void editingAnAmountRedrawsThePie();
+    void amountThatIsNoNumberIsMarked();
     void exitOnlyHides();
 
     // The main window's chart data file and Tools "Spending Chart".
@@ -364,6 +365,48 @@ void TestReportsChart::editingAnAmountRedrawsThePie()
     QCOMPARE(readAll(QStringLiteral("out.cht")), QByteArray("a,1,#ff0000\nb,3.00,#00ff00\n"));
 }
 
+// An amount that is no number is marked where it stands and says why, from
+// the file and as typed; a number typed over it takes the mark away.
+void TestReportsChart::amountThatIsNoNumberIsMarked()
+{
+    QVERIFY(writeBytes(QStringLiteral("in.cht"), "a,1,#ff0000\nb,word,#00ff00\nc,\"\",#0000ff\n"));
+    auto chart = chartOn(QStringLiteral("in.cht"));
+    chart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
+    QAbstractItemModel* model = C::model(*chart);
+    const auto marked = [model](int row) {
+        const QModelIndex amount = model->index(row, 1);
+        return amount.data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("Not a number"))
+               && amount.data(Qt::BackgroundRole).isValid();
+    };
+    QVERIFY(!marked(0));
+    QVERIFY(marked(1));
+    QVERIFY(!marked(2));   // empty, as a new chart's rows are
+
+    auto* table = qobject_cast<QTableView*>(qobject_cast<QSplitter*>(chart->centralWidget())->widget(0));
+    const auto type = [table](const QModelIndex& cell, const QString& text) {
+        table->setFocus();
+        table->setCurrentIndex(cell);
+        QTest::keyClick(table, Qt::Key_F2);
+        auto* editor = table->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    };
+    type(model->index(0, 1), QStringLiteral("1,5"));
+    QTRY_VERIFY(marked(0));
+    QVERIFY(chart->statusBar()->currentMessage().startsWith(QStringLiteral("Row 1: Not a number")));
+    type(model->index(1, 1), QStringLiteral("2.5"));
+    QTRY_VERIFY(!marked(1));
+    QVERIFY(!model->index(1, 1).data(Qt::BackgroundRole).isValid());
+
+    // The marks are not part of the chart: saved as typed.
+    fileAnswers << QStringLiteral("out.cht");
+    menuEntry(chart.get(), QStringLiteral("&Save As..."))->trigger();
+    QCOMPARE(readAll(QStringLiteral("out.cht")), QByteArray("a,\"1,5\",#ff0000\nb,2.5,#00ff00\nc,\"\",#0000ff\n"));
+}
+
 void TestReportsChart::exitOnlyHides()
 {
     auto chart = chartOn(QStringLiteral("missing.cht"));
@@ -387,18 +430,27 @@ void TestReportsChart::spendingLines_data()
         << QByteArray("Car loan,124,#854313\nRent,450,#00f47a\nPhone,99.95,#89b489\n");
     QTest::newRow("colours cycle across both lists; other months and income skipped")
         << QStringList{"d:d1:1", "d:old:5@feb", "d:d2:2", "i:pay:900", "e:e1:3", "e:old:6@feb", "e:e2:4", "e:e3:5"}
-        << QByteArray("d1,1,#854313\nd2,2,#00f47a\ne1,3,#89b489\ne2,4,#c7e3e4\ne3,5,#854313\n");
+        << QByteArray("d1,1,#854313\nd2,2,#00f47a\ne1,3,#89b489\ne2,4,#c7e3e4\ne3,5,#00f47a\n");
+    // Rows without a slice take no colour of their own: a and b meet.
+    QTest::newRow("slices that meet never share a colour")
+        << QStringList{"d:a:1", "e:z:0", "e:neg:-1", "e:neg2:-2", "e:b:1"}
+        << QByteArray("a,1,#854313\nz,0,#00f47a\nneg,-1,#00f47a\nneg2,-2,#00f47a\nb,1,#00f47a\n");
     QTest::newRow("amount forms and number texts")
         << QStringList{"d:house:1200000", "e:odd:12345.678", "e:tiny:0.00001", "e:back:-5", "e:flat:1250"}
-        << QByteArray("house,1200000,#854313\nodd,12345.68,#00f47a\ntiny,0,#89b489\n"
-                      "back,-5,#c7e3e4\nflat,1250,#854313\n");
+        << QByteArray("house,1200000,#854313
+odd,12345.68,#00f47a
+tiny,0,#89b489
+"
+                      "back,-5,#89b489
+flat,1250,#89b489
+");
     QTest::newRow("a month without spending") << QStringList{"i:pay:900", "e:old:6@feb"} << QByteArray();
     QTest::newRow("no budget entries at all") << QStringList{} << QByteArray();
-    QTest::newRow("names of any script in UTF-8, cut at 99 characters")
+    QTest::newRow("names of any script in UTF-8, whole")
         << QStringList{QString::fromUtf8("e:Caf\u00e9 \u041c\u0438\u0448\u0430 \u20bd:12"), "e:" + QString(120, 'n') + ":1",
                        "e:" + QString(98, 'n') + QString::fromUtf8("\U0001F642tail:2")}
-        << QByteArray("Caf\xc3\xa9 \xd0\x9c\xd0\xb8\xd1\x88\xd0\xb0 \xe2\x82\xbd,12,#854313\n" + QByteArray(99, 'n')
-                      + ",1,#00f47a\n" + QByteArray(98, 'n') + "\xf0\x9f\x99\x82,2,#89b489\n");
+        << QByteArray("Caf\xc3\xa9 \xd0\x9c\xd0\xb8\xd1\x88\xd0\xb0 \xe2\x82\xbd,12,#854313\n" + QByteArray(120, 'n')
+                      + ",1,#00f47a\n" + QByteArray(98, 'n') + "\xf0\x9f\x99\x82tail,2,#89b489\n");
     QTest::newRow("an unnamed entry keeps its slice")
         << QStringList{"e::5", "d:plain:1"} << QByteArray("plain,1,#854313\n\"\",5,#00f47a\n");
 }

@@ -88,14 +88,15 @@ inline void addExpenseEntry(MainBudget* m, const std::string& name, double amoun
     P::settle(m, day);
 }
 
-// A menu entry of a window's menu bar, by its text.
+// A menu entry of a window's menu bar, by its text as shown (without the
+// mnemonic's "&") or as set.
 inline QAction* menuEntry(QMainWindow* window, const QString& text)
 {
     for (QAction* menuAction : window->menuBar()->actions()) {
         if (!menuAction->menu())
             continue;
         for (QAction* action : menuAction->menu()->actions())
-            if (action->text() == text)
+            if (action->text() == text || QString(action->text()).remove(QLatin1Char('&')) == text)
                 return action;
     }
     return nullptr;

@@ -27,7 +27,7 @@ const QDate november(2010, 11, 20);
 const std::string smallMonth =
     "INCOME STATEMENT \n"
     "\n"
-    " For the month ended: 13/12/2010\n"
+    " For the month ended: 31/12/2010\n"
     "\n"
     "Debit\t\t\t\t\t\tCredit\n"
     "REVENUE\n"
@@ -271,7 +271,7 @@ private slots:
     void smallMonthWithBothAmountForms();
     void emptyMonth();
     void longMonthIsWhole();
-    void onlyTheShownMonthAndTheCalendarDay();
+    void onlyTheShownMonthToItsLastDay();
     void showAndClose();
     void shownInColumns();
     void escapeAndReplacementRelease();
@@ -380,7 +380,7 @@ void TestReportsStatement::smallMonthWithBothAmountForms()
     addIncomeEntry(mb, "Bonus", 2000000, december);
     addExpenseEntry(mb, "Roof", 1500000, december);
     const std::string expected =
-        "INCOME STATEMENT \n\n For the month ended: 13/12/2010\n\n"
+        "INCOME STATEMENT \n\n For the month ended: 31/12/2010\n\n"
         "Debit\t\t\t\t\t\tCredit\n"
         "REVENUE\n"
         "Salary\t\t\t5000\n"
@@ -400,7 +400,7 @@ void TestReportsStatement::smallMonthWithBothAmountForms()
 void TestReportsStatement::emptyMonth()
 {
     QCOMPARE(bytes(P::statement(mb)),
-             QByteArray("INCOME STATEMENT \n\n For the month ended: 13/12/2010\n\n"
+             QByteArray("INCOME STATEMENT \n\n For the month ended: 31/12/2010\n\n"
                          "Debit\t\t\t\t\t\tCredit\nREVENUE\n"
                          "\nTotal Income\t\t\t0\n\n"
                          "\t\t\t\t\t\tDEBTS\n"
@@ -424,7 +424,7 @@ void TestReportsStatement::longMonthIsWhole()
     QCOMPARE(statement.substr(statement.size() - ending.size()), ending);
 }
 
-void TestReportsStatement::onlyTheShownMonthAndTheCalendarDay()
+void TestReportsStatement::onlyTheShownMonthToItsLastDay()
 {
     fillSmallMonth();
     addIncomeEntry(mb, "Rent in", 700, november);
@@ -433,11 +433,11 @@ void TestReportsStatement::onlyTheShownMonthAndTheCalendarDay()
     P::tabs(mb).setCurrentIndex(P::tabOf(mb, december));
     QCOMPARE(bytes(P::statement(mb)), bytes(smallMonth));
 
-    // The calendar's day, whatever month is shown.
+    // The last day of the month shown, whatever day the calendar shows.
     P::tabs(mb).setCurrentIndex(P::tabOf(mb, november));
     P::calendar(mb)->setSelectedDate(QDate(2011, 3, 5));
     const std::string statement = P::statement(mb);
-    QVERIFY(statement.find(" For the month ended: 5/3/2011\n") != std::string::npos);
+    QVERIFY(statement.find(" For the month ended: 30/11/2010\n") != std::string::npos);
     QVERIFY(statement.find("Rent in\t\t\t700\n\nTotal Income\t\t\t700\n") != std::string::npos);
     QVERIFY(statement.find("Gas\t\t\t40\n") != std::string::npos);
     QVERIFY(statement.find("Salary") == std::string::npos);
@@ -508,13 +508,49 @@ void TestReportsStatement::escapeAndReplacementRelease()
 void TestReportsStatement::printsReadablyToPdf_data()
 {
     QTest::addColumn<QPageSize::PageSizeId>("paper");
-    QTest::newRow("A4") << QPageSize::A4;
-    QTest::newRow("Letter") << QPageSize::Letter;
+    QTest::addColumn<int>("longName");   // characters of one income's and one debt's name
+    QTest::newRow("A4") << QPageSize::A4 << 0;
+    QTest::newRow("Letter") << QPageSize::Letter << 0;
+    QTest::newRow("A4, 120-character names") << QPageSize::A4 << 120;
+    QTest::newRow("Letter, 2000-character names") << QPageSize::Letter << 2000;
 }
+
+namespace {
+
+// A name of words, length characters long.
+std::string wordyName(int length)
+{
+    std::string name;
+    while (int(name.size()) < length)
+        name += "Repairs to the roof and the garden ";
+    name.resize(std::size_t(length));
+    name.back() = 'x';
+    return name;
+}
+
+// A printed line reads as the statement's line, or, its name cut short, as
+// the start of that name, an ellipsis, and the line's figure whole.
+bool readsAs(const QString& printed, const QString& line)
+{
+    if (printed == line)
+        return true;
+    const qsizetype figureAt = line.lastIndexOf(QLatin1Char(' '));
+    const QString figure = line.mid(figureAt);
+    if (figureAt < 0 || !printed.endsWith(figure))
+        return false;
+    QString name = printed.chopped(figure.size());
+    if (!name.endsWith(QChar(0x2026)))
+        return false;
+    name.chop(1);
+    return !name.trimmed().isEmpty() && line.startsWith(name.trimmed());
+}
+
+} // namespace
 
 void TestReportsStatement::printsReadablyToPdf()
 {
     QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(int, longName);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("statement.pdf"));
@@ -522,6 +558,10 @@ void TestReportsStatement::printsReadablyToPdf()
 
     P::newRecord(mb);
     fillRaggedMonth();
+    if (longName > 0) {
+        addIncomeEntry(mb, wordyName(longName), 1234.5, december);
+        addDebtEntry(mb, wordyName(longName), 99, december);
+    }
     const int topLevels = QApplication::topLevelWidgets().size();
     menuEntry(mb, QStringLiteral("Print..."))->trigger();
 
@@ -555,7 +595,13 @@ void TestReportsStatement::printsReadablyToPdf()
     QStringList printed;
     for (const QList<PrintedWord>& line : lines)
         printed << lineText(line);
-    QCOMPARE(printed, readLines(statement) << QStringLiteral("1"));
+    const QStringList expected = readLines(statement) << QStringLiteral("1");
+    QCOMPARE(printed.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QVERIFY2(readsAs(printed[i], expected[i]),
+                 qPrintable(QStringLiteral("printed \"%1\" for \"%2\"").arg(printed[i], expected[i])));
+    if (longName == 0)
+        QCOMPARE(printed, expected);
 
     // Columns: the names of a side start at one x, the amounts of a side end
     // at one x, whatever the names' lengths; the debit amounts end before

@@ -201,7 +201,7 @@ void TestShellController::undoAndRedoFollowTheStack()
     QCOMPARE(redone, 1);
     QVERIFY(undo->isEnabled());
     QVERIFY(!redo->isEnabled());
-    QCOMPARE(undo->text(), QStringLiteral("Undo"));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo"));
 
     undo->trigger();
     QCOMPARE(redone, 0);

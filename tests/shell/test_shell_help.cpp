@@ -276,13 +276,13 @@ void TestShellHelp::desktopThatCannotOpenIsTold()
     QVERIFY(QTest::qWaitForWindowActive(mb));
     QMenuBar* bar = mb->menuBar();
     QAction* help = bar->actions().last();
-    QCOMPARE(help->text(), QString("Help"));
+    QCOMPARE(help->text(), QString("&Help"));
     QTest::mouseClick(mb->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       bar->mapTo(mb, bar->actionGeometry(help).center()));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
     for (QAction* action : menu->actions()) {
-        if (action->text() == entry)
+        if (QString(action->text()).remove(QLatin1Char('&')) == entry)
             QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                               menu->actionGeometry(action).center());
     }

@@ -55,7 +55,7 @@ QPoint screenPosition(const QString& line)
 QAction* findAction(const QList<QAction*>& actions, const QString& text)
 {
     for (QAction* action : actions)
-        if (action->text() == text)
+        if (QString(action->text()).remove(QLatin1Char('&')) == text)
             return action;
     return nullptr;
 }

@@ -438,7 +438,7 @@ void TestShellSession::quitEndsLoopWithZero()
     // end with 99 after a while.
     QAction* quitEntry = nullptr;
     for (QAction* a : mb->menuBar()->actions().first()->menu()->actions())
-        if (a->text() == QLatin1String("Quit"))
+        if (a->text() == QLatin1String("&Quit"))
             quitEntry = a;
     QVERIFY(quitEntry);
     QTimer giveUp;

@@ -89,7 +89,7 @@ QStringList describe(const QList<QAction*>& actions)
 QMenu* menuNamed(QMainWindow* window, const QString& title)
 {
     for (QAction* a : window->menuBar()->actions())
-        if (a->text() == title)
+        if (QString(a->text()).remove(QLatin1Char('&')) == title)
             return a->menu();
     return nullptr;
 }
@@ -159,25 +159,28 @@ void TestShellStartup::menusInOrderWithShortcuts()
     QStringList titles;
     for (QAction* a : mb->menuBar()->actions())
         titles << a->text();
-    QCOMPARE(titles, (QStringList{"File", "Edit", "View", "Tools", "Help"}));
+    // Each text with its letter for Alt and the menu's keys.
+    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Tools", "&Help"}));
 
     QCOMPARE(describe(menuNamed(mb, "File")->actions()),
-             (QStringList{"New Fiscal Record|Ctrl+N", "Open...|Ctrl+O", "Save|Ctrl+S", "Save as...", "-",
-                          "Print...", "Print preview...", "-", "Close|Ctrl+W", "-", "Quit|Ctrl+Q"}));
+             (QStringList{"&New Fiscal Record|Ctrl+N", "&Open...|Ctrl+O", "&Save|Ctrl+S", "Save &as...", "-",
+                          "&Print...|Ctrl+P", "Print pre&view...", "-", "&Close|Ctrl+W", "-",
+                          "&Quit|Ctrl+Q"}));
     QCOMPARE(describe(menuNamed(mb, "Edit")->actions()),
-             (QStringList{"Cut|Ctrl+X", "Copy|Ctrl+C", "Paste|Ctrl+V", "-", "Undo|Ctrl+Z", "Redo|Ctrl+Y", "-"}));
+             (QStringList{"Cu&t|Ctrl+X", "&Copy|Ctrl+C", "&Paste|Ctrl+V", "-", "&Undo|Ctrl+Z", "&Redo|Ctrl+Y",
+                          "-"}));
     QCOMPARE(menuNamed(mb, "Edit"), P::editMenu(mb));
     QCOMPARE(describe(menuNamed(mb, "View")->actions()),
-             (QStringList{"Budget", "Savings", "Inventory", "Reminders"}));
+             (QStringList{"&Budget", "&Savings", "&Inventory", "&Reminders"}));
     QCOMPARE(describe(menuNamed(mb, "Tools")->actions()),
-             (QStringList{"Income Statement", "Spending Chart"}));
+             (QStringList{"&Income Statement", "&Spending Chart"}));
     QCOMPARE(describe(menuNamed(mb, "Help")->actions()),
-             (QStringList{"Manual", "About", "Donate?...Why Donate?"}));
+             (QStringList{"&Manual", "&About", "&Donate?...Why Donate?"}));
 
     // No entry is ever disabled, apart from the undo stack's own two.
     for (QAction* menu : mb->menuBar()->actions())
         for (QAction* a : menu->menu()->actions())
-            if (a->text() != "Undo" && a->text() != "Redo")
+            if (a->text() != "&Undo" && a->text() != "&Redo")
                 QVERIFY2(a->isEnabled(), qPrintable(a->text()));
 }
 
@@ -199,9 +202,11 @@ void TestShellStartup::toolBars()
     QCOMPARE(mb->toolBarArea(general), Qt::TopToolBarArea);
     QCOMPARE(general->orientation(), Qt::Horizontal);
     QCOMPARE(describe(general->actions()),
-             (QStringList{"New Fiscal Record", "Open", "Save", "-", "Cut", "Copy", "Paste", "-"}));
+             (QStringList{"New Fiscal Record", "Open", "Save", "-", "Cut", "Copy", "Paste", "-",
+                          "&Undo|Ctrl+Z", "&Redo|Ctrl+Y"}));
 
-    // Every tool bar button carries its picture from images/.
+    // Every tool bar button carries a picture (from images/, or the
+    // desktop's undo and redo arrows).
     for (QToolBar* bar : bars)
         for (QAction* a : bar->actions())
             if (!a->isSeparator())
@@ -211,7 +216,7 @@ void TestShellStartup::toolBars()
 void TestShellStartup::popupMenu()
 {
     QCOMPARE(describe(P::popup(mb)->actions()),
-             (QStringList{"Edit", "-", "Cut|Ctrl+X", "Copy|Ctrl+C", "Paste|Ctrl+V"}));
+             (QStringList{"&Edit", "&Delete", "-", "Cu&t|Ctrl+X", "&Copy|Ctrl+C", "&Paste|Ctrl+V"}));
     QCOMPARE(P::firstPage(mb)->incomeTable_2->contextMenuPolicy(), Qt::CustomContextMenu);
     QCOMPARE(P::firstPage(mb)->debtTable_2->contextMenuPolicy(), Qt::DefaultContextMenu);
 }
@@ -263,9 +268,9 @@ void TestShellStartup::stateAndDialogPointersAtStart()
 void TestShellStartup::undoAndRedoDisabledAtStart()
 {
     const QList<QAction*> entries = P::editMenu(mb)->actions();
-    QCOMPARE(entries.at(4)->text(), QStringLiteral("Undo"));
+    QCOMPARE(entries.at(4)->text(), QStringLiteral("&Undo"));
     QVERIFY(!entries.at(4)->isEnabled());
-    QCOMPARE(entries.at(5)->text(), QStringLiteral("Redo"));
+    QCOMPARE(entries.at(5)->text(), QStringLiteral("&Redo"));
     QVERIFY(!entries.at(5)->isEnabled());
 }
 

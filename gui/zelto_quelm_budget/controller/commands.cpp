@@ -1,11 +1,13 @@
 #include "commands.h"
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 
 #include <algorithm>
 
 #include "entry_access.h"
 #include "main_budget.h"
+#include "text_conversion.h"
 
 namespace {
 
@@ -101,6 +103,14 @@ template <>
 struct CommandBodies<Income>
 {
     static IncomeList& list(MainBudget& mb) { return mb.iList; }
+    static std::string label(const Income& e) { return e.getName(); }
+    // By EntryVerb: Add, Delete, Paste, Cut.
+    static constexpr const char* texts[] = {
+        QT_TRANSLATE_NOOP("EntryCommand", "Add Income \"%1\""),
+        QT_TRANSLATE_NOOP("EntryCommand", "Delete Income \"%1\""),
+        QT_TRANSLATE_NOOP("EntryCommand", "Paste Income \"%1\""),
+        QT_TRANSLATE_NOOP("EntryCommand", "Cut Income \"%1\""),
+    };
     static constexpr auto reAdd = &MainBudget::reAddIncome;
     static constexpr auto undoAdd = &MainBudget::undoAddIncome;
     static constexpr auto reDelete = &MainBudget::reDeleteIncome;
@@ -111,6 +121,14 @@ template <>
 struct CommandBodies<Expense>
 {
     static ExpenseList& list(MainBudget& mb) { return mb.eList; }
+    static std::string label(const Expense& e) { return e.getName(); }
+    // By EntryVerb: Add, Delete, Paste, Cut.
+    static constexpr const char* texts[] = {
+        QT_TRANSLATE_NOOP("EntryCommand", "Add Expense \"%1\""),
+        QT_TRANSLATE_NOOP("EntryCommand", "Delete Expense \"%1\""),
+        QT_TRANSLATE_NOOP("EntryCommand", "Paste Expense \"%1\""),
+        QT_TRANSLATE_NOOP("EntryCommand", "Cut Expense \"%1\""),
+    };
     static constexpr auto reAdd = &MainBudget::reAddExpense;
     static constexpr auto undoAdd = &MainBudget::undoAddExpense;
     static constexpr auto reDelete = &MainBudget::reDeleteExpense;
@@ -121,6 +139,14 @@ template <>
 struct CommandBodies<Debt>
 {
     static DebtList& list(MainBudget& mb) { return mb.dList; }
+    static std::string label(const Debt& e) { return e.getName(); }
+    // By EntryVerb: Add, Delete, Paste, Cut.
+    static constexpr const char* texts[] = {
+        QT_TRANSLATE_NOOP("EntryCommand", "Add Debt \"%1\""),
+        QT_TRANSLATE_NOOP("EntryCommand", "Delete Debt \"%1\""),
+        QT_TRANSLATE_NOOP("EntryCommand", "Paste Debt \"%1\""),
+        QT_TRANSLATE_NOOP("EntryCommand", "Cut Debt \"%1\""),
+    };
     static constexpr auto reAdd = &MainBudget::reAddDebt;
     static constexpr auto undoAdd = &MainBudget::undoAddDebt;
     static constexpr auto reDelete = &MainBudget::reDeleteDebt;
@@ -131,6 +157,14 @@ template <>
 struct CommandBodies<Savings>
 {
     static SavingsList& list(MainBudget& mb) { return mb.sList; }
+    static std::string label(const Savings& e) { return e.getName(); }
+    // By EntryVerb: Add, Delete, Paste, Cut.
+    static constexpr const char* texts[] = {
+        QT_TRANSLATE_NOOP("EntryCommand", "Add Savings \"%1\""),
+        QT_TRANSLATE_NOOP("EntryCommand", "Delete Savings \"%1\""),
+        QT_TRANSLATE_NOOP("EntryCommand", "Paste Savings \"%1\""),
+        QT_TRANSLATE_NOOP("EntryCommand", "Cut Savings \"%1\""),
+    };
     static constexpr auto reAdd = &MainBudget::reAddSavings;
     static constexpr auto undoAdd = &MainBudget::undoAddSavings;
     static constexpr auto reDelete = &MainBudget::reDeleteSavings;
@@ -141,6 +175,14 @@ template <>
 struct CommandBodies<Items>
 {
     static ItemList& list(MainBudget& mb) { return mb.itList; }
+    static std::string label(const Items& e) { return e.getName(); }
+    // By EntryVerb: Add, Delete, Paste, Cut.
+    static constexpr const char* texts[] = {
+        QT_TRANSLATE_NOOP("EntryCommand", "Add Item \"%1\""),
+        QT_TRANSLATE_NOOP("EntryCommand", "Delete Item \"%1\""),
+        QT_TRANSLATE_NOOP("EntryCommand", "Paste Item \"%1\""),
+        QT_TRANSLATE_NOOP("EntryCommand", "Cut Item \"%1\""),
+    };
     static constexpr auto reAdd = &MainBudget::reAddItem;
     static constexpr auto undoAdd = &MainBudget::undoAddItem;
     static constexpr auto reDelete = &MainBudget::reDeleteItem;
@@ -151,6 +193,14 @@ template <>
 struct CommandBodies<Reminder>
 {
     static ReminderList& list(MainBudget& mb) { return mb.rList; }
+    static std::string label(const Reminder& e) { return e.getSubject(); }
+    // By EntryVerb: Add, Delete, Paste, Cut.
+    static constexpr const char* texts[] = {
+        QT_TRANSLATE_NOOP("EntryCommand", "Add Reminder \"%1\""),
+        QT_TRANSLATE_NOOP("EntryCommand", "Delete Reminder \"%1\""),
+        QT_TRANSLATE_NOOP("EntryCommand", "Paste Reminder \"%1\""),
+        QT_TRANSLATE_NOOP("EntryCommand", "Cut Reminder \"%1\""),
+    };
     static constexpr auto reAdd = &MainBudget::reAddReminder;
     static constexpr auto undoAdd = &MainBudget::undoAddReminder;
     static constexpr auto reDelete = &MainBudget::reDeleteReminder;
@@ -158,6 +208,20 @@ struct CommandBodies<Reminder>
 };
 
 namespace {
+
+// Names of any length are held; the menu shows the start of a long one.
+QString shortLabel(const std::string& name)
+{
+    constexpr qsizetype longest = 40;
+    QString label = fromModelText(name).simplified();
+    if (label.size() > longest) {
+        qsizetype cut = longest - 1;
+        if (label.at(cut - 1).isHighSurrogate())
+            --cut;
+        label = label.left(cut) + QChar(0x2026);
+    }
+    return label;
+}
 
 // The copy takes the identity of the entry its ID code names (the last one,
 // as the delete road reads it). An entry put in its list without one, by
@@ -191,6 +255,15 @@ EntryCommandOf<Entry, Step>::EntryCommandOf(MainBudget* mb, CommandCopy<Entry> c
         QMutexLocker locker(&mb->listLock);
         identifyByCode(*mb, *itsEntry);
     }
+    nameAs(Step == EntryStep::Add ? EntryVerb::Add : EntryVerb::Delete);
+}
+
+template <typename Entry, EntryStep Step>
+void EntryCommandOf<Entry, Step>::nameAs(EntryVerb verb)
+{
+    const char* text = CommandBodies<Entry>::texts[static_cast<int>(verb)];
+    setText(QCoreApplication::translate("EntryCommand", text)
+                .arg(shortLabel(CommandBodies<Entry>::label(*itsEntry))));
 }
 
 template <typename Entry, EntryStep Step>
@@ -254,3 +327,69 @@ template class EntryCommandOf<Items, EntryStep::Add>;
 template class EntryCommandOf<Items, EntryStep::Delete>;
 template class EntryCommandOf<Reminder, EntryStep::Add>;
 template class EntryCommandOf<Reminder, EntryStep::Delete>;
+
+// ---- Delete commands from stored entries ----
+// The copy takes the entry's amount in its own form (heldAmounts); an
+// income has no APR, a debt always has one, a reminder comes back HIGH.
+
+namespace {
+
+template <typename Command>
+QUndoCommand* named(Command* command, EntryVerb verb)
+{
+    command->nameAs(verb);
+    return command;
+}
+
+} // namespace
+
+QUndoCommand* deletionOf(MainBudget* mb, const Income& e, int tabIndex, EntryVerb verb)
+{
+    const HeldAmounts held = heldAmounts(e);
+    return named(new DeleteIncomeCommand(mb, e.getName(), held.amount, held.lAmount, false, 0.0f,
+                                         e.getReceivedDate(), e.getNature(), e.getTax(),
+                                         e.getAdditionalInfo(), tabIndex, e.getIDCode()),
+                 verb);
+}
+
+QUndoCommand* deletionOf(MainBudget* mb, const Debt& e, int tabIndex, EntryVerb verb)
+{
+    const HeldAmounts held = heldAmounts(e);
+    return named(new DeleteDebtCommand(mb, e.getName(), held.amount, held.lAmount, true,
+                                       e.getAPR(), e.getPriorityLevel(), e.getDueDate(),
+                                       e.getAdditionalInfo(), e.getNumberOfMonths(), tabIndex,
+                                       e.getIDCode()),
+                 verb);
+}
+
+QUndoCommand* deletionOf(MainBudget* mb, const Expense& e, int tabIndex, EntryVerb verb)
+{
+    const HeldAmounts held = heldAmounts(e);
+    return named(new DeleteExpenseCommand(mb, e.getName(), held.amount, held.lAmount,
+                                          e.getPriorityLevel(), e.getPenalty(), e.getDueDate(),
+                                          e.getAdditionalInfo(), tabIndex, e.getIDCode()),
+                 verb);
+}
+
+QUndoCommand* deletionOf(MainBudget* mb, const Savings& e, int, EntryVerb verb)
+{
+    const HeldAmounts held = heldAmounts(e);
+    return named(new DeleteSavingsCommand(mb, e.getName(), held.amount, held.lAmount, e.getAPR(),
+                                          e.getNature(), e.getDate(), e.getDescription(),
+                                          e.getIDCode()),
+                 verb);
+}
+
+QUndoCommand* deletionOf(MainBudget* mb, const Items& e, int, EntryVerb verb)
+{
+    return named(new DeleteItemCommand(mb, e.getName(), e.getPrice(), e.getNumber(),
+                                       e.getItemID(), e.getIDCode()),
+                 verb);
+}
+
+QUndoCommand* deletionOf(MainBudget* mb, const Reminder& e, int, EntryVerb verb)
+{
+    return named(new DeleteReminderCommand(mb, e.getDueDate(), e.getSubject(), e.getMessage(),
+                                           HIGH, e.getIDCode()),
+                 verb);
+}

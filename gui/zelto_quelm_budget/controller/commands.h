@@ -35,6 +35,10 @@ public:
 
 enum class EntryStep { Add, Delete };
 
+// What a step did, as the Edit menu and the tool bar name it: a paste is an
+// add and a cut a delete, told by their own names.
+enum class EntryVerb { Add, Delete, Paste, Cut };
+
 // A command's entry copy, built from the values its constructor takes.
 template <typename Entry>
 struct CommandCopy
@@ -108,6 +112,9 @@ public:
     {
     }
 
+    // The step's text: the verb, the kind and the entry's name.
+    void nameAs(EntryVerb verb);
+
     void undo() override;
     void redo() override;
     bool undoFindsEntry() const override;
@@ -133,5 +140,15 @@ using AddItemCommand = EntryCommandOf<Items, EntryStep::Add>;
 using DeleteItemCommand = EntryCommandOf<Items, EntryStep::Delete>;
 using AddReminderCommand = EntryCommandOf<Reminder, EntryStep::Add>;
 using DeleteReminderCommand = EntryCommandOf<Reminder, EntryStep::Delete>;
+
+// A delete command for entry e as it is stored now (a Delete or a Cut),
+// found again by its ID code; tabIndex is the month tab shown, for the
+// budget kinds.
+QUndoCommand* deletionOf(MainBudget* mb, const Income& e, int tabIndex, EntryVerb verb);
+QUndoCommand* deletionOf(MainBudget* mb, const Debt& e, int tabIndex, EntryVerb verb);
+QUndoCommand* deletionOf(MainBudget* mb, const Expense& e, int tabIndex, EntryVerb verb);
+QUndoCommand* deletionOf(MainBudget* mb, const Savings& e, int tabIndex, EntryVerb verb);
+QUndoCommand* deletionOf(MainBudget* mb, const Items& e, int tabIndex, EntryVerb verb);
+QUndoCommand* deletionOf(MainBudget* mb, const Reminder& e, int tabIndex, EntryVerb verb);
 
 #endif

@@ -1,9 +1,11 @@
 #include "entry_fields.h"
 
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdint>
@@ -152,15 +154,74 @@ namespace {
 const char* const filledDateTime = "filledDateTime";
 } // namespace
 
+// The valid day nearest a stored date: each part brought into its range.
+QDate nearestDay(const Date& date)
+{
+    const int year = std::clamp(date.getYear(), 101, 9999);
+    const int month = std::clamp(date.getMonth(), 1, 12);
+    const int days = QDate(year, month, 1).daysInMonth();
+    return QDate(year, month, std::clamp(date.getDay(), 1, days));
+}
+
+QString storedDateText(const Date& date, bool withTime)
+{
+    QString text = QStringLiteral("%1/%2/%3").arg(date.getDay()).arg(date.getMonth()).arg(date.getYear());
+    if (withTime)
+        text += QStringLiteral(" %1:%2:%3")
+                    .arg(date.getHour())
+                    .arg(date.getMinute(), 2, 10, QLatin1Char('0'))
+                    .arg(date.getSecond(), 2, 10, QLatin1Char('0'));
+    return text;
+}
+
+// A date no calendar has (31/2/2012, a 13th month) cannot be shown as a
+// date: the field shows it as stored, as its special value at the bottom of
+// its range, just before the nearest real day, and says why. The first
+// change gives the field its whole range back.
+void showStoredDate(QDateTimeEdit* field, const Date& date, bool withTime)
+{
+    const QDate bottom = nearestDay(date).addDays(-1);
+    QTime time(date.getHour(), date.getMinute(), date.getSecond());
+    if (!withTime || !time.isValid())
+        time = QTime(0, 0);
+    const QDateTime lowest = field->minimumDateTime();
+    const QString tip = field->toolTip();
+
+    field->setMinimumDateTime(QDateTime(bottom, time));
+    field->setSpecialValueText(storedDateText(date, withTime));
+    field->setDateTime(QDateTime(bottom, time));
+    field->setToolTip(QCoreApplication::translate(
+        "EntryFields", "Stored as %1, a date no calendar has: it is kept unless you pick another.")
+                          .arg(storedDateText(date, withTime)));
+    QObject::connect(field, &QDateTimeEdit::dateTimeChanged, field,
+                     [field, lowest, tip](const QDateTime&) {
+                         if (field->specialValueText().isEmpty())
+                             return;
+                         const QDateTime picked = field->dateTime();
+                         field->setSpecialValueText(QString());
+                         field->setMinimumDateTime(lowest);
+                         field->setDateTime(picked);
+                         field->setToolTip(tip);
+                     });
+}
+
 void fillDate(QDateTimeEdit* field, const Date& date)
 {
-    field->setDate(calendarDate(date));
+    const QDate day = calendarDate(date);
+    if (day.isValid())
+        field->setDate(day);
+    else
+        showStoredDate(field, date, false);
     field->setProperty(filledDateTime, field->dateTime());
 }
 
 void fillDateTime(QDateTimeEdit* field, const Date& date)
 {
-    field->setDateTime(calendarDateTime(date));
+    const QDateTime moment = calendarDateTime(date);
+    if (moment.isValid())
+        field->setDateTime(moment);
+    else
+        showStoredDate(field, date, true);
     field->setProperty(filledDateTime, field->dateTime());
 }
 

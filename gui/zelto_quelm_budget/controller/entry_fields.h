@@ -60,9 +60,10 @@ void presetToday(QDateTimeEdit* dateEdit);
 // default limit.
 void fillText(QLineEdit* field, const std::string& text);
 
-// An entry's date (fillDateTime: with its time of day). A date the field
-// cannot show (31/2/2012) leaves it showing what it did; either way what it
-// shows counts as filled, and a field left so keeps the stored date.
+// An entry's date (fillDateTime: with its time of day). A date no calendar
+// has (31/2/2012, 1/13/2010) is shown as stored, in words the field cannot
+// take for a date, with a tool tip saying so; either way what it shows
+// counts as filled, and a field left so keeps the stored date.
 void fillDate(QDateTimeEdit* field, const Date& date);
 void fillDateTime(QDateTimeEdit* field, const Date& date);
 bool dateLeftAsFilled(const QDateTimeEdit* field);

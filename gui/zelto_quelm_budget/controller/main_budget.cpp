@@ -18,6 +18,8 @@
 #include "app_clock.h"
 #include "budget_dock.h"
 #include "check_reminders.h"
+#include "colour_contrast.h"
+#include "focus_mark.h"
 #include "income_statement_dialog.h"
 #include "inventory_dock.h"
 #include "merge_sort_budget.h"
@@ -37,6 +39,13 @@ QAction* addMenuEntry(QMenu* menu, const QString& text, const char* shortcut = n
         action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
     return action;
 }
+
+QAction* addMenuEntry(QMenu* menu, const QString& text, QKeySequence::StandardKey shortcut)
+{
+    QAction* action = menu->addAction(text);
+    action->setShortcut(QKeySequence(shortcut));
+    return action;
+}
 }
 
 MainBudget::MainBudget(QWidget* parent)
@@ -49,6 +58,11 @@ MainBudget::MainBudget(QWidget* parent)
     // would overlap.
     setMinimumSize(925, 675);
     // The flags, totals and balances start from their member initialisers.
+
+    // The selection reads on any palette, and the focus shows on every
+    // control that takes it.
+    keepSelectionReadable();
+    markFocusWhereTheStyleDoesNot();
 
     buildMenus();
     buildToolBars();
@@ -70,11 +84,11 @@ void MainBudget::buildPages()
     copyPopupAction = clipboardEntries[1];
     pastePopupAction = clipboardEntries[2];
 
-    connect(addMenuEntry(editMenu, tr("Cut"), "Ctrl+X"), &QAction::triggered,
+    connect(addMenuEntry(editMenu, tr("Cu&t"), "Ctrl+X"), &QAction::triggered,
             this, &MainBudget::cutEntry);
-    connect(addMenuEntry(editMenu, tr("Copy"), "Ctrl+C"), &QAction::triggered,
+    connect(addMenuEntry(editMenu, tr("&Copy"), "Ctrl+C"), &QAction::triggered,
             this, &MainBudget::copyEntry);
-    connect(addMenuEntry(editMenu, tr("Paste"), "Ctrl+V"), &QAction::triggered,
+    connect(addMenuEntry(editMenu, tr("&Paste"), "Ctrl+V"), &QAction::triggered,
             this, &MainBudget::pasteEntry);
 
     connect(clickCut, &QAction::triggered, this, &MainBudget::cutEntry);
@@ -93,6 +107,7 @@ void MainBudget::buildPages()
     connect(&mainBudgetTab, &QTabWidget::currentChanged, this, &MainBudget::showWhatPickedButtonsDo);
 
     buildDocks();
+    emptyProgressBars();
 
     refreshMonthlyTotals(AllTotals);
     refreshSavingsBalance();
@@ -137,51 +152,52 @@ MainBudget::~MainBudget()
 
 void MainBudget::buildMenus()
 {
-    QMenu* fileMenu = menuBar()->addMenu(tr("File"));
-    editMenu = menuBar()->addMenu(tr("Edit"));
-    QMenu* viewMenu = menuBar()->addMenu(tr("View"));
-    QMenu* toolsMenu = menuBar()->addMenu(tr("Tools"));
-    QMenu* helpMenu = menuBar()->addMenu(tr("Help"));
+    // Every menu and entry has its own letter for Alt and the menu's keys.
+    QMenu* fileMenu = menuBar()->addMenu(tr("&File"));
+    editMenu = menuBar()->addMenu(tr("&Edit"));
+    QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
+    QMenu* toolsMenu = menuBar()->addMenu(tr("&Tools"));
+    QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
 
-    connect(addMenuEntry(fileMenu, tr("New Fiscal Record"), "Ctrl+N"), &QAction::triggered,
+    connect(addMenuEntry(fileMenu, tr("&New Fiscal Record"), "Ctrl+N"), &QAction::triggered,
             this, &MainBudget::newFiscalRecord);
-    connect(addMenuEntry(fileMenu, tr("Open..."), "Ctrl+O"), &QAction::triggered,
+    connect(addMenuEntry(fileMenu, tr("&Open..."), "Ctrl+O"), &QAction::triggered,
             this, &MainBudget::open);
-    connect(addMenuEntry(fileMenu, tr("Save"), "Ctrl+S"), &QAction::triggered,
+    connect(addMenuEntry(fileMenu, tr("&Save"), "Ctrl+S"), &QAction::triggered,
             this, &MainBudget::save);
-    connect(addMenuEntry(fileMenu, tr("Save as...")), &QAction::triggered,
+    connect(addMenuEntry(fileMenu, tr("Save &as...")), &QAction::triggered,
             this, &MainBudget::saveAs);
     fileMenu->addSeparator();
-    connect(addMenuEntry(fileMenu, tr("Print...")), &QAction::triggered,
+    connect(addMenuEntry(fileMenu, tr("&Print..."), QKeySequence::Print), &QAction::triggered,
             this, &MainBudget::filePrint);
-    connect(addMenuEntry(fileMenu, tr("Print preview...")), &QAction::triggered,
+    connect(addMenuEntry(fileMenu, tr("Print pre&view...")), &QAction::triggered,
             this, &MainBudget::filePrintPreview);
     fileMenu->addSeparator();
-    connect(addMenuEntry(fileMenu, tr("Close"), "Ctrl+W"), &QAction::triggered,
+    connect(addMenuEntry(fileMenu, tr("&Close"), "Ctrl+W"), &QAction::triggered,
             this, &MainBudget::close);
     fileMenu->addSeparator();
-    connect(addMenuEntry(fileMenu, tr("Quit"), "Ctrl+Q"), &QAction::triggered,
+    connect(addMenuEntry(fileMenu, tr("&Quit"), "Ctrl+Q"), &QAction::triggered,
             this, &MainBudget::quit);
 
     // The Edit menu's entries come with the popup menu; the controller adds
     // Undo and Redo.
 
-    connect(addMenuEntry(viewMenu, tr("Budget")), &QAction::triggered, this, &MainBudget::viewBudget);
-    connect(addMenuEntry(viewMenu, tr("Savings")), &QAction::triggered, this, &MainBudget::viewSavings);
-    connect(addMenuEntry(viewMenu, tr("Inventory")), &QAction::triggered,
+    connect(addMenuEntry(viewMenu, tr("&Budget")), &QAction::triggered, this, &MainBudget::viewBudget);
+    connect(addMenuEntry(viewMenu, tr("&Savings")), &QAction::triggered, this, &MainBudget::viewSavings);
+    connect(addMenuEntry(viewMenu, tr("&Inventory")), &QAction::triggered,
             this, &MainBudget::viewInventory);
-    connect(addMenuEntry(viewMenu, tr("Reminders")), &QAction::triggered,
+    connect(addMenuEntry(viewMenu, tr("&Reminders")), &QAction::triggered,
             this, &MainBudget::viewReminders);
 
-    connect(addMenuEntry(toolsMenu, tr("Income Statement")), &QAction::triggered,
+    connect(addMenuEntry(toolsMenu, tr("&Income Statement")), &QAction::triggered,
             this, &MainBudget::showIncomeStatement);
-    connect(addMenuEntry(toolsMenu, tr("Spending Chart")), &QAction::triggered,
+    connect(addMenuEntry(toolsMenu, tr("&Spending Chart")), &QAction::triggered,
             this, &MainBudget::loadPieChart);
 
-    connect(addMenuEntry(helpMenu, tr("Manual")), &QAction::triggered, this, &MainBudget::openManual);
-    connect(addMenuEntry(helpMenu, tr("About")), &QAction::triggered,
+    connect(addMenuEntry(helpMenu, tr("&Manual")), &QAction::triggered, this, &MainBudget::openManual);
+    connect(addMenuEntry(helpMenu, tr("&About")), &QAction::triggered,
             this, &MainBudget::popAboutMessageBox);
-    connect(addMenuEntry(helpMenu, tr("Donate?...Why Donate?")), &QAction::triggered,
+    connect(addMenuEntry(helpMenu, tr("&Donate?...Why Donate?")), &QAction::triggered,
             this, &MainBudget::popDonateMessageBox);
 }
 
@@ -281,6 +297,10 @@ void MainBudget::buildDocks()
 void MainBudget::applyPageTableSettings(QTableWidget* table)
 {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table; the arrow keys move inside it. Enter, F2 and
+    // Delete act on the row picked (eventFilter).
+    table->setTabKeyNavigation(false);
+    table->installEventFilter(this);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(table, &QTableWidget::itemSelectionChanged, this, &MainBudget::pageTableSelectionChanged,
@@ -345,11 +365,12 @@ void MainBudget::contextMenuEvent(QContextMenuEvent* event)
 
 QList<QAction*> MainBudget::addEntryMenuEntries(QMenu* menu)
 {
-    connect(addMenuEntry(menu, tr("Edit")), &QAction::triggered, this, &MainBudget::editEntry);
+    connect(addMenuEntry(menu, tr("&Edit")), &QAction::triggered, this, &MainBudget::editEntry);
+    connect(addMenuEntry(menu, tr("&Delete")), &QAction::triggered, this, &MainBudget::deleteEntry);
     menu->addSeparator();
-    QAction* cut = addMenuEntry(menu, tr("Cut"), "Ctrl+X");
-    QAction* copy = addMenuEntry(menu, tr("Copy"), "Ctrl+C");
-    QAction* paste = addMenuEntry(menu, tr("Paste"), "Ctrl+V");
+    QAction* cut = addMenuEntry(menu, tr("Cu&t"), "Ctrl+X");
+    QAction* copy = addMenuEntry(menu, tr("&Copy"), "Ctrl+C");
+    QAction* paste = addMenuEntry(menu, tr("&Paste"), "Ctrl+V");
     connect(cut, &QAction::triggered, this, &MainBudget::cutEntry);
     connect(copy, &QAction::triggered, this, &MainBudget::copyEntry);
     connect(paste, &QAction::triggered, this, &MainBudget::pasteEntry);
@@ -365,6 +386,7 @@ void MainBudget::viewBudget()
     rd->setVisible(false);
     activateCurrentBudgetTab();
     bd->setVisible(true);
+    focusShownPage();
 }
 
 void MainBudget::viewSavings()
@@ -375,6 +397,7 @@ void MainBudget::viewSavings()
     id->setVisible(false);
     rd->setVisible(false);
     sd->setVisible(true);
+    focusShownPage();
 }
 
 void MainBudget::viewInventory()
@@ -385,6 +408,7 @@ void MainBudget::viewInventory()
     sd->setVisible(false);
     rd->setVisible(false);
     id->setVisible(true);
+    focusShownPage();
 }
 
 void MainBudget::viewReminders()
@@ -395,6 +419,7 @@ void MainBudget::viewReminders()
     sd->setVisible(false);
     id->setVisible(false);
     rd->setVisible(true);
+    focusShownPage();
 }
 
 void MainBudget::showContextMenu(const QPoint&)
@@ -404,7 +429,10 @@ void MainBudget::showContextMenu(const QPoint&)
 
 void MainBudget::editEntry()
 {
-    // Each acts only on the table clicked last, so at most one dialog opens.
+    // Each acts only on the table clicked last, so at most one dialog opens;
+    // never on one of a page not shown.
+    if (!aimedTableShown())
+        return;
     editSelectedItem();
     editSelectedSavings();
     editSelectedInventoryItem();

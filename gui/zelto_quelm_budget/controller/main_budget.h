@@ -24,6 +24,7 @@
 class QAction;
 class QCloseEvent;
 class QContextMenuEvent;
+class QEvent;
 class QMenu;
 class QPoint;
 class QPrinter;
@@ -139,6 +140,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Enter or F2 edits the row picked in a page table, Delete deletes it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     // Documents (File menu).
@@ -163,6 +166,7 @@ private slots:
     void viewReminders();
     void showContextMenu(const QPoint& pos);
     void editEntry();
+    void deleteEntry();   // the Delete button of the row's page
     void activateCurrentBudgetTab();
 
     // Tools and Help.
@@ -289,6 +293,12 @@ private:
     // Whether the user aims at table: it shows its current row selected and
     // was clicked last (word is its tableFocus word).
     bool aimedAt(const QTableWidget* table, const char* word) const;
+    // The table aimed at (its word is tableFocus), and whether its page is
+    // the one shown.
+    QTableWidget* aimedTable() const;
+    bool aimedTableShown() const;
+    // The keyboard goes to the page just shown.
+    void focusShownPage();
     // The tables a person picks rows in: the month page shown, then the
     // savings, inventory and reminders pages.
     std::array<QTableWidget*, 6> pageTables() const;
@@ -313,8 +323,8 @@ private:
     static int budgetRowCode(const QTableWidget* table);
 
     // The entry clipboard, one kind at a time: capture the entry aimed at
-    // into its kind's record and, on a cut, take it out of its list; paste
-    // a held record as a new entry.
+    // into its kind's record and, on a cut, push its deletion; paste pushes
+    // the addition of a held record as a new entry.
     void clipEntries(bool cut);
     void clipIncome(bool cut);
     void clipDebt(bool cut);
@@ -342,6 +352,7 @@ private:
     // spending written as the chart data file (false, and why in error,
     // when the file cannot be written).
     std::string getIncomeStatement();
+    std::string monthEndText();
     bool writeSpendingToFile(QString* error);
 
     // All six tables from the lists (savings and reminders copied under
@@ -534,7 +545,6 @@ private:
     long long savingsLBalance = 0;
 
     MainWindow* window = nullptr;
-    TextBuffer<99> cPieName;
     int reminderIndex = 0;
     CheckReminders* cr = nullptr;
     std::vector<BudgetTabItem> btl;
@@ -635,13 +645,12 @@ private:
     // Guards sList and rList against the two worker threads.
     ListLock listLock;
 
-    // Every entry that joined a list through the library alone (a paste, a
-    // money move, a document read) gets its identity.
+    // Every entry that joined a list through the library alone (a money
+    // move, a document read) gets its identity.
     void identifyNewEntries();
     unsigned long long lastEntryIdentity = 0;
     // The stack offers no step that would find no entry: whenever it moves,
-    // and after a cut, the commands next in line whose entry is gone are
-    // dropped.
+    // the commands next in line whose entry is gone are dropped.
     void dropLostCommands();
     bool droppingCommands = false;
 
@@ -649,6 +658,11 @@ private:
     // entry's month (given a tab when it has none), the kind's table or all
     // three, totals.
     void refreshBudgetPage(TotalsKind kind, bool monthChanged, QDate date, bool allTables = false);
+
+    // The month page an opened budget shows first.
+    void showOpeningMonth();
+    // The docks' save progress, empty: nothing has been saved yet.
+    void emptyProgressBars();
 
     // The savings entry as its edit dialog was filled: a field left as
     // filled keeps the entry's value at OK (interest may have come in).

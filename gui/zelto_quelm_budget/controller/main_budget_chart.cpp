@@ -11,22 +11,45 @@
 
 namespace {
 
-// The slices' colours, in turn across the month's debts and expenses.
+// The slices' colours.
 const char* const pieColors[] = {"#854313", "#00f47a", "#89b489", "#c7e3e4"};
 const int pieColorCount = 4;
 
 // One chart line per entry of the shown month, in the entry's own amount
-// form; the colour moves on only for the entries written.
+// form, its name whole.
 template <typename Entry, typename AmountText>
 void addSpendingRows(QList<QStringList>& rows, const std::vector<Entry>& entries, int tabIndex,
-                     int& colorPosition, TextBuffer<99>& nameBuffer, AmountText amountText)
+                     AmountText amountText)
 {
     for (const Entry& entry : entries) {
         if (entry.getTabIndex() != tabIndex)
             continue;
-        rows << QStringList{fromModelText(copyBounded(nameBuffer, entry.getName())), fromModelText(amountText(entry)),
-                            QString::fromLatin1(pieColors[colorPosition])};
-        colorPosition = (colorPosition + 1) % pieColorCount;
+        rows << QStringList{fromModelText(entry.getName()), fromModelText(amountText(entry)),
+                            QString()};
+    }
+}
+
+// The colours go in turn over the rows that draw a slice (an amount above
+// 0), so slices that meet never share one: nor do the last and the first,
+// which meet too. A row without a slice takes the colour the next slice
+// will have.
+void colourSlices(QList<QStringList>& rows)
+{
+    int slices = 0;
+    for (const QStringList& row : rows)
+        slices += row[1].toDouble() > 0 ? 1 : 0;
+    int position = 0;
+    int slice = 0;
+    for (QStringList& row : rows) {
+        const bool isSlice = row[1].toDouble() > 0;
+        int colour = position;
+        if (isSlice && slice == slices - 1 && slices > 1 && colour == 0)
+            colour = 1;   // after a 3, before the first's 0
+        row[2] = QString::fromLatin1(pieColors[colour]);
+        if (isSlice) {
+            ++slice;
+            position = (position + 1) % pieColorCount;
+        }
     }
 }
 
@@ -36,10 +59,10 @@ bool MainBudget::writeSpendingToFile(QString* error)
 {
     const int tabIndex = mainBudgetTab.currentIndex();
     QList<QStringList> rows;
-    int colorPosition = 0;
     const auto netAmount = [this](const auto& entry) { return netAmountChars(entry); };
-    addSpendingRows(rows, dList, tabIndex, colorPosition, cPieName, netAmount);
-    addSpendingRows(rows, eList, tabIndex, colorPosition, cPieName, netAmount);
+    addSpendingRows(rows, dList, tabIndex, netAmount);
+    addSpendingRows(rows, eList, tabIndex, netAmount);
+    colourSlices(rows);
 
     const QString path = QString::fromLatin1(chartDataPath);
     if (!QDir().mkpath(QFileInfo(path).path())) {

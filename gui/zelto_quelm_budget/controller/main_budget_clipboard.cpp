@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app_clock.h"
+#include "commands.h"
 #include "entry_access.h"
 #include "entry_fields.h"
 #include "inventory_dock.h"
@@ -16,11 +17,11 @@
 
 // The entry clipboard behind Cut, Copy and Paste: one record per entry kind,
 // never the system clipboard. Copy and cut capture the entry on the row
-// picked in the table clicked last; a cut then takes it out of its list; paste
-// appends a new entry of the focused kind built from its record. None of
-// them asks anything or goes through the undo stack. A pasted entry is a new
-// one, with an identity of its own; a cut entry is gone for the commands that
-// knew it.
+// picked in the table clicked last; a cut then deletes it and a paste adds a
+// new entry of the focused kind built from its record, both as steps on the
+// undo stack (through the same command bodies as Delete and Add), so Undo
+// takes back the very paste or cut and Redo does it again. None of them asks
+// anything.
 
 namespace {
 
@@ -43,43 +44,43 @@ void captureToday(int& year, int& month, int& day)
 }
 
 // A record holds its amount in one field and 0 in the other; the new entry
-// takes the amount form of that value.
-template <typename WholeOp, typename FloatOp, typename... Fields>
-void addInRecordedForm(const std::string& name, double amount, long lAmount, WholeOp wholeOp,
-                       FloatOp floatOp, Fields&&... fields)
+// takes the amount form of that value, and an add command takes the form
+// from a whole number other than 0.
+HeldAmounts pastedAmounts(double amount, long lAmount)
 {
     const double value = amount + static_cast<double>(lAmount);
     if (takesWholeForm(value))
-        wholeOp(name, static_cast<long>(value), std::forward<Fields>(fields)...);
-    else
-        floatOp(name, value, std::forward<Fields>(fields)...);
+        return {value, static_cast<long>(value)};
+    return {value, 0};
 }
 
-// A budget kind aimed at: the entry with the row's code is captured, if any
-// carries it, and a cut takes it out.
-template <typename List, typename Capture, typename DeleteOp>
-void clipByCode(int code, List& list, Capture capture, bool cut, DeleteOp deleteOp)
+template <typename Command>
+void pushAs(QUndoStack& stack, Command* command, EntryVerb verb)
 {
-    const auto entry = lastWithCode(list, code);
-    if (!entry)
-        return;
-    capture(*entry);
-    if (cut)
-        deleteOp(list, code);
+    command->nameAs(verb);
+    stack.push(command);
 }
 
-// A page kind aimed at: the entry the row shows is captured and a cut takes
-// it out; false when the row shows none.
-template <typename List, typename Capture, typename DeleteOp>
-bool clipByRow(int row, List& list, Capture capture, bool cut, DeleteOp deleteOp)
+// A budget kind aimed at: the entry with the row's code, captured, if any
+// carries it.
+template <typename List, typename Capture>
+auto captureByCode(int code, const List& list, Capture capture)
 {
-    const auto entry = entryAtRow(list, row);
-    if (!entry)
-        return false;
-    capture(*entry);
-    if (cut)
-        deleteOp(list, entry->getIDCode());
-    return true;
+    auto entry = lastWithCode(list, code);
+    if (entry)
+        capture(*entry);
+    return entry;
+}
+
+// A page kind aimed at: the entry the row shows, captured; none when the row
+// shows none.
+template <typename List, typename Capture>
+auto captureByRow(int row, const List& list, Capture capture)
+{
+    auto entry = entryAtRow(list, row);
+    if (entry)
+        capture(*entry);
+    return entry;
 }
 
 } // namespace
@@ -104,8 +105,6 @@ void MainBudget::clipEntries(bool cut)
     clipSavings(cut);
     clipItem(cut);
     clipReminder(cut);
-    if (cut)
-        dropLostCommands();
 }
 
 void MainBudget::pasteEntry()
@@ -116,7 +115,6 @@ void MainBudget::pasteEntry()
     pasteSavings();
     pasteItem();
     pasteReminder();
-    identifyNewEntries();
 }
 
 // ---- Income, debt and expenses ----
@@ -129,7 +127,7 @@ void MainBudget::clipIncome(bool cut)
     if (!aimedAt(table, "income"))
         return;
     incomeEntryLocalIDCode = budgetRowCode(table);
-    clipByCode(incomeEntryLocalIDCode, iList, [this](const Income& e) {
+    const auto entry = captureByCode(incomeEntryLocalIDCode, iList, [this](const Income& e) {
         cIncomeEntryName = e.getName();
         captureToday(incomeEntryYear, incomeEntryMonth, incomeEntryDay);
         incomeEntryNature = e.getNature();
@@ -137,8 +135,12 @@ void MainBudget::clipIncome(bool cut)
         incomeEntryTax = e.getTax();
         cIncomeEntryAdditionalInfo = e.getAdditionalInfo();
         incomeEntryHeld = true;
-    }, cut, deleteIncome);
-    if (cut)
+    });
+    if (!cut)
+        return;
+    if (entry)
+        undoStack.push(deletionOf(this, *entry, mainBudgetTab.currentIndex(), EntryVerb::Cut));
+    else
         refreshBudgetPage(IncomeTotals, false, QDate());
 }
 
@@ -148,7 +150,7 @@ void MainBudget::clipDebt(bool cut)
     if (!aimedAt(table, "debt"))
         return;
     debtEntryLocalIDCode = budgetRowCode(table);
-    clipByCode(debtEntryLocalIDCode, dList, [this](const Debt& e) {
+    const auto entry = captureByCode(debtEntryLocalIDCode, dList, [this](const Debt& e) {
         cDebtEntryName = e.getName();
         captureToday(debtEntryYear, debtEntryMonth, debtEntryDay);
         debtEntryPLevel = e.getPriorityLevel();
@@ -157,8 +159,12 @@ void MainBudget::clipDebt(bool cut)
         cDebtEntryAdditionalInfo = e.getAdditionalInfo();
         debtEntryNumberOfMonths = e.getNumberOfMonths();
         debtEntryHeld = true;
-    }, cut, deleteDebt);
-    if (cut)
+    });
+    if (!cut)
+        return;
+    if (entry)
+        undoStack.push(deletionOf(this, *entry, mainBudgetTab.currentIndex(), EntryVerb::Cut));
+    else
         refreshBudgetPage(DebtTotals, false, QDate());
 }
 
@@ -168,7 +174,7 @@ void MainBudget::clipExpense(bool cut)
     if (!aimedAt(table, "expenses"))
         return;
     expensesEntryLocalIDCode = budgetRowCode(table);
-    clipByCode(expensesEntryLocalIDCode, eList, [this](const Expense& e) {
+    const auto entry = captureByCode(expensesEntryLocalIDCode, eList, [this](const Expense& e) {
         cExpensesEntryName = e.getName();
         captureToday(expensesEntryYear, expensesEntryMonth, expensesEntryDay);
         expensesEntryPLevel = e.getPriorityLevel();
@@ -176,13 +182,18 @@ void MainBudget::clipExpense(bool cut)
         expensesEntryPenalty = e.getPenalty();
         cExpensesEntryAdditionalInfo = e.getAdditionalInfo();
         expensesEntryHeld = true;
-    }, cut, deleteExpense);
-    if (cut)
+    });
+    if (!cut)
+        return;
+    if (entry)
+        undoStack.push(deletionOf(this, *entry, mainBudgetTab.currentIndex(), EntryVerb::Cut));
+    else
         refreshBudgetPage(ExpenseTotals, false, QDate());
 }
 
 // A pasted budget entry goes on its own date's month page (a tab is made for
-// it when that month has none) and counts in that month's totals.
+// it when that month has none, as for an added one) and counts in that
+// month's totals.
 
 void MainBudget::pasteIncome()
 {
@@ -191,10 +202,15 @@ void MainBudget::pasteIncome()
     const Date date(incomeEntryYear, incomeEntryMonth, incomeEntryDay, 0, 0, 0);
     if (refuseNewMonth(nullptr, date))
         return;
-    addInRecordedForm(cIncomeEntryName, dIncomeEntryAmount, lIncomeEntryAmount, addLIncome,
-                      addIncome, false, 0.0f, date, incomeEntryNature, incomeEntryTax,
-                      cIncomeEntryAdditionalInfo, mainBudgetTab.currentIndex(), iList);
-    refreshBudgetPage(IncomeTotals, true, calendarDate(date), true);
+    if (!tabTitleExists(calendarDate(date)))
+        insertBudgetTab(calendarDate(date));
+    const HeldAmounts amounts = pastedAmounts(dIncomeEntryAmount, lIncomeEntryAmount);
+    pushAs(undoStack,
+           new AddIncomeCommand(this, cIncomeEntryName, amounts.amount, amounts.lAmount, false,
+                                0.0f, date, incomeEntryNature, incomeEntryTax,
+                                cIncomeEntryAdditionalInfo, mainBudgetTab.currentIndex(),
+                                static_cast<int>(iList.size())),
+           EntryVerb::Paste);
 }
 
 void MainBudget::pasteDebt()
@@ -204,10 +220,15 @@ void MainBudget::pasteDebt()
     const Date date(debtEntryYear, debtEntryMonth, debtEntryDay, 0, 0, 0);
     if (refuseNewMonth(nullptr, date))
         return;
-    addInRecordedForm(cDebtEntryName, dDebtEntryAmount, lDebtEntryAmount, addLDebt, addDebt, true,
-                      debtEntryAPR, debtEntryPLevel, date, cDebtEntryAdditionalInfo,
-                      debtEntryNumberOfMonths, mainBudgetTab.currentIndex(), dList);
-    refreshBudgetPage(DebtTotals, true, calendarDate(date), true);
+    if (!tabTitleExists(calendarDate(date)))
+        insertBudgetTab(calendarDate(date));
+    const HeldAmounts amounts = pastedAmounts(dDebtEntryAmount, lDebtEntryAmount);
+    pushAs(undoStack,
+           new AddDebtCommand(this, cDebtEntryName, amounts.amount, amounts.lAmount, true,
+                              debtEntryAPR, debtEntryPLevel, date, cDebtEntryAdditionalInfo,
+                              debtEntryNumberOfMonths, mainBudgetTab.currentIndex(),
+                              static_cast<int>(dList.size())),
+           EntryVerb::Paste);
 }
 
 void MainBudget::pasteExpense()
@@ -217,26 +238,31 @@ void MainBudget::pasteExpense()
     const Date date(expensesEntryYear, expensesEntryMonth, expensesEntryDay, 0, 0, 0);
     if (refuseNewMonth(nullptr, date))
         return;
-    addInRecordedForm(cExpensesEntryName, dExpensesEntryAmount, lExpensesEntryAmount, addLExpense,
-                      addExpense, expensesEntryPLevel, expensesEntryPenalty, date,
-                      cExpensesEntryAdditionalInfo, mainBudgetTab.currentIndex(), eList);
-    refreshBudgetPage(ExpenseTotals, true, calendarDate(date), true);
+    if (!tabTitleExists(calendarDate(date)))
+        insertBudgetTab(calendarDate(date));
+    const HeldAmounts amounts = pastedAmounts(dExpensesEntryAmount, lExpensesEntryAmount);
+    pushAs(undoStack,
+           new AddExpenseCommand(this, cExpensesEntryName, amounts.amount, amounts.lAmount,
+                                 expensesEntryPLevel, expensesEntryPenalty, date,
+                                 cExpensesEntryAdditionalInfo, mainBudgetTab.currentIndex(),
+                                 static_cast<int>(eList.size())),
+           EntryVerb::Paste);
 }
 
 // ---- Savings, items and reminders ----
-// These take the entry the picked row shows; sList and rList are read and
-// changed under the list lock, which is released before any widget is
-// written.
+// These take the entry the picked row shows; sList and rList are read under
+// the list lock, which is let go before a command is pushed (its bodies take
+// it themselves).
 
 void MainBudget::clipSavings(bool cut)
 {
     QTableWidget* table = sd->savingsTable;
     if (!aimedAt(table, "savings"))
         return;
-    bool clipped = false;
+    std::optional<Savings> entry;
     {
         QMutexLocker locker(&listLock);
-        clipped = clipByRow(table->currentRow(), sList, [this](const Savings& e) {
+        entry = captureByRow(table->currentRow(), sList, [this](const Savings& e) {
             cSavingsEntryName = e.getName();
             savingsEntryNature = e.getNature();
             captureAmounts(e, dSavingsEntryAmount, lSavingsEntryAmount);
@@ -246,10 +272,10 @@ void MainBudget::clipSavings(bool cut)
             savingsEntryDay = e.getDate().getDay();
             cSavingsEntryDescription = e.getDescription();
             savingsEntryHeld = true;
-        }, cut, deleteSavings);
+        });
     }
-    if (clipped && cut)
-        refreshSavingsPage();
+    if (entry && cut)
+        undoStack.push(deletionOf(this, *entry, 0, EntryVerb::Cut));
 }
 
 void MainBudget::clipItem(bool cut)
@@ -257,28 +283,28 @@ void MainBudget::clipItem(bool cut)
     QTableWidget* table = id->inventoryTable;
     if (!aimedAt(table, "items"))
         return;
-    const bool clipped = clipByRow(table->currentRow(), itList, [this](const Items& e) {
+    const auto entry = captureByRow(table->currentRow(), itList, [this](const Items& e) {
         cItemEntryName = e.getName();
         cItemEntryItemID = e.getItemID();
         itemEntryNumber = e.getNumber();
         itemEntryPrice = e.getPrice();
         itemEntryHeld = true;
-    }, cut, deleteItem);
-    if (clipped && cut)
-        populateInventoryTable(itList);
+    });
+    if (entry && cut)
+        undoStack.push(deletionOf(this, *entry, 0, EntryVerb::Cut));
 }
 
-// A cut reminder's day leaves the four calendars at its row.
+// A cut reminder's day leaves the four calendars with it (the command's
+// body sees to that).
 void MainBudget::clipReminder(bool cut)
 {
     QTableWidget* table = rd->remindersTable;
     if (!aimedAt(table, "reminders"))
         return;
-    const int row = table->currentRow();
-    bool clipped = false;
+    std::optional<Reminder> entry;
     {
         QMutexLocker locker(&listLock);
-        clipped = clipByRow(row, rList, [this](const Reminder& e) {
+        entry = captureByRow(table->currentRow(), rList, [this](const Reminder& e) {
             const Date due = e.getDueDate();
             cRemindersEntrySubject = e.getSubject();
             remindersEntryYear = due.getYear();
@@ -289,12 +315,10 @@ void MainBudget::clipReminder(bool cut)
             remindersEntrySecond = due.getSecond();
             cRemidersEntryMessage = e.getMessage();
             remindersEntryHeld = true;
-        }, cut, deleteReminder);
+        });
     }
-    if (!clipped || !cut)
-        return;
-    refreshReminderPage();
-    eraseReminderDay(row);
+    if (entry && cut)
+        undoStack.push(deletionOf(this, *entry, 0, EntryVerb::Cut));
 }
 
 // An entry goes back into an empty table too, or one with no row picked:
@@ -305,36 +329,36 @@ void MainBudget::pasteSavings()
 {
     if (!savingsEntryHeld || tableFocus != "savings" || entryType != tableFocus)
         return;
-    {
-        QMutexLocker locker(&listLock);
-        addInRecordedForm(cSavingsEntryName, dSavingsEntryAmount, lSavingsEntryAmount, addLSavings,
-                          addSavings, savingsEntryAPR, savingsEntryNature,
-                          Date(savingsEntryYear, savingsEntryMonth, savingsEntryDay, 0, 0, 0),
-                          cSavingsEntryDescription, sList);
-    }
-    refreshSavingsPage();
+    const HeldAmounts amounts = pastedAmounts(dSavingsEntryAmount, lSavingsEntryAmount);
+    pushAs(undoStack,
+           new AddSavingsCommand(this, cSavingsEntryName, amounts.amount, amounts.lAmount,
+                                 savingsEntryAPR, savingsEntryNature,
+                                 Date(savingsEntryYear, savingsEntryMonth, savingsEntryDay, 0, 0, 0),
+                                 cSavingsEntryDescription,
+                                 lockedSize(sList, listLock)),
+           EntryVerb::Paste);
 }
 
 void MainBudget::pasteItem()
 {
     if (!itemEntryHeld || tableFocus != "items")
         return;
-    addItem(cItemEntryName, itemEntryPrice, itemEntryNumber, cItemEntryItemID, itList);
-    populateInventoryTable(itList);
+    pushAs(undoStack,
+           new AddItemCommand(this, cItemEntryName, itemEntryPrice, itemEntryNumber,
+                              cItemEntryItemID, static_cast<int>(itList.size())),
+           EntryVerb::Paste);
 }
 
-// The day is marked on the four calendars before the reminder joins the
-// list, at the end of both.
+// The command's body marks the day on the four calendars as the reminder
+// joins the list, at the end of both.
 void MainBudget::pasteReminder()
 {
     if (!remindersEntryHeld || tableFocus != "reminders")
         return;
     const Date due(remindersEntryYear, remindersEntryMonth, remindersEntryDay, remindersEntryHour,
                    remindersEntryMinute, remindersEntrySecond);
-    appendReminderDay(due);
-    {
-        QMutexLocker locker(&listLock);
-        addReminder(due, cRemindersEntrySubject, cRemidersEntryMessage, HIGH, rList);
-    }
-    refreshReminderPage();
+    pushAs(undoStack,
+           new AddReminderCommand(this, due, cRemindersEntrySubject, cRemidersEntryMessage, HIGH,
+                                  lockedSize(rList, listLock)),
+           EntryVerb::Paste);
 }

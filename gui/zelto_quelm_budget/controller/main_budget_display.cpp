@@ -224,7 +224,7 @@ void MainBudget::showPickedSavingsDescription()
 
 void MainBudget::showWhatPickedButtonsDo()
 {
-    if (!bd || !sd)
+    if (!bd || !sd || !id || !rd)
         return;
     const BudgetFrame* page = selectedBudgetFrame;
     const bool budgetRowPicked = page
@@ -237,6 +237,27 @@ void MainBudget::showWhatPickedButtonsDo()
                        "Add Income, Add Debt and Add Expense add their kind at any time."));
     offerWhenPicked(sd->pushButton, aimedAt(sd->savingsTable, "savings"),
                     tr("Pick the account to take the money from in the savings table first."));
+
+    // Edit and Delete act on the row picked in the page's table.
+    const bool savingsPicked = aimedAt(sd->savingsTable, "savings");
+    const bool itemPicked = aimedAt(id->inventoryTable, "items");
+    const bool reminderPicked = aimedAt(rd->remindersTable, "reminders");
+    offerWhenPicked(bd->editButton, budgetRowPicked,
+                    tr("Pick the entry to edit in the income, debt or expense table first."));
+    offerWhenPicked(bd->deleteButton, budgetRowPicked,
+                    tr("Pick the entry to delete in the income, debt or expense table first."));
+    offerWhenPicked(sd->editButton, savingsPicked,
+                    tr("Pick the account to edit in the savings table first."));
+    offerWhenPicked(sd->deleteButton, savingsPicked,
+                    tr("Pick the account to delete in the savings table first."));
+    offerWhenPicked(id->editButton, itemPicked,
+                    tr("Pick the item to edit in the inventory table first."));
+    offerWhenPicked(id->deleteButton, itemPicked,
+                    tr("Pick the item to delete in the inventory table first."));
+    offerWhenPicked(rd->editButton, reminderPicked,
+                    tr("Pick the reminder to edit in the reminders table first."));
+    offerWhenPicked(rd->deleteButton, reminderPicked,
+                    tr("Pick the reminder to delete in the reminders table first."));
 }
 
 bool MainBudget::aimedAt(const QTableWidget* table, const char* word) const

@@ -4,7 +4,9 @@
 #include <QMutexLocker>
 #include <QProgressBar>
 
+#include "app_clock.h"
 #include "budget_document.h"
+#include "budget_frame.h"
 #include "budget_dock.h"
 #include "inventory_dock.h"
 #include "list_lock.h"
@@ -91,8 +93,12 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
         &problem);
     if (!saved) {
         // Nothing was saved, whatever sections were laid out before the fault.
-        for (qsizetype i = 0; i < bars.size(); ++i)
-            bars[i]->setValue(barsBefore[i]);
+        for (qsizetype i = 0; i < bars.size(); ++i) {
+            if (barsBefore[i] < bars[i]->minimum())
+                bars[i]->reset();   // empty, as before
+            else
+                bars[i]->setValue(barsBefore[i]);
+        }
         warnAboutDocument(tr("Save file"), tr("File %1 could not be saved.").arg(name), problem);
         return false;
     }
@@ -103,6 +109,12 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
     saveFileName = name;
     savedAlready = true;
     return true;
+}
+
+void MainBudget::emptyProgressBars()
+{
+    for (QProgressBar* bar : {bd->progressBar, sd->progressBar, id->progressBar, rd->progressBar})
+        bar->reset();
 }
 
 bool MainBudget::saveBeforeClosing()
@@ -181,7 +193,43 @@ void MainBudget::showBudgetDocument(BudgetDocument::Contents contents)
     refillTables();
     refreshMonthlyTotals(AllTotals);
     refreshSavingsBalance();
+    emptyProgressBars();
+    showOpeningMonth();
     bd->setVisible(true);
+}
+
+// An opened budget shows this month when it has entries in it, else the
+// latest month that has some; without any, this month's empty page.
+void MainBudget::showOpeningMonth()
+{
+    const QDate today = AppClock::today();
+    int todaysTab = -1;
+    for (int i = 0; i < mainBudgetTab.count(); ++i) {
+        const auto* page = static_cast<const BudgetFrame*>(mainBudgetTab.widget(i));
+        if (page->getMonth() == today.month() && page->getYear() == today.year())
+            todaysTab = i;
+    }
+    // Tabs run newest first: the lowest index with entries is the latest.
+    int latestTab = -1;
+    bool todayHasEntries = false;
+    const auto note = [&](int tab) {
+        if (tab < 0)
+            return;
+        todayHasEntries = todayHasEntries || tab == todaysTab;
+        if (latestTab < 0 || tab < latestTab)
+            latestTab = tab;
+    };
+    for (const Income& entry : iList)
+        note(entry.getTabIndex());
+    for (const Debt& entry : dList)
+        note(entry.getTabIndex());
+    for (const Expense& entry : eList)
+        note(entry.getTabIndex());
+
+    int shown = todayHasEntries || latestTab < 0 ? todaysTab : latestTab;
+    if (shown < 0)
+        shown = 0;
+    mainBudgetTab.setCurrentIndex(shown);
 }
 
 void MainBudget::warnAboutDocument(const QString& title, const QString& text, const QString& reason)

@@ -8,7 +8,7 @@
 // Entry identity and the undo stack's hold on it. Every entry carries an
 // identity from the moment it joins a list; the commands find their entries
 // by it, so look-alike entries are never confused and nothing done to a list
-// meanwhile (an edit, a paste, a money move, an interest pass) misleads them.
+// meanwhile (an edit, a money move, an interest pass) misleads them.
 
 namespace {
 
@@ -39,11 +39,11 @@ void MainBudget::identifyNewEntries()
     identifyAll(rList, lastEntryIdentity);
 }
 
-// Only a cut takes an entry out behind the stack's back, so only an undo of
-// its add or a redo of its deletion can lose its entry. Such a command is
-// dropped when it comes next in line, through the stack's own obsolete mark:
-// the stack then discards it without running it. Commands of other kinds
-// (none are pushed by the program) always count as finding theirs.
+// Every road that takes an entry out of a list goes through the stack (a
+// cut is a deletion on it), so no command should ever lose its entry. Should
+// one, it is dropped when it comes next in line, through the stack's own
+// obsolete mark: the stack then discards it without running it. Commands of
+// other kinds (none are pushed by the program) always count as finding theirs.
 void MainBudget::dropLostCommands()
 {
     if (droppingCommands)

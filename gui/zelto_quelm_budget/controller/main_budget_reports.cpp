@@ -52,12 +52,25 @@ void appendCreditBlock(std::string& text, const char* heading, const std::vector
 
 } // namespace
 
+// The last day of the month shown; a month that is no calendar month
+// (13/2010) is named as its tab names it.
+std::string MainBudget::monthEndText()
+{
+    const BudgetFrame* page = selectedBudgetFrame;
+    if (!page)
+        return {};
+    const QDate first(page->getYear(), page->getMonth(), 1);
+    if (!first.isValid())
+        return toModelText(mainBudgetTab.tabText(mainBudgetTab.currentIndex()));
+    return getCharDateForIncome(modelDate(first.addDays(first.daysInMonth() - 1)));
+}
+
 std::string MainBudget::getIncomeStatement()
 {
     const int tabIndex = mainBudgetTab.currentIndex();
 
     std::string text = "INCOME STATEMENT \n\n For the month ended: ";
-    text += getCharDateForIncome(modelDate(bd->calendar->selectedDate()));
+    text += monthEndText();
     text += "\n\nDebit\t\t\t\t\t\tCredit";
 
     const auto netAmount = [this](const auto& entry) { return netAmountChars(entry); };

@@ -61,6 +61,7 @@ void MainBudget::newFiscalRecord()
         return;
 
     workSpaceActive = true;
+    emptyProgressBars();
     bd->setVisible(true);
     setWindowTitle(tr("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
 }

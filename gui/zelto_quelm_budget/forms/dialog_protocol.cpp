@@ -2,11 +2,18 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include "number_field.h"
 
 void showModal(QDialog* dialog)
 {
+    // Tab moves on from a text box as from any field; Ctrl+Tab types a tab.
+    for (QTextEdit* box : dialog->findChildren<QTextEdit*>())
+        box->setTabChangesFocus(true);
+    for (QPlainTextEdit* box : dialog->findChildren<QPlainTextEdit*>())
+        box->setTabChangesFocus(true);
     dialog->setModal(true);
     dialog->setVisible(true);
 }

@@ -20,7 +20,8 @@ Dialog* replaceDialog(Dialog*& field, QWidget* parent)
 }
 
 // Shows a dialog application-modal without a loop of its own: the caller
-// returns at once and the dialog's buttons do the rest.
+// returns at once and the dialog's buttons do the rest. Tab leaves its text
+// boxes as it leaves every other field.
 void showModal(QDialog* dialog);
 
 // Connects a dialog's OK button to what reads the dialog. That runs only

@@ -1,6 +1,7 @@
 #include "number_field.h"
 
 #include <QLabel>
+#include <QEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 
 #include "amount_range.h"
+#include "colour_contrast.h"
 #include "text_conversion.h"
 #include "user_prompter.h"
 
@@ -212,6 +214,7 @@ public:
         // was put in, and says so when it cannot take it.
         field->setMaxLength(INT_MAX);
         connect(field, &QLineEdit::textChanged, this, &NumberField::mark);
+        field->installEventFilter(this);
         mark();
     }
 
@@ -234,12 +237,24 @@ public:
 
     QLineEdit* const field;
 
+protected:
+    // The frame's red follows the palette, light or dark.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == field && event->type() == QEvent::PaletteChange)
+            mark();
+        return false;
+    }
+
 private:
     void mark()
     {
         const bool wrong = !takesItsText();
-        // A new style sheet polishes the field again: only when it flips.
-        const QString frame = wrong ? QStringLiteral("QLineEdit { border: 1px solid #d00000; }")
+        // A new style sheet polishes the field again: only when it changes.
+        const QPalette& colours = field->palette();
+        const QColor red = keepContrast(QColor(0xd0, 0x00, 0x00),
+                                        {colours.color(QPalette::Base), colours.color(QPalette::Window)}, 3.0);
+        const QString frame = wrong ? QStringLiteral("QLineEdit { border: 1px solid %1; }").arg(red.name())
                                     : QString();
         if (field->styleSheet() != frame)
             field->setStyleSheet(frame);

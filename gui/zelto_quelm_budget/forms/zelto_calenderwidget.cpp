@@ -1,6 +1,10 @@
 #include "zelto_calenderwidget.h"
 
+#include <QEvent>
 #include <QPainter>
+#include <QTextCharFormat>
+
+#include "colour_contrast.h"
 
 ZeltoCalendarWidget::ZeltoCalendarWidget(QWidget* parent)
     : QCalendarWidget(parent)
@@ -9,9 +13,34 @@ ZeltoCalendarWidget::ZeltoCalendarWidget(QWidget* parent)
     m_outlinePen.setWidth(0);
     m_outlinePen.setColor(Qt::green);
     m_transparentBrush.setColor(Qt::green);
+    colourWeekend();
 }
 
 ZeltoCalendarWidget::~ZeltoCalendarWidget() = default;
+
+void ZeltoCalendarWidget::changeEvent(QEvent* event)
+{
+    QCalendarWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        colourWeekend();
+}
+
+void ZeltoCalendarWidget::colourWeekend()
+{
+    // The toolkit's pure red reads at under 4.5:1 on white and on a dark
+    // base alike; the day names stand on the alternate base.
+    const QPalette& colours = palette();
+    const QColor red = keepContrast(QColor(Qt::red),
+                                    {colours.color(QPalette::Base), colours.color(QPalette::AlternateBase)},
+                                    4.5);
+    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+        QTextCharFormat format = weekdayTextFormat(day);
+        if (format.foreground().color() == red)
+            continue;
+        format.setForeground(red);
+        setWeekdayTextFormat(day, format);
+    }
+}
 
 void ZeltoCalendarWidget::setColor(const QColor& color)
 {
@@ -65,10 +94,14 @@ void ZeltoCalendarWidget::paintCell(QPainter* painter, const QRect& rect, QDate 
 {
     QCalendarWidget::paintCell(painter, rect, date);
 
-    // One frame per stored occurrence; repeats land on the same pixels.
+    // One frame per stored occurrence; repeats land on the same pixels. The
+    // frame keeps its colour's hue, as dark or light as the cell needs to
+    // show it at 3:1.
+    QPen pen = m_outlinePen;
+    pen.setColor(keepContrast(pen.color(), {palette().color(QPalette::Base)}, 3.0));
     for (std::size_t i = 0; i < reminderDate.size(); ++i) {
         if (reminderDate[i] == date) {
-            painter->setPen(m_outlinePen);
+            painter->setPen(pen);
             painter->setBrush(m_transparentBrush);
             painter->drawRect(rect.adjusted(0, 0, -1, -1));
         }

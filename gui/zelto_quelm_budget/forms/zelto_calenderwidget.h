@@ -40,8 +40,12 @@ public:
 
 protected:
     void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Weekend days in a red that reads on the palette's day cells.
+    void colourWeekend();
+
     QPen m_outlinePen;
     QBrush m_transparentBrush;
 };

@@ -23,6 +23,12 @@ constexpr int columnCount = 4;
 
 using ColumnWidths = std::array<qreal, columnCount>;
 
+// The column a text stands in, by the tabs before it on its line.
+int columnOf(int tabs)
+{
+    return std::min(tabs / tabsPerColumn, columnCount - 1);
+}
+
 // The widest text of each column, among the lines that have columns.
 ColumnWidths columnWidths(const QString& statement, const QFontMetricsF& metrics)
 {
@@ -33,7 +39,7 @@ ColumnWidths columnWidths(const QString& statement, const QFontMetricsF& metrics
         int tabs = 0;
         for (const QString& text : line.split(QLatin1Char('\t'))) {
             if (!text.isEmpty()) {
-                qreal& widest = widths[std::min(tabs / tabsPerColumn, columnCount - 1)];
+                qreal& widest = widths[columnOf(tabs)];
                 widest = std::max(widest, metrics.horizontalAdvance(text));
             }
             ++tabs;
@@ -42,10 +48,47 @@ ColumnWidths columnWidths(const QString& statement, const QFontMetricsF& metrics
     return widths;
 }
 
+// The name columns' share of width, when the line is too wide for it: the
+// figures keep their room and the two name columns share what is left, a
+// narrow one keeping its own width and giving the rest to the other.
+std::array<qreal, 2> nameRooms(const ColumnWidths& widths, qreal room)
+{
+    room = std::max<qreal>(room, 0);
+    const qreal half = room / 2;
+    if (widths[0] <= half)
+        return {widths[0], room - widths[0]};
+    if (widths[2] <= half)
+        return {room - widths[2], widths[2]};
+    return {half, half};
+}
+
+// The statement with every name cut short, with an ellipsis, where it would
+// not fit its column's room: the figures are never cut.
+QString withNamesFitted(const QString& statement, const QFontMetricsF& metrics, qreal room)
+{
+    const ColumnWidths widths = columnWidths(statement, metrics);
+    const std::array<qreal, 2> rooms = nameRooms(widths, room);
+    QStringList lines = statement.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (!line.contains(QLatin1Char('\t')))
+            continue;
+        QStringList texts = line.split(QLatin1Char('\t'));
+        for (int tabs = 0; tabs < texts.size(); ++tabs) {
+            const int column = columnOf(tabs);
+            QString& text = texts[tabs];
+            if ((column == 0 || column == 2) && metrics.horizontalAdvance(text) > rooms[column / 2])
+                text = metrics.elidedText(text, Qt::ElideRight, rooms[column / 2]);
+        }
+        line = texts.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 struct StatementColumns
 {
     QList<QTextOption::Tab> stops;
     qreal width = 0;   // from the left of the names to the right of the credit amounts
+    qreal namesWidth = 0;   // of that, the two name columns'
 };
 
 // Tab stops that put every column at one x, for text measured by metrics.
@@ -76,6 +119,7 @@ StatementColumns statementColumns(const QString& statement, const QFontMetricsF&
     column(debitAmountsRight + gap / 2, creditNamesLeft, QTextOption::LeftTab);
     column(creditNamesLeft + widths[2] + gap / 2, creditAmountsRight, QTextOption::RightTab);
     columns.width = creditAmountsRight;
+    columns.namesWidth = widths[0] + widths[2];
     return columns;
 }
 
@@ -95,7 +139,7 @@ void setTabStops(QTextDocument* document, const QList<QTextOption::Tab>& stops)
 // printer's resolution). Names too long for the paper at the reading size
 // make the print smaller, down to the smallest size still read with ease.
 constexpr qreal statementPointSize = 10.0;
-constexpr qreal smallestPointSize = 6.0;
+constexpr qreal smallestPointSize = 7.0;
 
 // The resolution a document's own lengths (its tab stops, its margins) are
 // given in when it prints: the toolkit's default, the screen's, which the
@@ -147,10 +191,19 @@ void printIncomeStatement(const QString& statement, QPagedPaintDevice* printer)
         columns = statementColumns(statement, QFontMetricsF(font, printer), stopScale);
     }
 
+    // Names still too long for the paper are cut within their columns.
+    QString printed = statement;
+    if (columns.width > available) {
+        const QFontMetricsF metrics(font, printer);
+        printed = withNamesFitted(statement, metrics,
+                                  (available - (columns.width - columns.namesWidth)) * 0.98);
+        columns = statementColumns(printed, metrics, stopScale);
+    }
+
     // Each print and each preview page comes from a document of its own.
     QTextDocument document;
     document.setDefaultFont(font);
-    document.setPlainText(statement);
+    document.setPlainText(printed);
     setTabStops(&document, columns.stops);
     document.print(printer);
 }

@@ -21,7 +21,8 @@ public:
 
 // Prints the statement on the printer's pages, one printed line per line of
 // the statement, each column's texts under one another whatever the lengths
-// of the names; a statement too wide for the paper prints smaller.
+// of the names; a statement too wide for the paper prints smaller, and names
+// still too long at the smallest size are cut short within their columns.
 void printIncomeStatement(const QString& statement, QPagedPaintDevice* printer);
 
 #endif // INCOME_STATEMENT_DIALOG_H

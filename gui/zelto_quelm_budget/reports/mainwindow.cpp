@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include <QAction>
+#include <QColor>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QKeySequence>
@@ -15,9 +16,29 @@
 #include "pieview.h"
 #include "user_prompter.h"
 
+#include <cmath>
+
 namespace {
 const int statusMessageTime = 2000;   // ms
 const char* const chartFilter = "*.cht";
+
+// An amount the pie reads as no number (and so draws no slice for): a text
+// that is neither empty nor a finite number, as the pie reads numbers.
+bool notANumber(const QVariant& amount)
+{
+    const QString text = amount.toString();
+    if (text.trimmed().isEmpty())
+        return false;
+    bool ok = false;
+    const double value = amount.toDouble(&ok);
+    return !ok || !std::isfinite(value);
+}
+
+QString notANumberText()
+{
+    return MainWindow::tr("Not a number, so this row draws no slice: type digits with \".\" as the "
+                          "decimal point.");
+}
 }
 
 MainWindow::MainWindow(const QString& fileName)
@@ -73,6 +94,41 @@ void MainWindow::setupViews()
     pieChart->setSelectionModel(selectionModel);
 
     setCentralWidget(splitter);
+
+    connect(model, &QAbstractItemModel::dataChanged, this, &MainWindow::amountsChanged);
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { markAmounts(first, last); });
+}
+
+// Like a number field, an amount cell that holds no number is framed in red
+// and its tool tip says why; typing one also says so in the status bar.
+void MainWindow::markAmounts(int first, int last)
+{
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex amount = model->index(row, 1);
+        const bool wrong = notANumber(amount.data());
+        const QVariant tip = wrong ? QVariant(notANumberText()) : QVariant();
+        if (amount.data(Qt::ToolTipRole) == tip)
+            continue;
+        model->setData(amount, tip, Qt::ToolTipRole);
+        model->setData(amount, wrong ? QVariant(QColor(0xff, 0xd6, 0xd6)) : QVariant(),
+                       Qt::BackgroundRole);
+        model->setData(amount, wrong ? QVariant(QColor(0x7a, 0x00, 0x00)) : QVariant(),
+                       Qt::ForegroundRole);
+    }
+}
+
+void MainWindow::amountsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                const QList<int>& roles)
+{
+    // The marks' own changes come back here with their roles only.
+    if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole) && !roles.contains(Qt::EditRole))
+        return;
+    if (topLeft.column() > 1 || bottomRight.column() < 1)
+        return;
+    markAmounts(topLeft.row(), bottomRight.row());
+    if (topLeft.row() == bottomRight.row() && notANumber(model->index(topLeft.row(), 1).data()))
+        statusBar()->showMessage(tr("Row %1: %2").arg(topLeft.row() + 1).arg(notANumberText()));
 }
 
 void MainWindow::openFile(const QString& path)

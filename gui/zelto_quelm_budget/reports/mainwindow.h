@@ -28,6 +28,10 @@ private slots:
 private:
     void setupModel();
     void setupViews();
+    // Marks the amounts of rows first to last that are not numbers.
+    void markAmounts(int first, int last);
+    void amountsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                        const QList<int>& roles);
 
     QAbstractItemModel* model = nullptr;
     QAbstractItemView* pieChart = nullptr;

@@ -2,12 +2,15 @@
 #include "main_window.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QWindow>
 
 #include "budget_dock.h"
@@ -48,16 +51,22 @@ MainWin::MainWin()
             this, &MainWin::addIncomeClick);
     connect(mb->bd->addButton, &QPushButton::clicked, this, &MainWin::addOnSelectedItem);
 
+    // The stack's own actions: each reads "Undo" or "Redo" and the text of
+    // the step it would take, in the Edit menu and on the tool bar alike.
     mb->editMenu->addSeparator();
-    QAction* undoAction = mb->undoStack.createUndoAction(this, QString());
-    undoAction->setText(tr("Undo"));
+    QAction* undoAction = mb->undoStack.createUndoAction(this, tr("&Undo"));
+    undoAction->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"),
+                                         mb->style()->standardIcon(QStyle::SP_ArrowBack)));
     mb->editMenu->addAction(undoAction);
     undoAction->setShortcut(QKeySequence(tr("Ctrl+Z")));
-    QAction* redoAction = mb->undoStack.createRedoAction(this, QString());
-    redoAction->setText(tr("Redo"));
+    QAction* redoAction = mb->undoStack.createRedoAction(this, tr("&Redo"));
+    redoAction->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"),
+                                         mb->style()->standardIcon(QStyle::SP_ArrowForward)));
     mb->editMenu->addAction(redoAction);
     redoAction->setShortcut(QKeySequence(tr("Ctrl+Y")));
     mb->editMenu->addSeparator();
+    mb->tbTop->addAction(undoAction);
+    mb->tbTop->addAction(redoAction);
 
     connect(mb->bd->deleteButton, &QPushButton::clicked, this, &MainWin::deleteSelectedItem);
     connect(mb->selectedBudgetFrame->addExpenseButtom_2, &QPushButton::clicked,

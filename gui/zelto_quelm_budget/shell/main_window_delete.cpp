@@ -51,26 +51,18 @@ void MainWin::deleteSelectedItem()
         && confirmDeletion(tr("Income item deletion"),
                            tr("You are about to delete an income item."))) {
         const int code = MainBudget::budgetRowCode(incomeTable);
-        if (const std::optional<Income> e = lastWithCode(mb->iList, code)) {
-            const HeldAmounts held = heldAmounts(*e);
-            mb->undoStack.push(new DeleteIncomeCommand(
-                mb, e->getName(), held.amount, held.lAmount, false, 0.0f, e->getReceivedDate(),
-                e->getNature(), e->getTax(), e->getAdditionalInfo(),
-                mb->mainBudgetTab.currentIndex(), code));
-        }
+        if (const std::optional<Income> e = lastWithCode(mb->iList, code))
+            mb->undoStack.push(
+                deletionOf(mb, *e, mb->mainBudgetTab.currentIndex(), EntryVerb::Delete));
     }
 
     QTableWidget* debtTable = page->debtTable_2;
     if (mb->aimedAt(debtTable, "debt")
         && confirmDeletion(tr("Debt item deletion"), tr("You are about to delete a debt item."))) {
         const int code = MainBudget::budgetRowCode(debtTable);
-        if (const std::optional<Debt> e = lastWithCode(mb->dList, code)) {
-            const HeldAmounts held = heldAmounts(*e);
-            mb->undoStack.push(new DeleteDebtCommand(
-                mb, e->getName(), held.amount, held.lAmount, true, e->getAPR(),
-                e->getPriorityLevel(), e->getDueDate(), e->getAdditionalInfo(),
-                e->getNumberOfMonths(), mb->mainBudgetTab.currentIndex(), code));
-        }
+        if (const std::optional<Debt> e = lastWithCode(mb->dList, code))
+            mb->undoStack.push(
+                deletionOf(mb, *e, mb->mainBudgetTab.currentIndex(), EntryVerb::Delete));
     }
 
     QTableWidget* expensesTable = page->expensesTable_2;
@@ -78,13 +70,9 @@ void MainWin::deleteSelectedItem()
         && confirmDeletion(tr("Expenses item deletion"),
                            tr("You are about to delete an expense item."))) {
         const int code = MainBudget::budgetRowCode(expensesTable);
-        if (const std::optional<Expense> e = lastWithCode(mb->eList, code)) {
-            const HeldAmounts held = heldAmounts(*e);
-            mb->undoStack.push(new DeleteExpenseCommand(
-                mb, e->getName(), held.amount, held.lAmount, e->getPriorityLevel(),
-                e->getPenalty(), e->getDueDate(), e->getAdditionalInfo(),
-                mb->mainBudgetTab.currentIndex(), code));
-        }
+        if (const std::optional<Expense> e = lastWithCode(mb->eList, code))
+            mb->undoStack.push(
+                deletionOf(mb, *e, mb->mainBudgetTab.currentIndex(), EntryVerb::Delete));
     }
 }
 
@@ -97,11 +85,7 @@ void MainWin::deleteSelectedSavings()
                         tr("You are about to delete a savings item."))) {
         if (const std::optional<Savings> e =
                 lockedEntryAtRow(mb->sList, table->currentRow(), mb->listLock)) {
-            const HeldAmounts held = heldAmounts(*e);
-            mb->undoStack.push(new DeleteSavingsCommand(mb, e->getName(), held.amount,
-                                                        held.lAmount, e->getAPR(), e->getNature(),
-                                                        e->getDate(), e->getDescription(),
-                                                        e->getIDCode()));
+            mb->undoStack.push(deletionOf(mb, *e, 0, EntryVerb::Delete));
         }
     }
     // Whatever the answer, the balance line shows the list as it is now.
@@ -116,8 +100,7 @@ void MainWin::deleteSelectedInventoryItem()
                             tr("You are about to delete an inventory item.")))
         return;
     if (const std::optional<Items> e = entryAtRow(mb->itList, table->currentRow()))
-        mb->undoStack.push(new DeleteItemCommand(mb, e->getName(), e->getPrice(), e->getNumber(),
-                                                 e->getItemID(), e->getIDCode()));
+        mb->undoStack.push(deletionOf(mb, *e, 0, EntryVerb::Delete));
 }
 
 // The command's redo erases the reminder's day on the four calendars.
@@ -130,6 +113,5 @@ void MainWin::deleteSelectedReminder()
         return;
     if (const std::optional<Reminder> e =
             lockedEntryAtRow(mb->rList, table->currentRow(), mb->listLock))
-        mb->undoStack.push(new DeleteReminderCommand(mb, e->getDueDate(), e->getSubject(),
-                                                     e->getMessage(), HIGH, e->getIDCode()));
+        mb->undoStack.push(deletionOf(mb, *e, 0, EntryVerb::Delete));
 }

@@ -1,0 +1,307 @@
+#include "test_kinds_probe.h"
+
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+
+#include "colour_contrast.h"
+
+// What is seen stays readable on a light and on a dark palette: the picked
+// row, the weekend days, the wrong field's frame, the tool bar's pictures,
+// and the focus on every control that takes it.
+
+namespace {
+
+QPalette darkPalette()
+{
+    QPalette p;
+    const QColor window(0x35, 0x35, 0x35), base(0x2a, 0x2a, 0x2a), text(0xee, 0xee, 0xee);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, QColor(0x42, 0x42, 0x42));
+    p.setColor(QPalette::ToolTipBase, window);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::BrightText, Qt::red);
+    p.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
+    p.setColor(QPalette::Midlight, QColor(0x45, 0x45, 0x45));
+    p.setColor(QPalette::Mid, QColor(0x25, 0x25, 0x25));
+    p.setColor(QPalette::Dark, QColor(0x1e, 0x1e, 0x1e));
+    p.setColor(QPalette::Shadow, Qt::black);
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    return p;
+}
+
+// Sets the palette the desktop gives for one test; the style's own after.
+void usePalette(const QString& which)
+{
+    QApplication::setPalette(which == "dark" ? darkPalette() : QApplication::style()->standardPalette());
+}
+
+void paletteRows()
+{
+    QTest::addColumn<QString>("palette");
+    QTest::newRow("light") << "light";
+    QTest::newRow("dark") << "dark";
+}
+
+QImage grabbed(QWidget* widget)
+{
+    QCoreApplication::processEvents();
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The colour most pixels of an area have.
+QColor commonColour(const QImage& image, const QRect& area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most)
+            best = it.key(), most = it.value();
+    return QColor(best);
+}
+
+// The strongest contrast of a pixel of an area against a colour: what the
+// fully drawn parts of a text reach.
+double strongest(const QImage& image, const QRect& area, const QColor& against)
+{
+    double best = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            best = std::max(best, contrastRatio(QColor(image.pixel(x, y)), against));
+    return best;
+}
+
+// Whether a ring of changed pixels, at 3:1 or more against base, runs along
+// all four edges of a widget (within its outer four pixels) once it has the
+// focus.
+bool ringShows(const QImage& before, const QImage& after, const QColor& base)
+{
+    const int w = after.width(), h = after.height();
+    auto marked = [&](int x, int y) {
+        return before.pixel(x, y) != after.pixel(x, y) && contrastRatio(QColor(after.pixel(x, y)), base) >= 3;
+    };
+    auto side = [&](bool horizontal, bool far) {
+        const int length = horizontal ? w : h;
+        int hits = 0;
+        for (int i = 4; i < length - 4; ++i) {
+            bool hit = false;
+            for (int d = 0; d < 4 && !hit; ++d) {
+                const int across = far ? (horizontal ? h : w) - 1 - d : d;
+                hit = horizontal ? marked(i, across) : marked(across, i);
+            }
+            hits += hit;
+        }
+        return hits >= (length - 8) * 9 / 10;
+    };
+    return side(true, false) && side(true, true) && side(false, false) && side(false, true);
+}
+
+} // namespace
+
+class TestPagesColours : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { fixToday(); }
+    void cleanup() { usePalette("light"); }
+    void cleanupTestCase() { AppClock::useSystemTime(); }
+
+    void pickedRowReads_data() { paletteRows(); }
+    void pickedRowReads();
+    void weekendDaysRead_data() { paletteRows(); }
+    void weekendDaysRead();
+    void wrongFieldFrameShows_data() { paletteRows(); }
+    void wrongFieldFrameShows();
+    void toolBarPicturesShowTheirOutline();
+    void focusShowsWhereTheStyleShowsNone_data();
+    void focusShowsWhereTheStyleShowsNone();
+};
+
+// The picked row's text reads at 4.5:1 on the selection colour, and the
+// palette keeps that while the window is not the active one too.
+void TestPagesColours::pickedRowReads()
+{
+    QFETCH(QString, palette);
+    usePalette(palette);
+    MainWin w;
+    MainBudget* m = openActiveBudget(w);
+    addIncome(w, IncomeInput{"MMMMMMMM", QDate(2012, 3, 10), 0, "100", "0", ""});
+    P::viewBudget(m);
+    QTableWidget* table = P::page(m)->incomeTable_2;
+    clickTableRow(table, 0);
+
+    const QImage shot = grabbed(table->viewport());
+    const QRect cell = table->visualItemRect(table->item(0, 1)).adjusted(1, 1, -2, -2);
+    const QColor selection = commonColour(shot, cell);
+    QCOMPARE(selection.rgb(), table->palette().color(QPalette::Active, QPalette::Highlight).rgb());
+    QVERIFY2(strongest(shot, cell, selection) >= 4.5,
+             qPrintable(QString::number(strongest(shot, cell, selection))));
+
+    const QPalette colours = QApplication::palette();
+    QVERIFY(contrastRatio(colours.color(QPalette::Inactive, QPalette::Highlight),
+                          colours.color(QPalette::Inactive, QPalette::HighlightedText))
+            >= 4.5);
+}
+
+// Saturday and Sunday numbers keep 4.5:1 on the calendar's day cells.
+void TestPagesColours::weekendDaysRead()
+{
+    QFETCH(QString, palette);
+    usePalette(palette);
+    MainWin w;
+    MainBudget* m = openActiveBudget(w);
+    ZeltoCalendarWidget* calendar = P::bd(m)->calendar;
+    calendar->setSelectedDate(QDate(2012, 3, 15));
+    auto* view = calendar->findChild<QTableView*>();
+    QVERIFY(view);
+
+    const QImage shot = grabbed(calendar);
+    int weekendCells = 0;
+    for (int row = 1; row < view->model()->rowCount(); ++row) {
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            const QModelIndex index = view->model()->index(row, column);
+            const int day = view->model()->data(index).toInt();
+            // Days 17, 18 and 24, 25 of March 2012 are a weekend apart from
+            // the selected day.
+            if (day != 17 && day != 18 && day != 24 && day != 25)
+                continue;
+            const QRect cell(view->viewport()->mapTo(calendar, view->visualRect(index).topLeft()),
+                             view->visualRect(index).size());
+            const QRect inside = cell.adjusted(1, 1, -2, -2);
+            const QColor ground = commonColour(shot, inside);
+            QVERIFY2(strongest(shot, inside, ground) >= 4.5,
+                     qPrintable(QString("%1: %2").arg(day).arg(strongest(shot, inside, ground))));
+            ++weekendCells;
+        }
+    }
+    QCOMPARE(weekendCells, 4);
+}
+
+// A field that cannot take its text shows its frame at 3:1 against the field
+// and the dialog around it.
+void TestPagesColours::wrongFieldFrameShows()
+{
+    QFETCH(QString, palette);
+    usePalette(palette);
+    MainWin w;
+    MainBudget* m = openActiveBudget(w);
+    P::addIncomeClick(w);
+    QLineEdit* field = P::iDialog(m)->amountLineEdit;
+    type(field, "abc");
+    const QImage shot = grabbed(field);
+    const QColor frame(shot.pixel(0, shot.height() / 2));
+    QVERIFY(frame.red() > frame.green() + 60);   // still red
+    const QPalette colours = field->palette();
+    QVERIFY(contrastRatio(frame, colours.color(QPalette::Base)) >= 3);
+    QVERIFY(contrastRatio(frame, colours.color(QPalette::Window)) >= 3);
+}
+
+// On a dark bar every picture of the General Functions bar, Cut's scissors
+// among them, is outlined at 3:1: each pixel on a picture's edge has one at
+// 3:1 next to it. (Drawn in ink, they show on a light bar as they are.)
+void TestPagesColours::toolBarPicturesShowTheirOutline()
+{
+    usePalette("dark");
+    MainWin w;
+    MainBudget* m = P::mb(w);
+    QToolBar* bar = P::generalToolBar(m);
+    // The program's own pictures; Undo and Redo show the desktop's arrows.
+    const QStringList own{"New Fiscal Record", "Open", "Save", "Cut", "Copy", "Paste"};
+    int checked = 0;
+    for (QAction* action : bar->actions()) {
+        if (!own.contains(action->text()))
+            continue;
+        ++checked;
+        const QImage shot = grabbed(bar->widgetForAction(action));
+        const QColor ground(shot.pixel(1, 1));
+        auto picture = [&](int x, int y) {
+            return shot.rect().contains(x, y) && contrastRatio(QColor(shot.pixel(x, y)), ground) > 1.15;
+        };
+        int edge = 0, outlined = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                if (!picture(x, y) || (picture(x - 1, y) && picture(x + 1, y) && picture(x, y - 1)
+                                       && picture(x, y + 1)))
+                    continue;
+                ++edge;
+                double best = contrastRatio(QColor(shot.pixel(x, y)), ground);
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (picture(x + dx, y + dy))
+                            best = std::max(best, contrastRatio(QColor(shot.pixel(x + dx, y + dy)), ground));
+                outlined += best >= 3;
+            }
+        }
+        QVERIFY2(edge > 20, qPrintable(action->text()));
+        QVERIFY2(outlined * 100 >= edge * 90,
+                 qPrintable(QString("%1: %2 of %3").arg(action->text()).arg(outlined).arg(edge)));
+    }
+    QCOMPARE(checked, own.size());
+}
+
+void TestPagesColours::focusShowsWhereTheStyleShowsNone_data()
+{
+    QTest::addColumn<QString>("palette");
+    QTest::addColumn<QString>("control");
+    for (const char* palette : {"light", "dark"})
+        for (const char* control : {"empty table", "description box", "Additional Info", "wrong field"})
+            QTest::newRow(qPrintable(QString("%1, %2").arg(palette, control))) << palette << control;
+}
+
+// Taking the focus draws a ring at 3:1 along every edge of the control; a
+// wrong field keeps its red frame outside the ring.
+void TestPagesColours::focusShowsWhereTheStyleShowsNone()
+{
+    QFETCH(QString, palette);
+    QFETCH(QString, control);
+    usePalette(palette);
+    MainWin w;
+    MainBudget* m = openActiveBudget(w);
+    QWidget* target = nullptr;
+    QWidget* elsewhere = nullptr;
+    if (control == "empty table") {
+        P::viewBudget(m);
+        target = P::page(m)->incomeTable_2;
+        elsewhere = P::page(m)->saveMoneyButton;
+    } else if (control == "description box") {
+        P::viewSavings(m);
+        target = P::sd(m)->textBrowser;
+        elsewhere = P::sd(m)->savingsTable;
+    } else {
+        P::addIncomeClick(w);
+        IncomeDialog* dialog = P::iDialog(m);
+        activate(dialog);
+        target = control == "wrong field" ? static_cast<QWidget*>(dialog->amountLineEdit)
+                                          : dialog->additionalInfoTextEdit;
+        elsewhere = dialog->nameLineEdit;
+        if (control == "wrong field")
+            type(dialog->amountLineEdit, "abc");
+    }
+    activate(target->window());
+    elsewhere->setFocus();
+    QVERIFY(!target->hasFocus());
+    const QImage before = grabbed(target);
+    target->setFocus();
+    QVERIFY(target->hasFocus());
+    const QImage after = grabbed(target);
+    QVERIFY(ringShows(before, after, target->palette().color(QPalette::Base)));
+    if (control == "wrong field")
+        QCOMPARE(after.pixel(0, after.height() / 2), before.pixel(0, before.height() / 2));
+}
+
+QTEST_MAIN(TestPagesColours)
+#include "test_pages_colours.moc"

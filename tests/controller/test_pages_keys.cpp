@@ -1,0 +1,285 @@
+#include "test_kinds_probe.h"
+
+#include <QMenuBar>
+#include <QTimer>
+
+#include "dialog_protocol.h"
+#include "text_box.h"
+
+// The keyboard alone reaches everything: Tab leaves tables and text boxes,
+// the focus follows the page shown, Enter, F2 and Delete act on the row
+// picked, and every menu opens by its letter.
+
+namespace {
+
+QWidget* focused() { return QApplication::focusWidget(); }
+
+// The edit dialog of a kind's entries.
+QDialog* editDialog(MainBudget* m, const QString& word)
+{
+    if (word == "income")
+        return P::eiDialog(m);
+    if (word == "debt")
+        return P::edDialog(m);
+    if (word == "expenses")
+        return P::eeDialog(m);
+    if (word == "savings")
+        return P::esvDialog(m);
+    if (word == "items")
+        return P::eitDialog(m);
+    return P::ermDialog(m);
+}
+
+bool shown(QDialog* dialog) { return dialog && dialog->isVisible(); }
+
+// A key pressed while the window is active: it goes where the focus is.
+void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
+QString withoutMnemonic(const QAction* action)
+{
+    return QString(action->text()).remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+class TestPagesKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { fixToday(); }
+    void cleanupTestCase() { AppClock::useSystemTime(); }
+
+    void tabLeavesEveryTable_data() { kindRows(); }
+    void tabLeavesEveryTable();
+    void textBoxesPassTabOn_data();
+    void textBoxesPassTabOn();
+    void focusFollowsThePageShown();
+    void keysActOnThePickedRow_data() { kindRows(); }
+    void keysActOnThePickedRow();
+    void contextMenuOffersDelete();
+    void menusOpenByTheirLetter();
+    void printHasThePlatformShortcut();
+};
+
+// With rows in the table, Tab and Shift+Tab each take the focus out of it,
+// and the arrows still move from row to row inside.
+void TestPagesKeys::tabLeavesEveryTable()
+{
+    QFETCH(QString, word);
+    const Kind& kind = kindOf(word);
+    MainWin w;
+    MainBudget* m = twoEntries(w, kind);
+    QTableWidget* table = kind.table(m);
+    clickTableRow(table, 0);
+    QCOMPARE(focused(), table);
+
+    press(m, Qt::Key_Down);
+    QCOMPARE(table->currentRow(), 1);
+    QCOMPARE(focused(), table);
+
+    press(m, Qt::Key_Tab);
+    QVERIFY(focused() != table);
+    QVERIFY(focused() && !table->isAncestorOf(focused()));
+
+    table->setFocus();
+    press(m, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(focused() != table);
+    QCOMPARE(table->currentRow(), 1);
+}
+
+void TestPagesKeys::textBoxesPassTabOn_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("Additional Info") << "income";
+    QTest::newRow("Description") << "savings";
+    QTest::newRow("Message") << "reminders";
+}
+
+// Tab in a multi-line box moves to the next field and stores no tab.
+void TestPagesKeys::textBoxesPassTabOn()
+{
+    QFETCH(QString, box);
+    MainWin w;
+    MainBudget* m = openActiveBudget(w);
+    QWidget* text = nullptr;
+    QDialog* dialog = nullptr;
+    if (box == "income") {
+        P::addIncomeClick(w);
+        dialog = P::iDialog(m);
+        text = P::iDialog(m)->additionalInfoTextEdit;
+    } else if (box == "savings") {
+        P::viewSavings(m);
+        click(P::sd(m)->addButton);
+        dialog = P::svDialog(m);
+        text = P::svDialog(m)->descriptionTextEdit;
+    } else {
+        P::viewReminders(m);
+        click(P::rd(m)->addButton);
+        dialog = P::rmDialog(m);
+        text = P::rmDialog(m)->messageTextEdit;
+    }
+    QVERIFY(shown(dialog));
+    activate(dialog);
+    text->setFocus();
+    QCOMPARE(focused(), text);
+    press(dialog, Qt::Key_A);
+    press(dialog, Qt::Key_Tab);
+    QVERIFY(focused() != text);
+    press(dialog, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focused(), text);
+    press(dialog, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(focused() != text);
+
+    const QString typed = qobject_cast<QTextEdit*>(text)
+                              ? typedText(qobject_cast<QTextEdit*>(text))
+                              : typedText(qobject_cast<QPlainTextEdit*>(text));
+    QCOMPARE(typed, QString("a"));
+}
+
+// A page shown from the View menu takes the focus; the popup menu's Edit
+// then never opens an entry of the page left.
+void TestPagesKeys::focusFollowsThePageShown()
+{
+    MainWin w;
+    MainBudget* m = openActiveBudget(w);
+    addSavings(w, savings("bank", "100"));
+    addIncome(w, IncomeInput{});
+    P::viewSavings(m);
+    clickTableRow(P::sd(m)->savingsTable, 0);
+    QCOMPARE(focused(), P::sd(m)->savingsTable);
+
+    QMenu* view = m->menuBar()->actions().at(2)->menu();
+    view->actions().at(0)->trigger();   // Budget
+    QVERIFY(P::bd(m)->isVisible());
+    QCOMPARE(focused(), P::page(m)->incomeTable_2);
+
+    P::popupMenu(m)->actions().at(0)->trigger();   // Edit
+    QVERIFY(!shown(P::esvDialog(m)));
+
+    view->actions().at(3)->trigger();   // Reminders
+    QCOMPARE(focused(), P::rd(m)->remindersTable);
+}
+
+// On the picked row Enter and F2 open its edit dialog, and Delete asks
+// before it deletes, as the page's Delete button does.
+void TestPagesKeys::keysActOnThePickedRow()
+{
+    QFETCH(QString, word);
+    const Kind& kind = kindOf(word);
+    Boxes boxes;
+    boxes.install();
+    MainWin w;
+    MainBudget* m = twoEntries(w, kind);
+    QTableWidget* table = kind.table(m);
+    clickTableRow(table, 0);
+    press(m, Qt::Key_Down);   // B, by the keyboard
+
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_F2}) {
+        press(m, key);
+        QVERIFY2(shown(editDialog(m, word)), qPrintable(QKeySequence(key).toString()));
+        closeDialog(editDialog(m, word));
+        activate(m);
+    }
+
+    boxes.answer = QMessageBox::No;
+    press(m, Qt::Key_Delete);
+    QCOMPARE(boxes.asked.size(), 1);
+    QCOMPARE(kind.names(m).size(), 2);
+
+    boxes.answer = QMessageBox::Yes;
+    press(m, Qt::Key_Delete);
+    QCOMPARE(boxes.asked.size(), 2);
+    QCOMPARE(boxes.asked.last().informativeText, QString("Are you sure you want to delete this item?"));
+    QCOMPARE(kind.names(m).size(), 1);
+    QVERIFY(kind.names(m).first().startsWith("A:"));
+    UserPrompter::setMessageHandler(nullptr);
+}
+
+// A right click on a row offers Delete, reached by its letter.
+void TestPagesKeys::contextMenuOffersDelete()
+{
+    Boxes boxes;
+    boxes.install();
+    MainWin w;
+    const Kind& kind = kindOf("debt");
+    MainBudget* m = twoEntries(w, kind);
+    QTableWidget* table = kind.table(m);
+    clickTableRow(table, 1);
+
+    QStringList offered;
+    QTimer::singleShot(0, this, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (auto* menu = qobject_cast<QMenu*>(popup)) {
+            for (QAction* a : menu->actions())
+                offered << (a->isSeparator() ? QString("-") : withoutMnemonic(a));
+            QTest::keyClick(menu, Qt::Key_D);
+        }
+    });
+    const QRect cell = table->visualItemRect(table->item(1, 0));
+    QTest::mouseClick(m->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      table->viewport()->mapTo(m, cell.center()));
+    QTRY_COMPARE(boxes.asked.size(), 1);
+    QCOMPARE(offered, (QStringList{"Edit", "Delete", "-", "Cut", "Copy", "Paste"}));
+    QCOMPARE(kind.names(m).size(), 1);
+    QVERIFY(kind.names(m).first().startsWith("A:"));
+    UserPrompter::setMessageHandler(nullptr);
+}
+
+// Alt and a menu's letter open it; within each menu no two entries share a
+// letter, and every entry has one. Alt alone lights the bar's first menu.
+void TestPagesKeys::menusOpenByTheirLetter()
+{
+    MainWin w;
+    MainBudget* m = P::mb(w);
+    activate(m);
+    const QList<QAction*> menus = m->menuBar()->actions();
+    QCOMPARE(menus.size(), 5);
+    const QList<Qt::Key> letters = {Qt::Key_F, Qt::Key_E, Qt::Key_V, Qt::Key_T, Qt::Key_H};
+    for (int i = 0; i < menus.size(); ++i) {
+        QMenu* menu = menus[i]->menu();
+        press(m, letters[i], Qt::AltModifier);
+        QTRY_VERIFY2(menu->isVisible(), qPrintable(withoutMnemonic(menus[i])));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QTest::keyClick(m->menuBar(), Qt::Key_Escape);   // leave the bar
+
+        QSet<QString> taken;
+        for (QAction* entry : menu->actions()) {
+            if (entry->isSeparator())
+                continue;
+            const QString letter = QKeySequence::mnemonic(entry->text()).toString();
+            QVERIFY2(!letter.isEmpty(), qPrintable(entry->text()));
+            QVERIFY2(!taken.contains(letter), qPrintable(entry->text()));
+            taken.insert(letter);
+        }
+    }
+
+    // Alt alone puts the keyboard on the bar, File lit first.
+    QTest::keyPress(m->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(m->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+    QTRY_COMPARE(m->menuBar()->activeAction(), menus.first());
+    QCOMPARE(focused(), static_cast<QWidget*>(m->menuBar()));
+}
+
+void TestPagesKeys::printHasThePlatformShortcut()
+{
+    MainWin w;
+    MainBudget* m = P::mb(w);
+    activate(m);
+    QAction* print = nullptr;
+    for (QAction* a : m->menuBar()->actions().first()->menu()->actions())
+        if (withoutMnemonic(a) == "Print...")
+            print = a;
+    QVERIFY(print);
+    QCOMPARE(print->shortcut(), QKeySequence(QKeySequence::Print));
+    QSignalSpy triggered(print, &QAction::triggered);
+    press(m, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(triggered.size(), 1);
+}
+
+QTEST_MAIN(TestPagesKeys)
+#include "test_pages_keys.moc"
