@@ -456,8 +456,10 @@ private slots:
                    && describeAll(P::sList(m)) + namesOf(P::iList(m)) == before;
         };
 
-        // The edit of an entry's date into today's month.
+        // The edit of an entry's date into today's month, from a month of two.
+        P::tabs(m).setCurrentIndex(tabOf(m, "1/1800"));
         QTableWidget* incomes = P::page(m)->incomeTable_2;
+        QCOMPARE(incomes->rowCount(), 2);
         QVERIFY(openEditor(m, incomes, "income", incomes->item(0, 6)->text().toInt()));
         EditedIncomeDialog* edit = P::eiDialog(m);
         edit->dateEdit->setDate(QDate(2012, 3, 10));
