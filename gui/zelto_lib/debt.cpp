@@ -1,7 +1,5 @@
 #include "debt.h"
 
-#include "whole_number.h"
-
 #include <utility>
 
 namespace {
@@ -65,8 +63,8 @@ void Debt::computeNetAmount() const
 void Debt::computeNetLAmount() const
 {
     const double lAmount = getLAmount();
-    itsNetLAmount = truncateInFull(monthlyRate(getAPR()) * lAmount
-                                   + lAmount / monthCount(itsNumberOfMonths) + itsPenalty);
+    // Not cut to a whole number: the instalment keeps its cents in either form.
+    itsNetLAmount = monthlyRate(getAPR()) * lAmount + lAmount / monthCount(itsNumberOfMonths) + itsPenalty;
 }
 
 double Debt::getNetAmount() const

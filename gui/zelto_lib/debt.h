@@ -35,7 +35,7 @@ public:
     // The monthly instalment, recomputed on every read so that it always
     // follows the current amount, rate, months and penalty.
     double getNetAmount() const;
-    double getNetLAmount() const;   // the whole number, past 32 bits too
+    double getNetLAmount() const;   // in full, past 32 bits and with its cents
     void setNetAmount();
     void setNetLAmount();
 
@@ -48,7 +48,7 @@ private:
     Date itsDueDate;
     std::string itsAdditionalInfo;
     mutable double itsNetAmount;
-    mutable double itsNetLAmount;   // whole, in full (truncateInFull)
+    mutable double itsNetLAmount;   // the long form's net, its cents kept
     int itsIDCode;
     int itsNumberOfMonths;
     int itsTabIndex;

@@ -1,7 +1,5 @@
 #include "expense.h"
 
-#include "whole_number.h"
-
 #include <utility>
 
 Expense::Expense(std::string name, double amount, PriorityLevel pLevel, double penalty,
@@ -42,7 +40,8 @@ double Expense::getNetAmount() const { return itsNetAmount; }
 double Expense::getNetLAmount() const { return static_cast<double>(itsNetLAmount); }
 
 void Expense::setNetAmount() { itsNetAmount = getAmount() + itsPenalty; }
-void Expense::setNetLAmount() { itsNetLAmount = truncateInFull(getLAmount() + itsPenalty); }
+// The penalty keeps its cents: a whole amount may have a net that is not.
+void Expense::setNetLAmount() { itsNetLAmount = getLAmount() + itsPenalty; }
 
 void Expense::recalculateValues()
 {

@@ -33,7 +33,7 @@ public:
     // Amount plus penalty; stored, recomputed by the constructors, the two
     // setters below and recalculateValues().
     double getNetAmount() const;
-    double getNetLAmount() const;   // the whole number, past 32 bits too
+    double getNetLAmount() const;   // in full, past 32 bits and with its cents
     void setNetAmount();
     void setNetLAmount();
     void recalculateValues();
@@ -45,7 +45,7 @@ private:
     double itsPenalty;
     Date itsDueDate;
     double itsNetAmount;
-    double itsNetLAmount;   // whole, in full (truncateInFull)
+    double itsNetLAmount;   // the long form's net, its cents kept
     std::string itsAdditionalInfo;
     int itsIDCode;
     int itsTabIndex;

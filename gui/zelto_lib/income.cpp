@@ -1,7 +1,5 @@
 #include "income.h"
 
-#include "whole_number.h"
-
 #include <utility>
 
 Income::Income(std::string name, double amount, bool hasAPR, float APR, Date receivedDate,
@@ -62,8 +60,9 @@ void Income::setNetLAmount(float tax)
 {
     const double lAmount = getLAmount();
     if (itsIsTaxable) {
-        const double taxAmount = truncateInFull(lAmount * tax / 100.0);
-        itsNetLAmount = truncateInFull(lAmount - taxAmount);
+        // The tax keeps its cents: a whole amount may have a net that is not.
+        const double taxAmount = lAmount * tax / 100.0;
+        itsNetLAmount = lAmount - taxAmount;
     } else {
         itsNetLAmount = lAmount;
     }

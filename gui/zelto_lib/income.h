@@ -39,7 +39,7 @@ public:
     // Net amount after tax; stored, recomputed only by the constructors,
     // the two setters below and recalculateValues().
     double getNetAmount() const;
-    double getNetLAmount() const;   // the whole number, past 32 bits too
+    double getNetLAmount() const;   // in full, past 32 bits and with its cents
     void setNetAmount(float tax);
     void setNetLAmount(float tax);
     void recalculateValues();
@@ -53,7 +53,7 @@ private:
     Date itsReceivedDate;
     std::string itsName;
     double itsNetAmount;
-    double itsNetLAmount;   // whole, in full (truncateInFull)
+    double itsNetLAmount;   // the long form's net, its cents kept
     std::string itsAdditionalInfo;
     int itsIDCode;
     int itsTabIndex;

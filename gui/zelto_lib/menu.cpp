@@ -1,5 +1,6 @@
 #include "menu.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -20,12 +21,12 @@
 class RecordFileAccess
 {
 public:
-    static void setNets(Income& income, double net, long netL)
+    static void setNets(Income& income, double net, double netL)
     {
         income.itsNetAmount = net;
         income.itsNetLAmount = netL;
     }
-    static void setNets(Expense& expense, double net, long netL)
+    static void setNets(Expense& expense, double net, double netL)
     {
         expense.itsNetAmount = net;
         expense.itsNetLAmount = netL;
@@ -62,6 +63,15 @@ public:
         itsText += ':';
         itsText += value;
         itsText += '\n';
+    }
+    // A whole-number net: an integer while it is whole and fits 32 bits, as
+    // ever; a hex float once it has cents or is larger.
+    void netAmount(double value)
+    {
+        if (value == std::trunc(value) && value >= INT32_MIN && value <= INT32_MAX)
+            integer(static_cast<long long>(value));
+        else
+            real(value);
     }
     void date(const Date& value)
     {
@@ -136,6 +146,16 @@ public:
             return fail(0.0);
         itsPos = static_cast<std::size_t>(end - itsText.data()) + 1;
         return value;
+    }
+    // A whole-number net as netAmount wrote it.
+    double netAmount()
+    {
+        const char* end = fieldEnd();
+        if (!itsOk)
+            return 0.0;
+        if (std::find(static_cast<const char*>(itsText.data()) + itsPos, end, 'p') != end)
+            return real();
+        return static_cast<double>(wholeAmount());
     }
     float realFloat()
     {
@@ -261,7 +281,7 @@ void writeIncome(RecordWriter& out, const Income& income)
     out.real(income.getTax());
     out.date(income.getReceivedDate());
     out.real(income.getNetAmount());
-    out.integer(static_cast<long long>(income.getNetLAmount()));
+    out.netAmount(income.getNetLAmount());
     out.text(income.getAdditionalInfo());
     out.integer(income.getIDCode());
     out.integer(income.getTabIndex());
@@ -276,7 +296,7 @@ bool readIncome(RecordReader& in, IncomeList& list)
     const float tax = in.realFloat();
     const Date receivedDate = in.date();
     const double net = in.real();
-    const long netL = in.wholeAmount();
+    const double netL = in.netAmount();
     std::string additionalInfo = in.text();
     const int IDCode = in.whole();
     const int tabIndex = in.whole();
@@ -336,7 +356,7 @@ void writeExpense(RecordWriter& out, const Expense& expense)
     out.real(expense.getPenalty());
     out.date(expense.getDueDate());
     out.real(expense.getNetAmount());
-    out.integer(static_cast<long long>(expense.getNetLAmount()));
+    out.netAmount(expense.getNetLAmount());
     out.text(expense.getAdditionalInfo());
     out.integer(expense.getIDCode());
     out.integer(expense.getTabIndex());
@@ -350,7 +370,7 @@ bool readExpense(RecordReader& in, ExpenseList& list)
     const double penalty = in.real();
     const Date dueDate = in.date();
     const double net = in.real();
-    const long netL = in.wholeAmount();
+    const double netL = in.netAmount();
     std::string additionalInfo = in.text();
     const int IDCode = in.whole();
     const int tabIndex = in.whole();

@@ -1,7 +1,36 @@
 #include "money.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+
+namespace {
+
+constexpr std::uint64_t powersOfTen[] = {1ULL,
+                                         10ULL,
+                                         100ULL,
+                                         1000ULL,
+                                         10000ULL,
+                                         100000ULL,
+                                         1000000ULL,
+                                         10000000ULL,
+                                         100000000ULL,
+                                         1000000000ULL,
+                                         10000000000ULL,
+                                         100000000000ULL,
+                                         1000000000000ULL,
+                                         10000000000000ULL,
+                                         100000000000000ULL,
+                                         1000000000000000ULL,
+                                         10000000000000000ULL,
+                                         100000000000000000ULL,
+                                         1000000000000000000ULL};
+constexpr int largestPower = 18;
+
+constexpr std::uint64_t mostCents = static_cast<std::uint64_t>(std::numeric_limits<long long>::max());
+
+} // namespace
 
 Money Money::fromCents(long long cents)
 {
@@ -10,11 +39,50 @@ Money Money::fromCents(long long cents)
     return money;
 }
 
-Money Money::fromAmount(long double amount)
+Money Money::fromAmount(double amount)
 {
-    MoneySum sum;
-    sum.add(amount);
-    return sum.total();
+    if (!std::isfinite(amount))
+        return noFigure();
+    if (amount == 0.0)
+        return Money();
+    // The shortest text, as digits and an exponent: d.ddde+x.
+    char text[40];
+    const char* const end = std::to_chars(text, text + sizeof text, amount, std::chars_format::scientific).ptr;
+    const char* at = text;
+    const bool negative = *at == '-';
+    if (negative)
+        ++at;
+    std::uint64_t digits = 0;
+    int count = 0;
+    for (; at != end && *at != 'e'; ++at) {
+        if (*at == '.')
+            continue;
+        digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
+        ++count;   // at most 17: the shortest text of a double
+    }
+    int exponent = 0;
+    if (at != end) {
+        ++at;
+        if (*at == '+')
+            ++at;
+        std::from_chars(at, end, exponent);
+    }
+    // The amount is digits x 10^(exponent - count + 1); in cents two more.
+    const int shift = exponent - count + 3;
+    std::uint64_t cents = 0;
+    if (shift >= 0) {
+        if (shift > largestPower || digits > mostCents / powersOfTen[shift])
+            return noFigure();
+        cents = digits * powersOfTen[shift];
+    } else if (-shift <= largestPower) {
+        const std::uint64_t unit = powersOfTen[-shift];
+        cents = digits / unit;
+        if ((digits % unit) * 2 >= unit)
+            ++cents;   // half a cent and more, away from zero
+    }
+    // Further right, 17 digits at most make less than a tenth of a cent: 0.
+    const long long figure = static_cast<long long>(cents);
+    return fromCents(negative ? -figure : figure);
 }
 
 Money Money::noFigure()
@@ -44,13 +112,6 @@ long long Money::wholePart() const
     return cents() / 100;
 }
 
-double Money::approximate() const
-{
-    if (!itsFigure)
-        return std::numeric_limits<double>::quiet_NaN();
-    return static_cast<double>(static_cast<long double>(itsCents) / 100.0L);
-}
-
 Money& Money::operator+=(Money other)
 {
     if (!itsFigure || !other.itsFigure || __builtin_add_overflow(itsCents, other.itsCents, &itsCents))
@@ -65,23 +126,31 @@ Money& Money::operator-=(Money other)
     return *this;
 }
 
-std::string Money::text() const
+char* Money::writeText(char* buffer) const
 {
     if (!itsFigure)
-        return std::string();
+        return buffer;
     // In unsigned, so that the most negative figure has a magnitude too.
     const unsigned long long magnitude =
         itsCents < 0 ? 0ULL - static_cast<unsigned long long>(itsCents) : static_cast<unsigned long long>(itsCents);
-    std::string text = itsCents < 0 ? "-" : "";
-    text += std::to_string(magnitude / 100);
+    char* at = buffer;
+    if (itsCents < 0)
+        *at++ = '-';
+    at = std::to_chars(at, at + widestText, magnitude / 100).ptr;
     const unsigned long long cents = magnitude % 100;
     if (cents != 0) {
-        text += '.';
-        text += static_cast<char>('0' + cents / 10);
+        *at++ = '.';
+        *at++ = static_cast<char>('0' + cents / 10);
         if (cents % 10 != 0)
-            text += static_cast<char>('0' + cents % 10);
+            *at++ = static_cast<char>('0' + cents % 10);
     }
-    return text;
+    return at;
+}
+
+std::string Money::text() const
+{
+    char buffer[widestText];
+    return std::string(buffer, writeText(buffer));
 }
 
 Money operator+(Money a, Money b)
@@ -92,47 +161,4 @@ Money operator+(Money a, Money b)
 Money operator-(Money a, Money b)
 {
     return a -= b;
-}
-
-namespace {
-
-constexpr long long billionthsPerUnit = 1000000000;
-constexpr long long billionthsPerCent = billionthsPerUnit / 100;
-
-// Far enough from zero that no budget amount comes near, close enough that
-// a sum of billions of such amounts still fits 128 bits.
-constexpr long double largestSummand = 1e20L;
-
-} // namespace
-
-void MoneySum::add(long double amount)
-{
-    if (!itsFigure)
-        return;
-    if (!std::isfinite(amount) || std::fabs(amount) > largestSummand) {
-        itsFigure = false;
-        return;
-    }
-    // The whole part and the fraction apart: the whole part converts
-    // exactly, and the fraction times a billion loses nothing a double holds
-    // past its ninth decimal.
-    const long double whole = std::trunc(amount);
-    const __int128 billionths = static_cast<__int128>(whole) * billionthsPerUnit
-                                + std::llround((amount - whole) * billionthsPerUnit);
-    if (__builtin_add_overflow(itsBillionths, billionths, &itsBillionths))
-        itsFigure = false;
-}
-
-Money MoneySum::total() const
-{
-    if (!itsFigure)
-        return Money::noFigure();
-    // In unsigned, so that the most negative sum has a magnitude too.
-    using Wide = unsigned __int128;
-    const Wide magnitude = itsBillionths < 0 ? Wide(0) - static_cast<Wide>(itsBillionths) : static_cast<Wide>(itsBillionths);
-    const Wide cents = (magnitude + billionthsPerCent / 2) / billionthsPerCent;
-    if (cents > static_cast<Wide>(std::numeric_limits<long long>::max()))
-        return Money::noFigure();
-    const long long figure = static_cast<long long>(cents);
-    return Money::fromCents(itsBillionths < 0 ? -figure : figure);
 }

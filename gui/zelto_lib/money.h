@@ -5,26 +5,30 @@
 
 #include <string>
 
-// Money counted exactly, in whole cents: the month's totals, the balance and
-// the savings balance. Sums and differences stay exact while they fit 64-bit
-// cents, far past the largest amount an entry holds. A value that is not a
-// number, or a sum that would pass 64 bits, has no figure, and neither has
-// anything made from it: the sum never silently becomes another number.
+// Money counted exactly, in whole cents: amounts and net amounts as they are
+// shown, the month's totals, the balance and the savings balance. Sums and
+// differences stay exact while they fit 64-bit cents, far past the largest
+// amount an entry holds. A value that is not a number, or a sum that would
+// pass 64 bits, has no figure, and neither has anything made from it: the
+// sum never silently becomes another number.
 class ZELTO_EXPORT Money
 {
 public:
     Money() = default;   // 0
 
     static Money fromCents(long long cents);
-    // The amount to the cent, as a MoneySum of it alone rounds it.
-    static Money fromAmount(long double amount);
+    // The amount as a person reads it: the shortest decimal text that reads
+    // back as the stored value (1e-05, 999999999999.99), rounded to the cent
+    // with halves away from zero; not the binary value's own digits. So a
+    // cell shows, and a total counts, the same figure. No figure for NaN,
+    // infinities and values past 64-bit cents.
+    static Money fromAmount(double amount);
     static Money noFigure();
 
     bool hasFigure() const;
     long long cents() const;        // 0 without a figure
     bool isWhole() const;           // a figure without cents
     long long wholePart() const;    // toward zero; 0 without a figure
-    double approximate() const;     // the nearest double; NaN without a figure
 
     Money& operator+=(Money other);
     Money& operator-=(Money other);
@@ -33,6 +37,9 @@ public:
     // trailing zeros dropped ("2000001.2", "-0.05", "3239763"); at most
     // widestText characters. Empty without a figure.
     std::string text() const;
+    // The same into buffer, which has room for widestText characters; no
+    // closing NUL. Returns the end of the text.
+    char* writeText(char* buffer) const;
     static constexpr int widestText = 21;   // -92233720368547758.08
 
 private:
@@ -42,22 +49,5 @@ private:
 
 ZELTO_EXPORT Money operator+(Money a, Money b);
 ZELTO_EXPORT Money operator-(Money a, Money b);
-
-// A sum of amounts that is rounded to the cent once, at the end: each amount
-// counts to a billionth (every digit a typed amount can carry), the sum is
-// kept exactly in 128 bits, and its total rounds halves away from zero. So
-// three instalments of 1000 / 3 make 1000, and ten amounts of 0.001 make
-// 0.01. An amount that is not a number, or one too far from zero, leaves the
-// sum without a figure, as does a total past 64-bit cents.
-class ZELTO_EXPORT MoneySum
-{
-public:
-    void add(long double amount);
-    Money total() const;
-
-private:
-    __int128 itsBillionths = 0;
-    bool itsFigure = true;
-};
 
 #endif

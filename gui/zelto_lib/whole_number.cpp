@@ -14,26 +14,6 @@ long truncateToWhole32(long double value)
     return static_cast<long>(value);   // in range: truncates toward zero
 }
 
-double truncateInFull(long double value)
-{
-    if (std::isnan(value))
-        return 0.0;
-    return static_cast<double>(std::trunc(value));
-}
-
-long long truncateToWhole64(long double value)
-{
-    if (std::isnan(value))
-        return 0;
-    // 2^63 is exact in long double; INT64_MAX itself may not be.
-    const long double limit = 9223372036854775808.0L;
-    if (value >= limit)
-        return INT64_MAX;
-    if (value <= -limit)
-        return INT64_MIN;
-    return static_cast<long long>(value);   // in range: truncates toward zero
-}
-
 long clampToWhole32(long long value)
 {
     if (value > INT32_MAX)

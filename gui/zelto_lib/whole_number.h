@@ -22,14 +22,4 @@ ZELTO_EXPORT long clampToWhole32(long long value);
 // that stores an amount decides through here.
 ZELTO_EXPORT bool takesWholeForm(long double value);
 
-// Truncation toward zero with no bound: NaN gives 0, infinities and values
-// past 32 bits stay as they are. A whole-number net amount is held so, and
-// a figure it cannot hold shows as such rather than as the nearest 32-bit
-// one.
-ZELTO_EXPORT double truncateInFull(long double value);
-
-// The same truncation for totals, which sum many 32-bit amounts and so need
-// 64 bits: NaN gives 0, values beyond the 64-bit range saturate.
-ZELTO_EXPORT long long truncateToWhole64(long double value);
-
 #endif

@@ -266,10 +266,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("months");   // 0: OK refused
         QTest::newRow("empty") << "" << 12;
-        QTest::newRow("0") << "0" << 12;
-        QTest::newRow("-4") << "-4" << 12;
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("-4") << "-4" << 0;
         QTest::newRow("6") << "6" << 6;
-        QTest::newRow("largest") << "2147483647" << 2147483647;
+        QTest::newRow("largest") << "1200" << 1200;
+        QTest::newRow("past the largest") << "1201" << 0;
         QTest::newRow("letter") << "x" << 0;
         QTest::newRow("2.9") << "2.9" << 0;
         QTest::newRow("7x") << "7x" << 0;

@@ -148,8 +148,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("months");
         QTest::newRow("empty") << "" << 12;
-        QTest::newRow("0") << "0" << 12;
-        QTest::newRow("-3") << "-3" << 12;
+        QTest::newRow("0: refused") << "0" << 6;
+        QTest::newRow("-3: refused") << "-3" << 6;
         QTest::newRow("24") << "24" << 24;
         QTest::newRow("7x: refused") << "7x" << 6;
     }
@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(P::edDialog(m)->numberOfMonthsLineEdit->text(), QString("6"));
         P::edDialog(m)->numberOfMonthsLineEdit->setText(text);
         P::edDialog(m)->okButton->click();
-        QCOMPARE(refusals.warnings.isEmpty(), text != "7x");
+        QCOMPARE(refusals.warnings.isEmpty(), !QString(QTest::currentDataTag()).endsWith("refused"));
         QCOMPARE(P::dList(m).front().getNumberOfMonths(), months);
     }
 

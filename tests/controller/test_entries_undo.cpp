@@ -240,8 +240,8 @@ private slots:
         QCOMPARE(P::eList(m)[0].getAmountType(), std::string("long"));
         QCOMPARE(P::eList(m)[0].getLAmount(), 3000000.0);
         QCOMPARE(P::eList(m)[0].getPenalty(), 0.75);
-        QCOMPARE(P::expenseTotal(m), QString("3000050"));
-        QCOMPARE(P::balance(m), QString("-1499774"));
+        QCOMPARE(P::expenseTotal(m), QString("3000050.75"));
+        QCOMPARE(P::balance(m), QString("-1499774.75"));
     }
 
     void debtAndExpenseAddsUndoAndRedo()

@@ -325,12 +325,10 @@ inline void amountRows()
     QTest::newRow("savings, cents past a million") << "savings" << "2000000.75" << "" << "double 2000000.75";
     QTest::newRow("savings, zero") << "savings" << "0" << "" << "double 0";
     QTest::newRow("savings, whole number") << "savings" << "3000000" << "" << "long 3000000";
-    // Get Money leaves an account of 500000, and one of -1000000, in floating
-    // form.
+    // Get Money leaves an account of 500000 in floating form.
     QTest::newRow("savings, small whole number") << "savings" << "2000000" << "1500000"
                                                  << "double 500000";
-    QTest::newRow("savings, negative whole number") << "savings" << "2000000" << "3000000"
-                                                    << "double -1000000";
+    QTest::newRow("savings, negative") << "savings" << "-2000000" << "" << "double -2000000";
 }
 
 // The kind's entry X set up as a row of amountRows gives it, with the entry

@@ -67,7 +67,7 @@ private slots:
         MainBudget* m = openBudget(w);
         addItem(w, item("chair", "4", "12.5"));
         addItem(w, item("lamp", "0", "1234.5678"));
-        ItemInput longName = item("", "-3", "0.00001");
+        ItemInput longName = item("", "3", "0.00001");
         longName.name = QString(120, 'n');
         longName.itemID = "";
         addItem(w, longName);
@@ -87,8 +87,8 @@ private slots:
         }
 
         QCOMPARE(rows(P::id(m)->inventoryTable),
-                 QStringList({"CHAIR|chair|4|12.5", "LAMP|lamp|0|1234.57",
-                              "|" + QString(99, 'n') + "|-3|1e-05", "ODD|odd|7|12"}));
+                 QStringList({"CHAIR|chair|4|12.5", "LAMP|lamp|0|1234.5678",
+                              "|" + QString(99, 'n') + "|3|0.00001", "ODD|odd|7|12"}));
         QCOMPARE(P::itList(m)[2].getName(), std::string(120, 'n'));
         QCOMPARE(P::itList(m)[3].getNumber(), 7);
         QCOMPARE(P::idForItem(m), 4);
@@ -102,7 +102,7 @@ private slots:
         MainBudget* m = openBudget(w);
         addItem(w, item("chair", "4", "12.5"));
         addItem(w, item("lamp", "0", "1234.5678"));
-        ItemInput longName = item("", "-3", "0.1");
+        ItemInput longName = item("", "3", "0.1");
         longName.name = QString(120, 'n');
         addItem(w, longName);
 

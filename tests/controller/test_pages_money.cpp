@@ -68,7 +68,8 @@ private slots:
         QTest::newRow("999999.5") << "999999.5" << "double 1000099.5" << "double 999999.5";
         QTest::newRow("1234567.5") << "1234567.5" << "double 1234667.5" << "double 1234567.5";
         QTest::newRow("1000000") << "1000000" << "long 1000100" << "long 1000000";
-        QTest::newRow("-100") << "-100" << "double 0" << "double -100";
+        // A negative sum is no move: the account is named with what it holds.
+        QTest::newRow("-100") << "-100" << "double 100" << "not moved";
         QTest::newRow("2147483647") << "2147483647" << "double 2147483747" << "long 2147483647";
         QTest::newRow("2147483648") << "2147483648" << "double 2147483748" << "double 2147483648";
         QTest::newRow("3e9") << "3e9" << "double 3000000100" << "double 3000000000";
@@ -95,6 +96,11 @@ private slots:
             QVERIFY(P::eList(m).empty());
             return;
         }
+        if (expense == "not moved") {
+            QVERIFY(refusals.warnings.size() == 1 && P::smDialog(m)->isVisible());
+            QVERIFY(P::eList(m).empty());
+            return;
+        }
         QCOMPARE(P::eList(m).size(), std::size_t(1));
         QCOMPARE(heldAmount(P::eList(m).front()), expense);
     }
@@ -104,18 +110,20 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("account");
         QTest::addColumn<QString>("income");
-        QTest::newRow("999999") << "999999" << "double -999499" << "double 999999";
-        QTest::newRow("999999.5") << "999999.5" << "double -999499.5" << "double 999999.5";
-        QTest::newRow("1234567.5") << "1234567.5" << "double -1234067.5" << "double 1234567.5";
-        QTest::newRow("1000000") << "1000000" << "double -999500" << "long 1000000";
-        QTest::newRow("-100") << "-100" << "double 600" << "double -100";
-        QTest::newRow("2147483648") << "2147483648" << "double -2147483148"
-                                    << "double 2147483648";
-        QTest::newRow("3e9") << "3e9" << "double -2999999500" << "double 3000000000";
-        QTest::newRow("-3e9") << "-3e9" << "double 3000000500" << "double -3000000000";
+        QTest::newRow("999999") << "999999" << "double 4999000001" << "double 999999";
+        QTest::newRow("999999.5") << "999999.5" << "double 4999000000.5" << "double 999999.5";
+        QTest::newRow("1234567.5") << "1234567.5" << "double 4998765432.5" << "double 1234567.5";
+        QTest::newRow("1000000") << "1000000" << "double 4999000000" << "long 1000000";
+        QTest::newRow("2147483648") << "2147483648" << "double 2852516352" << "double 2147483648";
+        QTest::newRow("3e9") << "3e9" << "long 2000000000" << "double 3000000000";
+        QTest::newRow("all of it") << "5e9" << "double 0" << "double 5000000000";
+        // A negative sum, or more than the account holds, is no move.
+        QTest::newRow("-100") << "-100" << "double 5000000000" << "not moved";
+        QTest::newRow("-3e9") << "-3e9" << "double 5000000000" << "not moved";
+        QTest::newRow("5000000000.01") << "5000000000.01" << "double 5000000000" << "not moved";
         // OK refuses what the field does not take: nothing moves.
-        QTest::newRow("nan") << "nan" << "double 500" << "refused";
-        QTest::newRow("-1e13") << "-1e13" << "double 500" << "refused";
+        QTest::newRow("nan") << "nan" << "double 5000000000" << "refused";
+        QTest::newRow("-1e13") << "-1e13" << "double 5000000000" << "refused";
     }
 
     void getMoneyAmounts()
@@ -126,12 +134,17 @@ private slots:
         MainWin w;
         MainBudget* m = openBudget(w);
         selectDay(m, QDate(2012, 3, 10));
-        addSavings(w, savings("acct", "500"));
+        addSavings(w, savings("acct", "5000000000"));
         const RefusedOk refusals;
         getMoney(m, 0, text);
         QCOMPARE(heldAmount(P::sList(m).front()), account);
         if (income == "refused") {
             QVERIFY(refusals.named(P::gmDialog(m), "Amount:"));
+            QVERIFY(P::iList(m).empty());
+            return;
+        }
+        if (income == "not moved") {
+            QVERIFY(refusals.warnings.size() == 1 && P::gmDialog(m)->isVisible());
             QVERIFY(P::iList(m).empty());
             return;
         }

@@ -138,7 +138,7 @@ private slots:
         SavingsInput in;
         in.name = QString(120, 'n');
         in.nature = 0;
-        in.amount = "1234.5678";
+        in.amount = "1234.57";
         in.APR = "5.5";
         in.date = QDate(2011, 3, 5);
         in.description = "<b>bold</b> <img src=\"/etc/passwd\">";
@@ -211,7 +211,10 @@ private slots:
         first.description = QString::fromLatin1("<b>w</b> &amp; a\xa0" "b\nline");
         addSavings(w, first);
         addSavings(w, savings("whole", "2000000"));
-        addSavings(w, savings("tiny", "0.000123456789"));
+        // Held with more digits than a cent (as interest leaves it): the
+        // field shows it to the cent, and an unchanged OK keeps it whole.
+        addSavings(w, savings("tiny", "0.01"));
+        P::sList(m)[2].setAmount(0.000123456789);
 
         QVERIFY(openSavingsEditor(m, 0));
         QPointer<EditedSavingsDialog> d = P::esvDialog(m);

@@ -97,7 +97,12 @@ struct MainBudgetProbe
         return {
             {"1500", text(m->getCharAmountForIncome(1500)), "1500"},
             {"1500.5", text(m->getCharAmountForIncome(1500.5)), "1500.5"},
-            {"6 digits", text(m->getCharAmountForIncome(12.3456789)), "12.3457"},
+            // Money to the cent, as the totals count it, never in exponent notation.
+            {"to the cent", text(m->getCharAmountForIncome(12.3456789)), "12.35"},
+            {"half a cent", text(m->getCharAmountForIncome(1.005)), "1.01"},
+            {"below a cent", text(m->getCharAmountForIncome(0.004)), "0"},
+            {"a third", text(m->getCharNetAmountForDebt(1000.0 / 3)), "333.33"},
+            {"smallest", text(m->getCharAmountForIncome(4.9e-324)), "0"},
             {"0.1", text(m->getCharAmountForIncome(0.1)), "0.1"},
             {"zero", text(m->getCharAmountForIncome(0)), "0"},
             {"negative", text(m->getCharAmountForDebt(-20)), "-20"},
@@ -107,11 +112,15 @@ struct MainBudgetProbe
             {"cents past ten thousand", text(m->getCharAmountForSavings(12345.678)), "12345.68"},
             {"largest amount", text(m->getCharAmountForExpenses(999999999999.99)), "999999999999.99"},
             {"most negative amount", text(m->getCharAmountForIncome(-999999999999.99)), "-999999999999.99"},
-            // Beyond the range, as held: every digit, never a rounded figure.
+            // Beyond the range, every digit while it can be counted to the
+            // cent; past that, no figure.
             {"past the range", text(m->getCharAmountForIncome(1234567890123.45)), "1234567890123.45"},
             {"far past the range", text(m->getCharAmountForDebt(1e15 + 0.5)), "1000000000000000.5"},
-            {"huge", text(m->getCharAmountForSavings(1e308)), "1e+308"},
-            {"widest amount", text(m->getCharPriceForInventory(-1.7976931348623157e308)), "-1.7976931348623157e+308"},
+            {"huge", text(m->getCharAmountForSavings(1e308)), "out of range"},
+            // A price keeps the digits it was typed with.
+            {"price", text(m->getCharPriceForInventory(0.125)), "0.125"},
+            {"small price", text(m->getCharPriceForInventory(0.00001)), "0.00001"},
+            {"widest price", text(m->getCharPriceForInventory(-1.7976931348623157e308)), "-1.7976931348623157e+308"},
             {"infinite net", text(m->getCharNetAmountForExpenses(HUGE_VAL)), "out of range"},
             {"not a number", text(m->getCharPenaltyForExpenses(std::nan(""))), "out of range"},
             // Totals and balances: the exact sum in cents.
@@ -122,14 +131,15 @@ struct MainBudgetProbe
              "-92233720368547758.08"},
             {"total without a figure", text(m->getCharAmountForMonthlyIncome(Money::noFigure())), "out of range"},
             {"widest whole total", text(m->getCharAmountForMonthlyLDebt(INT64_MIN)), "-9223372036854775808"},
-            {"small plain", text(m->getCharNetAmountForExpenses(0.0001)), "0.0001"},
-            {"small exponent", text(m->getCharPenaltyForExpenses(0.00001)), "1e-05"},
+            {"small net", text(m->getCharNetAmountForExpenses(0.0001)), "0"},
+            {"small penalty", text(m->getCharPenaltyForExpenses(0.00001)), "0"},
             {"tax", text(m->getCharTaxForIncome(12.5f)), "12.5"},
-            // Rates by the number rule, never cut.
+            // Rates with the digits they were typed with, never cut.
             {"tax of 11 characters", text(m->getCharTaxForIncome(0.000123457f)), "0.000123457"},
             {"APR of 12 characters", text(m->getCharAPRForDebt(-0.000123457f)), "-0.000123457"},
-            {"largest tax", text(m->getCharTaxForIncome(FLT_MAX)), "3.40282e+38"},
-            {"widest APR", text(m->getCharAPRForSavings(-FLT_MIN)), "-1.17549e-38"},
+            {"tax of a tenth", text(m->getCharTaxForIncome(0.1f)), "0.1"},
+            {"largest tax", text(m->getCharTaxForIncome(FLT_MAX)), "3.4028235e+38"},
+            {"widest APR", text(m->getCharAPRForSavings(-FLT_MIN)), "-1.1754944e-38"},
             {"whole minimum", text(m->getCharAmountForLIncome(-2147483647L - 1)), "-2147483648"},
             {"months", text(m->getCharNumberOfMonthsForDebt(12)), "12"},
             {"ID code", text(m->getCharIDCodeForExpenses(307)), "307"},
@@ -796,10 +806,10 @@ private slots:
         UserPrompter::useRealDialogs();
     }
 
-    // A budget of as many months as it holds takes an income in one month
-    // more: Save then refuses, naming the bound, and the file stays as the
-    // last save left it, so that every file saved opens again.
-    void saveRefusesMoreMonthsThanABudgetHolds()
+    // A budget of as many months as it holds refuses an income in one month
+    // more where it is typed, with the words Save would use; the dialog
+    // stays open, nothing is added, and Save writes the budget as it was.
+    void addRefusesMoreMonthsThanABudgetHolds()
     {
         QList<PromptRequest> asked;
         UserPrompter::setMessageHandler([&asked](const PromptRequest& r) {
@@ -810,29 +820,30 @@ private slots:
         const QString file = openDocument(folder, "full.zqf", monthsOfOneIncome(MainBudget::largestMonthCount));
         QVERIFY(asked.isEmpty());
         QFile stored(file);
-        QVERIFY(stored.open(QIODevice::ReadOnly));
-        const QByteArray before = stored.readAll();
-        stored.close();
 
-        // Today's month, the window's own tab, gets its first entry.
+        // Today's month, the window's own tab, would get its first entry.
         QTest::mouseClick(P::firstPage(mb)->addIcomeButtom_2, Qt::LeftButton);
         IncomeDialog* dialog = P::iDialog(mb);
         QVERIFY(dialog && dialog->isVisible());
         QTest::keyClicks(dialog->nameLineEdit, "pay today");
         QTest::keyClicks(dialog->amountLineEdit, "12.5");
         QTest::mouseClick(dialog->okButton, Qt::LeftButton);
-        QCOMPARE(P::monthCount(mb), std::size_t(MainBudget::largestMonthCount + 1));
-
-        menuEntry("File", "Save")->trigger();
         QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].title, QString("Save file"));
+        QCOMPARE(asked[0].title, dialog->windowTitle());
         QCOMPARE(asked[0].icon, QMessageBox::Warning);
-        QCOMPARE(asked[0].text, QString("File %1 could not be saved.").arg(file));
         QCOMPARE(asked[0].informativeText,
                  QString("Its entries fall in more than %1 months, each shown on a tab of its own; "
                          "a budget holds at most %1 months.").arg(MainBudget::largestMonthCount));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(P::monthCount(mb), std::size_t(MainBudget::largestMonthCount));
+        QCOMPARE(P::iList(mb).size(), std::size_t(MainBudget::largestMonthCount));
+
+        QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
+
+        menuEntry("File", "Save")->trigger();
+        QCOMPARE(asked.size(), 1);
         QVERIFY(stored.open(QIODevice::ReadOnly));
-        QCOMPARE(stored.readAll(), before);
+        QCOMPARE(int(stored.readAll().count("<incomeItem>")), MainBudget::largestMonthCount);
         UserPrompter::setMessageHandler([](const PromptRequest&) { return QMessageBox::No; });
         menuEntry("File", "Close")->trigger();
         UserPrompter::useRealDialogs();

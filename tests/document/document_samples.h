@@ -155,9 +155,14 @@ inline QByteArray referenceDocument(const Contents& c)
         return e.getAmountType() == "double" ? getQStringForAmountSave(e.getAmount())
                                              : getQStringForLAmountSave(long(e.getLAmount()));
     };
+    // A whole-number entry's net in whole-number text while it is whole and
+    // fits 32 bits; otherwise whole, cents and all.
     const auto net = [](const auto& e) {
-        return e.getAmountType() == "double" ? getQStringForNetAmountSave(e.getNetAmount())
-                                             : getQStringForNetLAmountSave(truncateToWhole32(e.getNetLAmount()));
+        if (e.getAmountType() == "double")
+            return getQStringForNetAmountSave(e.getNetAmount());
+        const double n = e.getNetLAmount();
+        return n == std::trunc(n) && n >= INT_MIN && n <= INT_MAX ? getQStringForNetLAmountSave(long(n))
+                                                                  : getQStringForNetAmountSave(n);
     };
 
     QDomElement record = element(zqf, "fiscalRecord");

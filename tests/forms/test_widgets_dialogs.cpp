@@ -164,42 +164,55 @@ std::unique_ptr<QDialog> makeDialog(const QString& className)
     return std::make_unique<GetMoneyDialog>(nullptr);
 }
 
+const QString kBound = QStringLiteral("999999999999.99");
+const QString kTakesMoney = QStringLiteral(
+    "a sum of money in digits with \".\" as the decimal point and at most two decimals, "
+    "from -999999999999.99 to 999999999999.99");
+const QString kTakesPenalty = QStringLiteral(
+    "a sum of money in digits with \".\" as the decimal point and at most two decimals, "
+    "from 0 to 999999999999.99");
+const QString kTakesTax = QStringLiteral(
+    "a rate in per cent in digits with \".\" as the decimal point, from 0 to 100, in at most 6 significant digits");
+const QString kTakesAPR = QStringLiteral(
+    "a rate in per cent in digits with \".\" as the decimal point, from 0 to 1000, in at most 6 significant digits");
+const QString kTakesPrice = QStringLiteral(
+    "a price in digits with \".\" as the decimal point, from -999999999999.99 to 999999999999.99, "
+    "in at most 15 significant digits");
+const QString kTakesMonths = QStringLiteral("a number of months in digits, from 1 to 1200 (left empty: 12)");
+const QString kTakesItems = QStringLiteral("a number of items in digits, from 0 to 2147483647");
+
 struct NumberField {
     const char* dialog;
     const char* field;
-    const char* label;   // as the dialog shows it
-    bool count;          // a whole count rather than a decimal
+    const char* label;       // as the dialog shows it
+    const QString* takes;    // what the warning says it takes
+    bool signedMoney;        // money or a price: takes a sign
 };
 
 const QList<NumberField> kNumberFields = {
-    {"IncomeDialog", "amountLineEdit", "Amount:", false},
-    {"IncomeDialog", "taxLineEdt", "Tax(%):", false},
-    {"EditedIncomeDialog", "amountLineEdit", "Amount:", false},
-    {"EditedIncomeDialog", "taxLineEdt", "Tax(%):", false},
-    {"DebtDialog", "amountLineEdit", "Amount:", false},
-    {"DebtDialog", "APRLineEdit", "APR(%):", false},
-    {"DebtDialog", "numberOfMonthsLineEdit", "No. of Months:", true},
-    {"EditedDebtDialog", "amountLineEdit", "Amount:", false},
-    {"EditedDebtDialog", "APRLineEdit", "APR(%):", false},
-    {"EditedDebtDialog", "numberOfMonthsLineEdit", "No. of Months:", true},
-    {"ExpensesDialog", "amountLineEdit", "Amount:", false},
-    {"ExpensesDialog", "penaltyLineEdit", "Penalty:", false},
-    {"EditedExpensesDialog", "amountLineEdit", "Amount:", false},
-    {"EditedExpensesDialog", "penaltyLineEdit", "Penalty:", false},
-    {"SavingsDialog", "amountLineEdit", "Amount:", false},
-    {"SavingsDialog", "APRLineEdit", "APR(%):", false},
-    {"EditedSavingsDialog", "amountLineEdit", "Amount:", false},
-    {"EditedSavingsDialog", "APRLineEdit", "APR(%):", false},
-    {"ItemDialog", "priceLineEdit", "Price:", false},
-    {"ItemDialog", "amountLineEdit", "Number:", true},
-    {"SaveMoneyDialog", "amountLineEdit", "Amount:", false},
-    {"GetMoneyDialog", "amountLineEdit", "Amount:", false},
+    {"IncomeDialog", "amountLineEdit", "Amount:", &kTakesMoney, true},
+    {"IncomeDialog", "taxLineEdt", "Tax(%):", &kTakesTax, false},
+    {"EditedIncomeDialog", "amountLineEdit", "Amount:", &kTakesMoney, true},
+    {"EditedIncomeDialog", "taxLineEdt", "Tax(%):", &kTakesTax, false},
+    {"DebtDialog", "amountLineEdit", "Amount:", &kTakesMoney, true},
+    {"DebtDialog", "APRLineEdit", "APR(%):", &kTakesAPR, false},
+    {"DebtDialog", "numberOfMonthsLineEdit", "No. of Months:", &kTakesMonths, false},
+    {"EditedDebtDialog", "amountLineEdit", "Amount:", &kTakesMoney, true},
+    {"EditedDebtDialog", "APRLineEdit", "APR(%):", &kTakesAPR, false},
+    {"EditedDebtDialog", "numberOfMonthsLineEdit", "No. of Months:", &kTakesMonths, false},
+    {"ExpensesDialog", "amountLineEdit", "Amount:", &kTakesMoney, true},
+    {"ExpensesDialog", "penaltyLineEdit", "Penalty:", &kTakesPenalty, false},
+    {"EditedExpensesDialog", "amountLineEdit", "Amount:", &kTakesMoney, true},
+    {"EditedExpensesDialog", "penaltyLineEdit", "Penalty:", &kTakesPenalty, false},
+    {"SavingsDialog", "amountLineEdit", "Amount:", &kTakesMoney, true},
+    {"SavingsDialog", "APRLineEdit", "APR(%):", &kTakesAPR, false},
+    {"EditedSavingsDialog", "amountLineEdit", "Amount:", &kTakesMoney, true},
+    {"EditedSavingsDialog", "APRLineEdit", "APR(%):", &kTakesAPR, false},
+    {"ItemDialog", "priceLineEdit", "Price:", &kTakesPrice, true},
+    {"ItemDialog", "amountLineEdit", "Number:", &kTakesItems, false},
+    {"SaveMoneyDialog", "amountLineEdit", "Amount:", &kTakesMoney, true},
+    {"GetMoneyDialog", "amountLineEdit", "Amount:", &kTakesMoney, true},
 };
-
-const QString kTakesDecimal = QStringLiteral(
-    "a number in digits with \".\" as the decimal point, from -999999999999.99 to 999999999999.99");
-const QString kTakesCount =
-    QStringLiteral("a whole number in digits, from -2147483648 to 2147483647");
 
 // A field shown as wrong: a frame of its own and a tip saying what it takes.
 bool markedWrong(const QLineEdit* field)
@@ -480,25 +493,30 @@ void TestWidgetsDialogs::numberFieldsKeepWhatIsTyped_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("takes");
 
-    // Every number field: a decimal comma is wrong, a sign and digits fine.
+    // Every number field: a decimal comma is wrong, digits fine; a sign only
+    // where money or a price may be below 0.
     for (const NumberField& f : kNumberFields) {
         QTest::addRow("%s %s 12,50", f.dialog, f.field) << f.dialog << f.field << "12,50" << false;
-        QTest::addRow("%s %s -7", f.dialog, f.field) << f.dialog << f.field << "-7" << true;
+        QTest::addRow("%s %s 7", f.dialog, f.field) << f.dialog << f.field << "7" << true;
+        QTest::addRow("%s %s -7", f.dialog, f.field) << f.dialog << f.field << "-7" << f.signedMoney;
     }
     // The text fields beside them take anything.
     QTest::newRow("name") << "IncomeDialog" << "nameLineEdit" << "12,5x0" << true;
     QTest::newRow("item ID") << "ItemDialog" << "IDCodeLineEdit" << "A-1,b" << true;
 
-    // An amount: digits, one point, a sign and an exponent, no further from
-    // zero than the largest amount; the reading looks at 99 characters.
+    // Money: digits, one point, a sign and an exponent, to the cent and no
+    // further from zero than the largest amount; the reading looks at 99
+    // characters. A figure the field would keep as another is refused.
     const QList<QPair<QString, bool>> amounts = {
         {"1.2.3", false}, {"99999999999", true}, {"12.50 EUR", false}, {"1e3", true},
         {"1e13", false}, {"999999999999.99", true}, {"-999999999999.99", true},
         {"999999999999.991", false}, {"1000000000000", false}, {"1e400", false},
         {"1e99999", false}, {"", true}, {"  ", true}, {" 42 ", true}, {"12 50", false},
-        {"12.", true}, {".5", true}, {"-1.5e+3", true}, {"1e-05", true}, {".", false},
+        {"12.", true}, {".5", true}, {"-1.5e+3", true}, {".", false},
         {"-", false}, {"1e", false}, {"e5", false}, {"nan", false}, {"inf", false},
-        {"0x1A", false}, {"0e99999", true}};
+        {"0x1A", false}, {"0e99999", true}, {"1e-05", false}, {"0.004", false}, {"333.333", false},
+        {"12.340", true}, {"1234e-2", true}, {"1234.5e-3", false}, {"1e-400", false},
+        {"4.9e-324", false}, {"0.00", true}};
     for (const auto& [typed, takes] : amounts)
         QTest::addRow("amount %s", qPrintable(typed))
             << "IncomeDialog" << "amountLineEdit" << typed << takes;
@@ -506,19 +524,40 @@ void TestWidgetsDialogs::numberFieldsKeepWhatIsTyped_data()
         << "IncomeDialog" << "amountLineEdit" << QString(97, '0') + "12" << true;
     QTest::newRow("amount in 100 characters")
         << "IncomeDialog" << "amountLineEdit" << QString(98, '0') + "12" << false;
-    // Rates share the bound.
-    QTest::newRow("rate 1e13") << "DebtDialog" << "APRLineEdit" << "1e13" << false;
-    QTest::newRow("rate 7.25") << "DebtDialog" << "APRLineEdit" << "7.25" << true;
+    QTest::newRow("penalty 0.75") << "ExpensesDialog" << "penaltyLineEdit" << "0.75" << true;
+    QTest::newRow("penalty 0.755") << "ExpensesDialog" << "penaltyLineEdit" << "0.755" << false;
 
-    // A count: a sign and digits within an int.
-    const QList<QPair<QString, bool>> counts = {
-        {"2.5", false}, {"99999999999", false}, {"2147483647", true}, {"2147483648", false},
-        {"-2147483648", true}, {"-2147483649", false}, {"1e3", false}, {"12.50 EUR", false},
-        {"+6", true}, {"", true}, {"007", true}};
-    for (const auto& [typed, takes] : counts)
-        QTest::addRow("count %s", qPrintable(typed))
+    // Rates: from 0 to their bound, in digits a rate keeps as typed.
+    const QList<std::tuple<const char*, QString, bool>> rates = {
+        {"IncomeDialog", "100", true},       {"IncomeDialog", "100.001", false},
+        {"IncomeDialog", "150", false},      {"IncomeDialog", "15", true},
+        {"IncomeDialog", "12.3456", true},   {"IncomeDialog", "12.34567", false},
+        {"IncomeDialog", "0.000001", true},  {"IncomeDialog", "1e-400", false},
+        {"IncomeDialog", "1e-46", false},    {"DebtDialog", "1000", true},
+        {"DebtDialog", "1000.01", false},    {"DebtDialog", "999999999999.99", false},
+        {"DebtDialog", "7.25", true},        {"DebtDialog", "1e13", false}};
+    for (const auto& [dialog, typed, takes] : rates)
+        QTest::addRow("%s rate %s", dialog, qPrintable(typed))
+            << dialog << (QString(dialog) == "IncomeDialog" ? "taxLineEdt" : "APRLineEdit") << typed << takes;
+
+    // A price keeps the digits typed.
+    const QList<QPair<QString, bool>> prices = {
+        {"0.125", true}, {"0.00001", true}, {"123456789012.345", true}, {"0.1234567890123456", false},
+        {"1e-400", false}, {"1e13", false}};
+    for (const auto& [typed, takes] : prices)
+        QTest::addRow("price %s", qPrintable(typed)) << "ItemDialog" << "priceLineEdit" << typed << takes;
+
+    // Counts: a sign and digits within the field's range.
+    const QList<QPair<QString, bool>> months = {
+        {"2.5", false}, {"0", false}, {"-1", false}, {"1", true}, {"1200", true}, {"1201", false},
+        {"99999999999", false}, {"1e3", false}, {"12.50 EUR", false}, {"+6", true}, {"", true}, {"007", true}};
+    for (const auto& [typed, takes] : months)
+        QTest::addRow("months %s", qPrintable(typed))
             << "DebtDialog" << "numberOfMonthsLineEdit" << typed << takes;
-    QTest::newRow("item count 2.5") << "ItemDialog" << "amountLineEdit" << "2.5" << false;
+    const QList<QPair<QString, bool>> items = {
+        {"2.5", false}, {"0", true}, {"-1", false}, {"2147483647", true}, {"2147483648", false}};
+    for (const auto& [typed, takes] : items)
+        QTest::addRow("items %s", qPrintable(typed)) << "ItemDialog" << "amountLineEdit" << typed << takes;
 }
 
 void TestWidgetsDialogs::numberFieldsKeepWhatIsTyped()
@@ -570,21 +609,21 @@ void TestWidgetsDialogs::wrongFieldSaysWhatItTakes()
     ItemDialog d(nullptr);
     d.show();
     QTest::keyClicks(d.priceLineEdit, "12,50");
-    QCOMPARE(d.priceLineEdit->toolTip(), "Takes " + kTakesDecimal + ".");
+    QCOMPARE(d.priceLineEdit->toolTip(), "Takes " + kTakesPrice + ".");
     QTest::keyClicks(d.amountLineEdit, "2.5");
-    QCOMPARE(d.amountLineEdit->toolTip(), "Takes " + kTakesCount + ".");
+    QCOMPARE(d.amountLineEdit->toolTip(), "Takes " + kTakesItems + ".");
     QGuiApplication::clipboard()->setText(QString(100, '1'));
     d.priceLineEdit->selectAll();
     QTest::keyClick(d.priceLineEdit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(d.priceLineEdit->toolTip(),
-             "Takes " + kTakesDecimal + ", in at most 99 characters.");
+             "Takes " + kTakesPrice + ", in at most 99 characters.");
 
     typeInto(d.priceLineEdit, "12.50");
     typeInto(d.amountLineEdit, "2");
     QVERIFY(!markedWrong(d.priceLineEdit) && !markedWrong(d.amountLineEdit));
     QVERIFY(d.priceLineEdit->styleSheet().isEmpty() && d.priceLineEdit->toolTip().isEmpty());
     // A text filled in by the program is marked as well.
-    d.amountLineEdit->setText("99999999999");
+    d.amountLineEdit->setText("-1");
     QVERIFY(markedWrong(d.amountLineEdit));
 }
 
@@ -596,9 +635,9 @@ void TestWidgetsDialogs::okRefusesWhatAFieldDoesNotTake_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("label");
-    QTest::addColumn<bool>("count");
+    QTest::addColumn<QString>("takes");
     for (const NumberField& f : kNumberFields)
-        QTest::addRow("%s %s", f.dialog, f.field) << f.dialog << f.field << f.label << f.count;
+        QTest::addRow("%s %s", f.dialog, f.field) << f.dialog << f.field << f.label << *f.takes;
 }
 
 void TestWidgetsDialogs::okRefusesWhatAFieldDoesNotTake()
@@ -606,7 +645,7 @@ void TestWidgetsDialogs::okRefusesWhatAFieldDoesNotTake()
     QFETCH(QString, dialog);
     QFETCH(QString, field);
     QFETCH(QString, label);
-    QFETCH(bool, count);
+    QFETCH(QString, takes);
     const Warnings warnings;
     const std::unique_ptr<QDialog> d = makeDialog(dialog);
     OkReader reader;
@@ -621,22 +660,21 @@ void TestWidgetsDialogs::okRefusesWhatAFieldDoesNotTake()
     QVERIFY(d->isVisible());
     QCOMPARE(warnings.shown.size(), 1);
     const PromptRequest& warning = warnings.shown.front();
-    QCOMPARE(warning.text, QString("The field \"%1\" takes %2.")
-                               .arg(label, count ? kTakesCount : kTakesDecimal));
+    QCOMPARE(warning.text, QString("The field \"%1\" takes %2.").arg(label, takes));
     QCOMPARE(warning.icon, QMessageBox::Warning);
     QCOMPARE(warning.parent, d.get());
     QCOMPARE(warning.title, d->windowTitle());
     QCOMPARE(d->focusWidget(), line);
     QCOMPARE(line->text(), QString("12.50 EUR"));
 
-    typeInto(line, count ? "12" : "12.50");
+    typeInto(line, "12");
     QTest::mouseClick(ok, Qt::LeftButton);
     QCOMPARE(reader.reads, 1);
     QCOMPARE(warnings.shown.size(), 1);
 }
 
-// Every wrong field is named, in the order of the form; an empty field
-// reads 0 and is never wrong.
+// Every wrong field is named, in the order of the form, top to bottom and
+// left to right; an empty field reads 0 and is never wrong.
 void TestWidgetsDialogs::okNamesEveryWrongField()
 {
     const Warnings warnings;
@@ -644,21 +682,36 @@ void TestWidgetsDialogs::okNamesEveryWrongField()
     OkReader reader;
     connectOk(&d, &reader, &OkReader::read);
     d.show();
+    QTest::keyClicks(d.numberOfMonthsLineEdit, "0");
+    QTest::keyClicks(d.APRLineEdit, "-3");
     QTest::keyClicks(d.amountLineEdit, "1e13");
-    QTest::keyClicks(d.numberOfMonthsLineEdit, "2.9");
     QTest::keyClick(d.okButton, Qt::Key_Space);
     QCOMPARE(reader.reads, 0);
     QCOMPARE(warnings.shown.size(), 1);
     QCOMPARE(warnings.shown.front().text,
-             QString("The field \"Amount:\" takes %1.\nThe field \"No. of Months:\" takes %2.")
-                 .arg(kTakesDecimal, kTakesCount));
+             QString("The field \"Amount:\" takes %1.\nThe field \"APR(%):\" takes %2.\n"
+                     "The field \"No. of Months:\" takes %3.")
+                 .arg(kTakesMoney, kTakesAPR, kTakesMonths));
     QCOMPARE(d.focusWidget(), d.amountLineEdit);
 
     d.amountLineEdit->clear();
+    d.APRLineEdit->clear();
     d.numberOfMonthsLineEdit->clear();
     QTest::keyClick(d.okButton, Qt::Key_Space);
     QCOMPARE(reader.reads, 1);
     QCOMPARE(warnings.shown.size(), 1);
+
+    // The item form holds its count above its price.
+    ItemDialog item(nullptr);
+    connectOk(&item, &reader, &OkReader::read);
+    item.show();
+    QTest::keyClicks(item.priceLineEdit, "1e-400");
+    QTest::keyClicks(item.amountLineEdit, "-1");
+    QTest::keyClick(item.okButton, Qt::Key_Space);
+    QCOMPARE(warnings.shown.size(), 2);
+    QCOMPARE(warnings.shown.back().text,
+             QString("The field \"Number:\" takes %1.\nThe field \"Price:\" takes %2.").arg(kTakesItems, kTakesPrice));
+    QCOMPARE(item.focusWidget(), item.amountLineEdit);
 }
 
 QTEST_MAIN(TestWidgetsDialogs)

@@ -254,7 +254,7 @@ void TestLibBudgetPage::editSwitchesExpenseForm()
     editLExpense("rent", 2000000L, MEDIUM, 0.75, day(2011, 1), "", 1, list, 1);
     QCOMPARE(list[0].getAmountType(), std::string("long"));
     QCOMPARE(list[0].getAmount(), 0.0);
-    QCOMPARE(list[0].getNetLAmount(), 2000000.0);
+    QCOMPARE(list[0].getNetLAmount(), 2000000.75);
     QCOMPARE(list[0].getNetAmount(), 0.0);
     QCOMPARE(list[0].getPenalty(), 0.75);
 

@@ -54,6 +54,7 @@ private slots:
     void movesWithinTheRange();
     void exactSums_data();
     void exactSums();
+    void balanceNearTheBound();
     void exactDifferences();
 };
 
@@ -241,7 +242,9 @@ void TestLibMoney::movesWithinTheRange()
     QVERIFY(savingsMoveFits(list, 2, 1e300));   // no such account: nothing moves
 }
 
-// Sums to the cent, rounded once; "none" where no figure can be given.
+// Sums to the cent: each amount counts as the figure it shows, its shortest
+// decimal text rounded to the cent (halves away from zero), and the cents
+// add exactly; "none" where no figure can be given.
 void TestLibMoney::exactSums_data()
 {
     QTest::addColumn<QList<double>>("amounts");
@@ -250,12 +253,16 @@ void TestLibMoney::exactSums_data()
     QTest::newRow("the issue's month") << QList<double>{1239763.39, 2000000} << "3239763.39";
     QTest::newRow("tenths") << QList<double>{0.6, 0.6, 2000000} << "2000001.2";
     QTest::newRow("a cent short of whole") << QList<double>{0.1, 0.2, -0.31} << "-0.01";
-    QTest::newRow("thirds") << QList<double>{1000.0 / 3, 1000.0 / 3, 1000.0 / 3} << "1000";
-    QTest::newRow("tenths of a cent") << QList<double>(10, 0.001) << "0.01";
-    QTest::newRow("half a cent, away from zero") << QList<double>{0.005, -0.01} << "-0.01";
+    QTest::newRow("thirds, as each shows") << QList<double>{1000.0 / 3, 1000.0 / 3, 1000.0 / 3} << "999.99";
+    QTest::newRow("tenths of a cent show and count 0") << QList<double>(10, 0.001) << "0";
+    QTest::newRow("half a cent, away from zero") << QList<double>{0.005, -0.005, -0.005} << "-0.01";
+    QTest::newRow("the decimal figure, not the binary") << QList<double>{1.005, 2.675} << "3.69";
     QTest::newRow("largest amounts") << QList<double>(3, 999999999999.99) << "2999999999999.97";
+    QTest::newRow("512 at the bound") << QList<double>(512, 999999999999.99) << "511999999999994.88";
+    QTest::newRow("1,000 a cent below the bound") << QList<double>(1000, 999999999999.98) << "999999999999980";
     QTest::newRow("beyond the range, exact") << QList<double>{1234567890123.45} << "1234567890123.45";
-    QTest::newRow("huge amounts cancelling") << QList<double>{1e19, 5.25, -1e19} << "5.25";
+    QTest::newRow("huge amounts cancelling") << QList<double>{1e16, 5.25, -1e16} << "5.25";
+    QTest::newRow("smallest amounts") << QList<double>{4.9e-324, 1e-05, -1e-300} << "0";
     QTest::newRow("past 64-bit cents") << QList<double>{5e16, 5e16} << "none";
     QTest::newRow("too far from zero") << QList<double>{1e308, 1} << "none";
     QTest::newRow("infinite") << QList<double>{HUGE_VAL, -HUGE_VAL} << "none";
@@ -266,11 +273,24 @@ void TestLibMoney::exactSums()
 {
     QFETCH(QList<double>, amounts);
     QFETCH(QString, total);
-    MoneySum sum;
+    Money sum;
     for (double amount : amounts)
-        sum.add(amount);
-    const Money money = sum.total();
-    QCOMPARE(QString::fromStdString(money.hasFigure() ? money.text() : "none"), total);
+        sum += Money::fromAmount(amount);
+    QCOMPARE(QString::fromStdString(sum.hasFigure() ? sum.text() : "none"), total);
+}
+
+// A thousand incomes and a thousand expenses near the bound: the balance is
+// what the cells show, 2 cents each, to the cent.
+void TestLibMoney::balanceNearTheBound()
+{
+    Money incomes;
+    Money expenses;
+    for (int i = 0; i < 1000; ++i) {
+        incomes += Money::fromAmount(999999999999.99);
+        expenses += Money::fromAmount(999999999999.97);
+    }
+    QCOMPARE((incomes - expenses).text(), std::string("20"));
+    QCOMPARE(incomes.text(), std::string("999999999999990"));
 }
 
 // The balance of the totals: exact while it fits 64-bit cents, and without a
@@ -291,7 +311,6 @@ void TestLibMoney::exactDifferences()
     QVERIFY(!balance.isWhole());
     QCOMPARE(Money::fromCents(-250).wholePart(), -2LL);
     QVERIFY(Money::fromCents(-300).isWhole());
-    QVERIFY(std::isnan(Money::noFigure().approximate()));
     QCOMPARE(Money::fromAmount(-0.005).text(), std::string("-0.01"));
 }
 

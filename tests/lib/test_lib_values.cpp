@@ -180,7 +180,8 @@ void TestLibValues::incomeNets_data()
 
     QTest::newRow("salary taxed") << false << 1000.0 << SALARY << 15.0f << 850.0 << 0.0;
     QTest::newRow("IOU untaxed") << false << 1000.0 << IOU << 15.0f << 1000.0 << 0.0;
-    QTest::newRow("long, tax truncated") << true << 999.0 << SALARY << 10.0f << 0.0 << 900.0;
+    QTest::newRow("long, tax keeps its cents") << true << 999.0 << SALARY << 10.0f << 0.0 << 899.1;
+    QTest::newRow("long, net with cents") << true << 2000001.0 << SALARY << 15.0f << 0.0 << 1700000.85;
     QTest::newRow("long large") << true << 2000000.0 << DIVIDEND << 15.0f << 0.0 << 1700000.0;
     QTest::newRow("long IOU") << true << 2000001.0 << IOU << 50.0f << 0.0 << 2000001.0;
     QTest::newRow("negative amount") << false << -200.0 << OTHER << 10.0f << -180.0 << 0.0;
@@ -243,8 +244,9 @@ void TestLibValues::incomeLongNetInFull()
     // A tax amount past 32 bits whose net fits is not cut either.
     const Income taxed("pay", 2000000000L, false, 0.0f, day(2011, 1, 1), SALARY, 200.0f, "", 0);
     QCOMPARE(taxed.getNetLAmount(), -2000000000.0);
+    // A NaN tax leaves no figure, which shows as such.
     const Income nan("pay", 100L, false, 0.0f, day(2011, 1, 1), SALARY, std::nanf(""), "", 0);
-    QCOMPARE(nan.getNetLAmount(), 100.0);   // a NaN tax counts as no whole tax
+    QVERIFY(std::isnan(nan.getNetLAmount()));
 }
 
 void TestLibValues::debtInstalment_data()
@@ -257,7 +259,7 @@ void TestLibValues::debtInstalment_data()
     QTest::addColumn<double>("netL");
 
     QTest::newRow("12% over a year") << false << 1200.0 << 12.0f << 12 << 112.0 << 0.0;
-    QTest::newRow("long, one truncation") << true << 800.0 << 12.0f << 7 << 0.0 << 122.0;
+    QTest::newRow("long, with its cents") << true << 800.0 << 12.0f << 7 << 0.0 << 8.0 + 800.0 / 7;
     QTest::newRow("no rate") << false << 600.0 << 0.0f << 6 << 100.0 << 0.0;
     QTest::newRow("long large") << true << 2400000.0 << 6.0f << 24 << 0.0 << 112000.0;
 }
@@ -305,13 +307,13 @@ void TestLibValues::debtInstalmentOfZeroMonthsIsFinite()
 
 void TestLibValues::debtLongInstalmentOutOfRangeIsDefined()
 {
-    // Past 32 bits the instalment is held in full, cut toward zero only.
+    // Past 32 bits the instalment is held in full.
     const Debt huge("big", long(INT_MAX), true, 1.0e30f, HIGH, day(2011, 2, 1), "", 1, 0);
-    QCOMPARE(huge.getNetLAmount(), std::trunc(1.0e30f / 1200.0 * INT_MAX + INT_MAX));
+    QCOMPARE(huge.getNetLAmount(), 1.0e30f / 1200.0 * INT_MAX + INT_MAX);
     const Debt negative("neg", long(INT_MIN), true, 1.0e30f, HIGH, day(2011, 2, 1), "", 1, 0);
     QVERIFY(negative.getNetLAmount() < double(INT_MIN));
     const Debt nan("nan", 1000L, true, std::nanf(""), HIGH, day(2011, 2, 1), "", 1, 0);
-    QCOMPARE(nan.getNetLAmount(), 0.0);
+    QVERIFY(std::isnan(nan.getNetLAmount()));
 }
 
 void TestLibValues::expenseNets()
@@ -323,24 +325,25 @@ void TestLibValues::expenseNets()
     QCOMPARE(expense.getAPR(), 0.0f);
     QCOMPARE(expense.getTabIndex(), 3);
 
+    // The penalty keeps its cents in the whole-number form too.
     const Expense whole("house", 2000000L, HIGH, 0.75, day(2011, 4, 1), "", 0);
-    QCOMPARE(whole.getNetLAmount(), 2000000.0);
+    QCOMPARE(whole.getNetLAmount(), 2000000.75);
     QCOMPARE(whole.getNetAmount(), 0.0);
 
     // A whole-number net past 32 bits is held in full.
     const Expense top("top", long(INT_MAX), HIGH, 10.0, day(2011, 4, 1), "", 0);
     QCOMPARE(top.getNetLAmount(), double(INT_MAX) + 10.0);
     const Expense late("late", 2000000000L, HIGH, 500000000.5, day(2011, 4, 1), "", 0);
-    QCOMPARE(late.getNetLAmount(), 2500000000.0);
+    QCOMPARE(late.getNetLAmount(), 2500000000.5);
 }
 
 void TestLibValues::expenseRecalculateAfterAmountChange()
 {
     Expense whole("house", 1500000L, HIGH, 3.5, day(2011, 4, 1), "", 0);
     whole.setLAmount(2000000);
-    QCOMPARE(whole.getNetLAmount(), 1500003.0);   // setters alone do not recompute
+    QCOMPARE(whole.getNetLAmount(), 1500003.5);   // setters alone do not recompute
     whole.recalculateValues();
-    QCOMPARE(whole.getNetLAmount(), 2000003.0);
+    QCOMPARE(whole.getNetLAmount(), 2000003.5);
     QCOMPARE(whole.getNetAmount(), 0.0);
 
     Expense changed("rent", 10.0, LOW, 1.0, day(2011, 4, 1), "", 0);

@@ -452,8 +452,8 @@ void TestReportsChart::spendingLines_data()
         << QByteArray("a,1,#854313\nz,0,#00f47a\nneg,-1,#00f47a\nneg2,-2,#00f47a\nb,1,#00f47a\n");
     QTest::newRow("amount forms and number texts")
         << QStringList{"d:house:1200000", "e:odd:12345.678", "e:tiny:0.00001", "e:back:-5", "e:flat:1250"}
-        << QByteArray("house,1200000,#854313\nodd,12345.68,#00f47a\ntiny,1e-05,#89b489\n"
-                      "back,-5,#c7e3e4\nflat,1250,#c7e3e4\n");
+        << QByteArray("house,1200000,#854313\nodd,12345.68,#00f47a\ntiny,0,#89b489\n"
+                      "back,-5,#89b489\nflat,1250,#89b489\n");
     QTest::newRow("a month without spending") << QStringList{"i:pay:900", "e:old:6@feb"} << QByteArray();
     QTest::newRow("no budget entries at all") << QStringList{} << QByteArray();
     QTest::newRow("names of any script in UTF-8, whole")

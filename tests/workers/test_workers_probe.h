@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <QMutexLocker>
+#include <QTableWidget>
 
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "main_budget.h"
 #include "main_window.h"
 #include "savings_apr.h"
+#include "savings_dock.h"
 #include "user_prompter.h"
 
 struct WorkerProbe
@@ -27,6 +29,12 @@ struct WorkerProbe
     static ListLock& lock(MainBudget* m) { return m->listLock; }
     static CheckReminders* reminderWorker(MainBudget* m) { return m->cr; }
     static SavingsAPR* savingsWorker(MainBudget* m) { return m->sA; }
+    // The amount the Savings table shows in row, once refilled.
+    static QString savingsShown(MainBudget* m, int row)
+    {
+        const QTableWidgetItem* cell = m->sd->savingsTable->item(row, 3);
+        return cell ? cell->text() : QString();
+    }
 
     // The pages shown again from their lists, as after a change; each
     // takes the lock for its copy.

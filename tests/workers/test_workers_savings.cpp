@@ -214,6 +214,47 @@ private slots:
         QTRY_COMPARE(amount(), 1005.0);
         QVERIFY(boxes.shown.isEmpty());
     }
+
+    // An account whose interest would take it past the amounts the budget
+    // holds is not credited, and the person is told so once, by its name,
+    // however many passes skip it.
+    void interestPastTheBoundIsToldOnce()
+    {
+        AppClock::setNow(QDateTime(QDate(2012, 4, 15), QTime(8, 0)));
+        BoxRecorder boxes;
+        MainWin w;
+        MainBudget* m = W::mb(w);
+        // Each fill dates the small account back a month, so that each
+        // first pass credits it once more.
+        const auto fill = [](SavingsList& savings, ReminderList&) {
+            if (!savings.empty()) {
+                savings[1].setDate(Date(2012, 3, 15, 0, 0, 0));
+                return;
+            }
+            addSavings("full", 999999999999.99, 12.0f, BANK, Date(2012, 3, 15, 0, 0, 0), "", savings);
+            savings.back().setIdentity(1);
+            addSavings("small", 1000.0, 6.0f, BANK, Date(2012, 3, 15, 0, 0, 0), "", savings);
+            savings.back().setIdentity(2);
+        };
+        W::fillAndRestartWorkers(m, fill);
+        QTRY_COMPARE(boxes.shown.size(), 1);
+        const PromptRequest& told = boxes.shown.front();
+        QCOMPARE(told.title, QString("Savings interest"));
+        QCOMPARE(told.icon, QMessageBox::Warning);
+        QVERIFY2(told.text.contains("\"full\"") && !told.text.contains("small"), qPrintable(told.text));
+        QVERIFY(told.informativeText.contains("999999999999.99"));
+
+        QTRY_COMPARE(W::savingsShown(m, 1), QString("1005"));
+
+        // Further passes skip it again, without a word: each credits the
+        // small account after telling what it skipped.
+        W::fillAndRestartWorkers(m, fill);
+        QTRY_COMPARE(W::savingsShown(m, 1), QString("1010.03"));
+        W::fillAndRestartWorkers(m, fill);
+        QTRY_COMPARE(W::savingsShown(m, 1), QString("1015.08"));
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(W::savingsShown(m, 0), QString("999999999999.99"));
+    }
 };
 
 QTEST_MAIN(TestWorkersSavings)

@@ -230,11 +230,20 @@ bool dateLeftAsFilled(const QDateTimeEdit* field)
     return field->dateTime() == field->property(filledDateTime).toDateTime();
 }
 
+QString moneyFieldText(double amount)
+{
+    const Money money = Money::fromAmount(amount);
+    if (!money.hasFigure())
+        return roundTripText(amount);
+    char text[Money::widestText];
+    return charsText(text, money.writeText(text));
+}
+
 QString amountFieldText(const std::string& amountType, double amount, double lAmount)
 {
     if (amountType == "long")
         return QString::number(static_cast<qlonglong>(truncateToWhole32(lAmount)));
-    return roundTripText(amount);
+    return moneyFieldText(amount);
 }
 
 std::string editedText(const QString& shown, const std::string& filled, const std::string& stored)

@@ -68,7 +68,12 @@ void fillDate(QDateTimeEdit* field, const Date& date);
 void fillDateTime(QDateTimeEdit* field, const Date& date);
 bool dateLeftAsFilled(const QDateTimeEdit* field);
 
-// The amount in the form it is stored in, with round-trip precision.
+// Money as the tables show it, to the cent; a value without a figure (only
+// a document holds one) as it is held, so that the field marks it.
+QString moneyFieldText(double amount);
+
+// The amount in the form it is stored in: a whole number, or money to the
+// cent.
 QString amountFieldText(const std::string& amountType, double amount, double lAmount);
 template <typename Entry>
 QString amountFieldText(const Entry& entry)

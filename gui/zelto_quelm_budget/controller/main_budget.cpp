@@ -317,6 +317,8 @@ void MainBudget::startWorkers()
     // let go of the list lock.
     connect(sA, &SavingsAPR::savingsCredited, this, &MainBudget::refreshSavingsInPlace,
             Qt::QueuedConnection);
+    connect(sA, &SavingsAPR::savingsOutOfRange, this, &MainBudget::tellInterestOutOfRange,
+            Qt::QueuedConnection);
     sA->start(QThread::InheritPriority);
 
     openCanceled = false;

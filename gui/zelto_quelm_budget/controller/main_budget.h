@@ -2,6 +2,7 @@
 #define MAIN_BUDGET_H
 
 #include <QByteArray>
+#include <QSet>
 #include <QDate>
 #include <QMainWindow>
 #include <QString>
@@ -59,6 +60,7 @@ class SavingsDock;
 class SessionMemory;
 class ZeltoCalendarWidget;
 
+struct AmountReading;
 enum class EntryStep;
 template <typename Entry>
 struct CommandBodies;
@@ -71,16 +73,23 @@ struct EntryTotal
 {
     bool exists = false;
     int tab = -1;
-    long double net = 0;
+    Money net;
     bool isLong = false;
     unsigned long long identity = 0;
 };
 
+// Each form to the cent as its cell shows it: in cents a total kept by
+// adding and taking away one entry at a time stays the one summed afresh.
+template <typename Entry>
+Money entryNet(const Entry& entry)
+{
+    return Money::fromAmount(entry.getNetLAmount()) + Money::fromAmount(entry.getNetAmount());
+}
+
 template <typename Entry>
 EntryTotal entryTotal(const Entry& entry)
 {
-    return {true, entry.getTabIndex(), static_cast<long double>(entry.getNetLAmount()) + entry.getNetAmount(),
-            entry.getAmountType() == "long", entry.getIdentity()};
+    return {true, entry.getTabIndex(), entryNet(entry), entry.getAmountType() == "long", entry.getIdentity()};
 }
 
 // The visible main window and, at once, the open budget document: it owns the
@@ -112,6 +121,12 @@ public:
     // a small budget does; past it the wait grows, for tabs nobody can look
     // through.
     static constexpr int largestMonthCount = BudgetDocument::largestMonthCount;
+
+    // What a money figure shows when it has none the budget can count to the
+    // cent (only a document can give one), as model text; and what that
+    // means, for its tool tip.
+    static const char* noFigureText();
+    static QString noFigureMeaning();
 
     // Undo command bodies: income, debt and expense. Each finds its entry
     // by the identity of the command's copy e; undoing an add and redoing a
@@ -244,6 +259,9 @@ private slots:
     void selectClickedReminderInventory();
     void selectClickedReminderReminders();
 
+    // Interest that an account could not take: told once for each account.
+    void tellInterestOutOfRange(const QList<qulonglong>& identities, const QStringList& names);
+
 private:
     // Construction helpers. The constructor builds what the first window
     // shows; buildPages() the hidden docks with the month tabs and starts
@@ -277,6 +295,11 @@ private:
     void reassignTabIndexes();
     // The months the entries fall in, each a tab; past largestMonthCount,
     // BudgetDocument::tooManyMonths says why the budget cannot be held.
+    // An entry dated date (moved from the date from, on an edit) would give
+    // the budget a month too many: why, or empty. refuseNewMonth warns, the
+    // dialog's title heading the warning, and gives true then.
+    QString newMonthRefusal(const Date& date, const Date* from = nullptr) const;
+    bool refuseNewMonth(QWidget* dialog, const Date& date, const Date* from = nullptr);
     static std::size_t monthCount(const IncomeList& iList, const DebtList& dList, const ExpenseList& eList);
 
     // Documents. saveBudget is Save (or Save As): true once the budget
@@ -292,7 +315,10 @@ private:
     bool closeBeforeReplacing();
     void showBudgetDocument(BudgetDocument::Contents contents);
     void warnAboutDocument(const QString& title, const QString& text, const QString& reason);
-    void warnAboutMoneyMove(const QString& title);
+    // The entry roads' own warnings (money moves, entries refused where they
+    // are made): the road's title, what was not done and why.
+    void warnAboutEntry(const QString& title, const QString& text, const QString& reason);
+    QString moneyMoveRefusal(const Savings& account, const AmountReading& amount, bool out) const;
 
     // Totals and balances, from the lists: never from the texts shown.
     void refreshMonthlyTotals(TotalsKind kinds);
@@ -306,7 +332,7 @@ private:
         bool kept = false;
         int tab = -1;
         std::uint64_t print = 0;   // which entries the sum holds
-        MoneySum sum;
+        Money sum;
         int longEntries = 0;
     };
     std::array<KeptTotal, 3> keptTotals;
@@ -436,16 +462,18 @@ private:
     char* getCharNetAmountForDebt(double netAmount);
     char* getCharNetAmountForExpenses(double netAmount);
     char* getCharNetAmountForLIncome(long netLAmount);
-    // An entry's net amount as display text, in the entry's own amount form;
-    // a whole-number net past 32 bits shows in full, as an amount.
+    // An entry's net amount as display text, to the cent: in whole-number
+    // form where a whole-number entry's net is whole and fits 32 bits, else
+    // in full with its cents.
     template <typename Entry>
     const char* netAmountChars(const Entry& entry)
     {
         if (entry.getAmountType() != "long")
             return getCharNetAmountForIncome(entry.getNetAmount());
         const double netLAmount = entry.getNetLAmount();
-        return fitsWhole32(netLAmount) ? getCharNetAmountForLIncome(static_cast<long>(netLAmount))
-                                       : getCharNetAmountForIncome(netLAmount);
+        const Money net = Money::fromAmount(netLAmount);
+        return net.isWhole() && fitsWhole32(netLAmount) ? getCharNetAmountForLIncome(static_cast<long>(net.wholePart()))
+                                                        : getCharNetAmountForIncome(netLAmount);
     }
     char* getCharNetAmountForLDebt(long netLAmount);
     char* getCharNetAmountForLExpenses(long netLAmount);
@@ -520,8 +548,8 @@ private:
     // TextBuffer its count of characters of any script. A number buffer has
     // room for the widest text its formatters make, so no figure is ever cut
     // into another.
-    static constexpr std::size_t amountRoom = 25;   // -1.7976931348623157e+308
-    static constexpr std::size_t rateRoom = 13;     // -1.17549e-38
+    static constexpr std::size_t amountRoom = 25;   // -1.7976931348623157e+308 (a price)
+    static constexpr std::size_t rateRoom = 16;     // -1.1754944e-38
     static constexpr std::size_t dateRoom = 36;     // -2147483648/-2147483648/-2147483648
     static constexpr std::size_t totalRoom = Money::widestText + 1;
     static constexpr std::size_t countRoom = 16;    // -2147483648
@@ -727,6 +755,9 @@ private:
     void fillRecentMenu();
     void restoreDockPlaces();
     void rememberPlaces();
+
+    // The accounts already told that their interest would leave the range.
+    QSet<qulonglong> interestOutOfRangeTold;
 };
 
 #endif

@@ -188,6 +188,8 @@ void MainBudget::pasteIncome()
     if (!incomeEntryHeld || tableFocus != "income" || entryType != tableFocus)
         return;
     const Date date(incomeEntryYear, incomeEntryMonth, incomeEntryDay, 0, 0, 0);
+    if (refuseNewMonth(nullptr, date))
+        return;
     if (!tabTitleExists(calendarDate(date)))
         insertBudgetTab(calendarDate(date));
     const HeldAmounts amounts = pastedAmounts(dIncomeEntryAmount, lIncomeEntryAmount);
@@ -204,6 +206,8 @@ void MainBudget::pasteDebt()
     if (!debtEntryHeld || tableFocus != "debt" || entryType != tableFocus)
         return;
     const Date date(debtEntryYear, debtEntryMonth, debtEntryDay, 0, 0, 0);
+    if (refuseNewMonth(nullptr, date))
+        return;
     if (!tabTitleExists(calendarDate(date)))
         insertBudgetTab(calendarDate(date));
     const HeldAmounts amounts = pastedAmounts(dDebtEntryAmount, lDebtEntryAmount);
@@ -220,6 +224,8 @@ void MainBudget::pasteExpense()
     if (!expensesEntryHeld || tableFocus != "expenses" || entryType != tableFocus)
         return;
     const Date date(expensesEntryYear, expensesEntryMonth, expensesEntryDay, 0, 0, 0);
+    if (refuseNewMonth(nullptr, date))
+        return;
     if (!tabTitleExists(calendarDate(date)))
         insertBudgetTab(calendarDate(date));
     const HeldAmounts amounts = pastedAmounts(dExpensesEntryAmount, lExpensesEntryAmount);

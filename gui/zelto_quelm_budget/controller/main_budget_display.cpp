@@ -7,9 +7,8 @@
 #include <QTableWidgetItem>
 #include <QTextBrowser>
 
-#include <cmath>
-#include <locale>
-#include <sstream>
+#include <charconv>
+#include <cstring>
 #include <utility>
 
 #include "budget_dock.h"
@@ -23,56 +22,57 @@
 
 namespace {
 
-// The one number rule of every display text: a default stream (precision 6,
-// general notation) in the classic locale, so the point stays a point
-// whatever the user's locale.
-template <typename Number>
-std::string numberText(Number value, int precision = 6)
+// Display texts are written straight into their buffers with to_chars: no
+// stream and no allocation per cell. Every buffer has room for the widest
+// text its formatters make.
+
+// A whole number in decimal.
+template <std::size_t N>
+char* wholeInto(char (&buffer)[N], long long value)
 {
-    std::ostringstream stream;
-    stream.imbue(std::locale::classic());
-    stream.precision(precision);
-    stream << value;
-    return stream.str();
+    *std::to_chars(buffer, buffer + N - 1, value).ptr = '\0';
+    return buffer;
 }
 
-// What a figure that has no value the budget can count shows as: an
-// infinite amount, or a total or balance that took one in.
-const char* const noFigureText = "out of range";
-
-// Money shows every whole digit and the cents: small amounts by the number
-// rule (six significant digits, so their fractions of a cent show too),
-// larger ones to the cent. An amount beyond the range the budget holds (one
-// read from a document) shows as it is held, in its shortest exact text,
-// rather than rounded into another figure.
-std::string amountText(double value)
+// A price or a rate with the digits it was typed with: the shortest text
+// that reads back as the stored value, in plain notation where that fits.
+template <std::size_t N, typename Number>
+char* typedDigitsInto(char (&buffer)[N], Number value)
 {
-    if (!std::isfinite(value))
-        return noFigureText;
-    if (!withinAmountRange(value))
-        return toModelText(roundTripText(value));
-    if (std::fabs(value) < 10000.0)
-        return numberText(value);
-    return Money::fromAmount(value).text();
+    auto result = std::to_chars(buffer, buffer + N - 1, value, std::chars_format::fixed);
+    if (result.ec != std::errc())
+        result = std::to_chars(buffer, buffer + N - 1, value);
+    *result.ptr = '\0';
+    return buffer;
 }
 
-// Totals and balances: the exact figure, every digit.
-std::string moneyText(const Money& money)
+// Money to the cent: the figure the totals count, never in exponent
+// notation; "out of range" where there is none (only a document can hold
+// such a value).
+template <std::size_t N>
+char* moneyInto(char (&buffer)[N], const Money& money)
 {
-    return money.hasFigure() ? money.text() : std::string(noFigureText);
+    static_assert(N > Money::widestText, "room for every figure");
+    if (!money.hasFigure()) {
+        copyBounded(buffer, MainBudget::noFigureText());
+        return buffer;
+    }
+    *money.writeText(buffer) = '\0';
+    return buffer;
 }
 
-std::string dateText(const Date& date)
+template <std::size_t N>
+char* amountInto(char (&buffer)[N], double amount)
 {
-    std::ostringstream stream;
-    stream.imbue(std::locale::classic());
-    stream << date.getDay() << '/' << date.getMonth() << '/' << date.getYear();
-    return stream.str();
+    return moneyInto(buffer, Money::fromAmount(amount));
 }
 
 void setCell(QTableWidget* table, int row, int column, const char* text)
 {
-    table->setItem(row, column, new QTableWidgetItem(fromModelText(text)));
+    auto* cell = new QTableWidgetItem(fromModelText(text));
+    if (std::strcmp(text, MainBudget::noFigureText()) == 0)
+        cell->setToolTip(MainBudget::noFigureMeaning());
+    table->setItem(row, column, cell);
 }
 
 // A refill starts from an empty table with no row picked: no current row
@@ -95,6 +95,21 @@ void refillPageTable(QTableWidget* table, const List& list, WriteRow writeRow)
 }
 
 } // namespace
+
+const char* MainBudget::noFigureText()
+{
+    static const std::string text = toModelText(tr("out of range"));
+    return text.c_str();
+}
+
+QString MainBudget::noFigureMeaning()
+{
+    return tr("The budget document holds a figure here that cannot be counted to the cent: "
+              "one far beyond the largest amount, %1, or none at all. "
+              "A total or balance that would take it in has no figure either. "
+              "Edit the entry to give it an amount the budget holds.")
+        .arg(QLatin1String(largestAmountText));
+}
 
 // ---- Table focus ----
 
@@ -439,7 +454,14 @@ std::size_t MainBudget::refreshReminderPage()
 
 char* MainBudget::getCharDateForIncome(Date date)
 {
-    copyBounded(cTheDate, dateText(date));
+    char* at = cTheDate;
+    char* const end = cTheDate + sizeof cTheDate - 1;
+    at = std::to_chars(at, end, date.getDay()).ptr;
+    *at++ = '/';
+    at = std::to_chars(at, end, date.getMonth()).ptr;
+    *at++ = '/';
+    at = std::to_chars(at, end, date.getYear()).ptr;
+    *at = '\0';
     return cTheDate;
 }
 
@@ -523,14 +545,12 @@ char* MainBudget::getCharNameForInventory(std::string name)
 
 char* MainBudget::getCharNoOfItemsForInventory(int number)
 {
-    copyBounded(cNumber, numberText(number));
-    return cNumber;
+    return wholeInto(cNumber, number);
 }
 
 char* MainBudget::getCharPriceForInventory(double price)
 {
-    copyBounded(cPrice, amountText(price));
-    return cPrice;
+    return typedDigitsInto(cPrice, price);
 }
 
 char* MainBudget::getCharDateForReminders(Date date)
@@ -547,8 +567,7 @@ char* MainBudget::getCharSubjectForReminders(std::string subject)
 
 char* MainBudget::getCharAmountForIncome(double amount)
 {
-    copyBounded(cAmount, amountText(amount));
-    return cAmount;
+    return amountInto(cAmount, amount);
 }
 
 char* MainBudget::getCharAmountForDebt(double amount)
@@ -563,8 +582,7 @@ char* MainBudget::getCharAmountForExpenses(double amount)
 
 char* MainBudget::getCharAmountForLIncome(long lAmount)
 {
-    copyBounded(cAmount, numberText(lAmount));
-    return cAmount;
+    return wholeInto(cAmount, lAmount);
 }
 
 char* MainBudget::getCharAmountForLDebt(long lAmount)
@@ -594,32 +612,27 @@ char* MainBudget::getCharAPRForSavings(float APR)
 
 char* MainBudget::getCharTaxForIncome(float tax)
 {
-    copyBounded(cTax, numberText(static_cast<double>(tax)));
-    return cTax;
+    return typedDigitsInto(cTax, tax);
 }
 
 char* MainBudget::getCharAPRForDebt(float APR)
 {
-    copyBounded(cAPR, numberText(static_cast<double>(APR)));
-    return cAPR;
+    return typedDigitsInto(cAPR, APR);
 }
 
 char* MainBudget::getCharNumberOfMonthsForDebt(int numberOfMonths)
 {
-    copyBounded(cNumberOfMonths, numberText(numberOfMonths));
-    return cNumberOfMonths;
+    return wholeInto(cNumberOfMonths, numberOfMonths);
 }
 
 char* MainBudget::getCharPenaltyForExpenses(double penalty)
 {
-    copyBounded(cPenalty, amountText(penalty));
-    return cPenalty;
+    return amountInto(cPenalty, penalty);
 }
 
 char* MainBudget::getCharNetAmountForIncome(double netAmount)
 {
-    copyBounded(cNetAmount, amountText(netAmount));
-    return cNetAmount;
+    return amountInto(cNetAmount, netAmount);
 }
 
 char* MainBudget::getCharNetAmountForDebt(double netAmount)
@@ -634,8 +647,7 @@ char* MainBudget::getCharNetAmountForExpenses(double netAmount)
 
 char* MainBudget::getCharNetAmountForLIncome(long netLAmount)
 {
-    copyBounded(cNetAmount, numberText(netLAmount));
-    return cNetAmount;
+    return wholeInto(cNetAmount, netLAmount);
 }
 
 char* MainBudget::getCharNetAmountForLDebt(long netLAmount)
@@ -650,8 +662,7 @@ char* MainBudget::getCharNetAmountForLExpenses(long netLAmount)
 
 char* MainBudget::getCharIDCodeForIncome(int IDCode)
 {
-    copyBounded(cIDCode, numberText(IDCode));
-    return cIDCode;
+    return wholeInto(cIDCode, IDCode);
 }
 
 char* MainBudget::getCharIDCodeForDebt(int IDCode)
@@ -670,64 +681,59 @@ char* MainBudget::getCharIDCodeForExpenses(int IDCode)
 
 char* MainBudget::getCharAmountForMonthlyIncome(Money amount)
 {
-    copyBounded(cMonthlyIncome, moneyText(amount));
-    return cMonthlyIncome;
+    return moneyInto(cMonthlyIncome, amount);
 }
 
 char* MainBudget::getCharAmountForMonthlyLIncome(long long lAmount)
 {
-    copyBounded(cMonthlyIncome, numberText(lAmount));
+    wholeInto(cMonthlyIncome, lAmount);
     containsLongIncome = false;
     return cMonthlyIncome;
 }
 
 char* MainBudget::getCharAmountForMonthlyDebt(Money amount)
 {
-    copyBounded(cMonthlyDebt, moneyText(amount));
-    return cMonthlyDebt;
+    return moneyInto(cMonthlyDebt, amount);
 }
 
 char* MainBudget::getCharAmountForMonthlyLDebt(long long lAmount)
 {
-    copyBounded(cMonthlyDebt, numberText(lAmount));
+    wholeInto(cMonthlyDebt, lAmount);
     containsLongDebt = false;
     return cMonthlyDebt;
 }
 
 char* MainBudget::getCharAmountForMonthlyExpenses(Money amount)
 {
-    copyBounded(cMonthlyExpenses, moneyText(amount));
-    return cMonthlyExpenses;
+    return moneyInto(cMonthlyExpenses, amount);
 }
 
 char* MainBudget::getCharAmountForMonthlyLExpenses(long long lAmount)
 {
-    copyBounded(cMonthlyExpenses, numberText(lAmount));
+    wholeInto(cMonthlyExpenses, lAmount);
     containsLongExpense = false;
     return cMonthlyExpenses;
 }
 
 char* MainBudget::getCharAmountForCurrentBalance(Money amount)
 {
-    copyBounded(cCurrentBalance, moneyText(amount));
-    return cCurrentBalance;
+    return moneyInto(cCurrentBalance, amount);
 }
 
 char* MainBudget::getCharAmountForCurrentLBalance(long long lAmount)
 {
-    copyBounded(cCurrentBalance, numberText(lAmount));
+    wholeInto(cCurrentBalance, lAmount);
     return cCurrentBalance;
 }
 
 char* MainBudget::getCharAmountForSavingsCurrentBalance(Money amount)
 {
-    copyBounded(cSavingsCurrentBalance, moneyText(amount));
-    return cSavingsCurrentBalance;
+    return moneyInto(cSavingsCurrentBalance, amount);
 }
 
 char* MainBudget::getCharAmountForSavingsCurrentLBalance(long long lAmount)
 {
-    copyBounded(cSavingsCurrentBalance, numberText(lAmount));
+    wholeInto(cSavingsCurrentBalance, lAmount);
     containsLongAssSaving = false;
     return cSavingsCurrentBalance;
 }

@@ -221,7 +221,7 @@ void MainBudget::editSelectedItem()
         if (const std::optional<Expense> entry = firstWithCode(eList, code)) {
             fillCommonFields(eeDialog, eeDialog->dueDateEdit, *entry, entry->getDueDate());
             eeDialog->priorityLevelComboBox->setCurrentIndex(static_cast<int>(entry->getPriorityLevel()));
-            eeDialog->penaltyLineEdit->setText(roundTripText(entry->getPenalty()));
+            eeDialog->penaltyLineEdit->setText(moneyFieldText(entry->getPenalty()));
             showModal(eeDialog);
             IDCode = entry->getIDCode();
         }
@@ -278,6 +278,8 @@ void MainBudget::insertEditedIncomeDialogValues()
     const EditedFields fields = readCommonFields(dialog, dialog->dateEdit, *original);
 
     const Date date = fields.dateKept ? originalDate : modelDate(fields.calendar);
+    if (refuseNewMonth(dialog, date, &originalDate))
+        return;
     const Nature nature =
         editedChoice(dialog->natureComboBox, original->getNature(), original->getNature(),
                      natureFromText);
@@ -321,6 +323,8 @@ void MainBudget::insertEditedDebtDialogValues()
     const EditedFields fields = readCommonFields(dialog, dialog->dueDateEdit, *original);
 
     const Date date = fields.dateKept ? originalDate : modelDate(fields.calendar);
+    if (refuseNewMonth(dialog, date, &originalDate))
+        return;
     const PriorityLevel pLevel =
         editedChoice(dialog->priorityLevelComboBox, original->getPriorityLevel(),
                      original->getPriorityLevel(), priorityFromText);
@@ -367,11 +371,13 @@ void MainBudget::insertEditedExpensesDialogValues()
     const EditedFields fields = readCommonFields(dialog, dialog->dueDateEdit, *original);
 
     const Date date = fields.dateKept ? originalDate : modelDate(fields.calendar);
+    if (refuseNewMonth(dialog, date, &originalDate))
+        return;
     const PriorityLevel pLevel =
         editedChoice(dialog->priorityLevelComboBox, original->getPriorityLevel(),
                      original->getPriorityLevel(), priorityFromText);
     const QString penaltyText = dialog->penaltyLineEdit->text();
-    const double penalty = penaltyText == roundTripText(original->getPenalty())
+    const double penalty = penaltyText == moneyFieldText(original->getPenalty())
                                ? original->getPenalty()
                                : parseDecimal(penaltyText);
     const int tabIndex = mainBudgetTab.currentIndex();

@@ -15,6 +15,7 @@
 #include "save_money_dialog.h"
 #include "savings_dock.h"
 #include "text_conversion.h"
+#include "user_prompter.h"
 #include "zelto_calenderwidget.h"
 
 // The two money moves between the budget and the savings: Save Money puts an
@@ -24,14 +25,57 @@
 // change the lists outside the undo stack: the account keeps its identity,
 // the recorded entry gets a new one.
 
-// A move that would take the account past the amounts the budget holds is
-// not made: the user is told, and the dialog stays open for another amount.
-void MainBudget::warnAboutMoneyMove(const QString& title)
+namespace {
+
+// What an account holds, to the cent, as its row shows it.
+Money holdings(const Savings& account)
 {
-    const QString bound = QString::fromLatin1(largestAmountText);
-    warnAboutDocument(title, tr("The amount was not moved."),
-                      tr("The account would then hold more than %1 or less than -%1, "
-                         "beyond the amounts the budget holds to the cent.").arg(bound));
+    return Money::fromAmount(account.getAmount()) + Money::fromAmount(account.getLAmount());
+}
+
+Money moved(const AmountReading& amount)
+{
+    return amount.whole ? Money::fromCents(100LL * amount.lAmount) : Money::fromAmount(amount.amount);
+}
+
+} // namespace
+
+// The entry roads' own notices, money moves among them: a warning with the
+// road's title, what was not done and why.
+void MainBudget::warnAboutEntry(const QString& title, const QString& text, const QString& reason)
+{
+    PromptRequest request;
+    request.parent = this;
+    request.title = title;
+    request.text = text;
+    request.informativeText = reason;
+    request.textFormat = Qt::PlainText;   // account names are never markup
+    request.icon = QMessageBox::Warning;
+    request.windowIconPath = QStringLiteral("images/zelto_quelm_icon.png");
+    request.buttons = QMessageBox::Ok;
+    request.defaultButton = QMessageBox::Ok;
+    UserPrompter::ask(request);
+}
+
+// Why a move of amount with this account is not made; empty when it is. A
+// move takes a sum from 0 up, Get Money no more than the account holds, and
+// neither takes the account past the amounts the budget holds.
+QString MainBudget::moneyMoveRefusal(const Savings& account, const AmountReading& amount, bool out) const
+{
+    const QString name = fromModelText(account.getName());
+    const Money held = holdings(account);
+    const QString heldText = held.hasFigure() ? QString::fromStdString(held.text()) : fromModelText(noFigureText());
+    const Money sum = moved(amount);
+    if (sum.cents() < 0)
+        return tr("The account \"%1\" holds %2. A move takes a sum from 0 up, never a negative one.")
+            .arg(name, heldText);
+    if (out && (!held.hasFigure() || sum.cents() > held.cents()))
+        return tr("The account \"%1\" holds %2: no more can be taken out of it.").arg(name, heldText);
+    if (!savingsMoveFits(sList, account.getIDCode(), out ? -amount.amount : amount.amount))
+        return tr("The account \"%1\" holds %2 and would then hold more than %3 or less than -%3, "
+                  "beyond the amounts the budget holds to the cent.")
+            .arg(name, heldText, QString::fromLatin1(largestAmountText));
+    return {};
 }
 
 // ---- Save Money ----
@@ -40,8 +84,8 @@ void MainBudget::saveMoneyClick()
 {
     // With no account to choose the dialog could only close again.
     if (lockedSize(sList, listLock) == 0) {
-        warnAboutDocument(tr("Save Money"), tr("There is no savings account to put money into."),
-                          tr("Add an account on the Savings page first."));
+        warnAboutEntry(tr("Save Money"), tr("There is no savings account to put money into."),
+                           tr("Add an account on the Savings page first."));
         return;
     }
     SaveMoneyDialog* dialog = replaceDialog(smDialog, this);
@@ -61,14 +105,17 @@ void MainBudget::insertSaveMoneyValues()
     const int index = dialog->selectSavingsComboBox->currentIndex();
     const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
     const QDate day = bd->calendar->selectedDate();
+    if (refuseNewMonth(dialog, modelDate(day)))
+        return;
 
     bool moved = false;
-    bool fits = true;
+    QString refusal;
     {
         QMutexLocker locker(&listLock);
         const std::optional<Savings> account = entryAtRow(sList, index);
-        fits = !account || savingsMoveFits(sList, account->getIDCode(), amount.amount);
-        if (account && fits) {
+        if (account)
+            refusal = moneyMoveRefusal(*account, amount, false);
+        if (account && refusal.isEmpty()) {
             const std::string additionalInfo =
                 account->getNature() == STOCK ? "Stock/Share Buy" : "Rudimentary Saving";
             const int tabIndex = mainBudgetTab.currentIndex();
@@ -81,8 +128,8 @@ void MainBudget::insertSaveMoneyValues()
             moved = true;
         }
     }
-    if (!fits) {
-        warnAboutMoneyMove(tr("Save Money"));
+    if (!refusal.isEmpty()) {
+        warnAboutEntry(tr("Save Money"), tr("The amount was not moved."), refusal);
         return;
     }
     closeDialog(dialog);
@@ -125,14 +172,18 @@ void MainBudget::insertGetMoneyValues()
     }
     const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
     const QDate day = bd->calendar->selectedDate();
+    if (refuseNewMonth(dialog, modelDate(day)))
+        return;
 
     {
         // The interest worker keeps an entry's place and code, so the code
         // read above still names the same account.
         QMutexLocker locker(&listLock);
-        if (!savingsMoveFits(sList, account->getIDCode(), -amount.amount)) {
+        const std::optional<Savings> now = firstWithCode(sList, account->getIDCode());
+        const QString refusal = now ? moneyMoveRefusal(*now, amount, true) : QString();
+        if (!refusal.isEmpty()) {
             locker.unlock();
-            warnAboutMoneyMove(tr("Get Money"));
+            warnAboutEntry(tr("Get Money"), tr("The amount was not moved."), refusal);
             return;
         }
         if (amount.whole)
@@ -149,4 +200,25 @@ void MainBudget::insertGetMoneyValues()
 void MainBudget::closeGetMoneyDialog()
 {
     closeDialog(gmDialog);
+}
+
+// ---- Interest ----
+
+void MainBudget::tellInterestOutOfRange(const QList<qulonglong>& identities, const QStringList& names)
+{
+    QStringList untold;
+    for (qsizetype i = 0; i < identities.size() && i < names.size(); ++i) {
+        if (!interestOutOfRangeTold.contains(identities[i])) {
+            interestOutOfRangeTold.insert(identities[i]);
+            untold << QStringLiteral("\"%1\"").arg(names[i]);
+        }
+    }
+    if (untold.isEmpty())
+        return;
+    warnAboutEntry(tr("Savings interest"),
+                       tr("No interest was credited to the account %1.", nullptr, int(untold.size()))
+                           .arg(untold.join(QStringLiteral(", "))),
+                       tr("Its interest would take it past %1 or -%1, beyond the amounts the budget holds "
+                          "to the cent. It stays as it is until its amount is changed.")
+                           .arg(QString::fromLatin1(largestAmountText)));
 }

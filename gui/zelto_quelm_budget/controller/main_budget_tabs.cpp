@@ -203,6 +203,39 @@ std::size_t MainBudget::monthCount(const IncomeList& iList, const DebtList& dLis
     return months.size();
 }
 
+// An entry is refused where it is made when it would open a month past the
+// bound, with the words Save would have used; moving an entry out of a month
+// it had to itself opens none.
+QString MainBudget::newMonthRefusal(const Date& date, const Date* from) const
+{
+    const auto sameMonth = [](const Date& a, const Date& b) {
+        return a.getMonth() == b.getMonth() && a.getYear() == b.getYear();
+    };
+    if (from && sameMonth(*from, date))
+        return {};
+    std::size_t inNewMonth = 0;
+    std::size_t inOldMonth = 0;
+    forEachEntryDate(iList, dList, eList, [&](const Date& entryDate) {
+        inNewMonth += sameMonth(entryDate, date);
+        inOldMonth += from && sameMonth(entryDate, *from);
+    });
+    if (inNewMonth > 0)
+        return {};
+    std::size_t months = monthCount(iList, dList, eList) + 1;
+    if (from && inOldMonth == 1)
+        --months;
+    return BudgetDocument::tooManyMonths(months);
+}
+
+bool MainBudget::refuseNewMonth(QWidget* dialog, const Date& date, const Date* from)
+{
+    const QString refusal = newMonthRefusal(date, from);
+    if (refusal.isEmpty())
+        return false;
+    warnAboutEntry(dialog ? dialog->windowTitle() : tr("Paste"), tr("The entry was not made."), refusal);
+    return true;
+}
+
 void MainBudget::reassignTabIndexes()
 {
     // Every page knows its month, so the entries follow the tabs as they are

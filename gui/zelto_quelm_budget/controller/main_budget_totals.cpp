@@ -5,12 +5,21 @@
 #include <QMutexLocker>
 
 #include <cstdint>
+#include <cstring>
 
 #include "budget_dock.h"
 #include "savings_dock.h"
 #include "text_conversion.h"
 
 namespace {
+
+// A figure in its field; one without a figure says what that means.
+void showFigure(QLineEdit* field, const char* text)
+{
+    field->setText(fromModelText(text));
+    field->setToolTip(std::strcmp(text, MainBudget::noFigureText()) == 0 ? MainBudget::noFigureMeaning()
+                                                                          : QString());
+}
 
 // A total shows in whole-number form while an entry of it is whole and the
 // exact total has no cents; otherwise in full, cents and all, and the flag
@@ -30,7 +39,7 @@ void showTotal(MainBudget& window, QLineEdit* field, const Money& total, bool& c
 {
     const char* text = showsWhole(containsLong, total) ? (window.*wholeText)(total.wholePart())
                                                        : (window.*exactText)(total);
-    field->setText(fromModelText(text));
+    showFigure(field, text);
 }
 
 // An entry's share of a print of the entries a sum holds: a sum of these
@@ -56,16 +65,17 @@ std::uint64_t printMonth(const List& list, int tabIndex)
 }
 
 // The exact sum of the net amounts of a tab's entries, both forms counted,
-// and how many of them are held as whole numbers.
+// each to the cent as its cell shows it, and how many of them are held as
+// whole numbers.
 template <typename List>
-void sumMonth(const List& list, int tabIndex, MoneySum& sum, int& longEntries, std::uint64_t& print)
+void sumMonth(const List& list, int tabIndex, Money& sum, int& longEntries, std::uint64_t& print)
 {
     for (const auto& entry : list) {
         if (entry.getTabIndex() != tabIndex)
             continue;
         if (entry.getAmountType() == "long")
             ++longEntries;
-        sum.add(static_cast<long double>(entry.getNetLAmount()) + entry.getNetAmount());
+        sum += entryNet(entry);
         print += printOf(entry.getIdentity());
     }
 }
@@ -98,7 +108,7 @@ void MainBudget::keepMonthlyTotal(TotalsKind kind)
 void MainBudget::showKeptTotal(TotalsKind kind)
 {
     const KeptTotal& kept = keptTotals[kind];
-    const Money total = kept.sum.total();
+    const Money total = kept.sum;
     switch (kind) {
     case IncomeTotals:
         monthlyIncome = total;
@@ -178,18 +188,18 @@ void MainBudget::updateMonthlyTotal(TotalsKind kind, const EntryTotal& former, c
                                       + (leaves ? printOf(former.identity) : 0);
     if (kept.kept && kept.tab == tab && kept.print == printBefore) {
         if (leaves) {
-            kept.sum.add(-former.net);
+            kept.sum -= former.net;
             kept.longEntries -= former.isLong;
         }
         if (joins) {
-            kept.sum.add(now.net);
+            kept.sum += now.net;
             kept.longEntries += now.isLong;
         }
         kept.print = print;
     } else {
         keepMonthlyTotal(kind);
     }
-    if (!kept.sum.total().hasFigure())
+    if (!kept.sum.hasFigure())
         keepMonthlyTotal(kind);
     showKeptTotal(kind);
     setCurrentBalance();
@@ -203,22 +213,22 @@ void MainBudget::setCurrentBalance()
     currentLBalance = currentBalance.wholePart();
     const char* text = currentBalance.isWhole() ? getCharAmountForCurrentLBalance(currentLBalance)
                                                 : getCharAmountForCurrentBalance(currentBalance);
-    bd->currentBalanceLineEdit->setText(fromModelText(text));
+    showFigure(bd->currentBalanceLineEdit, text);
 }
 
 void MainBudget::refreshSavingsBalance()
 {
-    MoneySum sum;
+    Money sum;
     {
         // The pass holds the lock; the line is written after it is let go.
         QMutexLocker locker(&listLock);
         for (const Savings& savings : sList) {
             if (savings.getAmountType() == "long")
                 containsLongAssSaving = true;
-            sum.add(static_cast<long double>(savings.getLAmount()) + savings.getAmount());
+            sum += Money::fromAmount(savings.getLAmount()) + Money::fromAmount(savings.getAmount());
         }
     }
-    savingsBalance = sum.total();
+    savingsBalance = sum;
     savingsLBalance = savingsBalance.wholePart();
 
     showTotal(*this, sd->currentBalanceLineEdit, savingsBalance, containsLongAssSaving,

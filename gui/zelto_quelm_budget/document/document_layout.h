@@ -14,6 +14,7 @@ class QIODevice;
 class QXmlStreamReader;
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -176,11 +177,16 @@ QString amountText(const Entry& entry)
                                              : getQStringForLAmountSave(truncateToWhole32(entry.getLAmount()));
 }
 
+// The net as held: a whole-number entry's net in whole-number form while it
+// is whole and fits 32 bits, as ever; in full otherwise, cents and all.
 template <typename Entry>
 QString netAmountText(const Entry& entry)
 {
-    return entry.getAmountType() == "double" ? getQStringForNetAmountSave(entry.getNetAmount())
-                                             : getQStringForNetLAmountSave(truncateToWhole32(entry.getNetLAmount()));
+    if (entry.getAmountType() == "double")
+        return getQStringForNetAmountSave(entry.getNetAmount());
+    const double net = entry.getNetLAmount();
+    return fitsWhole32(net) && net == std::trunc(net) ? getQStringForNetLAmountSave(static_cast<long>(net))
+                                                      : getQStringForNetAmountSave(net);
 }
 
 // Kind<Entry>: the section and entry element, where the date stands,

@@ -6,7 +6,7 @@ EditedDebtDialog::EditedDebtDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    decimalField(amountLineEdit, amountLabel);
-    decimalField(APRLineEdit, APRLabel);
-    countField(numberOfMonthsLineEdit, numberOfMonthsLabel);
+    moneyField(amountLineEdit, amountLabel);
+    aprField(APRLineEdit, APRLabel);
+    monthsField(numberOfMonthsLineEdit, numberOfMonthsLabel);
 }

@@ -6,6 +6,6 @@ EditedExpensesDialog::EditedExpensesDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    decimalField(amountLineEdit, amountLabel);
-    decimalField(penaltyLineEdit, penaltyLabel);
+    moneyField(amountLineEdit, amountLabel);
+    penaltyField(penaltyLineEdit, penaltyLabel);
 }

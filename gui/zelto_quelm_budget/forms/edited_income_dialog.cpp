@@ -6,6 +6,6 @@ EditedIncomeDialog::EditedIncomeDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    decimalField(amountLineEdit, amountLabel);
-    decimalField(taxLineEdt, taxLabel);
+    moneyField(amountLineEdit, amountLabel);
+    taxField(taxLineEdt, taxLabel);
 }

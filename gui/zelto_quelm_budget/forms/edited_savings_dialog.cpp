@@ -6,6 +6,6 @@ EditedSavingsDialog::EditedSavingsDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    decimalField(amountLineEdit, amountLabel);
-    decimalField(APRLineEdit, APRLabel);
+    moneyField(amountLineEdit, amountLabel);
+    aprField(APRLineEdit, APRLabel);
 }

@@ -6,6 +6,6 @@ ExpensesDialog::ExpensesDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    decimalField(amountLineEdit, amountLabel);
-    decimalField(penaltyLineEdit, penaltyLabel);
+    moneyField(amountLineEdit, amountLabel);
+    penaltyField(penaltyLineEdit, penaltyLabel);
 }

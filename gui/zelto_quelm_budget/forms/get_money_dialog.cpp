@@ -6,5 +6,5 @@ GetMoneyDialog::GetMoneyDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    decimalField(amountLineEdit, amountLabel);
+    moneyField(amountLineEdit, amountLabel);
 }

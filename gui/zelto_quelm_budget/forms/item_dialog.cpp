@@ -6,6 +6,6 @@ ItemDialog::ItemDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    decimalField(priceLineEdit, priceLabel);
-    countField(amountLineEdit, amountLabel);
+    priceField(priceLineEdit, priceLabel);
+    itemCountField(amountLineEdit, amountLabel);
 }

@@ -6,9 +6,12 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <cfloat>
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <charconv>
 #include <climits>
-#include <cmath>
+#include <cstdlib>
 
 #include "amount_range.h"
 #include "app_paths.h"
@@ -23,21 +26,93 @@ namespace {
 // would read as a number other than the one it shows.
 constexpr int readingLimit = 99;
 
-enum class NumberKind { Decimal, Count };
+// Digits a rate (a float) and a price (a double) keep whatever they are.
+constexpr int rateDigits = 6;
+constexpr int priceDigits = 15;
+
+enum class NumberKind { Money, Penalty, Tax, APR, Price, Months, ItemCount };
+
+bool isCount(NumberKind kind)
+{
+    return kind == NumberKind::Months || kind == NumberKind::ItemCount;
+}
 
 // Blanks around the number read the same as none (the reading skips those
 // before it and stops at those after it); blanks alone read as the empty
-// field. The captured part is what stands before an exponent.
+// field. Captured: the sign, the whole digits, the decimals (after whole
+// digits or alone) and the exponent.
 const QRegularExpression& shapeOf(NumberKind kind)
 {
     static const QRegularExpression decimal(QStringLiteral(
-        "\\A[ \\t]*(?:[+-]?((?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+))(?:[eE][+-]?[0-9]+)?)?[ \\t]*\\z"));
+        "\\A[ \\t]*(?:([+-]?)(?:([0-9]+)(?:\\.([0-9]*))?|\\.([0-9]+))(?:[eE]([+-]?[0-9]+))?)?[ \\t]*\\z"));
     static const QRegularExpression count(
-        QStringLiteral("\\A[ \\t]*(?:[+-]?([0-9]+))?[ \\t]*\\z"));
-    return kind == NumberKind::Count ? count : decimal;
+        QStringLiteral("\\A[ \\t]*(?:([+-]?)([0-9]+))?[ \\t]*\\z"));
+    return isCount(kind) ? count : decimal;
 }
 
-// Whether the reading gives the number the text shows. The value itself is
+// A decimal figure exactly as written: digits x 10^exponent, the digits
+// without leading or trailing zeros (none for zero).
+struct Figure
+{
+    bool negative = false;
+    QString digits;
+    long exponent = 0;
+
+    bool isZero() const { return digits.isEmpty(); }
+    bool operator==(const Figure& other) const
+    {
+        return digits == other.digits && (isZero() || (negative == other.negative && exponent == other.exponent));
+    }
+    // Places before the point (negative for a figure below 0.1).
+    long wholeDigits() const { return digits.size() + exponent; }
+};
+
+Figure figureOf(QStringView sign, QStringView whole, QStringView decimals, QStringView exponentText)
+{
+    Figure figure;
+    figure.negative = sign == u"-";
+    figure.digits = whole.toString() + decimals.toString();
+    // Far past every range here; a longer exponent saturates.
+    constexpr long farExponent = 100000;
+    long exponent = 0;
+    if (!exponentText.isEmpty()) {
+        const QStringView digits = exponentText.front() == u'+' || exponentText.front() == u'-'
+                                       ? exponentText.mid(1)
+                                       : exponentText;
+        for (QChar digit : digits)
+            exponent = std::min(farExponent, exponent * 10 + (digit.unicode() - u'0'));
+        if (exponentText.front() == u'-')
+            exponent = -exponent;
+    }
+    figure.exponent = exponent - decimals.size();
+    qsizetype first = 0;
+    while (first < figure.digits.size() && figure.digits[first] == u'0')
+        ++first;
+    figure.digits.remove(0, first);
+    while (!figure.digits.isEmpty() && figure.digits.back() == u'0') {
+        figure.digits.chop(1);
+        ++figure.exponent;
+    }
+    return figure;
+}
+
+// The figure the field would keep: the stored value's shortest text.
+template <typename Number>
+Figure keptFigure(Number value)
+{
+    char text[64];
+    const char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+    const QString shortest = QString::fromLatin1(text, end - text);
+    const qsizetype e = shortest.indexOf(u'e');
+    const QStringView mantissa = QStringView(shortest).left(e);
+    const qsizetype point = mantissa.indexOf(u'.');
+    const bool negative = mantissa.startsWith(u'-');
+    const QStringView whole = mantissa.mid(negative ? 1 : 0, (point < 0 ? mantissa.size() : point) - (negative ? 1 : 0));
+    const QStringView decimals = point < 0 ? QStringView() : mantissa.mid(point + 1);
+    return figureOf(negative ? QStringView(u"-") : QStringView(), whole, decimals, QStringView(shortest).mid(e + 1));
+}
+
+// Whether the field keeps the figure the text shows. The value itself is
 // only ever read by the number-field readers.
 bool takesText(NumberKind kind, const QString& text)
 {
@@ -46,20 +121,83 @@ bool takesText(NumberKind kind, const QString& text)
     const QRegularExpressionMatch shape = shapeOf(kind).match(text);
     if (!shape.hasMatch())
         return false;
-    const QString digits = shape.captured(1);
-    if (digits.isEmpty())
-        return true;   // blank: the empty field
-    // Beyond its type's range a reader gives 0; the wide reading reaches far
-    // past every bound here, so it gives 0 only for a zero or for a text
-    // beyond any range (an exponent in the thousands).
-    static const QRegularExpression nonZero(QStringLiteral("[1-9]"));
-    const long double wide = parseExtendedDecimal(text);
-    if (wide == 0 && digits.contains(nonZero))
-        return false;
-    if (kind == NumberKind::Count)
-        return wide >= INT_MIN && wide <= INT_MAX;
-    // Past a double's range the double reading gives 0; the wide one does not.
-    return std::fabs(wide) <= DBL_MAX && withinAmountRange(parseDecimal(text));
+    if (shape.capturedLength(2) == 0 && shape.capturedLength(4) == 0)
+        return kind != NumberKind::Months || text.trimmed().isEmpty();   // blank: the empty field
+
+    if (isCount(kind)) {
+        const long double wide = parseExtendedDecimal(text);
+        const long double least = kind == NumberKind::Months ? 1 : 0;
+        const long double most = kind == NumberKind::Months ? largestDebtMonths : INT_MAX;
+        return wide >= least && wide <= most;
+    }
+
+    const Figure typed = figureOf(shape.capturedView(1), shape.capturedView(2),
+                                  shape.hasCaptured(4) ? shape.capturedView(4) : shape.capturedView(3),
+                                  shape.capturedView(5));
+    if (typed.isZero())
+        return true;
+    switch (kind) {
+    case NumberKind::Money:
+    case NumberKind::Penalty:
+        // To the cent and within twelve whole digits: exactly what a double
+        // keeps, and no further from zero than the bound.
+        return typed.exponent >= -2 && typed.wholeDigits() <= 12
+               && !(kind == NumberKind::Penalty && typed.negative);
+    case NumberKind::Tax:
+    case NumberKind::APR: {
+        const float most = kind == NumberKind::Tax ? largestTax : largestAPR;
+        const float rate = narrowToFloat(parseDecimal(text));
+        return !typed.negative && typed.digits.size() <= rateDigits && rate <= most
+               && keptFigure(rate) == typed;
+    }
+    case NumberKind::Price: {
+        const double price = parseDecimal(text);
+        return typed.digits.size() <= priceDigits && withinAmountRange(price) && keptFigure(price) == typed;
+    }
+    case NumberKind::Months:
+    case NumberKind::ItemCount:
+        break;
+    }
+    return false;
+}
+
+// What a field of the kind takes, as a phrase.
+QString phraseFor(NumberKind kind)
+{
+    const QString bound = QLatin1String(largestAmountText);
+    switch (kind) {
+    case NumberKind::Money:
+        return QCoreApplication::translate(
+                   "NumberField", "a sum of money in digits with \".\" as the decimal point and at most two "
+                                  "decimals, from -%1 to %1")
+            .arg(bound);
+    case NumberKind::Penalty:
+        return QCoreApplication::translate(
+                   "NumberField", "a sum of money in digits with \".\" as the decimal point and at most two "
+                                  "decimals, from 0 to %1")
+            .arg(bound);
+    case NumberKind::Tax:
+    case NumberKind::APR:
+        return QCoreApplication::translate(
+                   "NumberField", "a rate in per cent in digits with \".\" as the decimal point, from 0 to %1, "
+                                  "in at most %2 significant digits")
+            .arg(kind == NumberKind::Tax ? largestTax : largestAPR)
+            .arg(rateDigits);
+    case NumberKind::Price:
+        return QCoreApplication::translate(
+                   "NumberField", "a price in digits with \".\" as the decimal point, from -%1 to %1, "
+                                  "in at most %2 significant digits")
+            .arg(bound)
+            .arg(priceDigits);
+    case NumberKind::Months:
+        return QCoreApplication::translate("NumberField",
+                                           "a number of months in digits, from 1 to %1 (left empty: 12)")
+            .arg(largestDebtMonths);
+    case NumberKind::ItemCount:
+        return QCoreApplication::translate("NumberField", "a number of items in digits, from 0 to %1")
+            .arg(INT_MAX);
+    }
+    return QString();
 }
 
 } // namespace
@@ -87,10 +225,7 @@ public:
     // What the field takes, as a phrase.
     QString takes() const
     {
-        QString phrase = kind == NumberKind::Count
-                             ? tr("a whole number in digits, from %1 to %2").arg(INT_MIN).arg(INT_MAX)
-                             : tr("a number in digits with \".\" as the decimal point, from -%1 to %1")
-                                   .arg(QLatin1String(largestAmountText));
+        QString phrase = phraseFor(kind);
         if (field->text().size() > readingLimit)
             phrase += tr(", in at most %1 characters").arg(readingLimit);
         return phrase;
@@ -132,30 +267,71 @@ private:
     const NumberKind kind;
 };
 
-void decimalField(QLineEdit* field, const QLabel* label)
+void moneyField(QLineEdit* field, const QLabel* label)
 {
-    new NumberField(field, label, NumberKind::Decimal);
+    new NumberField(field, label, NumberKind::Money);
 }
 
-void countField(QLineEdit* field, const QLabel* label)
+void penaltyField(QLineEdit* field, const QLabel* label)
 {
-    new NumberField(field, label, NumberKind::Count);
+    new NumberField(field, label, NumberKind::Penalty);
 }
+
+void taxField(QLineEdit* field, const QLabel* label)
+{
+    new NumberField(field, label, NumberKind::Tax);
+}
+
+void aprField(QLineEdit* field, const QLabel* label)
+{
+    new NumberField(field, label, NumberKind::APR);
+}
+
+void priceField(QLineEdit* field, const QLabel* label)
+{
+    new NumberField(field, label, NumberKind::Price);
+}
+
+void monthsField(QLineEdit* field, const QLabel* label)
+{
+    new NumberField(field, label, NumberKind::Months);
+}
+
+void itemCountField(QLineEdit* field, const QLabel* label)
+{
+    new NumberField(field, label, NumberKind::ItemCount);
+}
+
+namespace {
+
+// Above or, on one line, left of: the order a person reads the form in.
+bool readBefore(const QWidget* dialog, const QWidget* a, const QWidget* b)
+{
+    const QPoint pa = a->mapTo(dialog, a->rect().center());
+    const QPoint pb = b->mapTo(dialog, b->rect().center());
+    if (std::abs(pa.y() - pb.y()) * 2 >= std::min(a->height(), b->height()))
+        return pa.y() < pb.y();
+    return pa.x() < pb.x();
+}
+
+} // namespace
 
 bool numberFieldsTakeTheirText(QWidget* dialog)
 {
-    QStringList lines;
-    QLineEdit* first = nullptr;
-    // In form order: the fields are made in that order, each watcher with it.
+    QList<const NumberField*> wrong;
     for (const NumberField* number : dialog->findChildren<NumberField*>()) {
-        if (number->takesItsText())
-            continue;
-        lines << number->warningLine();
-        if (!first)
-            first = number->field;
+        if (!number->takesItsText())
+            wrong << number;
     }
-    if (!first)
+    if (wrong.isEmpty())
         return true;
+    std::stable_sort(wrong.begin(), wrong.end(), [dialog](const NumberField* a, const NumberField* b) {
+        return readBefore(dialog, a->field, b->field);
+    });
+    QStringList lines;
+    for (const NumberField* number : wrong)
+        lines << number->warningLine();
+    QLineEdit* first = wrong.front()->field;
 
     PromptRequest request;
     request.parent = dialog;

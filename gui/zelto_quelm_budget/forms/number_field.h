@@ -7,21 +7,36 @@ class QWidget;
 
 // A number field keeps what was typed or pasted exactly as it was. A text
 // the field does not take whole (a comma, a second point, letters, a
-// fraction in a count, a value out of range, more than the 99 characters
-// the reading looks at) is marked wrong at once: a red frame and a tool tip
-// saying what the field takes. The empty field reads 0, as it always has.
-// The label names the field in the warning (numberFieldsTakeTheirText).
+// fraction in a count, a value out of range, a figure the field would keep
+// as another, more than the 99 characters the reading looks at) is marked
+// wrong at once: a red frame and a tool tip saying what the field takes.
+// The empty field reads 0, as it always has. The label names the field in
+// the warning (numberFieldsTakeTheirText).
 
-// Amounts, prices, penalties and rates: digits with "." as the decimal
-// point (a sign and an exponent as the reading takes them), no larger either
-// way than the largest amount the budget holds.
-void decimalField(QLineEdit* field, const QLabel* label);
-// Counts: a sign and digits, within a 32-bit int.
-void countField(QLineEdit* field, const QLabel* label);
+// The bounds a person would name for the rates and counts.
+constexpr float largestTax = 100.0f;       // per cent of an income
+constexpr float largestAPR = 1000.0f;      // per cent a year
+constexpr int largestDebtMonths = 1200;    // a hundred years
+
+// Money (amounts and moves): digits with "." as the decimal point, at most
+// two decimals, no larger either way than the largest amount the budget
+// holds. A penalty is money from 0 up.
+void moneyField(QLineEdit* field, const QLabel* label);
+void penaltyField(QLineEdit* field, const QLabel* label);
+// Rates in per cent, from 0 to their bound, in the digits a rate keeps.
+void taxField(QLineEdit* field, const QLabel* label);
+void aprField(QLineEdit* field, const QLabel* label);
+// A price keeps the digits typed, within the amount bound.
+void priceField(QLineEdit* field, const QLabel* label);
+// Counts: a debt's months from 1 (left empty it reads as the default
+// year), a number of items from 0.
+void monthsField(QLineEdit* field, const QLabel* label);
+void itemCountField(QLineEdit* field, const QLabel* label);
 
 // True when every number field of the dialog holds a text it takes.
 // Otherwise warns through the prompter, naming each wrong field by its label
-// and saying what it takes, puts the focus on the first one and gives false.
+// and saying what it takes, in the order of the form, top to bottom, puts
+// the focus on the first one and gives false.
 bool numberFieldsTakeTheirText(QWidget* dialog);
 
 #endif

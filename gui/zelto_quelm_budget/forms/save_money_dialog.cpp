@@ -6,5 +6,5 @@ SaveMoneyDialog::SaveMoneyDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    decimalField(amountLineEdit, amountLabel);
+    moneyField(amountLineEdit, amountLabel);
 }

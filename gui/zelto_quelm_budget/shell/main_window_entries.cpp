@@ -47,6 +47,8 @@ void MainWin::insertIncomeDialogValues()
 
     const std::string name = toModelText(dialog->nameLineEdit->text());
     const QDate calendar = dialog->dateEdit->date();
+    if (mb->refuseNewMonth(dialog, modelDate(calendar)))
+        return;
     if (!mb->tabTitleExists(calendar))
         mb->insertBudgetTab(calendar);
     const Nature nature = natureFromText(dialog->natureComboBox->currentText(), SALARY);
@@ -90,6 +92,8 @@ void MainWin::insertExpensesDialogValues()
 
     const std::string name = toModelText(dialog->nameLineEdit->text());
     const QDate calendar = dialog->dueDateEdit->date();
+    if (mb->refuseNewMonth(dialog, modelDate(calendar)))
+        return;
     if (!mb->tabTitleExists(calendar))
         mb->insertBudgetTab(calendar);
     const PriorityLevel pLevel = priorityFromText(dialog->priorityLevelComboBox->currentText(), HIGH);
@@ -123,6 +127,8 @@ void MainWin::insertDebtDialogValues()
 
     const std::string name = toModelText(dialog->nameLineEdit->text());
     const QDate calendar = dialog->dueDateEdit->date();
+    if (mb->refuseNewMonth(dialog, modelDate(calendar)))
+        return;
     if (!mb->tabTitleExists(calendar))
         mb->insertBudgetTab(calendar);
     const PriorityLevel pLevel = priorityFromText(dialog->priorityLevelComboBox->currentText(), HIGH);

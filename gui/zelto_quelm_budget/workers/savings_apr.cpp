@@ -9,6 +9,7 @@
 
 #include "app_clock.h"
 #include "race_checker.h"
+#include "text_conversion.h"
 
 namespace {
 const unsigned long passPeriodMs = 5000;
@@ -102,8 +103,11 @@ bool SavingsAPR::checkAndDealWithSavingsAndAPR(SavingsList& list)
         // An account whose interest would take it past the amounts the
         // budget holds is not credited: it stays as it is, date and all, so
         // nothing is made up or lost, and a later pass tries again.
-        if (!withinAmountRange(newAmount))
+        if (!withinAmountRange(newAmount)) {
+            itsOutOfRangeIdentities << entry.getIdentity();
+            itsOutOfRangeNames << fromModelText(entry.getName());
             continue;
+        }
 
         Savings replacement("", 0.0, 0.0f, BANK, Date(0, 0, 0, 0, 0, 0), "");
         replacement.setName(entry.getName());
@@ -135,7 +139,14 @@ void SavingsAPR::requestStop()
 void SavingsAPR::run()
 {
     while (!itsStop.requested()) {
-        if (checkAndDealWithSavingsAndAPR(*itsSavingsList))
+        const bool credited = checkAndDealWithSavingsAndAPR(*itsSavingsList);
+        // Told before the credit, so whoever sees the credit has been told.
+        if (!itsOutOfRangeIdentities.isEmpty()) {
+            emit savingsOutOfRange(itsOutOfRangeIdentities, itsOutOfRangeNames);
+            itsOutOfRangeIdentities.clear();
+            itsOutOfRangeNames.clear();
+        }
+        if (credited)
             emit savingsCredited();
         itsStop.sleepFor(passPeriodMs);
     }

@@ -1,6 +1,8 @@
 #ifndef SAVINGS_APR_H
 #define SAVINGS_APR_H
 
+#include <QList>
+#include <QStringList>
 #include <QThread>
 
 #include "list_lock.h"
@@ -29,6 +31,9 @@ public:
 signals:
     // A pass credited interest; raised after the pass let go of the lock.
     void savingsCredited();
+    // A pass left these accounts uncredited: their interest would take them
+    // past the amounts the budget holds. Raised after every such pass.
+    void savingsOutOfRange(const QList<qulonglong>& identities, const QStringList& names);
 
 protected:
     void run() override;
@@ -38,6 +43,10 @@ private:
     ListLock* itsListLock;
 
     WorkerStop itsStop;
+
+    // The accounts the last pass could not credit, told by run().
+    QList<qulonglong> itsOutOfRangeIdentities;
+    QStringList itsOutOfRangeNames;
 };
 
 #endif
