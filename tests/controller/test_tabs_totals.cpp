@@ -446,9 +446,8 @@ private slots:
         MainWin w;
         MainBudget* m = P::mb(w);
         openDocument(m, c);
-        const QString bound = QString("It would hold entries in %1 months, each shown on a tab of its own; "
-                                      "a budget holds at most %2 months.")
-                                  .arg(MainBudget::largestMonthCount + 1)
+        const QString bound = QString("Its entries fall in more than %1 months, each shown on a tab of its own; "
+                                      "a budget holds at most %1 months.")
                                   .arg(MainBudget::largestMonthCount);
         const auto before = describeAll(P::sList(m)) + namesOf(P::iList(m));
         const auto refusedHere = [&](int count) {
