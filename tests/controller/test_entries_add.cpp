@@ -1,4 +1,5 @@
 // Adding income, debts and expenses through their dialogs: amount forms, fields, totals.
+#include "label_text.h"
 #include "test_entries_probe.h"
 
 #include <QGroupBox>
@@ -504,7 +505,7 @@ private slots:
                 QVERIFY2(QString(widget->metaObject()->className()) == e.className, qPrintable(at));
                 QString text;
                 if (auto* label = qobject_cast<QLabel*>(widget))
-                    text = label->text();
+                    text = shownText(label);
                 else if (auto* button = qobject_cast<QPushButton*>(widget))
                     text = button->text();
                 else if (auto* box = qobject_cast<QGroupBox*>(widget))

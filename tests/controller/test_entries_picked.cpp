@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QToolTip>
 
+#include "app_setup.h"
 #include "budget_document.h"
 
 // Entries change only where the user acts: Delete, Edit, Cut and Copy take
@@ -122,6 +123,8 @@ class TestEntriesPicked : public QObject
     Q_OBJECT
 
 private slots:
+    // The program's font, so the pages have the room they have there.
+    void initTestCase() { applyApplicationFont(); }
     void init()
     {
         fixToday();

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPointer>
 
+#include "label_text.h"
+
 #include <climits>
 
 // The inventory and reminders pages, the reminder days of the four dock
@@ -307,9 +309,7 @@ private slots:
         {
             const char* name;
             const char* className;
-            const char* text;
-            QRect geometry;
-            bool onDialog;
+            const char* text; // as the form shows it
         };
         struct Form
         {
@@ -319,7 +319,6 @@ private slots:
             QSize size;
             const char* box;
             const char* boxTitle;
-            QRect boxGeometry;
             QList<Widget> widgets;
         };
         SavingsDialog savingsDialog(nullptr);
@@ -329,62 +328,60 @@ private slots:
         SaveMoneyDialog saveMoneyDialog(nullptr);
         GetMoneyDialog getMoneyDialog(nullptr);
         const QList<Widget> savingsWidgets = {
-            {"nameLineEdit", "QLineEdit", "", {90, 20, 271, 20}, false},
-            {"nameLabel", "QLabel", "Name:", {20, 23, 46, 13}, false},
-            {"natureLabel", "QLabel", "Nature:", {20, 68, 71, 20}, false},
-            {"amountLabel", "QLabel", "Amount:", {190, 72, 46, 13}, false},
-            {"APRLabel", "QLabel", "APR(%):", {20, 110, 46, 13}, false},
-            {"natureComboBox", "QComboBox", "", {90, 66, 69, 22}, false},
-            {"APRLineEdit", "QLineEdit", "", {90, 108, 71, 20}, false},
-            {"amountLineEdit", "QLineEdit", "", {250, 70, 111, 20}, false},
-            {"okButton", "QPushButton", "OK", {20, 230, 75, 23}, false},
-            {"cancelButton", "QPushButton", "Cancel", {280, 230, 75, 23}, false},
-            {"descriptionLabel", "QLabel", "Description:", {30, 140, 71, 16}, false},
-            {"descriptionTextEdit", "QTextEdit", "", {20, 160, 341, 61}, false},
-            {"amountLabel_2", "QLabel", "Date:", {190, 110, 46, 13}, false},
-            {"dueDateEdit", "QDateEdit", "", {260, 120, 111, 22}, true},
+            {"nameLineEdit", "QLineEdit", ""},
+            {"nameLabel", "QLabel", "Name:"},
+            {"natureLabel", "QLabel", "Nature:"},
+            {"amountLabel", "QLabel", "Amount:"},
+            {"APRLabel", "QLabel", "APR(%):"},
+            {"natureComboBox", "QComboBox", ""},
+            {"APRLineEdit", "QLineEdit", ""},
+            {"amountLineEdit", "QLineEdit", ""},
+            {"okButton", "QPushButton", "OK"},
+            {"cancelButton", "QPushButton", "Cancel"},
+            {"descriptionLabel", "QLabel", "Description:"},
+            {"descriptionTextEdit", "QTextEdit", ""},
+            {"amountLabel_2", "QLabel", "Date:"},
+            {"dueDateEdit", "QDateEdit", ""},
         };
         const QList<Form> forms = {
-            {&savingsDialog, "savingsDialog", "Savings Info", {401, 296}, "savingsBox", "Savings",
-             {10, 10, 381, 271}, savingsWidgets},
+            {&savingsDialog, "savingsDialog", "Savings Info", {401, 296}, "savingsBox", "Savings", savingsWidgets},
             {&editedSavingsDialog, "savingsDialog", "Savings Info", {401, 296}, "savingsBox",
-             "Savings", {10, 10, 381, 271}, savingsWidgets},
+             "Savings", savingsWidgets},
             {&itemDialog, "itemDialog", "Item Info", {400, 214}, "itemBox", "Item",
-             {10, 10, 381, 191},
-             {{"nameLineEdit", "QLineEdit", "", {90, 20, 271, 20}, false},
-              {"nameLabel", "QLabel", "Name:", {20, 23, 46, 13}, false},
-              {"amountLabel", "QLabel", "Number:", {190, 72, 46, 13}, false},
-              {"priceLabel", "QLabel", "Price:", {40, 110, 46, 13}, false},
-              {"priceLineEdit", "QLineEdit", "", {90, 108, 71, 20}, false},
-              {"amountLineEdit", "QLineEdit", "", {250, 70, 111, 20}, false},
-              {"okButton", "QPushButton", "OK", {20, 150, 75, 23}, false},
-              {"cancelButton", "QPushButton", "Cancel", {280, 150, 75, 23}, false},
-              {"IDCodeLabel", "QLabel", "IDCode:", {40, 72, 46, 13}, false},
-              {"IDCodeLineEdit", "QLineEdit", "", {90, 70, 71, 20}, false}}},
+             {{"nameLineEdit", "QLineEdit", ""},
+              {"nameLabel", "QLabel", "Name:"},
+              {"amountLabel", "QLabel", "Number:"},
+              {"priceLabel", "QLabel", "Price:"},
+              {"priceLineEdit", "QLineEdit", ""},
+              {"amountLineEdit", "QLineEdit", ""},
+              {"okButton", "QPushButton", "OK"},
+              {"cancelButton", "QPushButton", "Cancel"},
+              {"IDCodeLabel", "QLabel", "IDCode:"},
+              {"IDCodeLineEdit", "QLineEdit", ""}}},
             {&reminderDialog, "reminderDialog", "Reminder Info", {253, 274}, "reminderBox",
-             "Reminder", {10, 10, 231, 251},
-             {{"subjectLabel", "QLabel", "Subject:", {20, 30, 46, 13}, false},
-              {"subjectLineEdit", "QLineEdit", "", {70, 28, 141, 20}, false},
-              {"dateTimeLabel", "QLabel", "Date & Time:", {5, 70, 61, 20}, false},
-              {"dateTimeEdit", "QDateTimeEdit", "", {70, 70, 151, 22}, false},
-              {"messageLabel", "QLabel", "Message:", {10, 120, 61, 16}, false},
-              {"messageTextEdit", "QPlainTextEdit", "", {7, 150, 218, 64}, false},
-              {"okButton", "QPushButton", "OK", {10, 220, 75, 23}, false},
-              {"cancelButton", "QPushButton", "Cancel", {140, 220, 75, 23}, false}}},
+             "Reminder",
+             {{"subjectLabel", "QLabel", "Subject:"},
+              {"subjectLineEdit", "QLineEdit", ""},
+              {"dateTimeLabel", "QLabel", "Date & Time:"},
+              {"dateTimeEdit", "QDateTimeEdit", ""},
+              {"messageLabel", "QLabel", "Message:"},
+              {"messageTextEdit", "QPlainTextEdit", ""},
+              {"okButton", "QPushButton", "OK"},
+              {"cancelButton", "QPushButton", "Cancel"}}},
             {&saveMoneyDialog, "saveMoneyDialog", "Save Money Info", {400, 177}, "saveMoneyBox",
-             "Save Money", {10, 10, 381, 151},
-             {{"selectSavingsLabel", "QLabel", "Select Savings:", {20, 20, 71, 20}, false},
-              {"amountLabel", "QLabel", "Amount:", {20, 60, 46, 13}, false},
-              {"selectSavingsComboBox", "QComboBox", "", {100, 20, 261, 22}, false},
-              {"amountLineEdit", "QLineEdit", "", {100, 56, 111, 20}, false},
-              {"okButton", "QPushButton", "OK", {30, 100, 75, 23}, false},
-              {"cancelButton", "QPushButton", "Cancel", {290, 100, 75, 23}, false}}},
+             "Save Money",
+             {{"selectSavingsLabel", "QLabel", "Select Savings:"},
+              {"amountLabel", "QLabel", "Amount:"},
+              {"selectSavingsComboBox", "QComboBox", ""},
+              {"amountLineEdit", "QLineEdit", ""},
+              {"okButton", "QPushButton", "OK"},
+              {"cancelButton", "QPushButton", "Cancel"}}},
             {&getMoneyDialog, "getMoneyDialog", "Get Money info", {237, 115}, "getMoneyBox",
-             "Get Money", {10, 10, 211, 91},
-             {{"amountLineEdit", "QLineEdit", "", {80, 20, 113, 20}, false},
-              {"amountLabel", "QLabel", "Amount:", {20, 20, 46, 13}, false},
-              {"okButton", "QPushButton", "OK", {20, 50, 75, 23}, false},
-              {"cancelButton", "QPushButton", "Cancel", {110, 50, 75, 23}, false}}},
+             "Get Money",
+             {{"amountLineEdit", "QLineEdit", ""},
+              {"amountLabel", "QLabel", "Amount:"},
+              {"okButton", "QPushButton", "OK"},
+              {"cancelButton", "QPushButton", "Cancel"}}},
         };
         for (const Form& form : forms) {
             const QString where = QString::fromLatin1(form.dialog->metaObject()->className());
@@ -394,19 +391,19 @@ private slots:
             QVERIFY2(!form.dialog->isVisible() && !form.dialog->isModal(), qPrintable(where));
             auto* box = form.dialog->findChild<QGroupBox*>(form.box);
             QVERIFY2(box && box->title() == form.boxTitle, qPrintable(where));
-            QVERIFY2(box->geometry() == form.boxGeometry, qPrintable(where));
+            // The box fills the dialog; its layout places every widget.
+            QVERIFY2(form.dialog->layout()->indexOf(box) >= 0, qPrintable(where));
             QStringList order;
             for (const Widget& e : form.widgets) {
                 auto* widget = form.dialog->findChild<QWidget*>(e.name);
                 const QString at = where + ' ' + e.name;
                 QVERIFY2(widget, qPrintable(at));
                 QVERIFY2(QString(widget->metaObject()->className()) == e.className, qPrintable(at));
-                QVERIFY2(widget->geometry() == e.geometry, qPrintable(at));
-                const QWidget* parent = e.onDialog ? static_cast<QWidget*>(form.dialog) : box;
-                QVERIFY2(widget->parentWidget() == parent, qPrintable(at));
+                QVERIFY2(widget->parentWidget() == box, qPrintable(at));
+                QVERIFY2(box->layout()->indexOf(widget) >= 0, qPrintable(at));
                 QString text;
                 if (auto* label = qobject_cast<QLabel*>(widget))
-                    text = label->text();
+                    text = shownText(label);
                 else if (auto* button = qobject_cast<QPushButton*>(widget))
                     text = button->text();
                 QVERIFY2(text == e.text, qPrintable(at + " text " + text));

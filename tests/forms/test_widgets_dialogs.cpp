@@ -23,6 +23,7 @@
 #include "item_dialog.h"
 #include "save_money_dialog.h"
 #include "savings_dialog.h"
+#include "label_text.h"
 #include "user_prompter.h"
 
 namespace {
@@ -30,12 +31,11 @@ namespace {
 struct Field {
     const char* name;
     const char* className;
-    QRect geometry;
-    QString text; // label or button text; empty for input widgets
+    QString text; // label or button text as shown; empty for input widgets
 };
 
 // Checks the box's children against the expected list: names, classes,
-// geometry, texts and creation order.
+// texts and creation order, each placed by the box's layout.
 void checkFields(QWidget* box, const QList<Field>& expected)
 {
     QList<QWidget*> children;
@@ -48,9 +48,9 @@ void checkFields(QWidget* box, const QList<Field>& expected)
         const Field& f = expected[i];
         QCOMPARE(w->objectName(), QString::fromLatin1(f.name));
         QCOMPARE(w->metaObject()->className(), f.className);
-        QCOMPARE(w->geometry(), f.geometry);
+        QVERIFY2(box->layout() && box->layout()->indexOf(w) >= 0, f.name);
         if (auto* label = qobject_cast<QLabel*>(w))
-            QCOMPARE(label->text(), f.text);
+            QCOMPARE(shownText(label), f.text);
         if (auto* button = qobject_cast<QPushButton*>(w))
             QCOMPARE(button->text(), f.text);
     }
@@ -65,56 +65,56 @@ QStringList comboItems(const QComboBox* combo)
 }
 
 const QList<Field> kIncomeFields = {
-    {"nameLineEdit", "QLineEdit", {70, 20, 301, 20}, {}},
-    {"nameLabel", "QLabel", {20, 23, 46, 13}, "Name:"},
-    {"dateLabel", "QLabel", {20, 70, 46, 13}, "Date:"},
-    {"natureLabel", "QLabel", {220, 70, 46, 13}, "Nature:"},
-    {"amountLabel", "QLabel", {20, 110, 46, 13}, "Amount:"},
-    {"taxLabel", "QLabel", {220, 110, 46, 13}, "Tax(%):"},
-    {"dateEdit", "QDateEdit", {70, 66, 110, 22}, {}},
-    {"natureComboBox", "QComboBox", {270, 66, 69, 22}, {}},
-    {"taxLineEdt", "QLineEdit", {270, 108, 71, 20}, {}},
-    {"amountLineEdit", "QLineEdit", {70, 108, 111, 20}, {}},
-    {"additionalInfoTextEdit", "QTextEdit", {10, 173, 361, 61}, {}},
-    {"additionalInfoLabel", "QLabel", {20, 150, 101, 16}, "Additional Info:"},
-    {"okButton", "QPushButton", {20, 240, 75, 23}, "OK"},
-    {"cancelButton", "QPushButton", {280, 240, 75, 23}, "Cancel"},
+    {"nameLineEdit", "QLineEdit", {}},
+    {"nameLabel", "QLabel", "Name:"},
+    {"dateLabel", "QLabel", "Date:"},
+    {"natureLabel", "QLabel", "Nature:"},
+    {"amountLabel", "QLabel", "Amount:"},
+    {"taxLabel", "QLabel", "Tax(%):"},
+    {"dateEdit", "QDateEdit", {}},
+    {"natureComboBox", "QComboBox", {}},
+    {"taxLineEdt", "QLineEdit", {}},
+    {"amountLineEdit", "QLineEdit", {}},
+    {"additionalInfoTextEdit", "QTextEdit", {}},
+    {"additionalInfoLabel", "QLabel", "Additional Info:"},
+    {"okButton", "QPushButton", "OK"},
+    {"cancelButton", "QPushButton", "Cancel"},
 };
 
 const QList<Field> kDebtFields = {
-    {"nameLineEdit", "QLineEdit", {80, 20, 291, 20}, {}},
-    {"nameLabel", "QLabel", {20, 23, 46, 13}, "Name:"},
-    {"dueDateLabel", "QLabel", {20, 70, 61, 16}, "Due Date:"},
-    {"priorityLevelLabel", "QLabel", {210, 68, 71, 20}, "Priority Level:"},
-    {"amountLabel", "QLabel", {20, 110, 46, 13}, "Amount:"},
-    {"APRLabel", "QLabel", {230, 110, 46, 13}, "APR(%):"},
-    {"dueDateEdit", "QDateEdit", {95, 66, 101, 22}, {}},
-    {"priorityLevelComboBox", "QComboBox", {280, 66, 69, 22}, {}},
-    {"APRLineEdit", "QLineEdit", {280, 108, 71, 20}, {}},
-    {"amountLineEdit", "QLineEdit", {95, 108, 111, 20}, {}},
-    {"additionalInfoTextEdit", "QTextEdit", {10, 213, 361, 61}, {}},
-    {"additionalInfoLabel", "QLabel", {20, 190, 101, 16}, "Additional Info:"},
-    {"okButton", "QPushButton", {20, 280, 75, 23}, "OK"},
-    {"cancelButton", "QPushButton", {280, 280, 75, 23}, "Cancel"},
-    {"numberOfMonthsLineEdit", "QLineEdit", {95, 148, 111, 20}, {}},
-    {"numberOfMonthsLabel", "QLabel", {20, 150, 70, 13}, "No. of Months:"},
+    {"nameLineEdit", "QLineEdit", {}},
+    {"nameLabel", "QLabel", "Name:"},
+    {"dueDateLabel", "QLabel", "Due Date:"},
+    {"priorityLevelLabel", "QLabel", "Priority Level:"},
+    {"amountLabel", "QLabel", "Amount:"},
+    {"APRLabel", "QLabel", "APR(%):"},
+    {"dueDateEdit", "QDateEdit", {}},
+    {"priorityLevelComboBox", "QComboBox", {}},
+    {"APRLineEdit", "QLineEdit", {}},
+    {"amountLineEdit", "QLineEdit", {}},
+    {"additionalInfoTextEdit", "QTextEdit", {}},
+    {"additionalInfoLabel", "QLabel", "Additional Info:"},
+    {"okButton", "QPushButton", "OK"},
+    {"cancelButton", "QPushButton", "Cancel"},
+    {"numberOfMonthsLineEdit", "QLineEdit", {}},
+    {"numberOfMonthsLabel", "QLabel", "No. of Months:"},
 };
 
 const QList<Field> kExpensesFields = {
-    {"nameLineEdit", "QLineEdit", {80, 20, 291, 20}, {}},
-    {"nameLabel", "QLabel", {20, 23, 46, 13}, "Name:"},
-    {"dueDateLabel", "QLabel", {20, 70, 61, 16}, "Due Date:"},
-    {"priorityLevelLabel", "QLabel", {210, 68, 71, 20}, "Priority Level:"},
-    {"amountLabel", "QLabel", {20, 110, 46, 13}, "Amount:"},
-    {"penaltyLabel", "QLabel", {230, 110, 46, 13}, "Penalty:"},
-    {"dueDateEdit", "QDateEdit", {79, 66, 101, 22}, {}},
-    {"priorityLevelComboBox", "QComboBox", {280, 66, 69, 22}, {}},
-    {"penaltyLineEdit", "QLineEdit", {280, 108, 71, 20}, {}},
-    {"amountLineEdit", "QLineEdit", {80, 108, 111, 20}, {}},
-    {"additionalInfoTextEdit", "QTextEdit", {10, 173, 361, 61}, {}},
-    {"additionalInfoLabel", "QLabel", {20, 150, 101, 16}, "Additional Info:"},
-    {"okButton", "QPushButton", {20, 240, 75, 23}, "OK"},
-    {"cancelButton", "QPushButton", {280, 240, 75, 23}, "Cancel"},
+    {"nameLineEdit", "QLineEdit", {}},
+    {"nameLabel", "QLabel", "Name:"},
+    {"dueDateLabel", "QLabel", "Due Date:"},
+    {"priorityLevelLabel", "QLabel", "Priority Level:"},
+    {"amountLabel", "QLabel", "Amount:"},
+    {"penaltyLabel", "QLabel", "Penalty:"},
+    {"dueDateEdit", "QDateEdit", {}},
+    {"priorityLevelComboBox", "QComboBox", {}},
+    {"penaltyLineEdit", "QLineEdit", {}},
+    {"amountLineEdit", "QLineEdit", {}},
+    {"additionalInfoTextEdit", "QTextEdit", {}},
+    {"additionalInfoLabel", "QLabel", "Additional Info:"},
+    {"okButton", "QPushButton", "OK"},
+    {"cancelButton", "QPushButton", "Cancel"},
 };
 
 const QStringList kNatures = {"SALARY", "DIVIDEND", "STOCK_SALE", "IOU", "DIP", "OTHER"};
@@ -287,9 +287,8 @@ void TestWidgetsDialogs::debtDialogs()
         checkEntryDialog(dialog, "debtDialog", QSize(407, 352), "Debt Info", "DebtBox", "Debt",
                          kDebtFields);
     QCOMPARE(add.priorityLevelComboBox->currentText(), QStringLiteral("HIGH"));
-    // Focus follows creation: the months field comes after Cancel.
-    QCOMPARE(edit.cancelButton->nextInFocusChain(), edit.numberOfMonthsLineEdit);
-    QCOMPARE(edit.numberOfMonthsLineEdit->nextInFocusChain(), edit.numberOfMonthsLabel);
+    // Focus follows the reading order: the months field after the rate.
+    QCOMPARE(edit.APRLineEdit->nextInFocusChain(), edit.numberOfMonthsLineEdit);
 }
 
 void TestWidgetsDialogs::expensesDialogs()
@@ -301,9 +300,13 @@ void TestWidgetsDialogs::expensesDialogs()
                          "Expenses", kExpensesFields);
     QCOMPARE(edit.priorityLevelComboBox->currentText(), QStringLiteral("HIGH"));
 
-    // Enlarging the dialog leaves the box where it is.
+    // Enlarged, the dialog gives its box and the text box the room.
+    add.show();
+    const int infoHeight = add.additionalInfoTextEdit->height();
     add.resize(600, 500);
-    QCOMPARE(add.ExpensesBox->geometry(), QRect(10, 10, 381, 271));
+    QVERIFY(add.ExpensesBox->width() > 381 && add.ExpensesBox->height() > 271);
+    QVERIFY(add.additionalInfoTextEdit->height() > infoHeight);
+    QVERIFY(add.amountLineEdit->width() > 111);
 }
 
 void TestWidgetsDialogs::comboItemsFollowEnumerations()
@@ -341,9 +344,9 @@ void TestWidgetsDialogs::formsTranslateUnderTheirContext()
     QCoreApplication::removeTranslator(&marker);
 
     QCOMPARE(editedIncome.windowTitle(), QStringLiteral("incomeDialog|Income Info"));
-    QCOMPARE(editedIncome.taxLabel->text(), QStringLiteral("incomeDialog|Tax(%):"));
+    QCOMPARE(editedIncome.taxLabel->text(), QStringLiteral("incomeDialog|Ta&x(%):"));
     QCOMPARE(income.okButton->text(), QStringLiteral("incomeDialog|OK"));
-    QCOMPARE(debt.numberOfMonthsLabel->text(), QStringLiteral("debtDialog|No. of Months:"));
+    QCOMPARE(debt.numberOfMonthsLabel->text(), QStringLiteral("debtDialog|No. of &Months:"));
     QCOMPARE(expenses.ExpensesBox->title(), QStringLiteral("expensesDialog|Expenses"));
     QCOMPARE(about.label_5->text(), QStringLiteral("aboutDialog|ZeltoQuelm Budget is budgeting and fiscal"));
     QCOMPARE(donate.donateButton->text(), QStringLiteral("donationDialog|Donate"));
@@ -364,12 +367,12 @@ void TestWidgetsDialogs::aboutDialog()
     QCOMPARE(about.windowTitle(), QStringLiteral("About"));
     QVERIFY(!about.windowIcon().isNull());
     checkFields(&about, {
-        {"okButton", "QPushButton", {110, 140, 61, 23}, "OK"},
-        {"label_16", "QLabel", {30, 88, 254, 15}, ""},
-        {"whyDonate", "QLabel", {30, 13, 254, 29}, "ZeltoQuelm Budget v1.08"},
-        {"label_17", "QLabel", {30, 68, 254, 14}, "recording software."},
-        {"label_5", "QLabel", {30, 48, 254, 14}, "ZeltoQuelm Budget is budgeting and fiscal"},
-        {"label_15", "QLabel", {30, 109, 254, 14}, about.label_15->text()},
+        {"okButton", "QPushButton", "OK"},
+        {"label_16", "QLabel", ""},
+        {"whyDonate", "QLabel", "ZeltoQuelm Budget v1.08"},
+        {"label_17", "QLabel", "recording software."},
+        {"label_5", "QLabel", "ZeltoQuelm Budget is budgeting and fiscal"},
+        {"label_15", "QLabel", about.label_15->text()},
     });
     QVERIFY(!about.label_15->text().isEmpty());
     // The largest size at which the title fits its 254 pixels.
@@ -384,10 +387,9 @@ void TestWidgetsDialogs::donateDialog()
     QCOMPARE(donate.objectName(), QStringLiteral("donationDialog"));
     QCOMPARE(donate.size(), QSize(543, 424));
     QCOMPARE(donate.windowTitle(), QStringLiteral("Donate? Why?"));
-    QCOMPARE(donate.horizontalLayoutWidget->geometry(), QRect(10, 20, 521, 356));
     QCOMPARE(donate.horizontalLayout->contentsMargins(), QMargins());
-    QCOMPARE(donate.donateButton->geometry(), QRect(90, 390, 61, 23));
-    QCOMPARE(donate.cancelButton->geometry(), QRect(380, 390, 61, 23));
+    QVERIFY(donate.layout()->indexOf(donate.horizontalLayoutWidget) >= 0);
+    QVERIFY(donate.layout()->indexOf(donate.donateButton) >= 0);
     QCOMPARE(donate.cancelButton->text(), QStringLiteral("Cancel"));
     QCOMPARE(donate.horizontalLayout->itemAt(0)->widget(), donate.donationImage);
     QCOMPARE(donate.horizontalLayout->itemAt(1)->layout(), donate.verticalLayout);
@@ -452,12 +454,12 @@ void TestWidgetsDialogs::incomeStatementDialog()
     QVERIFY(!statement.windowIcon().isNull());
     QVERIFY(statement.isWindow());
     checkFields(&statement, {
-        {"incomeStatementBox", "QGroupBox", {10, 10, 1001, 591}, {}},
-        {"closeButton", "QPushButton", {910, 610, 75, 23}, "Close"},
+        {"incomeStatementBox", "QGroupBox", {}},
+        {"closeButton", "QPushButton", "Close"},
     });
     QCOMPARE(statement.incomeStatementBox->title(), QStringLiteral("Income Statement"));
     checkFields(statement.incomeStatementBox, {
-        {"textBrowser", "QTextBrowser", {15, 21, 971, 551}, {}},
+        {"textBrowser", "QTextBrowser", {}},
     });
 
     ContextMarker marker;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app_setup.h"
 #include "budget_dock.h"
 #include "budget_frame.h"
 #include "inventory_dock.h"
@@ -107,16 +108,18 @@ class TestWidgetsDocks : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { applyApplicationFont(); }
     void budgetDockForm();
     void figuresReadableNotEditable();
     void otherDockForms();
     void dockResizeRule_data();
     void dockResizeRule();
+    void dockTablesTakeTheRoom();
     void firstResizeLeavesFormColumnWidths();
     void monthPageForm();
     void monthPageResizeRule_data();
     void monthPageResizeRule();
-    void monthPageIgnoresHeightAndKeepsBaseWidths();
+    void monthPageGivesHeightToTablesAndKeepsBaseWidths();
     void monthPageBuiltWhenShown();
 };
 
@@ -142,19 +145,19 @@ void TestWidgetsDocks::budgetDockForm()
     QCOMPARE(dock.addButton->iconSize(), QSize(32, 22));
     QCOMPARE(dock.editButton->text(), QStringLiteral("Edit"));
     QCOMPARE(dock.editButton->iconSize(), QSize(34, 24));
-    QCOMPARE(dock.addButton->geometry(), QRect(650, 50, 75, 23));
-    QCOMPARE(dock.calendar->geometry(), QRect(600, 440, 221, 151));
+    for (QWidget* w : {static_cast<QWidget*>(dock.scrollArea), static_cast<QWidget*>(dock.addButton),
+                       static_cast<QWidget*>(dock.calendar), static_cast<QWidget*>(dock.totalsBox)})
+        QVERIFY(dock.dockWidgetContents->layout()->indexOf(w) >= 0);
     QCOMPARE(dock.calendar->objectName(), QStringLiteral("calendar"));
     QVERIFY(dock.calendar->reminderDate.empty());
 
     QCOMPARE(dock.balanceBox->title(), QStringLiteral("Balance"));
     QCOMPARE(dock.currentBalanceLabel->text(), QStringLiteral("Current Budget Balance:"));
     QCOMPARE(dock.totalsBox->title(), QStringLiteral("Totals"));
-    QCOMPARE(dock.totalsBox->geometry(), QRect(610, 170, 201, 171));
     QCOMPARE(dock.totalMonthlyIncomeLabel->text(), QStringLiteral("Total Monthly Income:"));
     QCOMPARE(dock.totalMonthlyDebtLabel->text(), QStringLiteral("Total Monthly Debt:"));
     QCOMPARE(dock.totalMonthlyExpenseLabel->text(), QStringLiteral("Total Monthly Expenses:"));
-    QCOMPARE(dock.totalMonthlyExpensesLineEdit->geometry(), QRect(20, 140, 161, 20));
+    QVERIFY(dock.totalsBox->layout()->indexOf(dock.totalMonthlyExpensesLineEdit) >= 0);
 
     // The month tab widget replaces this empty contents widget later.
     QCOMPARE(dock.scrollArea->widget(), dock.scrollAreaWidgetContents_2);
@@ -163,7 +166,8 @@ void TestWidgetsDocks::budgetDockForm()
 }
 
 // The totals and balances are read first: they show as plain text on the
-// field's background, yet typing changes nothing.
+// field's background, take the focus by Tab so they can be copied, yet
+// typing changes nothing.
 void TestWidgetsDocks::figuresReadableNotEditable()
 {
     BudgetDock budget(nullptr);
@@ -177,7 +181,7 @@ void TestWidgetsDocks::figuresReadableNotEditable()
         const char* name = qPrintable(field->objectName());
         field->setText(QStringLiteral("-1234567.89"));
         QVERIFY2(field->isEnabled() && field->isReadOnly(), name);
-        QVERIFY2(field->focusPolicy() == Qt::NoFocus, name);
+        QVERIFY2(field->focusPolicy() & Qt::TabFocus, name);
         const double shown = textContrast(field);
         QVERIFY2(shown >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(field->objectName()).arg(shown)));
 
@@ -198,7 +202,6 @@ void TestWidgetsDocks::otherDockForms()
     QCOMPARE(childNames(savings.scrollAreaWidgetContents),
              (QStringList{"savingsTable", "savingsLabel", "descriptionBox"}));
     QCOMPARE(savings.pushButton->text(), QStringLiteral("Get Money"));
-    QCOMPARE(savings.pushButton->geometry(), QRect(650, 170, 75, 23));
     QVERIFY(savings.pushButton->icon().isNull());
     QCOMPARE(savings.currentBalanceLabel->text(), QStringLiteral("Current Savings Balance:"));
     QCOMPARE(headers(savings.savingsTable), (QStringList{"Name", "Nature", "APR(%)", "Amount"}));
@@ -207,7 +210,6 @@ void TestWidgetsDocks::otherDockForms()
     QCOMPARE(savings.savingsLabel->styleSheet(), kLabelStyle);
     QCOMPARE(savings.descriptionBox->title(), QStringLiteral("Description"));
     QCOMPARE(savings.textBrowser->parentWidget(), savings.descriptionBox);
-    QCOMPARE(savings.textBrowser->geometry(), QRect(40, 40, 491, 131));
 
     InventoryDock inventory(nullptr);
     QCOMPARE(inventory.windowTitle(), QStringLiteral("Inventory"));
@@ -218,7 +220,6 @@ void TestWidgetsDocks::otherDockForms()
              (QStringList{"inventoryTable", "inventoryLabel"}));
     QCOMPARE(headers(inventory.inventoryTable), (QStringList{"IDCode", "Name", "No. Items", "Price"}));
     QCOMPARE(columnWidths(inventory.inventoryTable), (QList<int>{120, 218, 120, 120}));
-    QCOMPARE(inventory.inventoryTable->geometry(), QRect(10, 40, 581, 541));
     QCOMPARE(inventory.inventoryLabel->text(), QStringLiteral("   Inventory"));
     QCOMPARE(inventory.inventoryLabel->styleSheet(), kLabelStyle);
 
@@ -232,18 +233,14 @@ void TestWidgetsDocks::otherDockForms()
     QCOMPARE(headers(reminders.remindersTable), (QStringList{"Date", "Subject"}));
     QCOMPARE(columnWidths(reminders.remindersTable), (QList<int>{150, 428}));
     QCOMPARE(reminders.messageBox->title(), QStringLiteral("Message"));
-    QCOMPARE(reminders.textBrowser->geometry(), QRect(35, 40, 501, 121));
-    QCOMPARE(reminders.remindersLabel->geometry(), QRect(14, 5, 571, 20));
     QCOMPARE(reminders.remindersLabel->text(), QStringLiteral("   Reminders"));
 
-    // Buttons, progress bar and calendar stand alike in every dock.
+    // Buttons, progress bar and calendar stand alike in every dock, placed
+    // by its layout.
     for (QDockWidget* dock : std::initializer_list<QDockWidget*>{&savings, &inventory, &reminders}) {
         auto* contents = dock->widget();
-        QCOMPARE(contents->findChild<QWidget*>("progressBar")->geometry(), QRect(640, 10, 118, 23));
-        QCOMPARE(contents->findChild<QWidget*>("editButton")->geometry(), QRect(650, 90, 75, 23));
-        QCOMPARE(contents->findChild<QWidget*>("deleteButton")->geometry(), QRect(650, 130, 75, 23));
-        QCOMPARE(contents->findChild<ZeltoCalendarWidget*>("calendar")->geometry(),
-                 QRect(600, 440, 221, 151));
+        for (const char* name : {"progressBar", "editButton", "deleteButton", "calendar", "scrollArea"})
+            QVERIFY2(contents->layout()->indexOf(contents->findChild<QWidget*>(name)) >= 0, name);
         QCOMPARE(dock->size(), QSize(825, 620));
     }
 }
@@ -271,9 +268,12 @@ void TestWidgetsDocks::dockResizeRule()
     QFETCH(QSize, size);
     QFETCH(int, dx);
     QFETCH(int, dy);
+    Q_UNUSED(dy);
     QFETCH(int, halfDy);
     QFETCH(int, quarterDx);
     QFETCH(int, halfDx);
+    Q_UNUSED(dx);
+    Q_UNUSED(halfDy);
 
     Shown<BudgetDock> budget;
     Shown<SavingsDock> savings;
@@ -285,42 +285,55 @@ void TestWidgetsDocks::dockResizeRule()
         QCOMPARE(dock->size(), size);
         QWidget* contents = static_cast<QDockWidget*>(dock)->widget();
         const QString name = dock->objectName();
-        QCOMPARE(contents->findChild<QWidget*>("progressBar")->geometry(), QRect(640 + dx, 10, 118, 23));
-        QCOMPARE(contents->findChild<QWidget*>("addButton")->geometry(), QRect(650 + dx, 50, 75, 23));
-        QCOMPARE(contents->findChild<QWidget*>("editButton")->geometry(), QRect(650 + dx, 90, 75, 23));
-        QCOMPARE(contents->findChild<QWidget*>("deleteButton")->geometry(), QRect(650 + dx, 130, 75, 23));
-        QCOMPARE(contents->findChild<QWidget*>("calendar")->geometry(),
-                 QRect(600 + dx, 440 + dy, 221, 151));
-        QCOMPARE(contents->findChild<QWidget*>("scrollArea")->geometry(),
-                 QRect(0, 0, 600 + dx, 600 + dy));
+        // The scroll area fills the left and the height; the buttons and
+        // the calendar keep to the right edge, the calendar to the bottom.
+        const QRect room = contents->rect();   // the dock's layout has no margins
+        const QRect scroll = contents->findChild<QWidget*>("scrollArea")->geometry();
+        const QRect calendar = contents->findChild<QWidget*>("calendar")->geometry();
+        QVERIFY2(scroll.left() == room.left() && scroll.top() == room.top(), qPrintable(name));
+        QVERIFY2(scroll.bottom() == room.bottom(), qPrintable(name));
+        QVERIFY2(calendar.right() == room.right() && calendar.bottom() == room.bottom(), qPrintable(name));
+        for (const char* control : {"progressBar", "addButton", "editButton", "deleteButton"}) {
+            const QRect place = contents->findChild<QWidget*>(control)->geometry();
+            QVERIFY2(place.left() > scroll.right() && place.bottom() < calendar.top(),
+                     qPrintable(name + ' ' + control));
+        }
     }
 
     BudgetDock* b = budget.widget;
-    QCOMPARE(b->totalsBox->geometry(), QRect(610 + dx, 170 + halfDy, 201, 171));
-    QCOMPARE(b->balanceBox->geometry(), QRect(610 + dx, 350 + halfDy, 201, 71));
-    // The boxes' insides stay put.
-    QCOMPARE(b->totalMonthlyIncomeLineEdit->geometry(), QRect(20, 40, 161, 20));
+    QVERIFY(b->totalsBox->geometry().bottom() < b->balanceBox->geometry().top());
+    QVERIFY(b->balanceBox->geometry().bottom() < b->calendar->geometry().top());
 
+    // The tables take the room their page gains; the columns share the
+    // width by the rule.
     SavingsDock* s = savings.widget;
-    QCOMPARE(s->pushButton->geometry(), QRect(650 + dx, 170, 75, 23));
-    QCOMPARE(s->balanceBox->geometry(), QRect(610 + dx, 350 + halfDy, 201, 71));
-    QCOMPARE(s->savingsTable->geometry(), QRect(10, 40, 581 + dx, 311 + dy));
-    QCOMPARE(s->descriptionBox->geometry(), QRect(10, 380 + dy, 571 + dx, 201));
-    QCOMPARE(s->textBrowser->geometry(), QRect(40, 40, 491 + dx, 131));
-    QCOMPARE(s->savingsLabel->geometry(), QRect(14, 0, 571, 31));
+    QVERIFY(s->savingsTable->geometry().bottom() < s->descriptionBox->geometry().top());
+    QCOMPARE(s->descriptionBox->width(), s->savingsTable->width());
     QCOMPARE(columnWidths(s->savingsTable),
              (QList<int>{278 + quarterDx, 60 + quarterDx, 100 + quarterDx, 100 + quarterDx}));
 
     InventoryDock* i = inventory.widget;
-    QCOMPARE(i->inventoryTable->geometry(), QRect(10, 40, 581 + dx, 541 + dy));
     QCOMPARE(columnWidths(i->inventoryTable),
              (QList<int>{120 + quarterDx, 218 + quarterDx, 101 + quarterDx, 101 + quarterDx}));
 
     RemindersDock* r = reminders.widget;
-    QCOMPARE(r->remindersTable->geometry(), QRect(10, 40, 581 + dx, 311 + dy));
-    QCOMPARE(r->messageBox->geometry(), QRect(10, 380 + dy, 571 + dx, 201));
-    QCOMPARE(r->textBrowser->geometry(), QRect(35, 40, 501 + dx, 121));
+    QVERIFY(r->remindersTable->geometry().bottom() < r->messageBox->geometry().top());
     QCOMPARE(columnWidths(r->remindersTable), (QList<int>{60 + halfDx, 480 + halfDx}));
+}
+
+// Grown by 400 x 300, a dock gives nearly all of it to its table.
+void TestWidgetsDocks::dockTablesTakeTheRoom()
+{
+    Shown<InventoryDock> inventory;
+    Shown<SavingsDock> savings;
+    inventory.widget->resize(825, 620);
+    savings.widget->resize(825, 620);
+    const QSize inventoryTable = inventory.widget->inventoryTable->size();
+    const QSize savingsTable = savings.widget->savingsTable->size();
+    inventory.widget->resize(1225, 920);
+    savings.widget->resize(1225, 920);
+    QCOMPARE(inventory.widget->inventoryTable->size(), inventoryTable + QSize(400, 300));
+    QCOMPARE(savings.widget->savingsTable->size(), savingsTable + QSize(400, 300));
 }
 
 void TestWidgetsDocks::firstResizeLeavesFormColumnWidths()
@@ -333,7 +346,6 @@ void TestWidgetsDocks::firstResizeLeavesFormColumnWidths()
     savings.widget->resize(900, 700);
     savings.widget->resize(825, 620);
     QCOMPARE(columnWidths(savings.widget->savingsTable), (QList<int>{278, 60, 100, 100}));
-    QCOMPARE(savings.widget->calendar->geometry(), QRect(601, 439, 221, 151));
 }
 
 void TestWidgetsDocks::monthPageForm()
@@ -356,14 +368,10 @@ void TestWidgetsDocks::monthPageForm()
     QCOMPARE(headers(page.expensesTable_2),
              (QStringList{"Date", "Name", "Priority Level", "Amount", "Penalty", "Net Amount", "IDCode"}));
 
-    QCOMPARE(page.incomeTable_2->geometry(), QRect(5, 30, 581, 111));
-    QCOMPARE(page.debtTable_2->geometry(), QRect(5, 220, 581, 111));
-    QCOMPARE(page.expensesTable_2->geometry(), QRect(5, 410, 581, 111));
-    QCOMPARE(page.addIcomeButtom_2->geometry(), QRect(5, 155, 75, 23));
-    QCOMPARE(page.addDebtButton_2->geometry(), QRect(5, 345, 75, 23));
-    QCOMPARE(page.addExpenseButtom_2->geometry(), QRect(5, 535, 75, 23));
-    QCOMPARE(page.saveMoneyButton->geometry(), QRect(510, 530, 75, 23));
-    QCOMPARE(page.expensesLabel_2->geometry(), QRect(5, 375, 571, 31));
+    // Its layout places every child; it is never smaller than designed.
+    for (QWidget* child : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(page.layout()->indexOf(child) >= 0, qPrintable(child->objectName()));
+    QCOMPARE(page.minimumSize(), QSize(590, 570));
 
     QCOMPARE(page.addIcomeButtom_2->text(), QStringLiteral("Add Income"));
     QCOMPARE(page.addDebtButton_2->text(), QStringLiteral("Add Debt"));
@@ -390,10 +398,6 @@ void TestWidgetsDocks::monthPageResizeRule_data()
     QTest::newRow("dx 6") << 595 << 6 << 0;
     QTest::newRow("dx 7") << 596 << 7 << 1;
     QTest::newRow("dx 13") << 602 << 13 << 1;
-    QTest::newRow("dx -1") << 588 << -1 << 0;
-    QTest::newRow("dx -6") << 583 << -6 << 0;
-    QTest::newRow("dx -7") << 582 << -7 << -1;
-    QTest::newRow("dx -15") << 574 << -15 << -2;
     QTest::newRow("wide") << 1300 << 711 << 101;
 }
 
@@ -408,12 +412,19 @@ void TestWidgetsDocks::monthPageResizeRule()
     const int fallback = page->incomeTable_2->horizontalHeader()->defaultSectionSize();
     page->resize(width, 570);
 
-    QCOMPARE(page->incomeTable_2->geometry(), QRect(5, 30, 581 + dx, 111));
-    QCOMPARE(page->debtTable_2->geometry(), QRect(5, 220, 581 + dx, 111));
-    QCOMPARE(page->expensesTable_2->geometry(), QRect(5, 410, 581 + dx, 111));
-    QCOMPARE(page->saveMoneyButton->geometry(), QRect(510 + dx, 530, 75, 23));
-    QCOMPARE(page->addExpenseButtom_2->geometry(), QRect(5, 535, 75, 23));
-    QCOMPARE(page->incomeLabel_2->geometry(), QRect(5, 5, 571, 20));
+    QCOMPARE(page->width(), width);
+    Q_UNUSED(dx);
+    // The tables span the page; Save Money keeps to its right edge, the add
+    // buttons to its left.
+    const QRect room = page->incomeTable_2->geometry();
+    QVERIFY(room.width() >= width - 14);
+    for (QTableWidget* table : {page->debtTable_2, page->expensesTable_2}) {
+        QCOMPARE(table->x(), room.left());
+        QCOMPARE(table->width(), room.width());
+    }
+    QCOMPARE(page->saveMoneyButton->geometry().right(), room.right());
+    QCOMPARE(page->addExpenseButtom_2->x(), room.left());
+    QCOMPARE(page->saveMoneyButton->y(), page->addExpenseButtom_2->y());
 
     auto plus = [step](QList<int> base) {
         for (int& w : base)
@@ -425,15 +436,20 @@ void TestWidgetsDocks::monthPageResizeRule()
     QCOMPARE(columnWidths(page->expensesTable_2), plus({60, 98, fallback, 85, 60, 85, 60}));
 }
 
-void TestWidgetsDocks::monthPageIgnoresHeightAndKeepsBaseWidths()
+void TestWidgetsDocks::monthPageGivesHeightToTablesAndKeepsBaseWidths()
 {
     Shown<BudgetFrame> first;
     first.widget->resize(602, 570);
     const QList<int> widths = columnWidths(first.widget->debtTable_2);
-    const QRect table = first.widget->expensesTable_2->geometry();
+    const int tableHeight = first.widget->expensesTable_2->height();
+    const int labelHeight = first.widget->debtLabel_2->height();
     first.widget->resize(602, 900);
     QCOMPARE(columnWidths(first.widget->debtTable_2), widths);
-    QCOMPARE(first.widget->expensesTable_2->geometry(), table);
+    // The three tables share the new height; labels and buttons keep theirs.
+    for (QTableWidget* table : {first.widget->incomeTable_2, first.widget->debtTable_2,
+                                first.widget->expensesTable_2})
+        QVERIFY(qAbs(table->height() - (tableHeight + 110)) <= 1);
+    QCOMPARE(first.widget->debtLabel_2->height(), labelHeight);
 
     // Growing and shrinking back returns to the same widths: the bases
     // never change, and a second page starts from the same ones.
@@ -461,8 +477,9 @@ void TestWidgetsDocks::monthPageBuiltWhenShown()
     QVERIFY(page->isFormBuilt());
     QCOMPARE(childNames(page), childNames(std::make_unique<BudgetFrame>().get()));
     QCOMPARE(page->size(), QSize(602, 570));
-    QCOMPARE(page->expensesTable_2->geometry(), QRect(5, 410, 594, 111));
-    QCOMPARE(page->saveMoneyButton->geometry(), QRect(523, 530, 75, 23));
+    QCoreApplication::processEvents();
+    QVERIFY(page->expensesTable_2->width() >= 602 - 14);
+    QCOMPARE(page->saveMoneyButton->geometry().right(), page->expensesTable_2->geometry().right());
     QCOMPARE(columnWidths(page->debtTable_2).mid(0, 2), (QList<int>{61, 99}));
 
     // Asked for while hidden, a page builds without showing.

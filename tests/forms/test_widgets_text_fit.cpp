@@ -1,4 +1,5 @@
-// Every text of every form fits its widget in the application font.
+// Every text of every form fits its widget, in the designed font and in a
+// larger one that a desktop may ask for.
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -31,6 +32,7 @@
 #include "income_dialog.h"
 #include "income_statement_dialog.h"
 #include "inventory_dock.h"
+#include "label_text.h"
 #include "edited_savings_dialog.h"
 #include "get_money_dialog.h"
 #include "item_dialog.h"
@@ -100,7 +102,8 @@ void labelFits(const QLabel* label, QList<Fit>& fits)
     if (indent < 0)
         indent = label->frameWidth() > 0 ? textWidth(label, QStringLiteral("x")) / 2 : 0;
     const int available = label->contentsRect().width() - 2 * label->margin() - indent;
-    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    const QString shown = label->buddy() ? shownText(label) : label->text();
+    const QStringList lines = shown.split(QLatin1Char('\n'));
     for (const QString& line : lines)
         fits.append({describe(label), line, textWidth(label, line), available});
 }
@@ -229,6 +232,8 @@ class TestWidgetsTextFit : public QObject
 
 private slots:
     void initTestCase();
+    void fontFollowsTheDesktop_data();
+    void fontFollowsTheDesktop();
     void everyTextFitsItsWidget_data();
     void everyTextFitsItsWidget();
 };
@@ -241,23 +246,55 @@ void TestWidgetsTextFit::initTestCase()
     QCOMPARE(QFontInfo(font).family(), applicationFont().family());
 }
 
+// Where the desktop names no font, the toolkit reports "Sans Serif" at 9
+// points: the designed 9 pixels at 96 dots per inch then.
+void TestWidgetsTextFit::fontFollowsTheDesktop_data()
+{
+    QTest::addColumn<QFont>("desktop");
+    QTest::addColumn<int>("pixels");
+    QFont pixelFont(QStringLiteral("Noto Sans"));
+    pixelFont.setPixelSize(16);
+    QTest::newRow("none named") << QFont(QStringLiteral("Sans Serif"), 9) << 9;
+    QTest::newRow("11 pt") << QFont(QStringLiteral("Cantarell"), 11) << 15;
+    QTest::newRow("9 pt of a family") << QFont(QStringLiteral("Noto Sans"), 9) << 12;
+    QTest::newRow("16 px") << pixelFont << 16;
+}
+
+void TestWidgetsTextFit::fontFollowsTheDesktop()
+{
+    QFETCH(QFont, desktop);
+    QFETCH(int, pixels);
+    const QFont font = applicationFont(desktop);
+    QCOMPARE(font.family(), QStringLiteral("DejaVu Sans"));
+    QLabel label;
+    label.setFont(font);
+    QCOMPARE(QFontInfo(label.font()).pixelSize(), pixels);
+}
+
 void TestWidgetsTextFit::everyTextFitsItsWidget_data()
 {
     QTest::addColumn<int>("form");
-    for (std::size_t i = 0; i < std::size(forms); ++i)
-        QTest::newRow(forms[i].name) << static_cast<int>(i);
+    QTest::addColumn<QFont>("font");
+    const QFont designed = applicationFont();
+    const QFont large = applicationFont(QFont(QStringLiteral("Cantarell"), 14));
+    for (std::size_t i = 0; i < std::size(forms); ++i) {
+        QTest::addRow("%s", forms[i].name) << static_cast<int>(i) << designed;
+        QTest::addRow("%s, 14 pt", forms[i].name) << static_cast<int>(i) << large;
+    }
 }
 
 void TestWidgetsTextFit::everyTextFitsItsWidget()
 {
     QFETCH(int, form);
+    QFETCH(QFont, font);
+    QApplication::setFont(font);
     std::unique_ptr<QWidget> widget(forms[form].make());
     const QSize formSize = widget->size();
-    // Shown at the form's own size, so layouts and the resize rules have run
-    // as a user sees the form.
+    // Shown at the form's own size, or larger where its layout needs more
+    // for a larger font, as a user sees the form.
     widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
-    QCOMPARE(widget->size(), formSize);
+    QVERIFY(widget->width() >= formSize.width() && widget->height() >= formSize.height());
 
     const QList<Fit> fits = textsOf(widget.get());
     QVERIFY(!fits.isEmpty());

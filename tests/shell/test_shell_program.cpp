@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "about_dialog.h"
 #include "app_setup.h"
 #include "main_budget.h"
 #include "main_window.h"
@@ -68,6 +69,7 @@ struct Places
     QPoint about;       // "About" in the open Help menu
     QPoint addIncome;   // "Add Income" once a budget is open
     QPoint emptySpace;  // the window's own background before that
+    QPoint aboutOk;     // the About dialog's OK, in the dialog
 };
 
 Places measurePlaces()
@@ -96,6 +98,13 @@ Places measurePlaces()
     places.about = bar->mapTo(window, QPoint(helpRect.left(), helpRect.bottom() + 1))
                    + help->menu()->actionGeometry(about).center();
     places.emptySpace = QPoint(window->width() / 2, window->height() / 2);
+    {
+        // Where its layout puts OK, shown at the size it opens with.
+        AboutDialog dialog(nullptr);
+        dialog.show();
+        QCoreApplication::processEvents();
+        places.aboutOk = dialog.okButton->geometry().center();
+    }
 
     newRecord->trigger();
     QCoreApplication::processEvents();
@@ -233,7 +242,7 @@ void TestShellProgram::aboutThenAClickOpensADialog()
     click(window + places.about);
     QVERIFY(waitForVisible(QStringLiteral("About"), true));
     const QPoint about = screenPosition(windowLine(QStringLiteral("About")));
-    click(about + QPoint(110 + 61 / 2, 140 + 23 / 2));
+    click(about + places.aboutOk);
     QVERIFY(waitForVisible(QStringLiteral("About"), false));
 
     // The main window takes the next click at once: "Add Income" opens its

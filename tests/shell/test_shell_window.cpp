@@ -7,9 +7,9 @@
 
 #include "app_setup.h"
 
-// The main window as a user sizes it: it stops at its designed size, where
-// no widget of a page covers another, and the page tables show their texts
-// whole at the application font.
+// The main window as a user sizes it: its smallest size fits common
+// screens, no widget of a page covers another, a larger window shows more
+// table rows, and the page tables show their texts whole.
 
 namespace {
 
@@ -47,6 +47,24 @@ QStringList cutOffButtons(MainBudget* m)
     return found;
 }
 
+// How many rows of the table the eye sees whole.
+int rowsShown(const QTableWidget* table)
+{
+    const QRect viewport = table->viewport()->rect();
+    int shown = 0;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (viewport.contains(table->visualItemRect(table->item(row, 0))))
+            ++shown;
+    return shown;
+}
+
+void fillRows(QTableWidget* table, int rows)
+{
+    table->setRowCount(rows);
+    for (int row = 0; row < rows; ++row)
+        table->setItem(row, 0, new QTableWidgetItem(QString::number(row)));
+}
+
 } // namespace
 
 class TestShellWindow : public QObject
@@ -58,32 +76,65 @@ private slots:
     void init() { fixToday(); }
     void cleanupTestCase() { AppClock::useSystemTime(); }
 
-    void shrinkStopsAtTheDesignedSize();
+    void smallestWindowFitsCommonScreens();
+    void largerWindowShowsMoreRows();
     void reminderDatesShowWhole();
 };
 
-// The window tells the window manager its smallest size; asked to shrink to
-// 800 x 570 it stays at 925 x 675, and on every page nothing covers anything
-// else.
-void TestShellWindow::shrinkStopsAtTheDesignedSize()
+// The window tells the window manager its smallest size: on every page it
+// fits a 1366 x 768 screen, and a 1920 x 1080 one at a scale of 1.5 (1280 x
+// 720 of the program's pixels), with room for a title bar and a panel.
+// There nothing covers anything else; at the designed size the month page
+// shows all its buttons.
+void TestShellWindow::smallestWindowFitsCommonScreens()
 {
     MainWin w;
     MainBudget* m = openActiveBudget(w);
-    QCOMPARE(m->windowHandle()->minimumSize(), QSize(925, 675));
-    m->resize(800, 570);
-    QCOMPARE(m->size(), QSize(925, 675));
-
     const std::array<void (*)(MainBudget*), 4> show = {P::viewBudget, P::viewSavings,
                                                       P::viewInventory, P::viewReminders};
     const std::array<QDockWidget*, 4> docks = {P::bd(m), P::sd(m), P::id(m), P::rd(m)};
     for (std::size_t i = 0; i < docks.size(); ++i) {
         show[i](m);
         QCoreApplication::processEvents();
+        const QSize smallest = m->windowHandle()->minimumSize();
+        QVERIFY2(smallest.width() <= 1280 - 40 && smallest.height() <= 720 - 80,
+                 qPrintable(QString("%1: %2 x %3").arg(docks[i]->objectName()).arg(smallest.width())
+                                .arg(smallest.height())));
+        m->resize(smallest);
+        QCoreApplication::processEvents();
         QCOMPARE(overlaps(docks[i]), QStringList());
     }
+    m->resize(925, 675);
     P::viewBudget(m);
     QCoreApplication::processEvents();
     QCOMPARE(cutOffButtons(m), QStringList());
+}
+
+// Each table of the page shown gains rows as the window grows from its
+// designed size to a full 1920 x 1080 screen: the month page's three
+// tables share 405 more pixels of height, a dock's table has them alone.
+void TestShellWindow::largerWindowShowsMoreRows()
+{
+    MainWin w;
+    MainBudget* m = openActiveBudget(w);
+    const QList<QPair<void (*)(MainBudget*), QTableWidget*>> pages = {
+        {P::viewBudget, P::page(m)->incomeTable_2},  {P::viewBudget, P::page(m)->debtTable_2},
+        {P::viewBudget, P::page(m)->expensesTable_2}, {P::viewSavings, P::sd(m)->savingsTable},
+        {P::viewInventory, P::id(m)->inventoryTable}, {P::viewReminders, P::rd(m)->remindersTable},
+    };
+    for (const auto& [view, table] : pages) {
+        view(m);   // the budget page refills its tables: rows after it
+        fillRows(table, 80);
+        m->resize(925, 675);
+        QCoreApplication::processEvents();
+        const int designed = rowsShown(table);
+        m->resize(1920, 1080);
+        QCoreApplication::processEvents();
+        const int large = rowsShown(table);
+        const int gain = table->objectName().endsWith("_2") ? 4 : 12;
+        QVERIFY2(designed >= 3 && large >= designed + gain,
+                 qPrintable(QString("%1: %2 rows, then %3").arg(table->objectName()).arg(designed).arg(large)));
+    }
 }
 
 // A date of two-digit day and month shows whole in the "Date" column.

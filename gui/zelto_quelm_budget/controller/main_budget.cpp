@@ -53,10 +53,9 @@ MainBudget::MainBudget(QWidget* parent)
 {
     setWindowTitle(tr("ZeltoQuelm Budget 1.08"));
     setWindowIcon(QIcon(QString::fromLatin1(programIconPath)));
+    // The designed size to start with; the docks' layouts say how small
+    // the window may get.
     resize(925, 675);
-    // The docks place their widgets for this size: any smaller and they
-    // would overlap.
-    setMinimumSize(925, 675);
     // The flags, totals and balances start from their member initialisers.
 
     // The selection reads on any palette, and the focus shows on every

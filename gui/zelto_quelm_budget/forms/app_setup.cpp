@@ -1,11 +1,20 @@
 #include "app_setup.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QHash>
 #include <QPalette>
 #include <QProxyStyle>
 
 namespace {
+
+// What the toolkit reports when no desktop named a font.
+bool desktopNamesAFont(const QFont& font)
+{
+    return !(font.family() == QLatin1String("Sans Serif") && font.pointSizeF() == 9.0);
+}
+
+constexpr qreal designedPointSize = 9.0 * 72.0 / 96.0;
 
 class SharedIconStyle : public QProxyStyle
 {
@@ -36,14 +45,21 @@ private:
 
 } // namespace
 
+QFont applicationFont(const QFont& desktopFont)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    if (!desktopNamesAFont(desktopFont))
+        font.setPointSizeF(designedPointSize);
+    else if (desktopFont.pixelSize() > 0)
+        font.setPixelSize(desktopFont.pixelSize());
+    else
+        font.setPointSizeF(desktopFont.pointSizeF());
+    return font;
+}
+
 QFont applicationFont()
 {
-    // DejaVu Sans comes with fontconfig on every Debian desktop. At 9 pixels
-    // the longest labels ("Current Savings Balance:" in 121 pixels, "No. of
-    // Months:" in 70) still fit with room to spare.
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(9);
-    return font;
+    return applicationFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
 }
 
 void applyApplicationFont()

@@ -6,10 +6,14 @@
 // The look every window of the program starts from, shared by main() and
 // the tests so both lay out the same texts.
 
-// The forms place their widgets at fixed pixel positions, so the default
-// font is fixed too: a family every Debian desktop has, sized in pixels so
-// the desktop's dots per inch do not stretch texts past their widgets.
+// The program's font: a family every Debian desktop has, at the size the
+// desktop asks for. Where the desktop names no font, the designed size:
+// 9 pixels at 96 dots per inch, given in points so that a desktop that
+// enlarges its texts by its dots per inch enlarges ours as well.
 QFont applicationFont();
+
+// The same for the desktop font given (the toolkit's system font).
+QFont applicationFont(const QFont& desktopFont);
 
 // Makes applicationFont() the default of the running application.
 void applyApplicationFont();

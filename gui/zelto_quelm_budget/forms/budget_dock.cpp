@@ -2,7 +2,6 @@
 
 #include <QResizeEvent>
 
-#include "page_layout.h"
 
 BudgetDock::BudgetDock(QWidget* parent)
     : QDockWidget(parent)
@@ -19,14 +18,7 @@ BudgetDock::~BudgetDock() = default;
 
 void BudgetDock::resizeEvent(QResizeEvent* event)
 {
+    // The form's layout gives the scroll area, and through it the month
+    // page, the room the dock gains.
     QDockWidget::resizeEvent(event);
-
-    const int dx = width() - originalWidth;
-    const int dy = height() - originalHeight;
-
-    // Growing the scroll area reaches the month tab widget it holds and,
-    // through it, the current month page.
-    PageLayout::placeDockControls(*this, dx, dy);
-    totalsBox->setGeometry(610 + dx, 170 + dy / 2, 201, 171);
-    balanceBox->setGeometry(610 + dx, 350 + dy / 2, 201, 71);
 }

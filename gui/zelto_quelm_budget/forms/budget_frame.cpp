@@ -98,13 +98,9 @@ void BudgetFrame::resizeEvent(QResizeEvent* event)
     if (!formBuilt)
         return;
 
-    // Only the width matters: the page keeps its vertical layout.
+    // The form's layout places the tables; their columns share the width
+    // the page gained.
     const int dx = width() - originalWidth;
-
-    incomeTable_2->setGeometry(5, 30, 581 + dx, 111);
-    debtTable_2->setGeometry(5, 220, 581 + dx, 111);
-    expensesTable_2->setGeometry(5, 410, 581 + dx, 111);
-    saveMoneyButton->setGeometry(510 + dx, 530, 75, 23);
 
     PageLayout::spreadColumns(incomeTable_2, dx,
                               {incomeDateColumnWidth, incomeNameColumnWidth, incomeNatureColumnWidth,

@@ -28,11 +28,8 @@ void InventoryDock::resizeEvent(QResizeEvent* event)
 {
     QDockWidget::resizeEvent(event);
 
+    // The form's layout places the widgets; the columns share the width.
     const int dx = width() - originalWidth;
-    const int dy = height() - originalHeight;
-
-    PageLayout::placeDockControls(*this, dx, dy);
-    inventoryTable->setGeometry(10, 40, 581 + dx, 541 + dy);
     PageLayout::spreadColumns(inventoryTable, dx,
                               {inventoryIDCodeColumnWidth, inventoryNameColumnWidth,
                                inventoryNumberOfItemsColumnWidth, inventoryPriceColumnWidth});

@@ -12,6 +12,7 @@
 
 #include "amount_range.h"
 #include "colour_contrast.h"
+#include "label_text.h"
 #include "text_conversion.h"
 #include "user_prompter.h"
 
@@ -97,7 +98,7 @@ public:
     // The warning's line for this field, named by its label as shown.
     QString warningLine() const
     {
-        return tr("The field \"%1\" takes %2.").arg(label->text(), takes());
+        return tr("The field \"%1\" takes %2.").arg(shownText(label), takes());
     }
 
     QLineEdit* const field;

@@ -1,6 +1,9 @@
 #include "page_layout.h"
 
+#include <QHeaderView>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace PageLayout {
 
@@ -14,10 +17,14 @@ void setColumnWidths(QTableWidget* table, std::initializer_list<int> widths)
 void spreadColumns(QTableWidget* table, int dx, std::initializer_list<int> baseWidths)
 {
     // Signed, so a narrowing dock truncates toward zero like a growing one.
+    // No column gets narrower than its heading in the font shown.
     const int step = dx / static_cast<int>(baseWidths.size());
+    const QHeaderView* header = table->horizontalHeader();
     int column = 0;
-    for (int base : baseWidths)
-        table->setColumnWidth(column++, step + base);
+    for (int base : baseWidths) {
+        table->setColumnWidth(column, std::max(step + base, header->sectionSizeHint(column)));
+        ++column;
+    }
 }
 
 }

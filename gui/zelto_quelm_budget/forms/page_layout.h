@@ -11,22 +11,9 @@ namespace PageLayout {
 // Sets the columns' widths, left to right.
 void setColumnWidths(QTableWidget* table, std::initializer_list<int> widths);
 
-// Every column gets its base width plus the same whole share of dx; the
-// remainder goes nowhere.
+// Every column gets its base width plus the same whole share of dx, but no
+// less than its heading needs; the remainder goes nowhere.
 void spreadColumns(QTableWidget* table, int dx, std::initializer_list<int> baseWidths);
-
-// The progress bar, Add, Edit and Delete keep to a dock's right edge, the
-// calendar to its bottom right corner, and the scroll area fills the rest.
-template <class DockForm>
-void placeDockControls(DockForm& form, int dx, int dy)
-{
-    form.progressBar->setGeometry(640 + dx, 10, 118, 23);
-    form.addButton->setGeometry(650 + dx, 50, 75, 23);
-    form.editButton->setGeometry(650 + dx, 90, 75, 23);
-    form.deleteButton->setGeometry(650 + dx, 130, 75, 23);
-    form.calendar->setGeometry(600 + dx, 440 + dy, 221, 151);
-    form.scrollArea->setGeometry(0, 0, 600 + dx, 600 + dy);
-}
 
 }
 

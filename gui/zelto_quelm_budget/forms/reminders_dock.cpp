@@ -29,13 +29,8 @@ void RemindersDock::resizeEvent(QResizeEvent* event)
 {
     QDockWidget::resizeEvent(event);
 
+    // The form's layout places the widgets; the columns share the width.
     const int dx = width() - originalWidth;
-    const int dy = height() - originalHeight;
-
-    PageLayout::placeDockControls(*this, dx, dy);
-    remindersTable->setGeometry(10, 40, 581 + dx, 311 + dy);
-    messageBox->setGeometry(10, 380 + dy, 571 + dx, 201);
-    textBrowser->setGeometry(35, 40, 501 + dx, 121);
     PageLayout::spreadColumns(remindersTable, dx,
                               {remindersDateColumnWidth, remindersSubjectColumnWidth});
     fitDateColumn();

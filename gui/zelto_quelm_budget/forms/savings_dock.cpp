@@ -28,15 +28,8 @@ void SavingsDock::resizeEvent(QResizeEvent* event)
 {
     QDockWidget::resizeEvent(event);
 
+    // The form's layout places the widgets; the columns share the width.
     const int dx = width() - originalWidth;
-    const int dy = height() - originalHeight;
-
-    PageLayout::placeDockControls(*this, dx, dy);
-    pushButton->setGeometry(650 + dx, 170, 75, 23);
-    balanceBox->setGeometry(610 + dx, 350 + dy / 2, 201, 71);
-    savingsTable->setGeometry(10, 40, 581 + dx, 311 + dy);
-    descriptionBox->setGeometry(10, 380 + dy, 571 + dx, 201);
-    textBrowser->setGeometry(40, 40, 491 + dx, 131);
     PageLayout::spreadColumns(savingsTable, dx, {savingsNameColumnWidth, savingsNatureColumnWidth,
                                                  savingsAPRColumnWidth, savingsAmountColumnWidth});
 }

@@ -1,6 +1,8 @@
 #include "user_prompter.h"
 
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPrintDialog>
@@ -9,6 +11,27 @@ namespace {
 UserPrompter::MessageHandler messageHandler;
 UserPrompter::FileHandler fileHandler;
 UserPrompter::PrintHandler printHandler;
+}
+
+int UserPrompter::titleWidth(const QString& title)
+{
+    // The window manager draws the title in its own font, commonly bold,
+    // beside the window's icon and its close, minimize and maximize buttons.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 6 * metrics.height() + 2 * metrics.averageCharWidth();
+}
+
+void UserPrompter::keepTitleWhole(QMessageBox& box)
+{
+    // A message box sizes itself by its texts alone; a row as wide as the
+    // title keeps the title bar from cutting it.
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    grid->addItem(new QSpacerItem(titleWidth(box.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 QMessageBox::StandardButton UserPrompter::ask(const PromptRequest& request)
@@ -28,6 +51,7 @@ QMessageBox::StandardButton UserPrompter::ask(const PromptRequest& request)
         box.setWindowIcon(QIcon(request.windowIconPath));
     if (request.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(request.defaultButton);
+    keepTitleWhole(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

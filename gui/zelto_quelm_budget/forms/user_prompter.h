@@ -61,6 +61,11 @@ public:
     static void setFileHandler(FileHandler handler);
     static void setPrintHandler(PrintHandler handler);
     static void useRealDialogs();
+
+    // The width a message box needs for its title bar to show the whole
+    // title; ask() keeps every box at least that wide.
+    static int titleWidth(const QString& title);
+    static void keepTitleWhole(QMessageBox& box);
 };
 
 #endif

@@ -1,8 +1,12 @@
 #include "zelto_calenderwidget.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QFontInfo>
 #include <QPainter>
 #include <QTextCharFormat>
+#include <QToolButton>
 
 #include "colour_contrast.h"
 
@@ -13,10 +17,28 @@ ZeltoCalendarWidget::ZeltoCalendarWidget(QWidget* parent)
     m_outlinePen.setWidth(0);
     m_outlinePen.setColor(Qt::green);
     m_transparentBrush.setColor(Qt::green);
+
     colourWeekend();
+
+    // The month arrows show only an icon: a screen reader needs their names.
+    if (auto* previous = findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")))
+        previous->setAccessibleName(tr("Previous Month"));
+    if (auto* next = findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
+        next->setAccessibleName(tr("Next Month"));
 }
 
 ZeltoCalendarWidget::~ZeltoCalendarWidget() = default;
+
+QSize ZeltoCalendarWidget::sizeHint() const
+{
+    const int pixels = std::max(9, QFontInfo(font()).pixelSize());
+    return QSize(221 * pixels / 9, 151 * pixels / 9);
+}
+
+QSize ZeltoCalendarWidget::minimumSizeHint() const
+{
+    return sizeHint();
+}
 
 void ZeltoCalendarWidget::changeEvent(QEvent* event)
 {

@@ -21,6 +21,11 @@ public:
     explicit ZeltoCalendarWidget(QWidget* parent = nullptr);
     ~ZeltoCalendarWidget() override;
 
+    // The designed 221 x 151 for 9-pixel text, grown in step with a larger
+    // font; the toolkit's own measure leaves room the pages cannot spare.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     void setColor(const QColor& color);
     QColor getColor() const;
 

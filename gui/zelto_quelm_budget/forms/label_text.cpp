@@ -1,0 +1,20 @@
+#include "label_text.h"
+
+#include <QLabel>
+
+QString shownText(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && ++i == text.size())
+            break;
+        shown += text[i];
+    }
+    return shown;
+}
+
+QString shownText(const QLabel* label)
+{
+    return shownText(label->text());
+}

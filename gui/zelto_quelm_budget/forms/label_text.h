@@ -1,0 +1,13 @@
+#ifndef LABEL_TEXT_H
+#define LABEL_TEXT_H
+
+#include <QString>
+
+class QLabel;
+
+// A label's text as it reads on screen: a lone '&' only marks the letter
+// of its shortcut, "&&" shows one '&'.
+QString shownText(const QString& text);
+QString shownText(const QLabel* label);
+
+#endif

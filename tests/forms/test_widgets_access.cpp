@@ -1,0 +1,391 @@
+// The forms by keyboard and screen reader: Tab follows the reading order,
+// every label names its field by shortcut and to a screen reader, and the
+// figures, tables and calendar buttons have names.
+#include <QtTest>
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+#include "budget_dock.h"
+#include "budget_frame.h"
+#include "debt_dialog.h"
+#include "donate_dialog.h"
+#include "edited_debt_dialog.h"
+#include "edited_expenses_dialog.h"
+#include "edited_income_dialog.h"
+#include "edited_savings_dialog.h"
+#include "expenses_dialog.h"
+#include "get_money_dialog.h"
+#include "income_dialog.h"
+#include "income_statement_dialog.h"
+#include "inventory_dock.h"
+#include "item_dialog.h"
+#include "label_text.h"
+#include "reminder_dialog.h"
+#include "reminders_dock.h"
+#include "save_money_dialog.h"
+#include "savings_dialog.h"
+#include "savings_dock.h"
+#include "user_prompter.h"
+
+namespace {
+
+// Every dialog with a field or a choice, by the road that opens it; the
+// item and reminder classes serve adding and editing alike. The expected
+// Tab stops read the form top to bottom, left to right, OK and Cancel last.
+struct DialogCase
+{
+    const char* road;
+    std::function<QDialog*()> make;
+    QStringList stops;
+};
+
+const QStringList kIncomeStops = {"nameLineEdit",   "dateEdit",   "natureComboBox",
+                                  "amountLineEdit", "taxLineEdt", "additionalInfoTextEdit",
+                                  "okButton",       "cancelButton"};
+const QStringList kDebtStops = {"nameLineEdit",   "dueDateEdit",           "priorityLevelComboBox",
+                                "amountLineEdit", "APRLineEdit",           "numberOfMonthsLineEdit",
+                                "additionalInfoTextEdit", "okButton",      "cancelButton"};
+const QStringList kExpenseStops = {"nameLineEdit",   "dueDateEdit",     "priorityLevelComboBox",
+                                   "amountLineEdit", "penaltyLineEdit", "additionalInfoTextEdit",
+                                   "okButton",       "cancelButton"};
+const QStringList kSavingsStops = {"nameLineEdit", "natureComboBox", "amountLineEdit",
+                                   "APRLineEdit",  "dueDateEdit",    "descriptionTextEdit",
+                                   "okButton",     "cancelButton"};
+const QStringList kItemStops = {"nameLineEdit",  "IDCodeLineEdit", "amountLineEdit",
+                                "priceLineEdit", "okButton",       "cancelButton"};
+const QStringList kReminderStops = {"subjectLineEdit", "dateTimeEdit", "messageTextEdit", "okButton",
+                                    "cancelButton"};
+
+const QList<DialogCase>& dialogCases()
+{
+    static const QList<DialogCase> cases = {
+        {"add income", [] { return new IncomeDialog(nullptr); }, kIncomeStops},
+        {"edit income", [] { return new EditedIncomeDialog(nullptr); }, kIncomeStops},
+        {"add debt", [] { return new DebtDialog(nullptr); }, kDebtStops},
+        {"edit debt", [] { return new EditedDebtDialog(nullptr); }, kDebtStops},
+        {"add expense", [] { return new ExpensesDialog(nullptr); }, kExpenseStops},
+        {"edit expense", [] { return new EditedExpensesDialog(nullptr); }, kExpenseStops},
+        {"add savings", [] { return new SavingsDialog(nullptr); }, kSavingsStops},
+        {"edit savings", [] { return new EditedSavingsDialog(nullptr); }, kSavingsStops},
+        {"add or edit item", [] { return new ItemDialog(nullptr); }, kItemStops},
+        {"add or edit reminder", [] { return new ReminderDialog(nullptr); }, kReminderStops},
+        {"save money", [] { return new SaveMoneyDialog(nullptr); },
+         {"selectSavingsComboBox", "amountLineEdit", "okButton", "cancelButton"}},
+        {"get money", [] { return new GetMoneyDialog(nullptr); },
+         {"amountLineEdit", "okButton", "cancelButton"}},
+        {"donate", [] { return new DonateDialog(nullptr); }, {"donateButton", "cancelButton"}},
+        {"income statement", [] { return new IncomeStatementDialog(nullptr); },
+         {"textBrowser", "closeButton"}},
+    };
+    return cases;
+}
+
+std::unique_ptr<QDialog> shown(int index)
+{
+    std::unique_ptr<QDialog> dialog(dialogCases()[index].make());
+    dialog->show();
+    dialog->activateWindow();
+    if (!QTest::qWaitForWindowActive(dialog.get()))
+        qWarning("dialog not active");
+    return dialog;
+}
+
+QString focusName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
+// Presses Tab (or Shift+Tab) until the focus leaves the field it is in: a
+// date field first steps through its day, month and year, as the toolkit's
+// date fields do.
+void pressTab(bool back = false)
+{
+    QWidget* from = QApplication::focusWidget();
+    for (int press = 0; press < 8 && QApplication::focusWidget() == from; ++press) {
+        if (back)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+}
+
+QString accessibleName(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+bool isField(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
+           || qobject_cast<const QDateTimeEdit*>(w) || qobject_cast<const QTextEdit*>(w)
+           || qobject_cast<const QPlainTextEdit*>(w);
+}
+
+// The fields a person types into or picks from, not the parts of them.
+QList<QWidget*> fieldsOf(QWidget* form)
+{
+    QList<QWidget*> fields;
+    for (QWidget* w : form->findChildren<QWidget*>())
+        if (isField(w) && !isField(w->parentWidget()) && !qobject_cast<QTextBrowser*>(w))
+            fields << w;
+    return fields;
+}
+
+// The letter a label's text marks as its shortcut, or 0.
+QChar mnemonic(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toUpper();
+        ++i;
+    }
+    return QChar();
+}
+
+} // namespace
+
+class TestWidgetsAccess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tabFollowsTheReadingOrder_data();
+    void tabFollowsTheReadingOrder();
+    void typedAmountAndRateLandInTheirFields();
+    void labelsNameTheirFields_data();
+    void labelsNameTheirFields();
+    void figuresNamedReachableAndCopyable();
+    void tablesNamedByTheirHeadings();
+    void calendarButtonsAndProgressNamed();
+    void messageBoxShowsItsWholeTitle();
+};
+
+void TestWidgetsAccess::tabFollowsTheReadingOrder_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < dialogCases().size(); ++i)
+        QTest::newRow(dialogCases()[i].road) << i;
+}
+
+// Tab from the first stop visits every stop in order and comes back to the
+// first; Shift+Tab walks the same way back. Text boxes pass Tab on; a date
+// field takes a Tab per part of its date before passing it on.
+void TestWidgetsAccess::tabFollowsTheReadingOrder()
+{
+    QFETCH(int, index);
+    const auto dialog = shown(index);
+    const QStringList& stops = dialogCases()[index].stops;
+    // A form opens in its first field; where it has only buttons, the
+    // walk starts at the first.
+    auto* first = dialog->findChild<QWidget*>(stops.front());
+    if (qobject_cast<QAbstractButton*>(first))
+        first->setFocus();
+    QCOMPARE(focusName(), stops.front());
+
+    QStringList visited{focusName()};
+    for (int i = 0; i < stops.size(); ++i) {
+        pressTab();
+        visited << focusName();
+    }
+    QCOMPARE(visited, stops + QStringList{stops.front()});
+
+    QStringList back;
+    for (int i = 0; i < stops.size(); ++i) {
+        pressTab(true);
+        back.prepend(focusName());
+    }
+    QCOMPARE(back, stops);
+
+    // A Tab typed in a text box moved on and left no tab character behind.
+    for (QTextEdit* box : dialog->findChildren<QTextEdit*>())
+        QVERIFY(!box->toPlainText().contains(QLatin1Char('\t')));
+    for (QPlainTextEdit* box : dialog->findChildren<QPlainTextEdit*>())
+        QVERIFY(!box->toPlainText().contains(QLatin1Char('\t')));
+}
+
+// "12000 Tab 6.9" in the debt form: the amount, then the rate beside it.
+void TestWidgetsAccess::typedAmountAndRateLandInTheirFields()
+{
+    DebtDialog debt(nullptr);
+    debt.show();
+    QVERIFY(QTest::qWaitForWindowActive(&debt));
+    QTest::keyClick(&debt, Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), debt.amountLineEdit);
+    QTest::keyClicks(debt.amountLineEdit, "12000");
+    QTest::keyClick(debt.amountLineEdit, Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "6.9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "24");
+    QCOMPARE(debt.amountLineEdit->text(), QStringLiteral("12000"));
+    QCOMPARE(debt.APRLineEdit->text(), QStringLiteral("6.9"));
+    QCOMPARE(debt.numberOfMonthsLineEdit->text(), QStringLiteral("24"));
+}
+
+void TestWidgetsAccess::labelsNameTheirFields_data()
+{
+    tabFollowsTheReadingOrder_data();
+}
+
+// Every field has a label that marks a shortcut letter of its own; Alt and
+// that letter go to the field, and a screen reader names the field by the
+// label's text.
+void TestWidgetsAccess::labelsNameTheirFields()
+{
+    QFETCH(int, index);
+    const auto dialog = shown(index);
+
+    QHash<QWidget*, QLabel*> labelOf;
+    QHash<QChar, QString> letters;
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (!label->buddy())
+            continue;
+        labelOf.insert(label->buddy(), label);
+        const QChar letter = mnemonic(label->text());
+        QVERIFY2(!letter.isNull(), qPrintable(label->objectName()));
+        QVERIFY2(!letters.contains(letter),
+                 qPrintable(QString("%1 and %2 share %3").arg(letters.value(letter), label->objectName(), letter)));
+        letters.insert(letter, label->objectName());
+    }
+
+    for (QWidget* field : fieldsOf(dialog.get())) {
+        QLabel* label = labelOf.value(field);
+        QVERIFY2(label, qPrintable(field->objectName() + " has no label"));
+        // A screen reader takes the label through the field's relation; a
+        // combo box's name there is its current item, everything else is
+        // named by the label.
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
+        bool labelled = false;
+        for (const auto& [other, relation] : iface->relations(QAccessible::Label))
+            labelled = labelled || other->object() == label;
+        QVERIFY2(labelled, qPrintable(field->objectName()));
+        if (!qobject_cast<QComboBox*>(field))
+            QCOMPARE(accessibleName(field), shownText(label));
+        else
+            QCOMPARE(field->accessibleName(), shownText(label));
+
+        // From the last stop, so the shortcut really moves the focus.
+        dialog->findChild<QWidget*>("cancelButton")->setFocus();
+        QTest::keyClick(dialog.get(), mnemonic(label->text()).toLatin1(), Qt::AltModifier);
+        QCOMPARE(focusName(), field->objectName());
+    }
+}
+
+// The totals and balances: named by their labels, reached by Tab after the
+// dock's buttons, selected and copied by keys, never changed by typing.
+void TestWidgetsAccess::figuresNamedReachableAndCopyable()
+{
+    BudgetDock budget(nullptr);
+    SavingsDock savings(nullptr);
+    const QList<QPair<QLabel*, QLineEdit*>> figures = {
+        {budget.totalMonthlyIncomeLabel, budget.totalMonthlyIncomeLineEdit},
+        {budget.totalMonthlyDebtLabel, budget.totalMonthlyDebtLineEdit},
+        {budget.totalMonthlyExpenseLabel, budget.totalMonthlyExpensesLineEdit},
+        {budget.currentBalanceLabel, budget.currentBalanceLineEdit},
+        {savings.currentBalanceLabel, savings.currentBalanceLineEdit},
+    };
+    for (const auto& [label, field] : figures)
+        QCOMPARE(accessibleName(field), shownText(label));
+    QCOMPARE(accessibleName(budget.totalMonthlyIncomeLineEdit), QStringLiteral("Total Monthly Income:"));
+
+    budget.show();
+    QVERIFY(QTest::qWaitForWindowActive(&budget));
+    budget.deleteButton->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << focusName();
+    }
+    QCOMPARE(visited, (QStringList{"totalMonthlyIncomeLineEdit", "totalMonthlyDebtLineEdit",
+                                   "totalMonthlyExpensesLineEdit", "currentBalanceLineEdit"}));
+
+    QLineEdit* balance = budget.currentBalanceLineEdit;
+    balance->setText(QStringLiteral("-1234567.89"));
+    QTest::keyClick(balance, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(balance, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-1234567.89"));
+    QTest::keyClicks(balance, "42");
+    QTest::keyClick(balance, Qt::Key_Backspace);
+    QCOMPARE(balance->text(), QStringLiteral("-1234567.89"));
+}
+
+// Each entry table is named by the heading above it, and its column
+// headers stay readable to a screen reader.
+void TestWidgetsAccess::tablesNamedByTheirHeadings()
+{
+    BudgetFrame page(nullptr);
+    SavingsDock savings(nullptr);
+    InventoryDock inventory(nullptr);
+    RemindersDock reminders(nullptr);
+    const QList<QPair<QLabel*, QTableWidget*>> tables = {
+        {page.incomeLabel_2, page.incomeTable_2},     {page.debtLabel_2, page.debtTable_2},
+        {page.expensesLabel_2, page.expensesTable_2}, {savings.savingsLabel, savings.savingsTable},
+        {inventory.inventoryLabel, inventory.inventoryTable},
+        {reminders.remindersLabel, reminders.remindersTable},
+    };
+    for (const auto& [label, table] : tables) {
+        QCOMPARE(accessibleName(table), label->text().trimmed());
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(table);
+        QStringList headers;
+        for (int i = 0; i < iface->childCount(); ++i)
+            if (QAccessibleInterface* child = iface->child(i); child->role() == QAccessible::ColumnHeader)
+                headers << child->text(QAccessible::Name);
+        QCOMPARE(headers.size(), table->columnCount());
+        QCOMPARE(headers.front(), table->horizontalHeaderItem(0)->text());
+    }
+    QCOMPARE(accessibleName(page.debtTable_2), QStringLiteral("Debt"));
+}
+
+void TestWidgetsAccess::calendarButtonsAndProgressNamed()
+{
+    BudgetDock dock(nullptr);
+    QStringList names;
+    for (const char* button : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"})
+        names << accessibleName(dock.calendar->findChild<QToolButton*>(button));
+    QCOMPARE(names, (QStringList{"Previous Month", "Next Month"}));
+    QCOMPARE(accessibleName(dock.progressBar), QStringLiteral("Save Progress"));
+}
+
+// The box is at least as wide as its title needs, where the plain message
+// box, sized by its short text alone, is not.
+void TestWidgetsAccess::messageBoxShowsItsWholeTitle()
+{
+    const QString title = QStringLiteral("Savings Entry Deletion");
+    const int needed = UserPrompter::titleWidth(title);
+    QMessageBox plain(QMessageBox::Question, title, QStringLiteral("Delete?"), QMessageBox::Yes | QMessageBox::No);
+    plain.show();
+    QVERIFY(plain.width() < needed);
+    plain.hide();
+
+    int width = 0;
+    QTimer::singleShot(0, this, [&width] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        width = box->width();
+        box->done(QMessageBox::No);
+    });
+    PromptRequest request;
+    request.title = title;
+    request.text = QStringLiteral("Delete?");
+    request.icon = QMessageBox::Question;
+    request.buttons = QMessageBox::Yes | QMessageBox::No;
+    QCOMPARE(UserPrompter::ask(request), QMessageBox::No);
+    QVERIFY2(width >= needed, qPrintable(QString("%1 < %2").arg(width).arg(needed)));
+}
+
+QTEST_MAIN(TestWidgetsAccess)
+#include "test_widgets_access.moc"
