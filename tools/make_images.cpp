@@ -2,7 +2,13 @@
 //   make_images <folder>
 // The pictures are committed under images/; run this again only to change
 // them.
+//
+//   make_images --theme-icons <folder>
+// paints the program's icon at each size of the desktop's icon theme, as
+// <folder>/hicolor/<n>x<n>/apps/zelto_quelm_budget.png; the build does this
+// for the install.
 
+#include <QByteArray>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -292,11 +298,24 @@ void pasteEntry(QPainter& p)
 
 } // namespace
 
+// Each drawn at its size rather than scaled, so the small ones stay sharp.
+bool saveThemeIcons(const QString& folder)
+{
+    bool ok = true;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString sized = QStringLiteral("%1/hicolor/%2x%2/apps").arg(folder).arg(size);
+        ok = QDir().mkpath(sized) && save(sized, QStringLiteral("zelto_quelm_budget.png"), size, programIcon) && ok;
+    }
+    return ok;
+}
+
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--theme-icons")
+        return saveThemeIcons(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     if (argc != 2) {
-        std::fprintf(stderr, "usage: make_images <folder>\n");
+        std::fprintf(stderr, "usage: make_images <folder>\n       make_images --theme-icons <folder>\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);

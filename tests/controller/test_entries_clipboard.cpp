@@ -446,6 +446,8 @@ void TestEntriesClipboard::stepsSayWhatTheyDo()
 
     kind.add(w, QString(120, QChar('n')));
     reads(undo, "Undo " + step("Add", qPrintable(QString(39, QChar('n')) + QChar(0x2026))));
+    kind.add(w, "Tom & Jerry");   // shown with its "&", never a mnemonic
+    QCOMPARE(bar->widgetForAction(undo)->toolTip(), "Undo " + step("Add", "Tom & Jerry"));
 }
 
 QTEST_MAIN(TestEntriesClipboard)

@@ -105,6 +105,19 @@ QString tooltipShownFor(QWidget* widget)
     return text;
 }
 
+// The contents written as a document at path and opened with Ctrl+O.
+void openWithCtrlO(MainBudget* m, const QString& path, const BudgetDocument::Contents& contents)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(BudgetDocument::toBytes({contents.iList, contents.dList, contents.eList,
+                                        contents.sList, contents.itList, contents.rList}));
+    file.close();
+    UserPrompter::setFileHandler([path](const FileRequest&) { return path; });
+    activate(m);
+    pressKey(m, Qt::Key_O);
+}
+
 QPushButton* editButtonOf(MainBudget* m, const QString& word)
 {
     if (word == "savings")
@@ -303,18 +316,9 @@ void TestEntriesPicked::untouchedImpossibleDateIsKept()
     else
         ::addReminder(Date(2013, month, 30, 14, 30, 45), "A", "m", HIGH, contents.rList);
     QTemporaryDir dir;
-    const QString path = dir.filePath("odd.zqf");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(BudgetDocument::toBytes({contents.iList, contents.dList, contents.eList,
-                                        contents.sList, contents.itList, contents.rList}));
-    file.close();
-    UserPrompter::setFileHandler([path](const FileRequest&) { return path; });
-
     MainWin w;
     MainBudget* m = P::mb(w);
-    activate(m);
-    pressKey(m, Qt::Key_O);
+    openWithCtrlO(m, dir.filePath("odd.zqf"), contents);
     const QStringList before = kind.values(m);
     QCOMPARE(before.size(), 1);
     const QStringList tabs = tabTitles(m);
@@ -346,17 +350,9 @@ void TestEntriesPicked::pickedDateReplacesAnImpossibleOne()
     ::addIncome("A", 10.0, false, 0.0f, Date(2010, 13, 15, 0, 0, 0), SALARY, 0.0f, "", 0,
                 contents.iList);
     QTemporaryDir dir;
-    const QString path = dir.filePath("odd.zqf");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(BudgetDocument::toBytes({contents.iList, contents.dList, contents.eList,
-                                        contents.sList, contents.itList, contents.rList}));
-    file.close();
-    UserPrompter::setFileHandler([path](const FileRequest&) { return path; });
     MainWin w;
     MainBudget* m = P::mb(w);
-    activate(m);
-    pressKey(m, Qt::Key_O);
+    openWithCtrlO(m, dir.filePath("odd.zqf"), contents);
     P::viewBudget(m);
     P::tabs(m).setCurrentIndex(tabOf(m, "13/2010"));
 

@@ -541,8 +541,7 @@ void TestEntriesScripts::documentsOfOtherScriptsOpen()
                             "\u0939\u093f\u0928\u094d\u0926\u0940"),
                           u("\u6905\u5b50 \U0001FA91"), u("\u2116 5"), u("R\u00e9union \u4f1a\u8b70"),
                           u("\u00c7a va? \U0001F389\ufffd")}));
-    // A number ends at its first character outside ASCII.
-    QCOMPARE(P::eList(m).at(0).getAmount(), 12.0);
+    QCOMPARE(P::eList(m).at(0).getAmount(), 12.5);
 }
 
 // A document the program wrote while it held texts as Latin-1 bytes shows

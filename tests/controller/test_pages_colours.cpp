@@ -1,5 +1,6 @@
 #include "test_kinds_probe.h"
 
+#include <QAccessible>
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
@@ -262,8 +263,9 @@ void TestPagesColours::focusShowsWhereTheStyleShowsNone_data()
             QTest::newRow(qPrintable(QString("%1, %2").arg(palette, control))) << palette << control;
 }
 
-// Taking the focus draws a ring at 3:1 along every edge of the control; a
-// wrong field keeps its red frame outside the ring.
+// Taking the focus draws a ring at 3:1 along every edge of the control,
+// unseen by screen readers; a wrong field keeps its red frame outside the
+// ring.
 void TestPagesColours::focusShowsWhereTheStyleShowsNone()
 {
     QFETCH(QString, palette);
@@ -295,10 +297,13 @@ void TestPagesColours::focusShowsWhereTheStyleShowsNone()
     elsewhere->setFocus();
     QVERIFY(!target->hasFocus());
     const QImage before = grabbed(target);
+    const int accessibleParts = QAccessible::queryAccessibleInterface(target)->childCount();
     target->setFocus();
     QVERIFY(target->hasFocus());
     const QImage after = grabbed(target);
     QVERIFY(ringShows(before, after, target->palette().color(QPalette::Base)));
+    // A screen reader finds nothing new in the control.
+    QCOMPARE(QAccessible::queryAccessibleInterface(target)->childCount(), accessibleParts);
     if (control == "wrong field")
         QCOMPARE(after.pixel(0, after.height() / 2), before.pixel(0, before.height() / 2));
 }

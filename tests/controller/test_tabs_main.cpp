@@ -782,9 +782,14 @@ private slots:
         QCOMPARE(asked[0].title, QString("Open file"));
         QCOMPARE(asked[0].icon, QMessageBox::Warning);
         QCOMPARE(asked[0].text, QString("File %1 could not be opened.").arg(file));
+        // Where the first month too many stands: the last month's entry.
+        QFile stored(file);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        const QByteArray bytes = stored.readAll();
+        const qsizetype line = bytes.left(bytes.lastIndexOf("<incomeItem>", bytes.indexOf("pay 2400"))).count('\n') + 1;
         QCOMPARE(asked[0].informativeText,
-                 QString("It holds entries in %1 months, each shown on a tab of its own; "
-                         "a budget holds at most %2 months.").arg(months).arg(MainBudget::largestMonthCount));
+                 QString("Line %1: Its entries fall in more than %2 months, each shown on a tab of its own; "
+                         "a budget holds at most %2 months.").arg(line).arg(MainBudget::largestMonthCount));
         QCOMPARE(titles(mb), QStringList{"3/2011"});
         QVERIFY(P::iList(mb).empty());
         QCOMPARE(mb->windowTitle(), QString("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
@@ -824,10 +829,8 @@ private slots:
         QCOMPARE(asked[0].icon, QMessageBox::Warning);
         QCOMPARE(asked[0].text, QString("File %1 could not be saved.").arg(file));
         QCOMPARE(asked[0].informativeText,
-                 QString("It would hold entries in %1 months, each shown on a tab of its own; "
-                         "a budget holds at most %2 months.")
-                     .arg(MainBudget::largestMonthCount + 1)
-                     .arg(MainBudget::largestMonthCount));
+                 QString("Its entries fall in more than %1 months, each shown on a tab of its own; "
+                         "a budget holds at most %1 months.").arg(MainBudget::largestMonthCount));
         QVERIFY(stored.open(QIODevice::ReadOnly));
         QCOMPARE(stored.readAll(), before);
         UserPrompter::setMessageHandler([](const PromptRequest&) { return QMessageBox::No; });

@@ -1,5 +1,5 @@
 // Open of large budgets through the main window against the toolkit's bare
-// parse of the same file, and Open's cost per month tab; then adding an
+// parse of the same file and a bare stream pass over it, and Open's cost per month tab; then adding an
 // entry against one refill of the page shown.
 //
 // Each Open runs in a child process of its own, so every measured Open is
@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cstring>
@@ -271,7 +272,7 @@ private slots:
     {
         struct Row
         {
-            QList<double> bare, window, barePeak, windowPeak, events, close, closePeak;
+            QList<double> bare, stream, window, barePeak, windowPeak, events, close, closePeak;
             int tabs = -1;
         };
         std::map<QString, Row> rows;
@@ -288,6 +289,16 @@ private slots:
                     }});
                     row.bare << m.seconds[0];
                     row.barePeak << m.peakMiB[0];
+                    // The least any reader of the file must do: one pass
+                    // of the toolkit's stream reader, building nothing.
+                    const Measure s = inChild([] {}, {[&file] {
+                        QFile device(file);
+                        device.open(QIODevice::ReadOnly);
+                        QXmlStreamReader xml(&device);
+                        while (!xml.atEnd())
+                            xml.readNext();
+                    }});
+                    row.stream << s.seconds[0];
                 };
                 const auto window = [&] {
                     MainWin* win = nullptr;
@@ -329,6 +340,8 @@ private slots:
             qInfo("  Open %s s, bare parse %s s: Open %sx the bare parse; %s us per month",
                   qPrintable(spread(row.window, 3)), qPrintable(spread(row.bare, 3)),
                   qPrintable(spread(ratios(row.window, row.bare))), qPrintable(spread(perMonth, 1)));
+            qInfo("  bare stream pass %s s: Open %sx the bare stream pass", qPrintable(spread(row.stream, 3)),
+                  qPrintable(spread(ratios(row.window, row.stream))));
             qInfo("  then the window's events left by Open %s s, then Close %s s: Close %sx the bare parse",
                   qPrintable(spread(row.events, 3)), qPrintable(spread(row.close, 3)),
                   qPrintable(spread(ratios(row.close, row.bare))));

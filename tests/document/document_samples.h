@@ -19,13 +19,17 @@
 #include <random>
 #include <string>
 
+#include <csignal>
+
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
 
 #include "budget_document.h"
+#include "document_bound.h"
 #include "text_conversion.h"
 
 namespace samples {
@@ -485,13 +489,40 @@ private:
     int itsWriter = -1;
 };
 
+// Lets the process write files of at most so many bytes while it lives: a
+// write past it fails as on a disk that is full ("File too large"), and the
+// signal the system sends for it is ignored meanwhile.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &itsBefore);
+        itsSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = itsBefore;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &itsBefore);
+        std::signal(SIGXFSZ, itsSignal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit itsBefore{};
+    void (*itsSignal)(int) = SIG_DFL;
+};
+
 // Lowers the document size bound while it lives, so a test reaches it with
 // a budget of some kilobytes.
 class LoweredDocumentBound
 {
 public:
-    explicit LoweredDocumentBound(qint64 bytes) { BudgetDocument::setDocumentBoundForTesting(bytes); }
-    ~LoweredDocumentBound() { BudgetDocument::setDocumentBoundForTesting(0); }
+    explicit LoweredDocumentBound(qint64 bytes) { DocumentBound::lowerTo(bytes); }
+    ~LoweredDocumentBound() { DocumentBound::useLargest(); }
     LoweredDocumentBound(const LoweredDocumentBound&) = delete;
     LoweredDocumentBound& operator=(const LoweredDocumentBound&) = delete;
 };

@@ -151,8 +151,9 @@ private slots:
             BudgetDocument::Contents c;
             refused += BudgetDocument::fromBytes(bytes, c) ? 0 : 1;
         }
-        // Most are budgets still, some are not.
-        QVERIFY2(refused > 0 && refused < 100, qPrintable(QString::number(refused)));
+        // Some are budgets still; most are not, once a name or a word stands
+        // where a number is read.
+        QVERIFY2(refused > 0 && refused < 390, qPrintable(QString::number(refused)));
     }
 };
 

@@ -437,13 +437,9 @@ private slots:
                                            << QStringList{paid("D-2000000 other=0", "-2000000/0")};
         QTest::newRow("empty amount") << document(incomeEntry(""))
                                       << QStringList{paid("D0 other=0", "0/0")};
-        QTest::newRow("leading number") << document(incomeEntry("  12.5abc"))
-                                        << QStringList{paid("D12.5 other=0", "12.5/0")};
-        QTest::newRow("infinity") << document(incomeEntry("inf")) << QStringList{paid("D0 other=0", "0/0")};
-        QTest::newRow("not a number") << document(incomeEntry("nan")) << QStringList{paid("D0 other=0", "0/0")};
-        QTest::newRow("overflow") << document(incomeEntry("1e999")) << QStringList{paid("D0 other=0", "0/0")};
-        QTest::newRow("comma is no point") << document(incomeEntry("12,5"))
-                                           << QStringList{paid("D12 other=0", "12/0")};
+        QTest::newRow("blanks around a number") << document(incomeEntry("\n  +12.5e0 \t"))
+                                                << QStringList{paid("D12.5 other=0", "12.5/0")};
+        QTest::newRow("blanks only") << document(incomeEntry("  ")) << QStringList{paid("D0 other=0", "0/0")};
 
         // Enumeration names: exact, else the catch-all.
         const QByteArray dateItem = "<dateItem><day>1</day><month>2</month><year>2011</year></dateItem>";
@@ -480,7 +476,7 @@ private slots:
             << QStringList{"S1 2010/4/2010 '' n0 D0 other=0 apr=1/0 ''", "S2 0/0/0 '' n1 L1000000 other=0 apr=1/2.5 'd'"};
         QTest::newRow("items")
             << document("", nullptr, nullptr, nullptr,
-                        "<x><priceItem><price>1e+20</price></priceItem><numberItem><number>99999999999</number></numberItem>"
+                        "<x><priceItem><price>1e+20</price></priceItem><numberItem><number>2147483647</number></numberItem>"
                         "<nameItem><label>TV</label></nameItem><itemIDItem>bare</itemIDItem>"
                         "<IDCodeItem><IDCode>9</IDCode></IDCodeItem></x>")
             << QStringList{"T1 'TV' '' n=2147483647 price=1e+20"};
@@ -520,8 +516,8 @@ private slots:
                           "</fiscalRecord><signature/></zqf>")
             << QStringList{"I1 1/2/2011 'pay' n5 D12 other=0 tax=0 net=12/0 '' tab=0 apr=0/0 taxable=1"};
         QTest::newRow("date must come first")
-            << document("<i><nameItem><name>12abc</name></nameItem>" + dateItem + "</i>")
-            << QStringList{"I1 12/0/0 '12abc' n5 D0 other=0 tax=0 net=0/0 '' tab=0 apr=0/0 taxable=1"};
+            << document("<i><nameItem><name>12</name></nameItem>" + dateItem + "</i>")
+            << QStringList{"I1 12/0/0 '12' n5 D0 other=0 tax=0 net=0/0 '' tab=0 apr=0/0 taxable=1"};
         QTest::newRow("first wrapper counts, value by position")
             << document("<i>" + dateItem + "<nameItem><other>first</other><name>second</name></nameItem>"
                         "<nameItem><name>third</name></nameItem><additionalInfoItem>bare</additionalInfoItem></i>")
@@ -567,8 +563,9 @@ private slots:
 
         // Numbers and dates.
         QTest::newRow("dates beyond range")
-            << document("<i><dateItem><day>99999999999</day><month>13</month><year>-20000</year></dateItem>"
-                        "<taxItem><tax>1e39</tax></taxItem><tabIndexItem><tabIndex>-4</tabIndex></tabIndexItem></i>")
+            << document("<i><dateItem><day>2147483647</day><month>13</month><year>-20000</year></dateItem>"
+                        "<taxItem><tax>3.4028235e+38</tax></taxItem><tabIndexItem><tabIndex>-4</tabIndex></tabIndexItem>"
+                        "<IDCodeItem><IDCode>-2147483648</IDCode></IDCodeItem></i>")
             << QStringList{"I1 2147483647/13/-20000 '' n5 D0 other=0 tax=3.4028235e+38 net=0/0 '' tab=-4 apr=0/0 taxable=1"};
     }
 
@@ -581,6 +578,137 @@ private slots:
         Contents walked;
         QVERIFY(TreeReader::fromBytes(bytes, walked));
         QCOMPARE(describe(walked), expected);
+    }
+
+    // A value that is no figure its field can hold refuses the document,
+    // naming the element, its line and the text; the tree reader refuses it
+    // in the same words, without the line it does not keep.
+    void valuesThatCannotBeHeld_data()
+    {
+        QTest::addColumn<QByteArray>("value");   // in the worked document
+        QTest::addColumn<QByteArray>("text");    // put in its place
+        QTest::addColumn<QString>("problem");
+        const QString notDecimal = QStringLiteral("which is not a number in digits with \".\" as the decimal point.");
+        const QString notWhole = QStringLiteral("which is not a whole number in digits.");
+        const QString beyondInt = QStringLiteral("which is beyond the whole numbers from -2147483648 to 2147483647.");
+        const auto row = [](const char* name, const char* value, const char* text, const QString& problem) {
+            QTest::newRow(name) << QByteArray(value) << QByteArray(text) << problem;
+        };
+        row("comma", "<amount>900</amount>", "12,50", "Line 17: <amount> holds \"12,50\", " + notDecimal);
+        row("letters", "<amount>900</amount>", "abc", "Line 17: <amount> holds \"abc\", " + notDecimal);
+        row("a number and more", "<amount>900</amount>", "12.5abc", "Line 17: <amount> holds \"12.5abc\", " + notDecimal);
+        row("infinity", "<amount>900</amount>", "inf", "Line 17: <amount> holds \"inf\", " + notDecimal);
+        row("not a number", "<amount>900</amount>", "nan", "Line 17: <amount> holds \"nan\", " + notDecimal);
+        row("hexadecimal", "<amount>900</amount>", "0x10", "Line 17: <amount> holds \"0x10\", " + notDecimal);
+        row("beyond doubles", "<amount>900</amount>", "1e400",
+            "Line 17: <amount> holds \"1e400\", which is beyond the largest number, 1.7976931348623157e+308.");
+        row("underflow to 0", "<amount>900</amount>", "1e-400",
+            "Line 17: <amount> holds \"1e-400\", which would be kept as 0.");
+        row("digits a double drops", "<amount>900</amount>", "9007199254740993",
+            "Line 17: <amount> holds \"9007199254740993\", which would be kept as 9007199254740992.");
+        row("digits a subnormal drops", "<amount>900</amount>", "4.9406564584124654e-324",
+            "Line 17: <amount> holds \"4.9406564584124654e-324\", which would be kept as 5e-324.");
+        row("an unseen character", "<amount>900</amount>", "90\xe2\x80\x8b" "0",
+            "Line 17: <amount> holds \"90U+200B0\", " + notDecimal);
+        row("tax beyond floats", "<tax>10</tax>", "1e39",
+            "Line 20: <tax> holds \"1e39\", which is beyond the largest rate, 3.4028235e+38.");
+        row("tax a float rounds", "<tax>10</tax>", "999999999999.99",
+            "Line 20: <tax> holds \"999999999999.99\", which would be kept as 1e+12.");
+        row("APR underflow", "<APR>12</APR>", "1e-50", "Line 53: <APR> holds \"1e-50\", which would be kept as 0.");
+        row("penalty", "<penalty>25</penalty>", "25%", "Line 89: <penalty> holds \"25%\", " + notDecimal);
+        row("price", "<price>450</price>", "4,50", "Line 147: <price> holds \"4,50\", " + notDecimal);
+        row("count with a fraction", "<number>2</number>", "2.5", "Line 144: <number> holds \"2.5\", " + notWhole);
+        row("count beyond int", "<number>2</number>", "99999999999", "Line 144: <number> holds \"99999999999\", " + beyondInt);
+        row("months", "<numberOfMonths>12</numberOfMonths>", "a year",
+            "Line 65: <numberOfMonths> holds \"a year\", " + notWhole);
+        row("day", "<day>5</day>", "5th", "Line 6: <day> holds \"5th\", " + notWhole);
+        row("month", "<month>3</month>", "III", "Line 7: <month> holds \"III\", " + notWhole);
+        row("year", "<year>2011</year>", "2011.0", "Line 8: <year> holds \"2011.0\", " + notWhole);
+        row("reminder hour", "<hour>9</hour>", "9:30", "Line 159: <hour> holds \"9:30\", " + notWhole);
+        row("tab index", "<tabIndex>0</tabIndex>", "1e3", "Line 29: <tabIndex> holds \"1e3\", " + notWhole);
+        row("ID code", "<IDCode>1</IDCode>", "#1", "Line 32: <IDCode> holds \"#1\", " + notWhole);
+        row("a value over lines", "<amount>900</amount>", "\n12,5\n", "Line 17: <amount> holds \"U+000A12,5U+000A\", " + notDecimal);
+    }
+
+    void valuesThatCannotBeHeld()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, problem);
+        const QByteArray tag = value.left(value.indexOf('>') + 1);
+        const QByteArray bytes = QByteArray(workedDocument).replace(value, tag + text + "</" + tag.mid(1));
+        QVERIFY(bytes != QByteArray(workedDocument));
+        Contents c = workedBudget();
+        const QStringList before = describe(c);
+        QString why;
+        QVERIFY(!fromBytes(bytes, c, &why));
+        QCOMPARE(why, problem);
+        QCOMPARE(describe(c), before);
+        QVERIFY(!TreeReader::fromBytes(bytes, c, &why));
+        QCOMPARE(why, problem.mid(problem.indexOf(QLatin1String(": ")) + 2));
+    }
+
+    // Entries in more months than a budget holds: the stream stops at the
+    // first month too many, wherever the document goes on.
+    void monthsPastTheBound()
+    {
+        Contents c;
+        for (int k = 0; k < largestMonthCount; ++k)
+            addIncome("pay", 1.0, false, 0.0f, Date(1000 + k / 12, k % 12 + 1, 1, 0, 0, 0), SALARY, 0.0f, "", 0,
+                      c.iList);
+        // Within the bound: more entries in the same months, and items.
+        addExpense("rent", 2.0, LOW, 0.0, Date(1000, 1, 9, 0, 0, 0), "", 0, c.eList);
+        addItem("chair", 1.0, 1, "", c.itList);
+        Contents read;
+        QVERIFY(fromBytes(bytesOf(c), read));
+        QCOMPARE(read.iList.size(), std::size_t(largestMonthCount));
+
+        // One month more, in a debt, then thousands of entries more.
+        addDebt("loan", 3.0, true, 0.0f, LOW, Date(3000, 1, 1, 0, 0, 0), "", 12, 0, c.dList);
+        for (int k = 0; k < 20000; ++k)
+            addExpense("later", 1.0, LOW, 0.0, Date(1000, 1, 1, 0, 0, 0), "", 0, c.eList);
+        const QByteArray bytes = bytesOf(c);
+        const qsizetype debtLine = bytes.left(bytes.indexOf("<debtItem>")).count('\n') + 1;
+        QBuffer device;
+        device.setData(bytes);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        QString problem;
+        QVERIFY(!BudgetDocument::read(device, read, &problem));
+        QCOMPARE(problem, QStringLiteral("Line %1: Its entries fall in more than 2400 months, each shown on a tab of "
+                                         "its own; a budget holds at most 2400 months.").arg(debtLine));
+        QVERIFY2(device.pos() < bytes.size() / 2, qPrintable(QString::number(device.pos())));
+        QCOMPARE(read.iList.size(), std::size_t(largestMonthCount));   // untouched
+        QVERIFY(!TreeReader::fromBytes(bytes, read));
+    }
+
+    // The parser's faults at their own place, with nothing unseen in them.
+    void parseFaultsSaidWhereTheyStand_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("problem");
+        const QByteArray line = "<zqf><fiscalRecord><income><incomeItem><nameItem><name>";
+        const QByteArray padded = line + QByteArray(117 - line.size(), 'a');
+        QTest::newRow("invalid UTF-8 at column 118")
+            << QByteArray("<zqf>\n") + padded + "\xff" + "</name></nameItem></incomeItem></income></fiscalRecord></zqf>"
+            << "Line 2, column 118: The byte 0xFF begins no UTF-8 character; a budget document is UTF-8 text.";
+        QTest::newRow("invalid UTF-8 past the first block")
+            << QByteArray("<zqf>") + QByteArray(20000, ' ') + "\r\n\r\n<a>\xc3\x28</a></zqf>"
+            << "Line 3, column 4: The byte 0xC3 begins no UTF-8 character; a budget document is UTF-8 text.";
+        QTest::newRow("a control character") << QByteArray("<zqf>\n<a>\x01</a></zqf>")
+                                             << "Line 2, column 4: Unexpected 'U+0001'.";
+        QTest::newRow("a NUL") << QByteArray("<zqf>\n<a>x\0y</a></zqf>", 21) << "Line 2, column 5: Unexpected 'U+0000'.";
+    }
+
+    void parseFaultsSaidWhereTheyStand()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problem);
+        Contents c;
+        QString why;
+        QVERIFY(!fromBytes(bytes, c, &why));
+        QCOMPARE(why, problem);
+        QVERIFY(!TreeReader::fromBytes(bytes, c, &why));
+        QCOMPARE(why, problem);
     }
 
     void illFormedReadsNothing_data()
@@ -636,7 +764,8 @@ private slots:
         QString problem;
         QVERIFY(!read(device, c, &problem));
         QVERIFY2(problem.startsWith(QStringLiteral("Line ")), qPrintable(problem));
-        QVERIFY2(problem.endsWith(QStringLiteral("It declares a document type, which a budget document never does.")),
+        QVERIFY2(problem.endsWith(QStringLiteral("It declares a document type, which a budget document never does. "
+                                                 "Remove the line that begins with <!DOCTYPE and it opens.")),
                  qPrintable(problem));
         QVERIFY2(device.pos() < 64 * 1024, qPrintable(QString::number(device.pos())));
         QCOMPARE(describe(c), before);
@@ -708,6 +837,47 @@ private slots:
         QVERIFY(QFile::link(dir.filePath("budget.zqf"), dir.filePath("link.zqf")));
         QVERIFY(readFile(dir.filePath("link.zqf"), c));
         QCOMPARE(describe(c), describe(expectedAfterReading(workedBudget())));
+    }
+
+    // Faults in the system's words, never "Unknown error": a full disk,
+    // a file past the size the process may write, a file that is missing
+    // or cannot be read.
+    void faultsInTheSystemsWords()
+    {
+        QTemporaryDir dir;
+        Contents c;
+        QString problem;
+        QVERIFY(!readFile(dir.filePath("missing.zqf"), c, &problem));
+        QCOMPARE(problem, QStringLiteral("No such file or directory"));
+        if (QFileInfo(QStringLiteral("/proc/self/mem")).isFile()) {
+            QVERIFY(!readFile(QStringLiteral("/proc/self/mem"), c, &problem));
+            QCOMPARE(problem, QStringLiteral("Input/output error"));
+        }
+
+        // A full device: a document that fits a file's buffer, and one
+        // written in blocks, which the device takes part of.
+        if (QFileInfo::exists(QStringLiteral("/dev/full"))) {
+            for (const Contents& budget : {workedBudget(), RandomBudget(8).budget(1500)}) {
+                QFile full(QStringLiteral("/dev/full"));
+                QVERIFY(full.open(QIODevice::WriteOnly));
+                problem.clear();
+                QVERIFY(!write(full, sourceOf(budget), {}, &problem));
+                QCOMPARE(problem, QStringLiteral("No space left on device"));
+            }
+        }
+
+        // A file past what the process may write: the old file stays whole.
+        const QString path = dir.filePath("budget.zqf");
+        QVERIFY(saveFile(path, sourceOf(workedBudget()), {}, nullptr));
+        {
+            const FileSizeLimit limit(4096);
+            QVERIFY(!saveFile(path, sourceOf(RandomBudget(8).budget(50)), {}, &problem));
+        }
+        QCOMPARE(problem, QStringLiteral("File too large"));
+        QFile stored(path);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), QByteArray(workedDocument));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"budget.zqf"});
     }
 
     // ---- Writing and reading together ----

@@ -543,6 +543,26 @@ private slots:
         QVERIFY(!QFileInfo::exists(nowhere));
     }
 
+    // A disk that takes no more: the warning gives the system's reason, and
+    // the file keeps what it held.
+    void saveOnAFullDiskSaysWhy()
+    {
+        openDocument("home.zqf", budgetOver({{3, 2011}, {4, 2011}}));
+        const QByteArray before = fileBytes(path("home.zqf"));
+        addLamp(mb);
+        {
+            const samples::FileSizeLimit limit(rlim_t(before.size() / 2));
+            mb->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(mb));
+            QTest::keyClick(mb->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        }
+        QCOMPARE(prompter.asked.size(), 1);
+        verifyWarning(prompter.asked[0], "Save file", "File " + path("home.zqf") + " could not be saved.");
+        QCOMPARE(prompter.asked[0].informativeText, QStringLiteral("File too large"));
+        QCOMPARE(fileBytes(path("home.zqf")), before);
+        QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"home.zqf"});
+    }
+
     // Yes to the save question, then no save: the road stops, nothing lost.
     void yesWithoutSaveStopsTheRoad_data()
     {
@@ -737,7 +757,7 @@ private slots:
         QTest::addColumn<qint64>("sparse");      // a file of this size holding nothing, instead
         QTest::addColumn<QString>("reason");     // what the warning's reason says
         const qint64 none = 0;
-        QTest::newRow("missing") << QByteArray() << none << "";
+        QTest::newRow("missing") << QByteArray() << none << "No such file or directory";
         QTest::newRow("empty") << QByteArray("") << none << "Line ";
         QTest::newRow("no XML") << QByteArray("just text") << none << "Line ";
         QTest::newRow("cut short") << samples::bytesOf(budgetOver({{3, 2011}})).left(700) << none << "Line ";
@@ -751,6 +771,27 @@ private slots:
         // Ten megabytes once expanded: the shape, not the size.
         QTest::newRow("an entity used 2,500 times") << samples::entityDocument(4000, 2500) << none
                                                     << "declares a document type";
+        QTest::newRow("a document type, and how to open it anyway")
+            << QByteArray("<!DOCTYPE zqf>\n") + samples::bytesOf(budgetOver({{3, 2011}})) << none
+            << "Line 1: It declares a document type, which a budget document never does. "
+               "Remove the line that begins with <!DOCTYPE and it opens.";
+        // Values that are no figure: the element, its line, the text found.
+        const QByteArray budget = samples::bytesOf(budgetOver({{3, 2011}}));
+        const auto lineOf = [&budget](const char* text) {
+            return QString::number(budget.left(budget.indexOf(text)).count('\n') + 1);
+        };
+        QTest::newRow("an amount with a comma")
+            << QByteArray(budget).replace("<amount>100</amount>", "<amount>12,50</amount>") << none
+            << "Line " + lineOf("<amount>100</amount>") + ": <amount> holds \"12,50\", which is not a number";
+        QTest::newRow("a tax past the floats")
+            << QByteArray(budget).replace("<tax>10</tax>", "<tax>1e400</tax>") << none
+            << "Line " + lineOf("<tax>10</tax>") + ": <tax> holds \"1e400\", which is beyond the largest number";
+        QTest::newRow("a byte no UTF-8 at column 118")
+            << QByteArray(budget).replace("<name>pay 1</name>", "<name>" + QByteArray(117 - 26, 'p') + "\xe9</name>")
+            << none << "Line " + lineOf("<name>pay 1</name>") + ", column 118: The byte 0xE9 begins no UTF-8 character";
+        QTest::newRow("an unseen character")
+            << QByteArray(budget).replace("<name>pay 1</name>", "<name>pay\x02</name>") << none
+            << "Line " + lineOf("<name>pay 1</name>") + ", column 30: Unexpected 'U+0002'.";
     }
 
     void unreadableFileLeavesANewBudget()

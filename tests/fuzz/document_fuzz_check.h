@@ -64,7 +64,9 @@ inline QString checkDocument(const QByteArray& input)
     }
 
     // The streaming reader reads what the tree reader reads, and refuses
-    // what it refuses.
+    // what it refuses. Why each refuses may differ: the stream stops at the
+    // first fault in document order, the tree reader parses first and
+    // walks the sections in their order.
     BudgetDocument::Contents first;
     QString problem;
     const bool read = BudgetDocument::fromBytes(input, first, &problem);
@@ -72,17 +74,8 @@ inline QString checkDocument(const QByteArray& input)
     if (TreeReader::fromBytes(input, walked, &treeProblem) != read)
         return read ? QStringLiteral("the tree reader refuses what the stream reads: ") + treeProblem
                     : QStringLiteral("the stream refuses what the tree reader reads: ") + problem;
-    if (!read) {
-        if (problem.isEmpty())
-            return QStringLiteral("refused without a reason");
-        // Where the stream stops at a document type, so does the tree
-        // reader (the other way round, the stream may have stopped sooner,
-        // at a root of another name).
-        const QString declared = QStringLiteral("declares a document type");
-        if (problem.contains(declared) && problem != treeProblem)
-            return QStringLiteral("the readers refuse a document type differently: ") + problem + " / " + treeProblem;
-        return {};   // nothing read, nothing to check
-    }
+    if (!read)
+        return problem.isEmpty() || treeProblem.isEmpty() ? QStringLiteral("refused without a reason") : QString();
     if (describe(first) != describe(walked))
         return QStringLiteral("the stream and the tree reader read different lists");
 

@@ -250,7 +250,8 @@ void TestReportsChart::missingStartFileKeepsEightEmptyRows()
 {
     auto chart = chartOn(QStringLiteral("data/pie_data.cht"));
     QCOMPARE(rowsOf(C::model(*chart)), emptyRows(8));
-    QVERIFY(chart->statusBar()->currentMessage().isEmpty());
+    QCOMPARE(chart->statusBar()->currentMessage(),
+             QStringLiteral("Could not read data/pie_data.cht: No such file or directory"));
     QVERIFY(fileRequests.isEmpty());
 }
 
@@ -272,14 +273,21 @@ void TestReportsChart::openThroughTheMenu()
     QCOMPARE(rowsOf(C::model(*chart)), (QStringList{"a|1|#010203", "b|2|#040506"}));
     QCOMPARE(chart->statusBar()->currentMessage(), QStringLiteral("Loaded one.cht"));
 
-    // Cancelled, or a file that cannot be read: the rows stay, nothing is said.
+    // Cancelled: the rows stay, nothing is said. A file that cannot be
+    // read: the rows stay, and the status bar says why.
     chart->statusBar()->clearMessage();
     QVERIFY(QDir().mkdir(QStringLiteral("folder.cht")));
-    for (const QString& answer : {QString(), QStringLiteral("folder.cht"), QStringLiteral("gone.cht")}) {
+    const QList<QPair<QString, QString>> answers{
+        {QString(), QString()},
+        {QStringLiteral("folder.cht"), QStringLiteral("Could not read folder.cht: ")},
+        {QStringLiteral("gone.cht"), QStringLiteral("Could not read gone.cht: No such file or directory")}};
+    for (const auto& [answer, said] : answers) {
         fileAnswers << answer;
         QTest::keyClick(chart.get(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(rowsOf(C::model(*chart)), (QStringList{"a|1|#010203", "b|2|#040506"}));
-        QVERIFY(chart->statusBar()->currentMessage().isEmpty());
+        const QString shown = chart->statusBar()->currentMessage();
+        QVERIFY2(said.isEmpty() ? shown.isEmpty() : shown.startsWith(said) && !shown.endsWith(QLatin1String(": ")),
+                 qPrintable(shown));
     }
     QCOMPARE(fileRequests.size(), 4);
 }
@@ -308,13 +316,20 @@ void TestReportsChart::saveAsThroughTheMenu()
     for (const QString& row : rowsOf(C::model(*chart)))
         QCOMPARE(row, QStringLiteral("||invalid"));
 
-    // Cancelled, or a place that cannot be written: nothing written or said.
+    // Cancelled: nothing written or said. A place that cannot be written:
+    // nothing written, and the status bar says why.
     chart->statusBar()->clearMessage();
     QVERIFY(QDir().mkdir(QStringLiteral("folder.cht")));
-    for (const QString& answer : {QString(), QStringLiteral("folder.cht"), QStringLiteral("no/such/dir.cht")}) {
+    const QList<QPair<QString, QString>> answers{
+        {QString(), QString()},
+        {QStringLiteral("folder.cht"), QStringLiteral("Could not write folder.cht: ")},
+        {QStringLiteral("no/such/dir.cht"), QStringLiteral("Could not write no/such/dir.cht: No such file or directory")}};
+    for (const auto& [answer, said] : answers) {
         fileAnswers << answer;
         QTest::keyClick(chart.get(), Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(chart->statusBar()->currentMessage().isEmpty());
+        const QString shown = chart->statusBar()->currentMessage();
+        QVERIFY2(said.isEmpty() ? shown.isEmpty() : shown.startsWith(said) && !shown.endsWith(QLatin1String(": ")),
+                 qPrintable(shown));
     }
     QVERIFY(QFileInfo(QStringLiteral("folder.cht")).isDir());
     QVERIFY(!QFile::exists(QStringLiteral("no/such/dir.cht")));

@@ -13,6 +13,7 @@
 #include "app_setup.h"
 #include "main_budget.h"
 #include "main_window.h"
+#include "virtual_screen.h"
 
 // Starts the real program on a virtual X screen and reads its window from
 // the outside, as a window manager would see it; then uses it through the
@@ -165,23 +166,8 @@ void TestShellProgram::initTestCase()
     if (xvfb.isEmpty() || xwininfo.isEmpty() || xdotool.isEmpty())
         QSKIP("Xvfb, xwininfo or xdotool is not installed");
 
-    // Xvfb picks a free display and writes its number once it takes clients.
-    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-    QVERIFY(server.waitForStarted(5000));
-    QByteArray number;
-    QElapsedTimer waited;
-    waited.start();
-    while (!number.contains('\n') && waited.elapsed() < 15000 && server.state() == QProcess::Running) {
-        server.waitForReadyRead(500);
-        number += server.readAllStandardOutput();
-    }
-    bool ok = false;
-    const int display = number.trimmed().toInt(&ok);
-    QVERIFY2(ok, number.constData());
-
     env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QVERIFY2(startVirtualScreen(server, xvfb, env), server.readAllStandardError().constData());
 
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(QDir::currentPath());   // laid out like the program's own

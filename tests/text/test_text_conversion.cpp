@@ -27,6 +27,9 @@ private slots:
     void copyBoundedCutsBetweenCharacters_data();
     void copyBoundedCutsBetweenCharacters();
     void narrowToFloatSaturates();
+    void numberShapes_data();
+    void numberShapes();
+    void unseenCharactersByTheirCodes();
 };
 
 void TestTextConversion::parseDecimal_data()
@@ -196,6 +199,46 @@ void TestTextConversion::narrowToFloatSaturates()
     QCOMPARE(narrowToFloat(1e300), FLT_MAX);
     QCOMPARE(narrowToFloat(-1e300), -FLT_MAX);
     QCOMPARE(narrowToFloat(12.5), 12.5f);
+}
+
+void TestTextConversion::numberShapes_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("digits");
+    const auto row = [](const char* text, NumberShape::Kind kind, int digits) {
+        QTest::newRow(text) << QByteArray(text) << int(kind) << digits;
+    };
+    row("", NumberShape::Empty, 0);
+    row(" \t\n", NumberShape::Empty, 0);
+    row("-0012", NumberShape::Whole, 2);
+    row(" +7 ", NumberShape::Whole, 1);
+    row("0.000", NumberShape::Decimal, 0);
+    row("0.00120", NumberShape::Decimal, 3);
+    row(".5", NumberShape::Decimal, 1);
+    row("5.", NumberShape::Decimal, 1);
+    row("1.5e-3", NumberShape::Decimal, 2);
+    row("1E+06", NumberShape::Decimal, 1);
+    for (const char* text : {"12,50", "abc", "inf", "nan", "0x10", "1e", "e5", ".", "-", "1 2", "12.5abc", "1.5.2"})
+        row(text, NumberShape::NoNumber, 0);
+}
+
+void TestTextConversion::numberShapes()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, kind);
+    QFETCH(int, digits);
+    const NumberShape shape = numberShape(text.toStdString());
+    QCOMPARE(int(shape.kind), kind);
+    QCOMPARE(shape.significantDigits, digits);
+}
+
+void TestTextConversion::unseenCharactersByTheirCodes()
+{
+    QCOMPARE(visibleText(QStringLiteral("a b")), QStringLiteral("a b"));
+    QCOMPARE(visibleText(QString::fromUtf16(u"\u0001x\u00A0\u200B\u00E9\U0001F642\t")),
+             QString::fromUtf16(u"U+0001xU+00A0U+200B\u00E9\U0001F642U+0009"));
+    QCOMPARE(visibleText(QStringLiteral("abcdef"), 3), QStringLiteral("abc..."));
 }
 
 QTEST_APPLESS_MAIN(TestTextConversion)

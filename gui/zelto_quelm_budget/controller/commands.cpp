@@ -220,7 +220,8 @@ QString shortLabel(const std::string& name)
             --cut;
         label = label.left(cut) + QChar(0x2026);
     }
-    return label;
+    // A menu would take a lone "&" for a mnemonic.
+    return label.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 // The copy takes the identity of the entry its ID code names (the last one,

@@ -16,6 +16,7 @@
 #include <QToolBar>
 
 #include "app_clock.h"
+#include "app_paths.h"
 #include "budget_dock.h"
 #include "check_reminders.h"
 #include "colour_contrast.h"
@@ -30,8 +31,6 @@
 #include "zelto_calenderwidget.h"
 
 namespace {
-const char* const programIconPath = "images/zelto_quelm_icon.png";
-
 QAction* addMenuEntry(QMenu* menu, const QString& text, const char* shortcut = nullptr)
 {
     QAction* action = menu->addAction(text);
@@ -52,7 +51,7 @@ MainBudget::MainBudget(QWidget* parent)
     : QMainWindow(parent)
 {
     setWindowTitle(tr("ZeltoQuelm Budget 1.08"));
-    setWindowIcon(QIcon(QString::fromLatin1(programIconPath)));
+    setWindowIcon(QIcon(AppPaths::current().programIcon()));
     // The designed size to start with; the docks' layouts say how small
     // the window may get.
     resize(925, 675);
@@ -120,6 +119,9 @@ void MainBudget::buildPages()
     startWorkers();
 
     connect(bf.incomeTable_2, &QWidget::customContextMenuRequested, this, &MainBudget::showContextMenu);
+
+    if (sessionMemory)
+        restoreDockPlaces();
 }
 
 MainBudget::~MainBudget()
@@ -152,7 +154,7 @@ MainBudget::~MainBudget()
 void MainBudget::buildMenus()
 {
     // Every menu and entry has its own letter for Alt and the menu's keys.
-    QMenu* fileMenu = menuBar()->addMenu(tr("&File"));
+    fileMenu = menuBar()->addMenu(tr("&File"));
     editMenu = menuBar()->addMenu(tr("&Edit"));
     QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
     QMenu* toolsMenu = menuBar()->addMenu(tr("&Tools"));
@@ -202,20 +204,21 @@ void MainBudget::buildMenus()
 
 void MainBudget::buildToolBars()
 {
-    auto makeAction = [this](const char* iconPath, const QString& text) {
-        return new QAction(QIcon(QString::fromLatin1(iconPath)), text, this);
+    auto makeAction = [this](const char* image, const QString& text) {
+        return new QAction(QIcon(AppPaths::current().image(QString::fromLatin1(image))), text, this);
     };
 
-    QAction* budgetPage = makeAction("images/budget.png", tr("Budget Page"));
-    QAction* savingsPage = makeAction("images/savings.png", tr("Savings Page"));
-    QAction* inventoryPage = makeAction("images/inventory.png", tr("Inventory Page"));
-    QAction* remindersPage = makeAction("images/reminders.png", tr("Reminders Page"));
+    QAction* budgetPage = makeAction("budget.png", tr("Budget Page"));
+    QAction* savingsPage = makeAction("savings.png", tr("Savings Page"));
+    QAction* inventoryPage = makeAction("inventory.png", tr("Inventory Page"));
+    QAction* remindersPage = makeAction("reminders.png", tr("Reminders Page"));
     connect(budgetPage, &QAction::triggered, this, &MainBudget::viewBudget);
     connect(savingsPage, &QAction::triggered, this, &MainBudget::viewSavings);
     connect(inventoryPage, &QAction::triggered, this, &MainBudget::viewInventory);
     connect(remindersPage, &QAction::triggered, this, &MainBudget::viewReminders);
 
     tbSide = new QToolBar(tr("Pages"), this);
+    tbSide->setObjectName(QStringLiteral("pagesToolBar"));   // kept places go by name
     tbSide->setIconSize(QSize(90, 90));
     tbSide->addAction(budgetPage);
     tbSide->addAction(savingsPage);
@@ -224,19 +227,20 @@ void MainBudget::buildToolBars()
     tbSide->setOrientation(Qt::Vertical);
     addToolBar(Qt::LeftToolBarArea, tbSide);
 
-    QAction* newRecord = makeAction("images/zelto_new.png", tr("New Fiscal Record"));
-    QAction* openFile = makeAction("images/zelto_open.png", tr("Open"));
-    QAction* saveFile = makeAction("images/zelto_save.png", tr("Save"));
+    QAction* newRecord = makeAction("zelto_new.png", tr("New Fiscal Record"));
+    QAction* openFile = makeAction("zelto_open.png", tr("Open"));
+    QAction* saveFile = makeAction("zelto_save.png", tr("Save"));
     connect(newRecord, &QAction::triggered, this, &MainBudget::newFiscalRecord);
     connect(openFile, &QAction::triggered, this, &MainBudget::open);
     connect(saveFile, &QAction::triggered, this, &MainBudget::save);
 
     // Connected together with the popup menu's entries.
-    clickCut = makeAction("images/zelto_cut.png", tr("Cut"));
-    clickCopy = makeAction("images/zelto_copy.png", tr("Copy"));
-    clickPaste = makeAction("images/zelto_paste.png", tr("Paste"));
+    clickCut = makeAction("zelto_cut.png", tr("Cut"));
+    clickCopy = makeAction("zelto_copy.png", tr("Copy"));
+    clickPaste = makeAction("zelto_paste.png", tr("Paste"));
 
     tbTop = new QToolBar(tr("General Functions"), this);
+    tbTop->setObjectName(QStringLiteral("generalFunctionsToolBar"));
     tbTop->addAction(newRecord);
     tbTop->addAction(openFile);
     tbTop->addAction(saveFile);

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "budget_document.h"
 #include "budget_frame.h"
 #include "budget_tab_item.h"
 #include "list_lock.h"
@@ -55,6 +56,7 @@ class SaveMoneyDialog;
 class SavingsAPR;
 class SavingsDialog;
 class SavingsDock;
+class SessionMemory;
 class ZeltoCalendarWidget;
 
 enum class EntryStep;
@@ -62,10 +64,6 @@ template <typename Entry>
 struct CommandBodies;
 template <typename Entry, EntryStep Step>
 class EntryCommandOf;
-
-namespace BudgetDocument {
-struct Contents;
-}
 
 // What an income, debt or expense entry adds to its month's total: its tab,
 // its net amount (both forms) and whether it is held as a whole number.
@@ -113,7 +111,7 @@ public:
     // the square of the months: up to this many, Open costs per month what
     // a small budget does; past it the wait grows, for tabs nobody can look
     // through.
-    static constexpr int largestMonthCount = 2400;
+    static constexpr int largestMonthCount = BudgetDocument::largestMonthCount;
 
     // Undo command bodies: income, debt and expense. Each finds its entry
     // by the identity of the command's copy e; undoing an add and redoing a
@@ -148,6 +146,18 @@ public:
     // Entry identity (entry_identity.h): a new one for an entry that joins
     // a list.
     unsigned long long newEntryIdentity();
+
+    // From now on the window keeps its recent budgets and its places in
+    // memory: it takes its last size, position and maximized state back
+    // (so call this before showing it), its docks and tool bars their
+    // places once built, offers File > Recent Budgets, and keeps its places
+    // again when the program ends.
+    void rememberWith(SessionMemory* memory);
+
+    // Opens the budget in the file as File > Open does with that file
+    // chosen: the open budget is closed first, the same refusals and
+    // warnings. An empty name asks for the file.
+    void openBudget(const QString& name);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -265,10 +275,8 @@ private:
     // none.
     void insertEntryMonthTabs();
     void reassignTabIndexes();
-    // Why a document's months are more than a budget holds; empty when they
-    // fit.
-    static QString tooManyMonths(const BudgetDocument::Contents& contents);
-    QString tooManyMonthsToSave() const;
+    // The months the entries fall in, each a tab; past largestMonthCount,
+    // BudgetDocument::tooManyMonths says why the budget cannot be held.
     static std::size_t monthCount(const IncomeList& iList, const DebtList& dList, const ExpenseList& eList);
 
     // Documents. saveBudget is Save (or Save As): true once the budget
@@ -710,6 +718,15 @@ private:
     // The savings entry as its edit dialog was filled: a field left as
     // filled keeps the entry's value at OK (interest may have come in).
     std::optional<Savings> savingsAsFilled;
+
+    // What is kept between runs (none unless rememberWith gave it).
+    SessionMemory* sessionMemory = nullptr;
+    QMenu* fileMenu = nullptr;
+    QMenu* recentMenu = nullptr;
+    void noteRecentBudget(const QString& name);
+    void fillRecentMenu();
+    void restoreDockPlaces();
+    void rememberPlaces();
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStatusBar>
 
+#include "app_paths.h"
 #include "chart_file.h"
 #include "mainwindow.h"
 #include "text_conversion.h"
@@ -64,7 +65,8 @@ bool MainBudget::writeSpendingToFile(QString* error)
     addSpendingRows(rows, eList, tabIndex, netAmount);
     colourSlices(rows);
 
-    const QString path = QString::fromLatin1(chartDataPath);
+    // Where the main window hands the current month to a new chart window.
+    const QString path = AppPaths::current().chartData();
     if (!QDir().mkpath(QFileInfo(path).path())) {
         if (error)
             *error = tr("cannot make the folder %1").arg(QFileInfo(path).path());
@@ -76,13 +78,14 @@ bool MainBudget::writeSpendingToFile(QString* error)
 void MainBudget::loadPieChart()
 {
     QString error;
+    const QString path = AppPaths::current().chartData();
     if (writeSpendingToFile(&error)) {
-        window = new MainWindow(QString::fromLatin1(chartDataPath));
+        window = new MainWindow(path);
     } else {
         // Never the chart of an earlier month: an empty window that says why.
         window = new MainWindow(QStringLiteral(""));
         window->statusBar()->showMessage(
-            tr("Could not write %1: %2").arg(QString::fromLatin1(chartDataPath), error));
+            tr("Could not write %1: %2").arg(path, error));
     }
     window->show();
 }

@@ -61,23 +61,11 @@ void pushAs(QUndoStack& stack, Command* command, EntryVerb verb)
     stack.push(command);
 }
 
-// A budget kind aimed at: the entry with the row's code, captured, if any
-// carries it.
-template <typename List, typename Capture>
-auto captureByCode(int code, const List& list, Capture capture)
+// The entry aimed at (by the row's code, or the row), captured into its
+// record; none when the row names none.
+template <typename Entry, typename Capture>
+std::optional<Entry> captured(std::optional<Entry> entry, Capture capture)
 {
-    auto entry = lastWithCode(list, code);
-    if (entry)
-        capture(*entry);
-    return entry;
-}
-
-// A page kind aimed at: the entry the row shows, captured; none when the row
-// shows none.
-template <typename List, typename Capture>
-auto captureByRow(int row, const List& list, Capture capture)
-{
-    auto entry = entryAtRow(list, row);
     if (entry)
         capture(*entry);
     return entry;
@@ -127,7 +115,7 @@ void MainBudget::clipIncome(bool cut)
     if (!aimedAt(table, "income"))
         return;
     incomeEntryLocalIDCode = budgetRowCode(table);
-    const auto entry = captureByCode(incomeEntryLocalIDCode, iList, [this](const Income& e) {
+    const auto entry = captured(lastWithCode(iList, incomeEntryLocalIDCode), [this](const Income& e) {
         cIncomeEntryName = e.getName();
         captureToday(incomeEntryYear, incomeEntryMonth, incomeEntryDay);
         incomeEntryNature = e.getNature();
@@ -150,7 +138,7 @@ void MainBudget::clipDebt(bool cut)
     if (!aimedAt(table, "debt"))
         return;
     debtEntryLocalIDCode = budgetRowCode(table);
-    const auto entry = captureByCode(debtEntryLocalIDCode, dList, [this](const Debt& e) {
+    const auto entry = captured(lastWithCode(dList, debtEntryLocalIDCode), [this](const Debt& e) {
         cDebtEntryName = e.getName();
         captureToday(debtEntryYear, debtEntryMonth, debtEntryDay);
         debtEntryPLevel = e.getPriorityLevel();
@@ -174,7 +162,7 @@ void MainBudget::clipExpense(bool cut)
     if (!aimedAt(table, "expenses"))
         return;
     expensesEntryLocalIDCode = budgetRowCode(table);
-    const auto entry = captureByCode(expensesEntryLocalIDCode, eList, [this](const Expense& e) {
+    const auto entry = captured(lastWithCode(eList, expensesEntryLocalIDCode), [this](const Expense& e) {
         cExpensesEntryName = e.getName();
         captureToday(expensesEntryYear, expensesEntryMonth, expensesEntryDay);
         expensesEntryPLevel = e.getPriorityLevel();
@@ -256,7 +244,7 @@ void MainBudget::clipSavings(bool cut)
     std::optional<Savings> entry;
     {
         QMutexLocker locker(&listLock);
-        entry = captureByRow(table->currentRow(), sList, [this](const Savings& e) {
+        entry = captured(entryAtRow(sList, table->currentRow()), [this](const Savings& e) {
             cSavingsEntryName = e.getName();
             savingsEntryNature = e.getNature();
             captureAmounts(e, dSavingsEntryAmount, lSavingsEntryAmount);
@@ -277,7 +265,7 @@ void MainBudget::clipItem(bool cut)
     QTableWidget* table = id->inventoryTable;
     if (!aimedAt(table, "items"))
         return;
-    const auto entry = captureByRow(table->currentRow(), itList, [this](const Items& e) {
+    const auto entry = captured(entryAtRow(itList, table->currentRow()), [this](const Items& e) {
         cItemEntryName = e.getName();
         cItemEntryItemID = e.getItemID();
         itemEntryNumber = e.getNumber();
@@ -298,7 +286,7 @@ void MainBudget::clipReminder(bool cut)
     std::optional<Reminder> entry;
     {
         QMutexLocker locker(&listLock);
-        entry = captureByRow(table->currentRow(), rList, [this](const Reminder& e) {
+        entry = captured(entryAtRow(rList, table->currentRow()), [this](const Reminder& e) {
             const Date due = e.getDueDate();
             cRemindersEntrySubject = e.getSubject();
             remindersEntryYear = due.getYear();

@@ -224,25 +224,31 @@ void MainBudget::showWhatPickedButtonsDo()
                     tr("Pick the account to take the money from in the savings table first."));
 
     // Edit and Delete act on the row picked in the page's table.
-    const bool savingsPicked = aimedAt(sd->savingsTable, "savings");
-    const bool itemPicked = aimedAt(id->inventoryTable, "items");
-    const bool reminderPicked = aimedAt(rd->remindersTable, "reminders");
-    offerWhenPicked(bd->editButton, budgetRowPicked,
-                    tr("Pick the entry to edit in the income, debt or expense table first."));
-    offerWhenPicked(bd->deleteButton, budgetRowPicked,
-                    tr("Pick the entry to delete in the income, debt or expense table first."));
-    offerWhenPicked(sd->editButton, savingsPicked,
-                    tr("Pick the account to edit in the savings table first."));
-    offerWhenPicked(sd->deleteButton, savingsPicked,
-                    tr("Pick the account to delete in the savings table first."));
-    offerWhenPicked(id->editButton, itemPicked,
-                    tr("Pick the item to edit in the inventory table first."));
-    offerWhenPicked(id->deleteButton, itemPicked,
-                    tr("Pick the item to delete in the inventory table first."));
-    offerWhenPicked(rd->editButton, reminderPicked,
-                    tr("Pick the reminder to edit in the reminders table first."));
-    offerWhenPicked(rd->deleteButton, reminderPicked,
-                    tr("Pick the reminder to delete in the reminders table first."));
+    const struct
+    {
+        QPushButton* edit;
+        QPushButton* remove;
+        bool picked;
+        const char* editTip;
+        const char* deleteTip;
+    } pages[] = {
+        {bd->editButton, bd->deleteButton, budgetRowPicked,
+         QT_TR_NOOP("Pick the entry to edit in the income, debt or expense table first."),
+         QT_TR_NOOP("Pick the entry to delete in the income, debt or expense table first.")},
+        {sd->editButton, sd->deleteButton, aimedAt(sd->savingsTable, "savings"),
+         QT_TR_NOOP("Pick the account to edit in the savings table first."),
+         QT_TR_NOOP("Pick the account to delete in the savings table first.")},
+        {id->editButton, id->deleteButton, aimedAt(id->inventoryTable, "items"),
+         QT_TR_NOOP("Pick the item to edit in the inventory table first."),
+         QT_TR_NOOP("Pick the item to delete in the inventory table first.")},
+        {rd->editButton, rd->deleteButton, aimedAt(rd->remindersTable, "reminders"),
+         QT_TR_NOOP("Pick the reminder to edit in the reminders table first."),
+         QT_TR_NOOP("Pick the reminder to delete in the reminders table first.")},
+    };
+    for (const auto& page : pages) {
+        offerWhenPicked(page.edit, page.picked, tr(page.editTip));
+        offerWhenPicked(page.remove, page.picked, tr(page.deleteTip));
+    }
 }
 
 bool MainBudget::aimedAt(const QTableWidget* table, const char* word) const

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 
 #include "app_clock.h"
+#include "app_paths.h"
 #include "budget_document.h"
 #include "budget_frame.h"
 #include "budget_dock.h"
@@ -26,9 +27,14 @@ int progressAfter(BudgetDocument::Section section, bool saveAs)
     return steps[section];
 }
 
-QString fileRequestFilter()
+FileRequest budgetFileRequest(FileDialogKind kind, QWidget* parent, const QString& caption)
 {
-    return QStringLiteral("*.zqf");
+    FileRequest request;
+    request.kind = kind;
+    request.parent = parent;
+    request.caption = caption;
+    request.filter = QStringLiteral("*.zqf");
+    return request;
 }
 
 // The writer holds the workers' lock while it walks their lists.
@@ -61,18 +67,13 @@ void MainBudget::saveAs()
 bool MainBudget::saveBudget(bool askForName, bool saveAs)
 {
     QString name = saveFileName;
-    if (askForName) {
-        FileRequest request;
-        request.kind = FileDialogKind::Save;
-        request.parent = this;
-        request.caption = tr("Save file as");
-        request.filter = fileRequestFilter();
-        name = UserPrompter::chooseFile(request);
-    }
+    if (askForName)
+        name = UserPrompter::chooseFile(budgetFileRequest(FileDialogKind::Save, this, tr("Save file as")));
     if (name.isEmpty())
         return false;
 
-    QString problem = tooManyMonthsToSave();
+    // Save writes no document that Open would refuse.
+    QString problem = BudgetDocument::tooManyMonths(monthCount(iList, dList, eList));
     if (!problem.isEmpty()) {
         warnAboutDocument(tr("Save file"), tr("File %1 could not be saved.").arg(name), problem);
         return false;
@@ -108,6 +109,7 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
     setWindowTitle(tr("ZeltoQuelm Budget 1.08 - %1").arg(name));
     saveFileName = name;
     savedAlready = true;
+    noteRecentBudget(name);
     return true;
 }
 
@@ -125,25 +127,23 @@ bool MainBudget::saveBeforeClosing()
 
 void MainBudget::open()
 {
+    openBudget(QString());
+}
+
+void MainBudget::openBudget(const QString& given)
+{
     if (!closeBeforeReplacing())
         return;
 
-    FileRequest request;
-    request.kind = FileDialogKind::Open;
-    request.parent = this;
-    request.caption = tr("Choose a budget file");
-    request.filter = fileRequestFilter();
-    const QString name = UserPrompter::chooseFile(request);
+    QString name = given;
+    if (name.isEmpty())
+        name = UserPrompter::chooseFile(budgetFileRequest(FileDialogKind::Open, this, tr("Choose a budget file")));
     if (name.isEmpty())
         return;
 
     BudgetDocument::Contents contents;
     QString problem;
-    bool read = BudgetDocument::readFile(name, contents, &problem);
-    if (read && !(problem = tooManyMonths(contents)).isEmpty()) {
-        read = false;
-        contents = {};
-    }
+    const bool read = BudgetDocument::readFile(name, contents, &problem);
 
     workSpaceActive = true;
     if (read) {
@@ -151,6 +151,7 @@ void MainBudget::open()
         fileName = name;
         saveFileName = name;
         setWindowTitle(tr("ZeltoQuelm Budget 1.08 - %1").arg(name));
+        noteRecentBudget(name);
     } else {
         // A new budget, bound to nothing: a later Save must never overwrite
         // a file that was not read.
@@ -241,7 +242,7 @@ void MainBudget::warnAboutDocument(const QString& title, const QString& text, co
     request.informativeText = reason;
     request.textFormat = Qt::PlainText;   // names and reasons are never markup
     request.icon = QMessageBox::Warning;
-    request.windowIconPath = QStringLiteral("images/zelto_quelm_icon.png");
+    request.windowIconPath = AppPaths::current().programIcon();
     request.buttons = QMessageBox::Ok;
     request.defaultButton = QMessageBox::Ok;
     UserPrompter::ask(request);

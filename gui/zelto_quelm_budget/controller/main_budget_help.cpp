@@ -3,12 +3,14 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
 #include <QUrl>
 
 #include "about_dialog.h"
+#include "app_paths.h"
 #include "budget_dock.h"
 #include "check_reminders.h"
 #include "dialog_protocol.h"
@@ -54,8 +56,7 @@ bool selectRemindersOfSelectedDay(const ZeltoCalendarWidget* calendar, QTableWid
 
 void MainBudget::openManual()
 {
-    const QString manualPath =
-        QDir::current().absoluteFilePath(QStringLiteral("ZeltoQuelm Budget Manual.pdf"));
+    const QString manualPath = QFileInfo(AppPaths::current().manual()).absoluteFilePath();
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manualPath)))
         warnAboutDocument(tr("Manual"),
                           tr("The manual %1 could not be opened.")
@@ -116,7 +117,7 @@ void MainBudget::popZeltoMessageBox(const QByteArray& subject, const QByteArray&
     request.informativeText = messageShown;
     request.textFormat = Qt::PlainText;   // the texts may come from someone else's document
     request.icon = QMessageBox::NoIcon;
-    request.windowIconPath = QStringLiteral("images/zelto_quelm_icon.png");
+    request.windowIconPath = AppPaths::current().programIcon();
     request.buttons = QMessageBox::Ok;
     UserPrompter::ask(request);
 

@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 
 #include "app_clock.h"
+#include "app_paths.h"
 #include "budget_dock.h"
 #include "inventory_dock.h"
 #include "reminders_dock.h"
@@ -29,7 +30,7 @@ MainBudget::SaveAnswer MainBudget::askToSave()
     request.informativeText = tr("Do you want to save the changes?");
     request.textFormat = Qt::PlainText;   // a file name is never markup
     request.icon = QMessageBox::NoIcon;
-    request.windowIconPath = QStringLiteral("images/zelto_quelm_icon.png");
+    request.windowIconPath = AppPaths::current().programIcon();
     request.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     request.defaultButton = QMessageBox::Yes;
 

@@ -196,27 +196,6 @@ std::size_t MainBudget::monthCount(const IncomeList& iList, const DebtList& dLis
     return months.size();
 }
 
-QString MainBudget::tooManyMonths(const BudgetDocument::Contents& contents)
-{
-    const std::size_t months = monthCount(contents.iList, contents.dList, contents.eList);
-    if (months <= static_cast<std::size_t>(largestMonthCount))
-        return {};
-    return tr("It holds entries in %1 months, each shown on a tab of its own; a budget holds at most %2 months.")
-        .arg(months)
-        .arg(largestMonthCount);
-}
-
-// Save writes no document that Open would refuse.
-QString MainBudget::tooManyMonthsToSave() const
-{
-    const std::size_t months = monthCount(iList, dList, eList);
-    if (months <= static_cast<std::size_t>(largestMonthCount))
-        return {};
-    return tr("It would hold entries in %1 months, each shown on a tab of its own; a budget holds at most %2 months.")
-        .arg(months)
-        .arg(largestMonthCount);
-}
-
 void MainBudget::reassignTabIndexes()
 {
     // Every page knows its month, so the entries follow the tabs as they are

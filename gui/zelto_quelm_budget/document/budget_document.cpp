@@ -1,15 +1,17 @@
 #include "budget_document.h"
 
 #include <QBuffer>
+#include <QFileDevice>
 #include <QMutexLocker>
 #include <QSaveFile>
 
-#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <optional>
 
+#include "document_bound.h"
 #include "document_layout.h"
+#include "system_fault.h"
 #include "text_conversion.h"
 
 namespace BudgetDocument {
@@ -142,8 +144,6 @@ namespace {
 
 // ---- Writing ----
 
-std::atomic<qint64> boundForTesting{0};
-
 // Lays the document out exactly as the toolkit's DOM serialiser does with
 // an indentation of 4 (no declaration, UTF-8, one element per line, a value
 // element on one line with its text), straight into the device: building
@@ -151,7 +151,7 @@ std::atomic<qint64> boundForTesting{0};
 // lays out and stops for good at the first fault: a device that refuses a
 // write, or a document about to pass the bound, of which the device never
 // gets more than the bound.
-class Emitter
+class Emitter final : public TextSink
 {
 public:
     enum class Fault { None, Device, TooLarge };
@@ -204,12 +204,45 @@ public:
         close(4, wrapper);
     }
 
+    // The same for a text of the entry's own, laid out straight from the
+    // model's bytes as the formatter and the serialiser would have it.
+    template <typename Entry>
+    void wrapped(const char* wrapper, const char* tag, void (*text)(TextSink&, const Entry&), const Entry& entry)
+    {
+        if (itsFault != Fault::None)
+            return;
+        open(4, wrapper);
+        indent(5);
+        itsBuffer.append('<').append(tag).append('>');
+        text(*this, entry);
+        itsBuffer.append("</").append(tag).append(">\n");
+        if (itsWritten + itsBuffer.size() > itsBound)
+            itsFault = Fault::TooLarge;
+        close(4, wrapper);
+    }
+
+    void modelText(const std::string& text) override
+    {
+        // A text long enough to matter is measured first: one that would
+        // pass the bound is never laid out at all.
+        if (text.size() >= std::size_t(kChunk)) {
+            ByteCount count;
+            layOut(text, count);
+            if (itsWritten + itsBuffer.size() + count.bytes > itsBound) {
+                itsFault = Fault::TooLarge;
+                return;
+            }
+        }
+        BufferOut out{*this};
+        layOut(text, out);
+    }
+
     bool flush()
     {
         if (itsFault == Fault::None && !itsBuffer.isEmpty()) {
             if (itsWritten + itsBuffer.size() > itsBound)
                 itsFault = Fault::TooLarge;
-            else if (itsDevice.write(itsBuffer) != itsBuffer.size())
+            else if (!writeAll())
                 itsFault = Fault::Device;
             else
                 itsWritten += itsBuffer.size();
@@ -220,6 +253,104 @@ public:
 
 private:
     static constexpr qsizetype kChunk = 1 << 20;
+
+    // A device may take part of a block (a disk filling up): the rest is
+    // offered again, so that a refusal comes with the system's reason.
+    bool writeAll()
+    {
+        for (qsizetype done = 0; done < itsBuffer.size();) {
+            const qint64 written = itsDevice.write(itsBuffer.constData() + done, itsBuffer.size() - done);
+            if (written <= 0)
+                return false;
+            done += written;
+        }
+        return true;
+    }
+
+    struct ByteCount
+    {
+        qint64 bytes = 0;
+        void append(const char*, std::size_t size) { bytes += qint64(size); }
+    };
+
+    // Into the buffer, handing full blocks on to the device as it goes.
+    struct BufferOut
+    {
+        Emitter& emitter;
+        void append(const char* bytes, std::size_t size)
+        {
+            emitter.itsBuffer.append(bytes, qsizetype(size));
+            if (emitter.itsBuffer.size() >= kChunk)
+                emitter.flush();
+        }
+    };
+
+    // The model's text up to its first NUL, as getQStringForNameSave and
+    // its kind make it and the serialiser writes it: the characters XML 1.0
+    // cannot hold left out, "<" and "&" escaped, ">" where it would close
+    // "]]>", a carriage return as a reference; a byte that begins no UTF-8
+    // character as its Latin-1 character.
+    template <typename Out>
+    static void layOut(const std::string& text, Out& out)
+    {
+        const char* const bytes = text.data();
+        const std::size_t size = text.size();
+        bool afterBracket = false;       // the last character kept was "]"
+        bool afterTwoBrackets = false;   // and the one before it too
+        std::size_t plain = 0;           // where the run not yet handed on begins
+        const auto keep = [&](std::size_t end) {
+            if (end > plain)
+                out.append(bytes + plain, end - plain);
+        };
+        std::size_t i = 0;
+        while (i < size) {
+            const auto byte = static_cast<unsigned char>(bytes[i]);
+            if (byte >= 0x20 && byte < 0x80 && byte != '<' && byte != '&' && byte != '>') {
+                afterTwoBrackets = afterBracket && byte == ']';
+                afterBracket = byte == ']';
+                ++i;
+                continue;
+            }
+            keep(i);
+            if (byte == 0)
+                return;
+            std::size_t length = 1;
+            if (byte < 0x80) {
+                switch (byte) {
+                case '<': out.append("&lt;", 4); break;
+                case '&': out.append("&amp;", 5); break;
+                case '\r': out.append("&#xd;", 5); break;
+                case '>':
+                    if (afterTwoBrackets)
+                        out.append("&gt;", 4);
+                    else
+                        out.append(">", 1);
+                    break;
+                case '\t': out.append("\t", 1); break;
+                case '\n': out.append("\n", 1); break;
+                default: break;   // no other control character is XML
+                }
+                if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') {
+                    plain = ++i;   // left out: the brackets before it still count
+                    continue;
+                }
+            } else if ((length = utf8Length(bytes + i, size - i)) == 0) {
+                const char latin1[] = {static_cast<char>(0xC0 | (byte >> 6)), static_cast<char>(0x80 | (byte & 0x3F))};
+                out.append(latin1, 2);
+                length = 1;
+            } else if (length == 3 && byte == 0xEF && static_cast<unsigned char>(bytes[i + 1]) == 0xBF
+                       && static_cast<unsigned char>(bytes[i + 2]) >= 0xBE) {
+                plain = i += 3;   // U+FFFE and U+FFFF, no XML characters
+                continue;
+            } else {
+                out.append(bytes + i, length);
+            }
+            afterTwoBrackets = false;
+            afterBracket = false;
+            plain = i += length;
+        }
+        keep(size);
+    }
 
     void indent(int depth) { itsBuffer.append(depth * 4, ' '); }
 
@@ -301,7 +432,9 @@ void writeEntry(Emitter& out, const Entry& entry)
     using K = Kind<Entry>;
     out.open(3, K::entryName);
     for (const Wrapper<Entry>& wrapper : K::wrappers) {
-        if (wrapper.value) {
+        if (wrapper.modelText) {
+            out.wrapped(wrapper.name, wrapper.value, wrapper.modelText, entry);
+        } else if (wrapper.value) {
             out.wrapped(wrapper.name, wrapper.value, wrapper.text(entry));
         } else if constexpr (K::datePlace == DatePlace::ByNameTimed) {
             writeDate(out, K::date(entry), timedParts);
@@ -343,20 +476,9 @@ bool writeSection(Emitter& out, const Source& source, const SectionDone& section
 
 } // namespace
 
-qint64 documentBound()
-{
-    const qint64 lowered = boundForTesting.load();
-    return lowered > 0 ? lowered : largestDocument;
-}
-
-void setDocumentBoundForTesting(qint64 bytes)
-{
-    boundForTesting.store(bytes);
-}
-
 bool write(QIODevice& device, const Source& source, const SectionDone& sectionDone, QString* problem)
 {
-    const qint64 bound = documentBound();
+    const qint64 bound = DocumentBound::bytes();
     Emitter out(device, bound);
     out.open(0, "zqf");
     out.open(1, "fiscalRecord");
@@ -366,14 +488,21 @@ bool write(QIODevice& device, const Source& source, const SectionDone& sectionDo
         out.close(1, "fiscalRecord");
         out.close(0, "zqf");
     }
-    if (out.flush())
-        return true;
+    if (out.flush()) {
+        // What a file still holds back is written here, where a full disk
+        // shows: a save file's commit would not tell, and would put an
+        // empty file in place of the old one.
+        auto* file = qobject_cast<QFileDevice*>(&device);
+        if (!file || file->flush())
+            return true;
+        return failed(problem, systemFault(device));
+    }
     if (out.fault() == Emitter::Fault::TooLarge) {
         // The reader would refuse it: a budget saved so could never be opened again.
         return failed(problem, tr("It would hold more than %1 MB; a budget document holds at most %1 MB.")
                                    .arg(bound >> 20));
     }
-    return failed(problem, device.errorString());
+    return failed(problem, systemFault(device));
 }
 
 QByteArray toBytes(const Source& source)
@@ -393,13 +522,13 @@ bool saveFile(const QString& path, const Source& source, const SectionDone& sect
     // whole.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return failed(problem, file.errorString());
+        return failed(problem, systemFault(file));
     if (!write(file, source, sectionDone, problem)) {
         file.cancelWriting();
         return false;
     }
     if (!file.commit())
-        return failed(problem, file.errorString());
+        return failed(problem, systemFault(file));
     return true;
 }
 

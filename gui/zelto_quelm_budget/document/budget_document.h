@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -61,19 +62,26 @@ using SectionDone = std::function<void(Section)>;
 // What a reader takes on, far beyond any budget a person keeps (ten years
 // of daily entries make a few megabytes, nested six elements deep): a
 // larger document is refused unread, a deeper one as soon as it goes
-// deeper. The writer makes no document the reader would refuse.
+// deeper. The writer makes no document the reader would refuse. The size
+// bound in force is DocumentBound's (document_bound.h).
 inline constexpr qint64 largestDocument = qint64(256) << 20;
 inline constexpr int deepestNesting = 64;
 
-// The size bound in force, for reading and writing alike: largestDocument,
-// unless a test has lowered it to reach it without hundreds of megabytes.
-qint64 documentBound();
-void setDocumentBoundForTesting(qint64 bytes);   // 0 restores largestDocument
+// The most months a budget's incomes, debts and expenses fall in, each
+// month a tab of its own: two centuries.
+inline constexpr int largestMonthCount = 2400;
 
-// Writes the whole document to an open device. A debt's net amount is
-// recomputed on the way, as its getter does. False, with *problem when
-// given, when the device refused a write or the document would pass the
-// size bound; then the writing stops there, the bound never passed.
+// Why a budget whose entries fall in `months` months cannot be held, in
+// the words Open, Save and the making of an entry all use; empty within
+// the bound.
+QString tooManyMonths(std::size_t months);
+
+// Writes the whole document to an open device, a file flushed to the
+// system at the end. A debt's net amount is recomputed on the way, as its
+// getter does. False, with *problem when given, when the device refused a
+// write (in the system's words: "No space left on device") or the document
+// would pass the size bound; then the writing stops there, the bound never
+// passed, and a text that would pass it on its own is never laid out.
 bool write(QIODevice& device, const Source& source, const SectionDone& sectionDone = {},
            QString* problem = nullptr);
 QByteArray toBytes(const Source& source);   // empty when write refuses
@@ -86,14 +94,17 @@ bool saveFile(const QString& path, const Source& source, const SectionDone& sect
               QString* problem);
 
 // Reads a document in one pass. What cannot be read whole reads nothing:
-// false, contents untouched, *problem (when given) says why. So it is with
-// a device or file that cannot be read, a path that is no ordinary file (a
-// named pipe or a device, which may never end), a document larger or
-// nested deeper than the bounds above, XML that is not well-formed, a
-// document type declaration (a budget declares no entities, and expanding
-// them is work no size bound limits), a root that is not zqf or a zqf
-// without fiscalRecord, and memory running out on the way. Anything else
-// is read by the document's rules.
+// false, contents untouched, *problem (when given) says why and where. So
+// it is with a device or file that cannot be read, a path that is no
+// ordinary file (a named pipe or a device, which may never end), a document
+// larger or nested deeper than the bounds above, XML that is not
+// well-formed, a document type declaration (a budget declares no entities,
+// and expanding them is work no size bound limits), a root that is not zqf
+// or a zqf without fiscalRecord, a number value that is no figure its
+// field can hold (not a number, beyond its type, or one it would keep as
+// another figure; an empty value is 0), entries in more months than a
+// budget holds (reading stops at the first month too many), and memory
+// running out on the way. Anything else is read by the document's rules.
 bool read(QIODevice& device, Contents& contents, QString* problem = nullptr);
 bool fromBytes(const QByteArray& bytes, Contents& contents, QString* problem = nullptr);
 bool readFile(const QString& path, Contents& contents, QString* problem = nullptr);

@@ -10,9 +10,14 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QIODevice;
+class QXmlStreamReader;
+
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <unordered_set>
 
 #include "budget_document.h"
 #include "zelto_lib.h"
@@ -38,30 +43,82 @@ inline bool failed(QString* problem, const QString& why)
 // into work that no bound on the file's size limits.
 inline QString typeDeclared()
 {
-    return tr("It declares a document type, which a budget document never does.");
+    return tr("It declares a document type, which a budget document never does. "
+              "Remove the line that begins with <!DOCTYPE and it opens.");
 }
 
-// One entry's values as read, still texts. Unread: the ID code and the net
-// amount, which reading derives again.
+// Where a reader stopped, before what went wrong.
+inline QString atLine(qint64 line, const QString& what)
+{
+    return line > 0 ? tr("Line %1: %2").arg(line).arg(what) : what;
+}
+
+// The parser's fault, said where it stands and with nothing unseen in it:
+// an invalid UTF-8 byte at its own line and column (the parser names the
+// start of the block it was decoding), a character a person cannot see by
+// its code. The source is read again from `start` for that, when it can be.
+QString xmlFault(const QXmlStreamReader& xml, QIODevice* source, qint64 start);
+
+// One entry's values as read, still texts, each with the line where it
+// ends (0 where the reader keeps no lines). Unread: the net amount, which
+// reading derives again. The ID code is read only to be checked: the
+// entries are numbered again.
 enum class Slot {
     Day, Month, Year, Hour, Minute, Second,
     Name, Nature, Amount, Tax, AdditionalInfo, TabIndex, PriorityLevel, APR, NumberOfMonths, Penalty,
-    Description, ItemID, Number, Price, Subject, Message,
+    Description, ItemID, Number, Price, Subject, Message, IDCode,
     Unread
 };
+
+// The value element a slot's value stands in, as the writer names it.
+const char* elementOf(Slot slot);
 
 class Values
 {
 public:
     std::string& operator[](Slot slot) { return itsTexts[static_cast<std::size_t>(slot)]; }
+    qint64 line(Slot slot) const { return itsLines[static_cast<std::size_t>(slot)]; }
+    void setLine(Slot slot, qint64 line) { itsLines[static_cast<std::size_t>(slot)] = line; }
+    qint64 entryLine = 0;   // where the entry begins
     void clear()
     {
         for (std::string& text : itsTexts)
             text.clear();
+        itsLines.fill(0);
+        entryLine = 0;
     }
 
 private:
-    std::array<std::string, static_cast<std::size_t>(Slot::Unread)> itsTexts;
+    static constexpr std::size_t kSlots = static_cast<std::size_t>(Slot::Unread);
+    std::array<std::string, kSlots> itsTexts;
+    std::array<qint64, kSlots> itsLines{};
+};
+
+// What both readers share while reading: the lists made so far, the months
+// the budget entries fall in, and the first fault, which ends the reading.
+class Reading
+{
+public:
+    explicit Reading(Contents& contents) : contents(contents) {}
+
+    // Makes one entry of the values read, through the library's add
+    // operation of its kind. False when a value is no figure the entry can
+    // hold, or the entry's month is one more than a budget holds; problem()
+    // then says which and where, and nothing more is to be read.
+    template <typename Entry>
+    bool add(Values& values);
+
+    const QString& problem() const { return itsProblem; }
+
+    // For the kinds' add operations.
+    bool refuse(qint64 line, const QString& why);
+    bool takeMonth(const Date& date, qint64 line);
+
+    Contents& contents;
+
+private:
+    std::unordered_set<std::uint64_t> itsMonths;
+    QString itsProblem;
 };
 
 // Where an entry keeps its date, and how the parts inside it are found.
@@ -72,7 +129,19 @@ enum class DatePlace {
     ByNameTimed,  // the wrapper dateItem; all six parts by name, written from the second up
 };
 
-// One wrapper and the value element it holds. The date's wrapper has no
+// Where the writer puts an entry's text as the model holds it, so that a
+// long one is never copied into another form first.
+class TextSink
+{
+public:
+    virtual void modelText(const std::string& text) = 0;
+
+protected:
+    ~TextSink() = default;
+};
+
+// One wrapper and the value element it holds: a figure or a name made by
+// its formatter, or a text of the entry's own. The date's wrapper has no
 // value element: it holds the date parts.
 template <typename Entry>
 struct Wrapper
@@ -81,6 +150,7 @@ struct Wrapper
     const char* value;
     Slot slot;
     QString (*text)(const Entry&);
+    void (*modelText)(TextSink&, const Entry&) = nullptr;
 };
 
 // The date parts by name, in the order they are written.
@@ -113,10 +183,6 @@ QString netAmountText(const Entry& entry)
                                              : getQStringForNetLAmountSave(truncateToWhole32(entry.getNetLAmount()));
 }
 
-// The date a reader made of the six date slots (those it found; 0 for the
-// others).
-Date dateOf(Values& values);
-
 // Kind<Entry>: the section and entry element, where the date stands,
 // whether the two workers walk the list too (it is then written holding
 // their lock), and the wrappers; add() makes an entry of the values read.
@@ -136,18 +202,20 @@ struct Kind<Income>
     static IncomeList& list(Contents& c) { return c.iList; }
     static inline const Wrapper<Income> wrappers[] = {
         {dateWrapper, nullptr, Slot::Unread, nullptr},
-        {"nameItem", "name", Slot::Name, [](const Income& e) { return getQStringForNameSave(e.getName()); }},
+        {"nameItem", "name", Slot::Name, nullptr,
+         [](TextSink& out, const Income& e) { out.modelText(e.getName()); }},
         {"natureItem", "nature", Slot::Nature, [](const Income& e) { return getQStringForNatureSave(e.getNature()); }},
         {"amountItem", "amount", Slot::Amount, amountText<Income>},
         {"taxItem", "tax", Slot::Tax, [](const Income& e) { return getQStringForTaxSave(e.getTax()); }},
         {"netAmountItem", "netAmount", Slot::Unread, netAmountText<Income>},
         {"additionalInfoItem", "additionalInfo", Slot::AdditionalInfo,
-         [](const Income& e) { return getQStringForAdditionalInfoSave(e.getAdditionalInfo()); }},
+         nullptr,
+         [](TextSink& out, const Income& e) { out.modelText(e.getAdditionalInfo()); }},
         {"tabIndexItem", "tabIndex", Slot::TabIndex,
          [](const Income& e) { return getQStringForTabIndexSave(e.getTabIndex()); }},
-        {"IDCodeItem", "IDCode", Slot::Unread, [](const Income& e) { return getQStringForIDCodeSave(e.getIDCode()); }},
+        {"IDCodeItem", "IDCode", Slot::IDCode, [](const Income& e) { return getQStringForIDCodeSave(e.getIDCode()); }},
     };
-    static void add(Values& values, IncomeList& list);
+    static bool add(Values& values, Reading& reading);
 };
 
 template <>
@@ -163,22 +231,24 @@ struct Kind<Debt>
     static DebtList& list(Contents& c) { return c.dList; }
     static inline const Wrapper<Debt> wrappers[] = {
         {dateWrapper, nullptr, Slot::Unread, nullptr},
-        {"nameItem", "name", Slot::Name, [](const Debt& e) { return getQStringForNameSave(e.getName()); }},
+        {"nameItem", "name", Slot::Name, nullptr,
+         [](TextSink& out, const Debt& e) { out.modelText(e.getName()); }},
         {"priorityLevelItem", "priorityLevel", Slot::PriorityLevel,
          [](const Debt& e) { return getQStringForPriorityLevelSave(e.getPriorityLevel()); }},
         {"amountItem", "amount", Slot::Amount, amountText<Debt>},
         {"APRItem", "APR", Slot::APR, [](const Debt& e) { return getQStringForAPRSave(e.getAPR()); }},
         // Recomputed by the getter as it is written.
         {"netAmountItem", "netAmount", Slot::Unread, netAmountText<Debt>},
-        {"IDCodeItem", "IDCode", Slot::Unread, [](const Debt& e) { return getQStringForIDCodeSave(e.getIDCode()); }},
+        {"IDCodeItem", "IDCode", Slot::IDCode, [](const Debt& e) { return getQStringForIDCodeSave(e.getIDCode()); }},
         {"additionalInfoItem", "additionalInfo", Slot::AdditionalInfo,
-         [](const Debt& e) { return getQStringForAdditionalInfoSave(e.getAdditionalInfo()); }},
+         nullptr,
+         [](TextSink& out, const Debt& e) { out.modelText(e.getAdditionalInfo()); }},
         {"numberOfMonthsItem", "numberOfMonths", Slot::NumberOfMonths,
          [](const Debt& e) { return getQStringForNumberOfMonthsSave(e.getNumberOfMonths()); }},
         {"tabIndexItem", "tabIndex", Slot::TabIndex,
          [](const Debt& e) { return getQStringForTabIndexSave(e.getTabIndex()); }},
     };
-    static void add(Values& values, DebtList& list);
+    static bool add(Values& values, Reading& reading);
 };
 
 template <>
@@ -194,21 +264,23 @@ struct Kind<Expense>
     static ExpenseList& list(Contents& c) { return c.eList; }
     static inline const Wrapper<Expense> wrappers[] = {
         {dateWrapper, nullptr, Slot::Unread, nullptr},
-        {"nameItem", "name", Slot::Name, [](const Expense& e) { return getQStringForNameSave(e.getName()); }},
+        {"nameItem", "name", Slot::Name, nullptr,
+         [](TextSink& out, const Expense& e) { out.modelText(e.getName()); }},
         {"priorityLevelItem", "priorityLevel", Slot::PriorityLevel,
          [](const Expense& e) { return getQStringForPriorityLevelSave(e.getPriorityLevel()); }},
         {"amountItem", "amount", Slot::Amount, amountText<Expense>},
         {"penaltyItem", "penalty", Slot::Penalty,
          [](const Expense& e) { return getQStringForPenaltySave(e.getPenalty()); }},
         {"netAmountItem", "netAmount", Slot::Unread, netAmountText<Expense>},
-        {"IDCodeItem", "IDCode", Slot::Unread,
+        {"IDCodeItem", "IDCode", Slot::IDCode,
          [](const Expense& e) { return getQStringForIDCodeSave(e.getIDCode()); }},
         {"additionalInfoItem", "additionalInfo", Slot::AdditionalInfo,
-         [](const Expense& e) { return getQStringForAdditionalInfoSave(e.getAdditionalInfo()); }},
+         nullptr,
+         [](TextSink& out, const Expense& e) { out.modelText(e.getAdditionalInfo()); }},
         {"tabIndexItem", "tabIndex", Slot::TabIndex,
          [](const Expense& e) { return getQStringForTabIndexSave(e.getTabIndex()); }},
     };
-    static void add(Values& values, ExpenseList& list);
+    static bool add(Values& values, Reading& reading);
 };
 
 template <>
@@ -223,18 +295,20 @@ struct Kind<Savings>
     static const SavingsList& list(const Source& s) { return s.sList; }
     static SavingsList& list(Contents& c) { return c.sList; }
     static inline const Wrapper<Savings> wrappers[] = {
-        {"nameItem", "name", Slot::Name, [](const Savings& e) { return getQStringForNameSave(e.getName()); }},
+        {"nameItem", "name", Slot::Name, nullptr,
+         [](TextSink& out, const Savings& e) { out.modelText(e.getName()); }},
         {"natureItem", "nature", Slot::Nature,
          [](const Savings& e) { return getQStringForSavingsNatureSave(e.getNature()); }},
         {"APRItem", "APR", Slot::APR, [](const Savings& e) { return getQStringForAPRSave(e.getAPR()); }},
         {"amountItem", "amount", Slot::Amount, amountText<Savings>},
         {dateWrapper, nullptr, Slot::Unread, nullptr},
         {"descriptionItem", "description", Slot::Description,
-         [](const Savings& e) { return getQStringForDescriptionSave(e.getDescription()); }},
-        {"IDCodeItem", "IDCode", Slot::Unread,
+         nullptr,
+         [](TextSink& out, const Savings& e) { out.modelText(e.getDescription()); }},
+        {"IDCodeItem", "IDCode", Slot::IDCode,
          [](const Savings& e) { return getQStringForIDCodeSave(e.getIDCode()); }},
     };
-    static void add(Values& values, SavingsList& list);
+    static bool add(Values& values, Reading& reading);
 };
 
 template <>
@@ -248,13 +322,15 @@ struct Kind<Items>
     static const ItemList& list(const Source& s) { return s.itList; }
     static ItemList& list(Contents& c) { return c.itList; }
     static inline const Wrapper<Items> wrappers[] = {
-        {"IDCodeItem", "IDCode", Slot::Unread, [](const Items& e) { return getQStringForIDCodeSave(e.getIDCode()); }},
-        {"itemIDItem", "itemID", Slot::ItemID, [](const Items& e) { return getQStringForItemIDSave(e.getItemID()); }},
-        {"nameItem", "name", Slot::Name, [](const Items& e) { return getQStringForNameSave(e.getName()); }},
+        {"IDCodeItem", "IDCode", Slot::IDCode, [](const Items& e) { return getQStringForIDCodeSave(e.getIDCode()); }},
+        {"itemIDItem", "itemID", Slot::ItemID, nullptr,
+         [](TextSink& out, const Items& e) { out.modelText(e.getItemID()); }},
+        {"nameItem", "name", Slot::Name, nullptr,
+         [](TextSink& out, const Items& e) { out.modelText(e.getName()); }},
         {"numberItem", "number", Slot::Number, [](const Items& e) { return getQStringForNumberSave(e.getNumber()); }},
         {"priceItem", "price", Slot::Price, [](const Items& e) { return getQStringForPriceSave(e.getPrice()); }},
     };
-    static void add(Values& values, ItemList& list);
+    static bool add(Values& values, Reading& reading);
 };
 
 template <>
@@ -269,16 +345,24 @@ struct Kind<Reminder>
     static const ReminderList& list(const Source& s) { return s.rList; }
     static ReminderList& list(Contents& c) { return c.rList; }
     static inline const Wrapper<Reminder> wrappers[] = {
-        {"IDCodeItem", "IDCode", Slot::Unread,
+        {"IDCodeItem", "IDCode", Slot::IDCode,
          [](const Reminder& e) { return getQStringForIDCodeSave(e.getIDCode()); }},
         {dateWrapper, nullptr, Slot::Unread, nullptr},
         {"subjectItem", "subject", Slot::Subject,
-         [](const Reminder& e) { return getQStringForSubjectSave(e.getSubject()); }},
+         nullptr,
+         [](TextSink& out, const Reminder& e) { out.modelText(e.getSubject()); }},
         {"messageItem", "message", Slot::Message,
-         [](const Reminder& e) { return getQStringForMessageSave(e.getMessage()); }},
+         nullptr,
+         [](TextSink& out, const Reminder& e) { out.modelText(e.getMessage()); }},
     };
-    static void add(Values& values, ReminderList& list);
+    static bool add(Values& values, Reading& reading);
 };
+
+template <typename Entry>
+bool Reading::add(Values& values)
+{
+    return Kind<Entry>::add(values, *this);
+}
 
 } // namespace BudgetDocument
 

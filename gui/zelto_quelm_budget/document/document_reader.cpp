@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
@@ -20,7 +21,9 @@
 #include <new>
 #include <vector>
 
+#include "document_bound.h"
 #include "document_layout.h"
+#include "system_fault.h"
 #include "text_conversion.h"
 
 namespace BudgetDocument {
@@ -44,9 +47,9 @@ class SectionReader
 {
 public:
     virtual ~SectionReader() = default;
-    virtual void start(int level, QStringView name) = 0;
+    virtual void start(int level, QStringView name, qint64 line) = 0;
     virtual void end(int level) = 0;
-    virtual void node(int level, Node node, QStringView text) = 0;
+    virtual void node(int level, Node node, QStringView text, qint64 line) = 0;
 };
 
 template <typename Entry>
@@ -55,7 +58,7 @@ class EntryReader final : public SectionReader
     using K = Kind<Entry>;
 
 public:
-    explicit EntryReader(Contents& contents) : itsList(K::list(contents))
+    explicit EntryReader(Reading& reading) : itsReading(reading)
     {
         for (const Wrapper<Entry>& wrapper : K::wrappers) {
             if (wrapper.value && wrapper.slot != Slot::Unread)
@@ -63,13 +66,13 @@ public:
         }
     }
 
-    void start(int level, QStringView name) override
+    void start(int level, QStringView name, qint64 line) override
     {
         switch (level) {
-        case 1: startEntry(); break;
+        case 1: startEntry(line); break;
         case 2: startWrapper(name); break;
         case 3: startValue(name); break;
-        case 4: settle(std::string()); break;   // a value element whose first child is an element
+        case 4: settle(std::string(), line); break;   // a value element whose first child is an element
         default: break;
         }
     }
@@ -79,15 +82,16 @@ public:
         if (level == 3)
             endValue();
         else if (level == 1)
-            K::add(itsValues, itsList);
+            itsReading.add<Entry>(itsValues);
     }
 
-    void node(int level, Node node, QStringView text) override
+    void node(int level, Node node, QStringView text, qint64 line) override
     {
         if (node == Node::Blank) {
             // Kept only should the value element hold nothing else.
             if (level == 4 && itsTargets && !itsSettled && !itsBlankKept) {
                 itsValue = toModelText(text);
+                itsValueLine = line;
                 itsBlankKept = true;
             }
             return;
@@ -95,12 +99,12 @@ public:
         switch (level) {
         case 1:
             // A comment or text among the entries is an entry with no values.
-            startEntry();
-            K::add(itsValues, itsList);
+            startEntry(line);
+            itsReading.add<Entry>(itsValues);
             break;
         case 2: itsEntryFirstSeen = true; break;
         case 3: itsWrapperFirstSeen = true; break;
-        case 4: settle(node == Node::Text ? toModelText(text) : std::string()); break;
+        case 4: settle(node == Node::Text ? toModelText(text) : std::string(), line); break;
         default: break;
         }
     }
@@ -108,9 +112,10 @@ public:
 private:
     enum class DateRole { None, DayFirst, AllByName };
 
-    void startEntry()
+    void startEntry(qint64 line)
     {
         itsValues.clear();
+        itsValues.entryLine = line;
         itsEntryFirstSeen = false;
         itsWrappersFound = 0;
         itsDateFound = false;
@@ -171,13 +176,15 @@ private:
         itsSettled = false;
         itsBlankKept = false;
         itsValue.clear();
+        itsValueLine = 0;
     }
 
     // The value element's first child has come: its text, or nothing.
-    void settle(std::string text)
+    void settle(std::string text, qint64 line)
     {
         if (itsTargets && !itsSettled) {
             itsValue = std::move(text);
+            itsValueLine = line;
             itsSettled = true;
         }
     }
@@ -190,6 +197,7 @@ private:
         while (targets) {
             const auto slot = static_cast<Slot>(__builtin_ctz(targets));
             targets &= targets - 1;
+            itsValues.setLine(slot, itsValueLine);
             if (targets)
                 itsValues[slot] = itsValue;
             else
@@ -204,7 +212,7 @@ private:
         Slot slot;
     };
 
-    std::vector<Entry>& itsList;
+    Reading& itsReading;
     std::vector<NamedSlot> itsWrappers;   // those read, in the layout's order
     Values itsValues;
 
@@ -224,6 +232,7 @@ private:
     bool itsSettled = false;
     bool itsBlankKept = false;
     std::string itsValue;
+    qint64 itsValueLine = 0;
 };
 
 bool isBlank(const QXmlStreamReader& xml)
@@ -239,7 +248,7 @@ bool isBlank(const QXmlStreamReader& xml)
 class DocumentReader
 {
 public:
-    explicit DocumentReader(QIODevice& device) : itsXml(&device)
+    explicit DocumentReader(QIODevice& device) : itsXml(&device), itsDevice(device), itsStart(device.pos())
     {
         itsXml.setNamespaceProcessing(false);
         add<Income>();
@@ -255,13 +264,13 @@ public:
         while (!itsXml.atEnd()) {
             switch (itsXml.readNext()) {
             case QXmlStreamReader::DTD:
-                return failed(problem, illFormed(typeDeclared()));
+                return failed(problem, atLine(lineBegun(), typeDeclared()));
             case QXmlStreamReader::StartElement:
                 if (itsDepth == deepestNesting)
                     return failed(problem, illFormed(tr("Elements are nested more than %1 deep.").arg(deepestNesting)));
                 if (!startElement(itsXml.qualifiedName()))
                     return failed(problem, notBudget(tr("Its outermost element is %1, not zqf.")
-                                                         .arg(itsXml.qualifiedName())));
+                                                         .arg(visibleText(itsXml.qualifiedName()))));
                 break;
             case QXmlStreamReader::EndElement:
                 endElement();
@@ -277,9 +286,18 @@ public:
             default:
                 break;
             }
+            // An entry that cannot be held ends the reading there.
+            if (!itsReading.problem().isEmpty())
+                return failed(problem, itsReading.problem());
         }
-        if (itsXml.hasError())
-            return failed(problem, illFormed(itsXml.errorString()));
+        if (itsXml.hasError()) {
+            // A file that could not be read shows as a document cut short:
+            // the system's reason says more.
+            const auto* file = qobject_cast<const QFileDevice*>(&itsDevice);
+            if (file && file->error() != QFileDevice::NoError)
+                return failed(problem, systemFault(*file));
+            return failed(problem, xmlFault(itsXml, &itsDevice, itsStart));
+        }
         if (!itsRecordFound)
             return failed(problem, notBudget(tr("Its zqf element holds no fiscalRecord.")));
         contents = std::move(itsContents);
@@ -295,13 +313,17 @@ private:
     {
         constexpr auto i = static_cast<std::size_t>(Kind<Entry>::section);
         itsSectionNames[i] = QLatin1String(Kind<Entry>::sectionName);
-        itsReaders[i] = std::make_unique<EntryReader<Entry>>(itsContents);
+        itsReaders[i] = std::make_unique<EntryReader<Entry>>(itsReading);
     }
 
     QString illFormed(const QString& what) const
     {
         return tr("Line %1, column %2: %3").arg(itsXml.lineNumber()).arg(itsXml.columnNumber()).arg(what);
     }
+
+    // The line the present token began on: the reader counts lines to its
+    // end.
+    qint64 lineBegun() const { return itsXml.lineNumber() - itsXml.text().count(u'\n'); }
 
     static QString notBudget(const QString& why) { return tr("This is not a budget document. ") + why; }
 
@@ -320,7 +342,8 @@ private:
             if (itsInRecord)
                 itsSectionKinds = sectionKinds(name);
         } else {
-            forEachReader([level, name](SectionReader& reader) { reader.start(level - 3, name); });
+            const qint64 line = itsXml.lineNumber();
+            forEachReader([level, name, line](SectionReader& reader) { reader.start(level - 3, name, line); });
         }
         return true;
     }
@@ -362,7 +385,8 @@ private:
         } else if (itsDepth > 2) {
             const QStringView text = node == Node::Other ? QStringView() : itsXml.text();
             const int level = itsDepth - 2;
-            forEachReader([level, node, text](SectionReader& reader) { reader.node(level, node, text); });
+            const qint64 line = itsXml.lineNumber();   // where the text ends
+            forEachReader([level, node, text, line](SectionReader& reader) { reader.node(level, node, text, line); });
         }
     }
 
@@ -374,7 +398,10 @@ private:
     }
 
     QXmlStreamReader itsXml;
+    QIODevice& itsDevice;
+    const qint64 itsStart;   // where the document begins on the device
     Contents itsContents;
+    Reading itsReading{itsContents};
     std::array<std::unique_ptr<SectionReader>, kKinds> itsReaders;
     std::array<QLatin1String, kKinds> itsSectionNames;
 
@@ -390,7 +417,7 @@ private:
 
 bool read(QIODevice& device, Contents& contents, QString* problem)
 {
-    const qint64 bound = documentBound();
+    const qint64 bound = DocumentBound::bytes();
     if (!device.isSequential() && device.size() - device.pos() > bound) {
         return failed(problem, tr("It holds %1 MB; a budget document holds at most %2 MB.")
                                    .arg((device.size() - device.pos() + (1 << 20) - 1) >> 20)
@@ -422,7 +449,7 @@ bool readFile(const QString& path, Contents& contents, QString* problem)
         return failed(problem, special);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failed(problem, file.errorString());
+        return failed(problem, systemFault(file));
     if (file.isSequential())   // put in its place since the look above
         return failed(problem, special);
     return read(file, contents, problem);

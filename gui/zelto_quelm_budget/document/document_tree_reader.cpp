@@ -1,7 +1,9 @@
 #include "document_tree_reader.h"
 
+#include <QBuffer>
 #include <QXmlStreamReader>
 
+#include "document_bound.h"
 #include "document_layout.h"
 #include "text_conversion.h"
 
@@ -60,7 +62,7 @@ void readDate(const QDomElement& date, Values& values, DatePlace place)
 }
 
 template <typename Entry>
-void readEntry(const QDomElement& entry, std::vector<Entry>& list)
+bool readEntry(const QDomElement& entry, Reading& reading)
 {
     using K = Kind<Entry>;
     Values values;
@@ -72,21 +74,24 @@ void readEntry(const QDomElement& entry, std::vector<Entry>& list)
         if (wrapper.value && wrapper.slot != Slot::Unread)
             values[wrapper.slot] = valueText(entry.firstChildElement(QLatin1String(wrapper.name)));
     }
-    K::add(values, list);
+    return reading.add<Entry>(values);
 }
 
 // Every child node of a section is one entry, whatever its name or kind.
 template <typename Entry>
-void readSection(const QDomElement& section, std::vector<Entry>& list)
+bool readSection(const QDomElement& section, Reading& reading)
 {
-    for (QDomNode node = firstChild(section); !node.isNull(); node = nextSibling(node))
-        readEntry(node.toElement(), list);
+    for (QDomNode node = firstChild(section); !node.isNull(); node = nextSibling(node)) {
+        if (!readEntry<Entry>(node.toElement(), reading))
+            return false;
+    }
+    return true;
 }
 
 template <typename Entry>
-void readNamedSection(const QDomElement& record, Contents& contents)
+bool readNamedSection(const QDomElement& record, Reading& reading)
 {
-    readSection(record.firstChildElement(QLatin1String(Kind<Entry>::sectionName)), Kind<Entry>::list(contents));
+    return readSection<Entry>(record.firstChildElement(QLatin1String(Kind<Entry>::sectionName)), reading);
 }
 
 } // namespace
@@ -109,7 +114,7 @@ bool parse(const QByteArray& bytes, QDomDocument& document, QString* problem)
         switch (xml.readNext()) {
         case QXmlStreamReader::DTD:
             // Where the toolkit's tree parser would expand its entities.
-            return illFormed(typeDeclared());
+            return failed(problem, atLine(xml.lineNumber() - xml.text().count(u'\n'), typeDeclared()));
         case QXmlStreamReader::StartElement: {
             if (depth == deepestNesting)
                 return illFormed(tr("Elements are nested more than %1 deep.").arg(deepestNesting));
@@ -144,15 +149,19 @@ bool parse(const QByteArray& bytes, QDomDocument& document, QString* problem)
             break;
         }
     }
-    if (xml.hasError())
-        return illFormed(xml.errorString());
+    if (xml.hasError()) {
+        QBuffer source;
+        source.setData(bytes);
+        source.open(QIODevice::ReadOnly);
+        return failed(problem, xmlFault(xml, &source, 0));
+    }
     document = tree;
     return true;
 }
 
 bool fromBytes(const QByteArray& bytes, Contents& contents, QString* problem)
 {
-    if (bytes.size() > documentBound())
+    if (bytes.size() > DocumentBound::bytes())
         return failed(problem, tr("It holds more than a budget document may."));
     QDomDocument document;
     if (!parse(bytes, document, problem))
@@ -168,12 +177,11 @@ bool fromBytes(const QByteArray& bytes, Contents& contents, QString* problem)
         return failed(problem, tr("This is not a budget document."));
 
     Contents read;
-    readSection(firstChild(record).toElement(), read.iList);
-    readNamedSection<Debt>(record, read);
-    readNamedSection<Expense>(record, read);
-    readNamedSection<Savings>(record, read);
-    readNamedSection<Items>(record, read);
-    readNamedSection<Reminder>(record, read);
+    Reading reading(read);
+    if (!readSection<Income>(firstChild(record).toElement(), reading) || !readNamedSection<Debt>(record, reading)
+        || !readNamedSection<Expense>(record, reading) || !readNamedSection<Savings>(record, reading)
+        || !readNamedSection<Items>(record, reading) || !readNamedSection<Reminder>(record, reading))
+        return failed(problem, reading.problem());
     contents = std::move(read);
     return true;
 }

@@ -2,11 +2,13 @@
 
 #include <QResizeEvent>
 
+#include "page_layout.h"
 
 BudgetDock::BudgetDock(QWidget* parent)
     : QDockWidget(parent)
 {
     setupUi(this);
+    PageLayout::setDockButtonImages(*this);
 
     // The reference is deliberately one narrower and one taller than the
     // form, so the first layout at form size moves everything by (1, -1).

@@ -1,7 +1,11 @@
 #ifndef DIALOG_PROTOCOL_H
 #define DIALOG_PROTOCOL_H
 
+#include <QIcon>
+
 #include <functional>
+
+#include "app_paths.h"
 
 class QAbstractButton;
 class QDialog;
@@ -11,11 +15,13 @@ class QWidget;
 // How the program's dialogs come and go.
 
 // Every opening makes a fresh dialog; the one the field held before goes.
+// It carries the program's icon from wherever the images are.
 template <typename Dialog>
 Dialog* replaceDialog(Dialog*& field, QWidget* parent)
 {
     delete field;
     field = new Dialog(parent);
+    field->setWindowIcon(QIcon(AppPaths::current().programIcon()));
     return field;
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
+#include <QFocusFrame>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -33,11 +34,13 @@ bool styleShowsNoFocus(const QWidget* widget)
     return false;
 }
 
-// Drawn over the focused widget as its last child; lets every click through.
-class FocusRing : public QWidget
+// Drawn over the focused widget as its last child; lets every click
+// through. A focus frame, so screen readers pass over it; placed and drawn
+// here, not by the style.
+class FocusRing : public QFocusFrame
 {
 public:
-    explicit FocusRing(QWidget* target) : QWidget(target)
+    explicit FocusRing(QWidget* target) : QFocusFrame(target)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);

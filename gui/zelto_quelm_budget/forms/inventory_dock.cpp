@@ -8,6 +8,7 @@ InventoryDock::InventoryDock(QWidget* parent)
     : QDockWidget(parent)
 {
     setupUi(this);
+    PageLayout::setDockButtonImages(*this);
     // Column widths of the form (a .ui cannot carry per-column widths).
     PageLayout::setColumnWidths(inventoryTable, {120, 218, 120, 120});
 

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "amount_range.h"
+#include "app_paths.h"
 #include "colour_contrast.h"
 #include "label_text.h"
 #include "text_conversion.h"
@@ -162,7 +163,7 @@ bool numberFieldsTakeTheirText(QWidget* dialog)
     request.text = lines.join(QLatin1Char('\n'));
     request.textFormat = Qt::PlainText;   // a label and the bound are never markup
     request.icon = QMessageBox::Warning;
-    request.windowIconPath = QStringLiteral("images/zelto_quelm_icon.png");
+    request.windowIconPath = AppPaths::current().programIcon();
     request.buttons = QMessageBox::Ok;
     UserPrompter::ask(request);
     first->setFocus(Qt::OtherFocusReason);

@@ -1,9 +1,13 @@
 #include "page_layout.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
+#include <QIcon>
 #include <QTableWidget>
 
 #include <algorithm>
+
+#include "app_paths.h"
 
 namespace PageLayout {
 
@@ -25,6 +29,14 @@ void spreadColumns(QTableWidget* table, int dx, std::initializer_list<int> baseW
         table->setColumnWidth(column, std::max(step + base, header->sectionSizeHint(column)));
         ++column;
     }
+}
+
+void setButtonImages(QAbstractButton* add, QAbstractButton* edit, QAbstractButton* remove)
+{
+    const AppPaths& paths = AppPaths::current();
+    add->setIcon(QIcon(paths.image(QStringLiteral("add.png"))));
+    edit->setIcon(QIcon(paths.image(QStringLiteral("edit.png"))));
+    remove->setIcon(QIcon(paths.image(QStringLiteral("delete.png"))));
 }
 
 }

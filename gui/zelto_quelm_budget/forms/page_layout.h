@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+class QAbstractButton;
 class QTableWidget;
 
 // The steps of the resize rule that the month page and the four docks share.
@@ -14,6 +15,16 @@ void setColumnWidths(QTableWidget* table, std::initializer_list<int> widths);
 // Every column gets its base width plus the same whole share of dx, but no
 // less than its heading needs; the remainder goes nowhere.
 void spreadColumns(QTableWidget* table, int dx, std::initializer_list<int> baseWidths);
+
+// Add, Edit and Delete show their pictures from wherever the program's
+// images are, not only from a working directory that holds them.
+void setButtonImages(QAbstractButton* add, QAbstractButton* edit, QAbstractButton* remove);
+
+template <class DockForm>
+void setDockButtonImages(DockForm& form)
+{
+    setButtonImages(form.addButton, form.editButton, form.deleteButton);
+}
 
 }
 

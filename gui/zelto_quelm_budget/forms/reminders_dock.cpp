@@ -11,6 +11,7 @@ RemindersDock::RemindersDock(QWidget* parent)
     : QDockWidget(parent)
 {
     setupUi(this);
+    PageLayout::setDockButtonImages(*this);
     // Column widths of the form (a .ui cannot carry per-column widths).
     PageLayout::setColumnWidths(remindersTable, {150, 428});
 

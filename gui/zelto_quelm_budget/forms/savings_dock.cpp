@@ -8,6 +8,7 @@ SavingsDock::SavingsDock(QWidget* parent)
     : QDockWidget(parent)
 {
     setupUi(this);
+    PageLayout::setDockButtonImages(*this);
     // Column widths of the form (a .ui cannot carry per-column widths).
     PageLayout::setColumnWidths(savingsTable, {278, 100, 100, 100});
 

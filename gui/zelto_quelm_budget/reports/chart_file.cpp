@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <optional>
 
-const char* const chartDataPath = "data/pie_data.cht";
+#include "system_fault.h"
 
 namespace {
 
@@ -129,20 +129,25 @@ bool writeChartFile(const QString& path, const QList<QStringList>& rows, QString
         for (const QStringList& pieces : rows)
             out << lineText(pieces) << '\n';
         out.flush();
-        if (out.status() == QTextStream::Ok && file.commit())
+        // The file's own flush shows a full disk; the commit would not tell.
+        if (out.status() == QTextStream::Ok && file.flush() && file.commit())
             return true;
     }
     if (error)
-        *error = file.errorString();
+        *error = systemFault(file);
+    file.cancelWriting();
     return false;
 }
 
-bool readChartFile(const QString& path, QAbstractItemModel* model)
+bool readChartFile(const QString& path, QAbstractItemModel* model, QString* error)
 {
     QFile file(path);
     // Not in text mode: a quoted name keeps its carriage returns.
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = systemFault(file);
         return false;
+    }
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);
     ChartText text(in.readAll());

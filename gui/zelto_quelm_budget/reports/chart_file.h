@@ -15,17 +15,15 @@ class QAbstractItemModel;
 // window's model has the name (display) and the colour (decoration) in
 // column 0 and the value, as text, in column 1.
 
-// Where the main window hands the current month to a new chart window.
-extern const char* const chartDataPath;
-
 // Writes one line per row, its pieces joined by commas. The file is
-// replaced whole or not at all; false (and why, in error) when it cannot
-// be written.
+// replaced whole or not at all; false (and why, in the system's words, in
+// error) when it cannot be written.
 bool writeChartFile(const QString& path, const QList<QStringList>& rows, QString* error = nullptr);
 
 // Replaces the model's rows with the file's, up to its first empty line.
-// False, and the model untouched, when the file cannot be opened.
-bool readChartFile(const QString& path, QAbstractItemModel* model);
+// False, and the model untouched (and why, in error), when the file cannot
+// be opened.
+bool readChartFile(const QString& path, QAbstractItemModel* model, QString* error = nullptr);
 
 // The model's rows as written to a file: name, value, colour text.
 QList<QStringList> chartRows(const QAbstractItemModel* model);

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QTableView>
 
+#include "app_paths.h"
 #include "chart_file.h"
 #include "pieview.h"
 #include "user_prompter.h"
@@ -44,7 +45,7 @@ QString notANumberText()
 MainWindow::MainWindow(const QString& fileName)
     : QMainWindow(nullptr)
 {
-    setWindowIcon(QIcon(QStringLiteral("images/zelto_quelm_icon.png")));
+    setWindowIcon(QIcon(AppPaths::current().programIcon()));
 
     QMenu* fileMenu = new QMenu(tr("&File"), this);
     QAction* openAction = fileMenu->addAction(tr("&Open..."));
@@ -145,8 +146,11 @@ void MainWindow::openFile(const QString& path)
     if (fileName.isEmpty())
         return;
 
-    if (!readChartFile(fileName, model))
+    QString error;
+    if (!readChartFile(fileName, model, &error)) {
+        statusBar()->showMessage(tr("Could not read %1: %2").arg(fileName, error));
         return;
+    }
     statusBar()->showMessage(tr("Loaded %1").arg(fileName), statusMessageTime);
 }
 
@@ -161,8 +165,11 @@ void MainWindow::saveFile()
     if (fileName.isEmpty())
         return;
 
-    if (!writeChartFile(fileName, chartRows(model)))
+    QString error;
+    if (!writeChartFile(fileName, chartRows(model), &error)) {
+        statusBar()->showMessage(tr("Could not write %1: %2").arg(fileName, error));
         return;
+    }
     statusBar()->showMessage(tr("Saved %1").arg(fileName), statusMessageTime);
 }
 

@@ -36,13 +36,15 @@ void waitForFirstFrame(QWidget* window)
 
 } // namespace
 
-MainWin::MainWin()
+MainWin::MainWin(SessionMemory* memory)
     : QMainWindow(nullptr)
 {
     // The window first shows its menus and tool bars: its docks and month
     // pages start hidden, so they are built once it has been painted, before
     // any input reaches it.
     mb = new MainBudget(nullptr);
+    if (memory)
+        mb->rememberWith(memory);
     mb->show();
     waitForFirstFrame(mb);
     mb->buildPages();
@@ -90,6 +92,11 @@ MainWin::~MainWin()
 {
     delete mb;
     mb = nullptr;
+}
+
+void MainWin::openBudget(const QString& fileName)
+{
+    mb->openBudget(fileName);
 }
 
 void MainWin::addOnSelectedItem()

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 class MainBudget;
+class SessionMemory;
 
 // The controller: never shown. It creates and shows the main window and
 // receives the Add and Delete clicks of the pages.
@@ -15,8 +16,13 @@ class MainWin : public QMainWindow
     friend struct WorkerProbe;
 
 public:
-    MainWin();
+    // Given a memory, the main window keeps its recent budgets and places
+    // there between runs.
+    explicit MainWin(SessionMemory* memory = nullptr);
     ~MainWin() override;
+
+    // Opens a budget named on the command line, as File > Open would.
+    void openBudget(const QString& fileName);
 
 
 private slots:

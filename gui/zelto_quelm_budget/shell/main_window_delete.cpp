@@ -4,6 +4,7 @@
 
 #include <QTableWidget>
 
+#include "app_paths.h"
 #include "budget_frame.h"
 #include "commands.h"
 #include "entry_access.h"
@@ -30,7 +31,7 @@ bool confirmDeletion(const QString& title, const QString& text)
     request.informativeText = MainWin::tr("Are you sure you want to delete this item?");
     request.textFormat = Qt::PlainText;
     request.icon = QMessageBox::NoIcon;
-    request.windowIconPath = QStringLiteral("images/zelto_quelm_icon.png");
+    request.windowIconPath = AppPaths::current().programIcon();
     request.buttons = QMessageBox::Yes | QMessageBox::No;
     request.defaultButton = QMessageBox::No;
     return UserPrompter::ask(request) == QMessageBox::Yes;

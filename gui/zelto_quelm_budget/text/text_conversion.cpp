@@ -186,8 +186,18 @@ int parseCount(const QString& text)
 
 double decimalFromModelText(const std::string& text)
 {
-    const double value = strtod_l(text.c_str(), nullptr, cLocale());
+    const double value = plainDecimalFromModelText(text);
     return std::isfinite(value) ? value : 0.0;
+}
+
+double plainDecimalFromModelText(const std::string& text)
+{
+    return strtod_l(text.c_str(), nullptr, cLocale());
+}
+
+long long plainWholeFromModelText(const std::string& text)
+{
+    return strtoll_l(text.c_str(), nullptr, 10, cLocale());
 }
 
 long double extendedDecimalFromModelText(const std::string& text)
@@ -198,7 +208,7 @@ long double extendedDecimalFromModelText(const std::string& text)
 
 int countFromModelText(const std::string& text)
 {
-    const long value = strtol_l(text.c_str(), nullptr, 10, cLocale());
+    const long long value = plainWholeFromModelText(text);
     if (value > INT_MAX)
         return INT_MAX;
     if (value < INT_MIN)
@@ -215,4 +225,85 @@ float narrowToFloat(double value)
     if (value < -FLT_MAX)
         return -FLT_MAX;
     return static_cast<float>(value);
+}
+
+std::size_t utf8Length(const char* text, std::size_t available)
+{
+    return utf8CharacterLength(text, available);
+}
+
+NumberShape numberShape(const std::string& text)
+{
+    const auto isBlank = [](char ch) {
+        return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
+    };
+    const auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+    NumberShape shape;
+    std::size_t i = 0;
+    const std::size_t size = text.size();
+    while (i < size && isBlank(text[i]))
+        ++i;
+    if (i == size)
+        return shape;   // blanks only read as nothing, as the empty text does
+    if (text[i] == '+' || text[i] == '-')
+        ++i;
+    bool digits = false;
+    bool leading = true;   // zeros before the first other digit count for nothing
+    const auto digit = [&](char ch) {
+        digits = true;
+        leading = leading && ch == '0';
+        if (!leading)
+            ++shape.significantDigits;
+    };
+    shape.kind = NumberShape::Whole;
+    for (; i < size && isDigit(text[i]); ++i)
+        digit(text[i]);
+    if (i < size && text[i] == '.') {
+        shape.kind = NumberShape::Decimal;
+        for (++i; i < size && isDigit(text[i]); ++i)
+            digit(text[i]);
+    }
+    if (digits && i < size && (text[i] == 'e' || text[i] == 'E')) {
+        shape.kind = NumberShape::Decimal;
+        ++i;
+        if (i < size && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        const std::size_t exponent = i;
+        while (i < size && isDigit(text[i]))
+            ++i;
+        digits = i > exponent;
+    }
+    while (i < size && isBlank(text[i]))
+        ++i;
+    if (!digits || i != size)
+        return {NumberShape::NoNumber, 0};
+    return shape;
+}
+
+QString visibleText(QStringView text, qsizetype characters)
+{
+    QString out;
+    qsizetype shown = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++shown) {
+        if (shown == characters) {
+            out += QStringLiteral("...");
+            break;
+        }
+        char32_t code = text[i].unicode();
+        qsizetype units = 1;
+        if (QChar::isHighSurrogate(code) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
+            units = 2;
+        }
+        const QChar::Category category = QChar::category(code);
+        const bool unseen = code != U' '
+                            && (!QChar::isPrint(code) || category == QChar::Separator_Space
+                                || category == QChar::Other_Format || QChar::isSurrogate(code));
+        if (unseen)
+            out += QStringLiteral("U+") + QString::number(uint(code), 16).toUpper().rightJustified(4, u'0');
+        else
+            out += text.mid(i, units);
+        i += units - 1;
+    }
+    return out;
 }

@@ -21,6 +21,11 @@ std::string toModelText(const QString& text);
 QString fromModelText(const char* text);
 QString fromModelText(const std::string& text);
 
+// The length in bytes of the well-formed UTF-8 character that starts at
+// text, looking at no more than `available` bytes; 0 when none starts there
+// (a byte that begins no character, or one cut short by `available`).
+std::size_t utf8Length(const char* text, std::size_t available);
+
 // Copies at most size - 1 bytes and at most `characters` characters, and
 // always terminates: the display and document buffers are limits, a longer
 // text is cut there, never inside a character. A byte that begins no
@@ -70,8 +75,30 @@ int parseCount(const QString& text);                  // as atoi, saturated to i
 double decimalFromModelText(const std::string& text);
 long double extendedDecimalFromModelText(const std::string& text);
 int countFromModelText(const std::string& text);
+// The same without the fallback to 0: an infinity or NaN read as such, a
+// whole number saturated to 64 bits only, so a caller can tell them apart.
+double plainDecimalFromModelText(const std::string& text);    // as strtod
+long long plainWholeFromModelText(const std::string& text);   // as strtoll
 
 // double -> float without undefined behaviour: out-of-range values saturate.
 float narrowToFloat(double value);
+
+// The shape of a stored number's text, read strictly: the whole text,
+// blanks around it aside, is one number in digits ("." the decimal point,
+// an optional sign, a decimal one may have an exponent), or nothing at all.
+// Where the readers above stop at the first character that does not go on,
+// this says whether anything stood after the number.
+struct NumberShape
+{
+    enum Kind { Empty, Whole, Decimal, NoNumber } kind = Empty;
+    int significantDigits = 0;   // of the digits before an exponent; 0 for a zero
+};
+NumberShape numberShape(const std::string& text);
+
+// For messages: every character a person cannot see (a control or format
+// character, a blank other than the space, one that is not a character at
+// all) written as its code, U+XXXX; a text longer than `characters` is cut
+// there and ends in "...".
+QString visibleText(QStringView text, qsizetype characters = 60);
 
 #endif
