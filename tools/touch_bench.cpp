@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <clocale>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -37,6 +38,7 @@
 #define ZQB_CALLGRIND_REQUESTS 0
 #endif
 
+#include "app_setup.h"
 #include "budget_document.h"
 #include "budget_dock.h"
 #include "budget_frame.h"
@@ -370,6 +372,10 @@ QList<Step> steps()
 
 int runStep(const QString& name, long long size)
 {
+    // The program's own setup, as main() makes it.
+    setlocale(LC_NUMERIC, "C");
+    applyApplicationFont();
+    applyApplicationStyle();
     QTemporaryDir folder;
     for (const Step& step : steps()) {
         if (name != QLatin1String(step.name))

@@ -74,6 +74,7 @@ int main(int argc, char** argv)
     // with "." whatever it says.
     setlocale(LC_NUMERIC, "C");
     applyApplicationFont();
+    applyApplicationStyle();
 
     // The controller is never shown: it builds and shows the main window.
     SessionMemory memory;

@@ -60,6 +60,7 @@ int runChild(int argc, char** argv, bool program)
     if (program) {
         setlocale(LC_NUMERIC, "C");
         applyApplicationFont();
+        applyApplicationStyle();
         shown = std::make_unique<MainWin>();
     } else {
         auto window = std::make_unique<QMainWindow>();

@@ -7,18 +7,13 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include "month_key.h"
 #include "text_conversion.h"
 
 #include <cstdint>
 #include <type_traits>
 
 namespace {
-
-std::uint64_t monthKey(const Date& date)
-{
-    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(date.getYear())) << 32
-           | static_cast<std::uint32_t>(date.getMonth());
-}
 
 Date entryDate(const Income& entry)
 {
@@ -78,10 +73,10 @@ int MainBudget::tabOfMonth(const Date& date)
         monthTabs.clear();
         for (int position = 0; position < mainBudgetTab.count(); ++position) {
             auto* page = static_cast<BudgetFrame*>(mainBudgetTab.widget(position));
-            monthTabs[monthKey(Date(page->getYear(), page->getMonth(), 1, 0, 0, 0))] = position;
+            monthTabs[monthKey(page->getMonth(), page->getYear())] = position;
         }
     }
-    const auto found = monthTabs.find(monthKey(date));
+    const auto found = monthTabs.find(monthKey(date.getMonth(), date.getYear()));
     return found != monthTabs.end() ? found->second : -1;
 }
 

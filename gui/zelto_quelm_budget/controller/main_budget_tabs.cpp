@@ -14,18 +14,11 @@
 #include "budget_document.h"
 #include "budget_dock.h"
 #include "merge_sort_budget.h"
+#include "month_key.h"
 #include "savings_dock.h"
 #include "text_conversion.h"
 
 namespace {
-
-// One key per month and year as stored, whatever the numbers: month 101 of
-// 2010 is not January 2011.
-std::uint64_t monthKey(int month, int year)
-{
-    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(year)) << 32
-           | static_cast<std::uint32_t>(month);
-}
 
 // A tab's title from the month and year it shows, impossible ones as stored.
 QString monthTitle(int month, int year)

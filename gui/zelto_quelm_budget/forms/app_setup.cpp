@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QHash>
+#include <QPalette>
+#include <QProxyStyle>
 
 namespace {
 
@@ -13,7 +16,34 @@ bool desktopNamesAFont(const QFont& font)
 
 constexpr qreal designedPointSize = 9.0 * 72.0 / 96.0;
 
-}
+class SharedIconStyle : public QProxyStyle
+{
+public:
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                       const QWidget* widget) const override
+    {
+        // An option can carry its own state and palette; only the plain
+        // request is the same for every asker.
+        if (option)
+            return QProxyStyle::standardIcon(standardIcon, option, widget);
+        // A new palette (a dark one, say) may draw other icons.
+        const qint64 palette = QApplication::palette().cacheKey();
+        if (palette != iconsPalette) {
+            icons.clear();
+            iconsPalette = palette;
+        }
+        auto found = icons.constFind(standardIcon);
+        if (found == icons.constEnd())
+            found = icons.insert(standardIcon, QProxyStyle::standardIcon(standardIcon, nullptr, widget));
+        return *found;
+    }
+
+private:
+    mutable QHash<int, QIcon> icons;
+    mutable qint64 iconsPalette = 0;
+};
+
+} // namespace
 
 QFont applicationFont(const QFont& desktopFont)
 {
@@ -35,4 +65,9 @@ QFont applicationFont()
 void applyApplicationFont()
 {
     QApplication::setFont(applicationFont());
+}
+
+void applyApplicationStyle()
+{
+    QApplication::setStyle(new SharedIconStyle);
 }

@@ -18,4 +18,9 @@ QFont applicationFont(const QFont& desktopFont);
 // Makes applicationFont() the default of the running application.
 void applyApplicationFont();
 
+// Installs the platform's own style with its standard icons made once:
+// every calendar asks for the same arrows, and each one costs more to make
+// than the rest of the calendar.
+void applyApplicationStyle();
+
 #endif
