@@ -318,6 +318,7 @@ private:
     // The entry roads' own warnings (money moves, entries refused where they
     // are made): the road's title, what was not done and why.
     void warnAboutEntry(const QString& title, const QString& text, const QString& reason);
+    void showWarning(const QString& title, const QString& text, const QString& reason);
     QString moneyMoveRefusal(const Savings& account, const AmountReading& amount, bool out) const;
 
     // Totals and balances, from the lists: never from the texts shown.

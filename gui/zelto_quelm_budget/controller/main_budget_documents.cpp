@@ -235,6 +235,12 @@ void MainBudget::showOpeningMonth()
 
 void MainBudget::warnAboutDocument(const QString& title, const QString& text, const QString& reason)
 {
+    showWarning(title, text, reason);
+}
+
+// Every warning of the window: plain text, the program's icon, one OK.
+void MainBudget::showWarning(const QString& title, const QString& text, const QString& reason)
+{
     PromptRequest request;
     request.parent = this;
     request.title = title;

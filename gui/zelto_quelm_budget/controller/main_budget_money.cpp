@@ -44,17 +44,7 @@ Money moved(const AmountReading& amount)
 // road's title, what was not done and why.
 void MainBudget::warnAboutEntry(const QString& title, const QString& text, const QString& reason)
 {
-    PromptRequest request;
-    request.parent = this;
-    request.title = title;
-    request.text = text;
-    request.informativeText = reason;
-    request.textFormat = Qt::PlainText;   // account names are never markup
-    request.icon = QMessageBox::Warning;
-    request.windowIconPath = QStringLiteral("images/zelto_quelm_icon.png");
-    request.buttons = QMessageBox::Ok;
-    request.defaultButton = QMessageBox::Ok;
-    UserPrompter::ask(request);
+    showWarning(title, text, reason);
 }
 
 // Why a move of amount with this account is not made; empty when it is. A
