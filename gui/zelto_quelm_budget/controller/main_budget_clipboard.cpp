@@ -97,6 +97,7 @@ void MainBudget::cutEntry()
 // Every kind is tried; tableFocus holds one word, so at most one acts.
 void MainBudget::clipEntries(bool cut)
 {
+    const std::size_t before = entryCount();
     entryType = tableFocus;
     clipIncome(cut);
     clipDebt(cut);
@@ -106,10 +107,13 @@ void MainBudget::clipEntries(bool cut)
     clipReminder(cut);
     if (cut)
         dropLostCommands();
+    if (entryCount() != before)
+        noteBudgetChanged();
 }
 
 void MainBudget::pasteEntry()
 {
+    const std::size_t before = entryCount();
     pasteIncome();
     pasteDebt();
     pasteExpense();
@@ -117,6 +121,14 @@ void MainBudget::pasteEntry()
     pasteItem();
     pasteReminder();
     identifyNewEntries();
+    if (entryCount() != before)
+        noteBudgetChanged();
+}
+
+std::size_t MainBudget::entryCount()
+{
+    QMutexLocker locker(&listLock);
+    return iList.size() + dList.size() + eList.size() + sList.size() + itList.size() + rList.size();
 }
 
 // ---- Income, debt and expenses ----

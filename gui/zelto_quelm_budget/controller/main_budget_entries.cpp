@@ -299,6 +299,7 @@ void MainBudget::insertEditedIncomeDialogValues()
                    nature, tax, fields.additionalInfo, tabIndex, iList, IDCode);
 
     closeDialog(dialog);
+    noteBudgetChanged();
     refreshBudgetPage(IncomeTotals, !sameMonth(originalDate, date), fields.calendar);
     pickCode(selectedBudgetFrame->incomeTable_2, IDCode);
 }
@@ -342,6 +343,7 @@ void MainBudget::insertEditedDebtDialogValues()
                  fields.additionalInfo, numberOfMonths, tabIndex, dList, IDCode);
 
     closeDialog(dialog);
+    noteBudgetChanged();
     refreshBudgetPage(DebtTotals, !sameMonth(originalDate, date), fields.calendar);
     pickCode(selectedBudgetFrame->debtTable_2, IDCode);
 }
@@ -384,6 +386,7 @@ void MainBudget::insertEditedExpensesDialogValues()
                     fields.additionalInfo, tabIndex, eList, IDCode);
 
     closeDialog(dialog);
+    noteBudgetChanged();
     refreshBudgetPage(ExpenseTotals, !sameMonth(originalDate, date), fields.calendar);
     pickCode(selectedBudgetFrame->expensesTable_2, IDCode);
 }

@@ -1,5 +1,6 @@
 #include "user_prompter.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QIcon>
 #include <QLabel>
@@ -28,6 +29,10 @@ QMessageBox::StandardButton UserPrompter::ask(const PromptRequest& request)
         box.setWindowIcon(QIcon(request.windowIconPath));
     if (request.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(request.defaultButton);
+    for (const auto& [button, text] : request.buttonTexts) {
+        if (QAbstractButton* shown = box.button(button))
+            shown->setText(text);
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -75,6 +75,8 @@ MainWin::MainWin()
     // Runs after the main window's own handler of the same signal.
     connect(&mb->mainBudgetTab, &QTabWidget::currentChanged,
             this, &MainWin::activateCurrentBudgetTabForMainWin);
+    // Work a crash cut short comes back first, with the window whole.
+    mb->offerRecovery();
 }
 
 MainWin::~MainWin()
