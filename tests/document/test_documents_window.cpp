@@ -71,9 +71,12 @@ struct MainBudgetProbe
         m->dList = c.dList;
         m->eList = c.eList;
         m->itList = c.itList;
-        QMutexLocker locker(&m->listLock);
-        m->sList = c.sList;
-        m->rList = c.rList;
+        {
+            QMutexLocker locker(&m->listLock);
+            m->sList = c.sList;
+            m->rList = c.rList;
+        }
+        m->noteBudgetChanged();   // filled behind the window's back: unsaved
     }
 
     // Everything an opened budget shows, tab by tab: titles, the month of
@@ -359,18 +362,19 @@ private:
         QVERIFY(P::savedAlready(mb));
     }
 
-    // After the save question, Open refused the file with a warning that
-    // gives the reason: a new budget, bound to nothing, empty, shown.
+    // Open refused the file with a warning that gives the reason; the
+    // budget shown before stays: a new one, bound to nothing, empty.
     void verifyOpenRefused(const QString& name, const QString& reason)
     {
-        QCOMPARE(prompter.asked.size(), 2);
-        verifyWarning(prompter.asked[1], "Open file", "File " + name + " could not be opened.");
-        QVERIFY2(prompter.asked[1].informativeText.contains(reason), qPrintable(prompter.asked[1].informativeText));
+        QVERIFY(!prompter.asked.isEmpty());
+        verifyWarning(prompter.asked.last(), "Open file", "File " + name + " could not be opened.");
+        QVERIFY2(prompter.asked.last().informativeText.contains(reason),
+                 qPrintable(prompter.asked.last().informativeText));
         QVERIFY(P::workSpaceActive(mb));
         QVERIFY(!P::savedAlready(mb));
         QVERIFY(P::fileName(mb).isEmpty());
         QVERIFY(P::saveFileName(mb).isEmpty());
-        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
+        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf[*]"));
         QVERIFY(describe(P::contents(mb)).isEmpty());
         QCOMPARE(tabTitles(mb), QStringList{"5/2011"});
         QVERIFY(P::state(mb).contains("totals 0 0 0 0"));
@@ -435,7 +439,7 @@ private slots:
         QVERIFY(request.directory.isEmpty());
         QCOMPARE(request.filter, QStringLiteral("*.zqf"));
         QVERIFY(!P::savedAlready(mb));
-        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
+        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf[*]"));
         QCOMPARE(barValues(mb), (QList<int>{-1, -1, -1, -1}));   // empty: nothing saved yet
 
         // The name as the dialog gives it: no extension added. Ctrl+S typed
@@ -451,7 +455,7 @@ private slots:
         QVERIFY(P::savedAlready(mb));
         QCOMPARE(P::fileName(mb), name);
         QCOMPARE(P::saveFileName(mb), name);
-        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + name);
+        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + name + "[*]");
         QList<int> values;
         for (const QList<QVariant>& step : steps)
             values << step.at(0).toInt();
@@ -482,7 +486,7 @@ private slots:
         fileMenuEntry(mb, "Save as...")->trigger();
         QCOMPARE(prompter.files.size(), 2);
         QCOMPARE(P::fileName(mb), path("old.zqf"));
-        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + path("old.zqf"));
+        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + path("old.zqf") + "[*]");
 
         addLamp(mb);
         prompter.names << path("new.zqf");
@@ -496,9 +500,10 @@ private slots:
         QCOMPARE(fileBytes(path("old.zqf")), oldBytes);
         QCOMPARE(P::fileName(mb), path("new.zqf"));
         QCOMPARE(P::saveFileName(mb), path("new.zqf"));
-        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + path("new.zqf"));
+        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + path("new.zqf") + "[*]");
 
-        // The save question now names the new file.
+        // The save question, after the next change, names the new file.
+        addLamp(mb);
         prompter.answers << QMessageBox::Cancel;
         P::closeBudget(mb);
         QCOMPARE(prompter.asked.last().text, "File " + path("new.zqf") + " has been modified...");
@@ -610,7 +615,7 @@ private slots:
         QCOMPARE(P::openCanceled(mb), road != "new" && road != "open");
         QCOMPARE(describe(P::contents(mb)), describe(budget));
         QCOMPARE(P::undoStack(mb).count(), 1);
-        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
+        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf[*]"));
     }
 
     void yesSavesThenCloses()
@@ -661,7 +666,7 @@ private slots:
         QVERIFY(P::savedAlready(mb));
         QCOMPARE(P::fileName(mb), name);
         QCOMPARE(P::saveFileName(mb), name);
-        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + name);
+        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + name + "[*]");
         QCOMPARE(P::undoStack(mb).count(), 0);
 
         QCOMPARE(tabTitles(mb), (QStringList{"5/2011", "3/2011", "2/2011", "1/2011"}));
@@ -733,22 +738,25 @@ private slots:
         openDocument("a.zqf", budgetOver({{3, 2011}}));
         const QStringList before = P::state(mb);
 
-        // Cancel: no file dialog, nothing changed.
+        // Unchanged, it is not asked about; changed, Cancel: no file
+        // dialog, nothing changed.
+        addLamp(mb);
+        const QStringList changed = P::state(mb);
         prompter.answers << QMessageBox::Cancel;
         P::open(mb);
         QCOMPARE(prompter.files.size(), 1);
         QVERIFY(!P::openCanceled(mb));
-        QCOMPARE(P::state(mb), before);
+        QCOMPARE(P::state(mb), changed);
+        QVERIFY(changed != before);
 
-        // No, then no file: no budget at all.
+        // No, then no file: the budget stays, changes and all, until
+        // another is read.
         prompter.answers << QMessageBox::No;
         P::open(mb);
         QCOMPARE(prompter.files.size(), 2);
-        QVERIFY(!P::workSpaceActive(mb));
-        QVERIFY(P::fileName(mb).isEmpty());
-        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08"));
-        for (QDockWidget* d : P::docks(mb))
-            QVERIFY(d->isHidden());
+        QVERIFY(P::workSpaceActive(mb));
+        QCOMPARE(P::fileName(mb), path("a.zqf"));
+        QCOMPARE(P::state(mb), changed);
     }
 
     void unreadableFileLeavesANewBudget_data()
@@ -871,7 +879,7 @@ private slots:
                  QStringLiteral("It would hold more than 1 MB; a budget document holds at most 1 MB."));
         QCOMPARE(fileBytes(path("home.zqf")), before);
         QCOMPARE(barValues(mb), bars);
-        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + path("home.zqf"));
+        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + path("home.zqf") + "[*]");
 
         // Save As makes no file, and the budget stays bound to its own.
         prompter.names << path("new.zqf");
@@ -909,7 +917,7 @@ private slots:
 
         QCOMPARE(prompter.asked.size(), 1);   // the save question, no warning
         QVERIFY(P::savedAlready(mb));
-        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + path("later.zqf"));
+        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + path("later.zqf") + "[*]");
         QCOMPARE(P::state(mb), plain);
     }
 
@@ -974,7 +982,7 @@ private slots:
         QCOMPARE(prompter.asked[1].informativeText, QStringLiteral("There is not enough memory to read it."));
         QVERIFY(P::workSpaceActive(mb));
         QVERIFY(!P::savedAlready(mb));
-        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
+        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf[*]"));
         QVERIFY(describe(P::contents(mb)).isEmpty());
 
         prompter.answers << QMessageBox::No;
