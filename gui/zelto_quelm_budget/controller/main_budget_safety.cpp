@@ -209,8 +209,7 @@ bool MainBudget::restoreRecovered(const QString& path, const BudgetRecovery::Hea
     BudgetDocument::Contents contents;
     BudgetRecovery::Header read;
     QString problem;
-    if (!BudgetRecovery::readFile(path, read, contents, &problem)
-        || !(problem = tooManyMonths(contents)).isEmpty()) {
+    if (!BudgetRecovery::readFile(path, read, contents, &problem)) {
         warnAboutDocument(tr("Recover unsaved changes"), tr("The kept changes could not be read."), problem);
         QFile::remove(path);
         return false;
