@@ -160,6 +160,15 @@ void MainBudget::offerRecovery()
     };
     QList<Found> found;
     const QDir folder(recoveryFolder());
+    // The locks of ended sessions that kept nothing would pile up: they go.
+    for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.zqr.lock")}, QDir::Files)) {
+        if (QFileInfo::exists(file.absoluteFilePath().chopped(5)))
+            continue;
+        QLockFile lock(file.absoluteFilePath());
+        lock.setStaleLockTime(0);
+        if (lock.tryLock(0))
+            lock.unlock();
+    }
     for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.zqr")}, QDir::Files)) {
         Found one{file.absoluteFilePath(), {}};
         if (!BudgetRecovery::readHeader(one.path, one.header))
@@ -237,8 +246,8 @@ bool MainBudget::restoreRecovered(const QString& path, const BudgetRecovery::Hea
     undoStack.clear();
     markBudgetUnchanged();
     lastChange = header.changed;
+    showDocumentTitle();   // first, so the title has the place for the mark
     noteBudgetChanged();   // unsaved, and kept again by this session
-    showDocumentTitle();
 
     if (startRecoverySession() && replaceFile(path, recoveryWriter->path()))
         recoveryTimer.stop();   // the file already holds this budget
