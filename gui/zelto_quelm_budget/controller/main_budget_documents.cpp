@@ -112,7 +112,8 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
             break;
         }
     }
-    const QString stagedBackup = stageBackup(name);
+    QString backupFault;
+    const QString stagedBackup = stageBackup(name, &backupFault);
 
     WorkersListGuard guard(listLock);
     const BudgetDocument::Source source{iList, dList, eList, sList, itList, rList, &guard};
@@ -128,7 +129,7 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
                 bar->setValue(value);
         },
         &problem);
-    finishBackup(name, stagedBackup, saved);
+    backupFault = finishBackup(name, stagedBackup, backupFault, saved);
     if (!saved) {
         // Nothing was saved, whatever sections were laid out before the fault.
         for (qsizetype i = 0; i < bars.size(); ++i) {
@@ -152,10 +153,12 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
     }
     knownStamp = BudgetRecovery::FileStamp::of(name);
     markBudgetUnchanged();
-    if (!unprotected.isEmpty())
-        tellUnprotected(name, unprotected);
     showDocumentTitle();
     noteRecentBudget(name);
+    if (!unprotected.isEmpty())
+        tellUnprotected(name, unprotected);
+    if (!backupFault.isEmpty())
+        tellNoBackup(name, backupFault);
     return true;
 }
 
