@@ -5,6 +5,7 @@
 
 // First, so its own date texts are the ones it sees.
 #include "document_samples.h"
+#include "document_window_helpers.h"
 
 #include "test_kinds_probe.h"
 
@@ -20,33 +21,13 @@
 
 namespace {
 
-// Every question, warning and file dialog, with planned answers.
-struct Prompter
+QStringList titlesOf(const QList<PromptRequest>& asked)
 {
-    QList<PromptRequest> asked;
-    QList<QMessageBox::StandardButton> answers;
-    QList<FileRequest> files;
-    QStringList names;   // one per file dialog; none left: cancelled
-
-    void install()
-    {
-        UserPrompter::setMessageHandler([this](const PromptRequest& r) {
-            asked << r;
-            return answers.isEmpty() ? QMessageBox::Cancel : answers.takeFirst();
-        });
-        UserPrompter::setFileHandler([this](const FileRequest& r) {
-            files << r;
-            return names.isEmpty() ? QString() : names.takeFirst();
-        });
-    }
-    QStringList titles() const
-    {
-        QStringList out;
-        for (const PromptRequest& r : asked)
-            out << r.title;
-        return out;
-    }
-};
+    QStringList out;
+    for (const PromptRequest& r : asked)
+        out << r.title;
+    return out;
+}
 
 // While one lives, this thread and the threads it starts may not pass over
 // file permissions, so a read-only folder stops the tests run as root too.
@@ -98,19 +79,6 @@ private:
     NoPermissionOverride itsNoOverride;
     QString itsPath;
 };
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 // A budget of one income per name, in this month; the last one carries
 // the info.
@@ -366,7 +334,7 @@ void TestDocumentsSafeguards::backupKeepsThePreviousVersion()
         const samples::FileSizeLimit limit(rlim_t(third.size() + 100));
         key(mb, Qt::Key_S);
     }
-    QCOMPARE(prompter.titles(), QStringList{"Save file"});
+    QCOMPARE(titlesOf(prompter.asked), QStringList{"Save file"});
     QCOMPARE(prompter.asked[0].text, "File " + doc + " could not be saved.");
     QCOMPARE(fileBytes(doc), third);
     QCOMPARE(fileBytes(doc + "~"), second);
@@ -391,7 +359,7 @@ void TestDocumentsSafeguards::unwritableRecoveryFolderIsToldOnce()
     IncomeInput pay;
     pay.name = "Bonus";
     addIncome(*win, pay);
-    QTRY_COMPARE(prompter.titles(), QStringList{"Not protected"});
+    QTRY_COMPARE(titlesOf(prompter.asked), QStringList{"Not protected"});
     QCOMPARE(prompter.asked[0].text, QStringLiteral("Unsaved changes are not kept for recovery."));
     QVERIFY2(prompter.asked[0].informativeText.contains(QDir::toNativeSeparators(MainBudget::recoveryFolder())),
              qPrintable(prompter.asked[0].informativeText));
@@ -417,7 +385,7 @@ void TestDocumentsSafeguards::unwritableDocumentFolderStillOpens()
 
     open(mb, shelf + "/a.zqf");
     QCOMPARE(incomeNamesOf(mb), QStringList{"Salary"});
-    QCOMPARE(prompter.titles(), QStringList{"Not protected"});
+    QCOMPARE(titlesOf(prompter.asked), QStringList{"Not protected"});
     QCOMPARE(prompter.asked[0].text,
              "File " + shelf + "/a.zqf is not protected against a second program writing it.");
     QVERIFY2(prompter.asked[0].informativeText.contains("The folder cannot be written."),
@@ -431,7 +399,7 @@ void TestDocumentsSafeguards::unwritableDocumentFolderStillOpens()
     prompter.answers = {QMessageBox::No};
     open(mb, shelf + "/b.zqf");
     QCOMPARE(incomeNamesOf(mb), QStringList{"Rent back"});
-    QCOMPARE(prompter.titles(), (QStringList{"Not protected", "Save file"}));   // not told again
+    QCOMPARE(titlesOf(prompter.asked), (QStringList{"Not protected", "Save file"}));   // not told again
 }
 
 // A full disk that takes the new version but not the copy of the old one:
@@ -451,7 +419,7 @@ void TestDocumentsSafeguards::backupThatCannotBeWrittenLeavesTheSave()
         key(mb, Qt::Key_S);
         QVERIFY(!fileBytes(doc).contains("Big"));
         QVERIFY(!mb->isWindowModified());
-        QCOMPARE(prompter.titles(), QStringList{"Not protected"});
+        QCOMPARE(titlesOf(prompter.asked), QStringList{"Not protected"});
         QCOMPARE(prompter.asked[0].text, "No backup of the previous version of " + doc + " is kept.");
         QVERIFY2(prompter.asked[0].informativeText.contains("The budget itself is saved."),
                  qPrintable(prompter.asked[0].informativeText));

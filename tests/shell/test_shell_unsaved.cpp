@@ -50,16 +50,11 @@ void writeDocument(const QString& path, const QByteArray& bytes)
 // credits it at its next pass.
 QByteArray budgetBytes(bool interestDue)
 {
-    IncomeList iList;
-    DebtList dList;
-    ExpenseList eList;
-    SavingsList sList;
-    ItemList itList;
-    ReminderList rList;
-    addIncome("Salary", 100.0, false, 0.0f, Date(2011, 3, 1, 0, 0, 0), SALARY, 0.0f, "", 0, iList);
+    BudgetDocument::Contents c;
+    addIncome("Salary", 100.0, false, 0.0f, Date(2011, 3, 1, 0, 0, 0), SALARY, 0.0f, "", 0, c.iList);
     if (interestDue)
-        addSavings("Bank", 1000.0, 6.0f, BANK, Date(2011, 2, 1, 0, 0, 0), "", sList);
-    return BudgetDocument::toBytes({iList, dList, eList, sList, itList, rList, nullptr});
+        addSavings("Bank", 1000.0, 6.0f, BANK, Date(2011, 2, 1, 0, 0, 0), "", c.sList);
+    return BudgetDocument::toBytes({c.iList, c.dList, c.eList, c.sList, c.itList, c.rList, nullptr});
 }
 
 } // namespace
