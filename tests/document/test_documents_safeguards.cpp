@@ -9,6 +9,7 @@
 
 #include "test_kinds_probe.h"
 
+#include <QLockFile>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -161,6 +162,8 @@ private slots:
         folder.reset();
     }
 
+    void recoveryIsOfferedAfterACrash_data();
+    void recoveryIsOfferedAfterACrash();
     void secondWindowMeetsTheLock();
     void saveAsksWhenAnotherProgramChangedTheFile_data();
     void saveAsksWhenAnotherProgramChangedTheFile();
@@ -169,6 +172,61 @@ private slots:
     void unwritableDocumentFolderStillOpens();
     void backupThatCannotBeWrittenLeavesTheSave();
 };
+
+void TestDocumentsSafeguards::recoveryIsOfferedAfterACrash_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Yes") << int(QMessageBox::Yes);
+    QTest::newRow("No") << int(QMessageBox::No);
+}
+
+// Files left by a session that ended without closing are offered at the
+// next start, naming the document; Yes brings the budget back as unsaved
+// changes to it, No discards them. A running session's file is never
+// offered.
+void TestDocumentsSafeguards::recoveryIsOfferedAfterACrash()
+{
+    QFETCH(int, answer);
+    const QString doc = path("home.zqf");
+    writeFile(doc, budgetOf({"Salary"}));
+    const QString folderPath = MainBudget::recoveryFolder();
+    QVERIFY(QDir().mkpath(folderPath));
+    BudgetRecovery::Header header;
+    header.document = doc;
+    header.changed = QDateTime(QDate(2012, 3, 15), QTime(9, 10));
+    header.stamp = BudgetRecovery::FileStamp::of(doc);
+    samples::Contents kept;
+    for (const char* name : {"Salary", "Unsaved"})
+        ::addIncome(name, 100.0, false, 0.0f, Date(2012, 3, 1, 0, 0, 0), SALARY, 0.0f, "", 0, kept.iList);
+    const QString ended = folderPath + "/1-1.zqr";
+    const QString running = folderPath + "/2-2.zqr";
+    QVERIFY(BudgetRecovery::writeFile(ended, header, samples::sourceOf(kept), nullptr));
+    QVERIFY(BudgetRecovery::writeFile(running, header, samples::sourceOf(kept), nullptr));
+    QLockFile alive(running + ".lock");
+    QVERIFY(alive.tryLock(0));
+
+    prompter.answers = {QMessageBox::StandardButton(answer)};
+    MainWin next;
+    MainBudget* restarted = P::mb(next);
+    QCOMPARE(titlesOf(prompter.asked), QStringList{"Recover unsaved changes"});
+    QVERIFY2(prompter.asked[0].text.contains("Unsaved changes to " + doc + ", last changed on "),
+             qPrintable(prompter.asked[0].text));
+    QVERIFY(QFileInfo::exists(running));
+    if (answer == QMessageBox::Yes) {
+        QCOMPARE(incomeNamesOf(restarted), (QStringList{"Salary", "Unsaved"}));
+        QCOMPARE(restarted->windowTitle(), titleFor(doc + "[*]"));
+        QVERIFY(restarted->isWindowModified());
+        // Taken over by this session: saved, nothing is left to offer.
+        key(restarted, Qt::Key_S);
+        QVERIFY(fileBytes(doc).contains("<name>Unsaved</name>"));
+    } else {
+        QCOMPARE(restarted->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08"));
+    }
+    QVERIFY(!QFileInfo::exists(ended));
+    QTRY_COMPARE(QDir(folderPath).entryList({"*.zqr"}), QStringList{"2-2.zqr"});   // the writer removes its own
+    alive.unlock();
+    QFile::remove(running);
+}
 
 // A document open in one window: a second window is told who holds it and
 // may open it read-only or keep what it shows; once the first lets it go,
