@@ -25,6 +25,7 @@
 #include "budget_dock.h"
 #include "budget_frame.h"
 #include "document_samples.h"
+#include "document_window_helpers.h"
 #include "entry_fields.h"
 #include "inventory_dock.h"
 #include "main_budget.h"
@@ -196,44 +197,10 @@ public:
     void redo() override {}
 };
 
-// Answers every question and file dialog as planned, and keeps them.
-struct Prompter
-{
-    QList<PromptRequest> asked;
-    QList<QMessageBox::StandardButton> answers;
-    QList<FileRequest> files;
-    QStringList names;   // one per file dialog; none left: cancelled
-
-    void install()
-    {
-        UserPrompter::setMessageHandler([this](const PromptRequest& r) {
-            asked << r;
-            return answers.isEmpty() ? QMessageBox::Cancel : answers.takeFirst();
-        });
-        UserPrompter::setFileHandler([this](const FileRequest& r) {
-            files << r;
-            return names.isEmpty() ? QString() : names.takeFirst();
-        });
-    }
-};
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 QByteArray fileHead(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.read(1000) : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 Date day(int d, int m, int y)
@@ -363,22 +330,22 @@ private:
     }
 
     // Open refused the file with a warning that gives the reason; the
-    // budget shown before stays: a new one, bound to nothing, empty.
-    void verifyOpenRefused(const QString& name, const QString& reason)
+    // budget shown before stays as it was, bound to its own file, its
+    // unsaved changes still marked.
+    void verifyOpenRefused(const QString& name, const QString& reason, const QString& home,
+                           const QStringList& before)
     {
         QVERIFY(!prompter.asked.isEmpty());
         verifyWarning(prompter.asked.last(), "Open file", "File " + name + " could not be opened.");
         QVERIFY2(prompter.asked.last().informativeText.contains(reason),
                  qPrintable(prompter.asked.last().informativeText));
         QVERIFY(P::workSpaceActive(mb));
-        QVERIFY(!P::savedAlready(mb));
-        QVERIFY(P::fileName(mb).isEmpty());
-        QVERIFY(P::saveFileName(mb).isEmpty());
-        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf[*]"));
-        QVERIFY(describe(P::contents(mb)).isEmpty());
-        QCOMPARE(tabTitles(mb), QStringList{"5/2011"});
-        QVERIFY(P::state(mb).contains("totals 0 0 0 0"));
-        QVERIFY(!P::docks(mb)[0]->isHidden());
+        QVERIFY(P::savedAlready(mb));
+        QCOMPARE(P::fileName(mb), home);
+        QCOMPARE(P::saveFileName(mb), home);
+        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + home + "[*]");
+        QVERIFY(mb->isWindowModified());
+        QCOMPARE(P::state(mb), before);
     }
 
 private slots:
@@ -548,12 +515,17 @@ private slots:
         QVERIFY(!QFileInfo::exists(nowhere));
     }
 
-    // A disk that takes no more: the warning gives the system's reason, and
-    // the file keeps what it held.
+    // A disk that takes no more: one warning gives the system's reason
+    // (the backup that failed for the same cause is not told again), the
+    // file keeps what it held and the backup the version before it.
     void saveOnAFullDiskSaysWhy()
     {
         openDocument("home.zqf", budgetOver({{3, 2011}, {4, 2011}}));
+        const QByteArray opened = fileBytes(path("home.zqf"));
+        addLamp(mb);
+        P::save(mb);
         const QByteArray before = fileBytes(path("home.zqf"));
+        QCOMPARE(fileBytes(path("home.zqf~")), opened);
         addLamp(mb);
         {
             const samples::FileSizeLimit limit(rlim_t(before.size() / 2));
@@ -565,7 +537,10 @@ private slots:
         verifyWarning(prompter.asked[0], "Save file", "File " + path("home.zqf") + " could not be saved.");
         QCOMPARE(prompter.asked[0].informativeText, QStringLiteral("File too large"));
         QCOMPARE(fileBytes(path("home.zqf")), before);
-        QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"home.zqf"});
+        QCOMPARE(fileBytes(path("home.zqf~")), opened);
+        QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"home.zqf", "home.zqf~"}));
+        QVERIFY(mb->isWindowModified());
     }
 
     // Yes to the save question, then no save: the road stops, nothing lost.
@@ -759,7 +734,7 @@ private slots:
         QCOMPARE(P::state(mb), changed);
     }
 
-    void unreadableFileLeavesANewBudget_data()
+    void refusedFileKeepsTheBudget_data()
     {
         QTest::addColumn<QByteArray>("bytes");   // null: no such file
         QTest::addColumn<qint64>("sparse");      // a file of this size holding nothing, instead
@@ -802,7 +777,7 @@ private slots:
             << "Line " + lineOf("<name>pay 1</name>") + ", column 30: Unexpected 'U+0002'.";
     }
 
-    void unreadableFileLeavesANewBudget()
+    void refusedFileKeepsTheBudget()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(qint64, sparse);
@@ -817,19 +792,26 @@ private slots:
         }
         const QByteArray before = fileHead(name);
 
-        // Over a bound budget, which the Open closes first.
+        // Over a bound budget with a change: No to the save question, then
+        // the file that cannot be read.
         openDocument("home.zqf", budgetOver({{3, 2011}}));
+        addLamp(mb);
+        const QStringList shown = P::state(mb);
         prompter.answers << QMessageBox::No;
         prompter.names << name;
-        P::open(mb);
+        fileMenuEntry(mb, "Open...")->trigger();
 
-        verifyOpenRefused(name, reason);
+        QCOMPARE(prompter.asked.first().text, "File " + path("home.zqf") + " has been modified...");
+        verifyOpenRefused(name, reason, path("home.zqf"), shown);
         if (QTest::currentTestFailed())
             return;
 
-        // The next Save asks for a name; the file that was not read stays.
+        // The next Save writes the budget to its own file, without asking;
+        // the file that was not read stays.
         P::save(mb);
-        QCOMPARE(prompter.files.size(), 3);
+        QCOMPARE(prompter.files.size(), 2);
+        QCOMPARE(fileBytes(path("home.zqf")), samples::bytesOf(P::contents(mb)));
+        QVERIFY(!mb->isWindowModified());
         QCOMPARE(fileHead(name), before);
     }
 
@@ -851,10 +833,12 @@ private slots:
         const QString name = special.isEmpty() ? path("pipe.zqf") : special;
 
         openDocument("home.zqf", budgetOver({{3, 2011}}));
+        addLamp(mb);
+        const QStringList shown = P::state(mb);
         prompter.answers << QMessageBox::No;
         prompter.names << name;
         fileMenuEntry(mb, "Open...")->trigger();
-        verifyOpenRefused(name, "It is no ordinary file");
+        verifyOpenRefused(name, "It is no ordinary file", path("home.zqf"), shown);
     }
 
     // Save writes no document that Open would refuse: past the bound it
@@ -911,11 +895,10 @@ private slots:
         bytes.replace("<incomeItem>", "<incomeItem id=\"7\">");
         bytes.replace("</reminders>", "</reminders>\n        <budgets><budget>food</budget></budgets>");
         writeFile(path("later.zqf"), bytes);
-        prompter.answers << QMessageBox::No;
         prompter.names << path("later.zqf");
         P::open(mb);
 
-        QCOMPARE(prompter.asked.size(), 1);   // the save question, no warning
+        QVERIFY(prompter.asked.isEmpty());   // unchanged: no question, and no warning
         QVERIFY(P::savedAlready(mb));
         QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + path("later.zqf") + "[*]");
         QCOMPARE(P::state(mb), plain);
@@ -938,10 +921,9 @@ private slots:
         prompter.names << path("blanks.zqf");
         P::save(mb);
 
-        prompter.answers << QMessageBox::No;
         prompter.names << path("blanks.zqf");
         P::open(mb);
-        QCOMPARE(prompter.asked.size(), 1);   // the save question only
+        QVERIFY(prompter.asked.isEmpty());   // saved: no question, and no warning
         QCOMPARE(describe(P::contents(mb)), describe(c));
         QCOMPARE(P::contents(mb).eList.at(0).getName().size(), longName.size());
         const QStringList state = P::state(mb);
@@ -951,8 +933,9 @@ private slots:
     }
 
     // Memory that runs out while a document is read costs the program
-    // nothing: a warning, a new budget, and the next Open reads as ever.
-    void memoryRunningOutLeavesANewBudget()
+    // nothing: a warning, the budget shown stays, and the next Open reads
+    // as ever.
+    void memoryRunningOutKeepsTheBudget()
     {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
         QSKIP("the sanitizers reserve address space a limit on it would take away");
@@ -969,6 +952,8 @@ private slots:
         bytes.squeeze();
 
         openDocument("home.zqf", budgetOver({{4, 2011}}));
+        addLamp(mb);
+        const QStringList shown = P::state(mb);
         prompter.answers << QMessageBox::No;
         prompter.names << name;
         {
@@ -977,19 +962,16 @@ private slots:
             P::open(mb);
         }
 
-        QCOMPARE(prompter.asked.size(), 2);
-        verifyWarning(prompter.asked[1], "Open file", "File " + name + " could not be opened.");
+        QCOMPARE(prompter.asked.size(), 2);   // the save question, the warning
         QCOMPARE(prompter.asked[1].informativeText, QStringLiteral("There is not enough memory to read it."));
-        QVERIFY(P::workSpaceActive(mb));
-        QVERIFY(!P::savedAlready(mb));
-        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf[*]"));
-        QVERIFY(describe(P::contents(mb)).isEmpty());
+        verifyOpenRefused(name, "memory", path("home.zqf"), shown);
 
         prompter.answers << QMessageBox::No;
         prompter.names << path("home.zqf");
         P::open(mb);
         QCOMPARE(prompter.asked.size(), 3);
         QCOMPARE(tabTitles(mb), (QStringList{"5/2011", "4/2011"}));
+        QVERIFY(!mb->isWindowModified());
     }
 
     void staleTabIndexesAreRetagged()

@@ -780,9 +780,11 @@ private:
     enum class OverwriteAnswer { Overwrite, SaveAs, Cancel };
     OverwriteAnswer askOverwriteChanged(const QString& name);
     // The previous version, kept beside the document while the Save runs
-    // and put in place once it succeeded.
-    QString stageBackup(const QString& name);
-    void finishBackup(const QString& name, const QString& staged, bool saved);
+    // and put in place once it succeeded. Why no backup is kept is told
+    // only when the Save itself succeeded: a failed Save says enough.
+    QString stageBackup(const QString& name, QString* fault);
+    QString finishBackup(const QString& name, const QString& staged, const QString& fault, bool saved);
+    void tellNoBackup(const QString& name, const QString& reason);
 
     // After an edit, a money move, a paste or an undo body: the page of the
     // entry's month (given a tab when it has none), the kind's table or all

@@ -85,7 +85,7 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
     // program; any other file must first be free of other writers.
     std::unique_ptr<QLockFile> newLock;
     QString unprotected;
-    const bool ownDocument = savedAlready && !readOnly && name == fileName;
+    const bool ownDocument = savedAlready && !readOnly && QFileInfo(name) == QFileInfo(fileName);
     if (ownDocument) {
         const BudgetRecovery::FileStamp onDisk = BudgetRecovery::FileStamp::of(name);
         if (onDisk.exists && onDisk != knownStamp) {
@@ -112,7 +112,8 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
             break;
         }
     }
-    const QString stagedBackup = stageBackup(name);
+    QString backupFault;
+    const QString stagedBackup = stageBackup(name, &backupFault);
 
     WorkersListGuard guard(listLock);
     const BudgetDocument::Source source{iList, dList, eList, sList, itList, rList, &guard};
@@ -128,7 +129,7 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
                 bar->setValue(value);
         },
         &problem);
-    finishBackup(name, stagedBackup, saved);
+    backupFault = finishBackup(name, stagedBackup, backupFault, saved);
     if (!saved) {
         // Nothing was saved, whatever sections were laid out before the fault.
         for (qsizetype i = 0; i < bars.size(); ++i) {
@@ -152,10 +153,12 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
     }
     knownStamp = BudgetRecovery::FileStamp::of(name);
     markBudgetUnchanged();
-    if (!unprotected.isEmpty())
-        tellUnprotected(name, unprotected);
     showDocumentTitle();
     noteRecentBudget(name);
+    if (!unprotected.isEmpty())
+        tellUnprotected(name, unprotected);
+    if (!backupFault.isEmpty())
+        tellNoBackup(name, backupFault);
     return true;
 }
 

@@ -14,11 +14,10 @@
 #include <system_error>
 
 #include "app_clock.h"
+#include "app_paths.h"
 #include "user_prompter.h"
 
 namespace {
-
-const char* const iconPath = "images/zelto_quelm_icon.png";
 
 // A document's lock and backup sit beside it: the lock hidden, the backup
 // named as desktop programs here name theirs.
@@ -59,17 +58,7 @@ void MainBudget::tellFaultOnce(Fault fault, const QString& text, const QString& 
     if (toldFaults & fault)
         return;
     toldFaults |= fault;
-    PromptRequest request;
-    request.parent = this;
-    request.title = tr("Not protected");
-    request.text = text;
-    request.informativeText = reason;
-    request.textFormat = Qt::PlainText;
-    request.icon = QMessageBox::Warning;
-    request.windowIconPath = QString::fromLatin1(iconPath);
-    request.buttons = QMessageBox::Ok;
-    request.defaultButton = QMessageBox::Ok;
-    UserPrompter::ask(request);
+    showWarning(tr("Not protected"), text, reason);
 }
 
 // ---- Recovery ----
@@ -196,7 +185,7 @@ void MainBudget::offerRecovery()
                                      "No discards them.").arg(name);
         request.textFormat = Qt::PlainText;
         request.icon = QMessageBox::Question;
-        request.windowIconPath = QString::fromLatin1(iconPath);
+        request.windowIconPath = AppPaths::current().programIcon();
         request.buttons = QMessageBox::Yes | QMessageBox::No;
         request.defaultButton = QMessageBox::Yes;
         if (UserPrompter::ask(request) == QMessageBox::Yes) {
@@ -298,7 +287,7 @@ bool MainBudget::openReadOnlyInstead(const QString& name, const QString& holder)
     request.informativeText = tr("Open it read-only? Save then asks for a new name.");
     request.textFormat = Qt::PlainText;
     request.icon = QMessageBox::Warning;
-    request.windowIconPath = QString::fromLatin1(iconPath);
+    request.windowIconPath = AppPaths::current().programIcon();
     request.buttons = QMessageBox::Open | QMessageBox::Cancel;
     request.defaultButton = QMessageBox::Cancel;
     request.buttonTexts = {{QMessageBox::Open, tr("Open Read-Only")}};
@@ -316,7 +305,7 @@ MainBudget::OverwriteAnswer MainBudget::askOverwriteChanged(const QString& name)
     request.informativeText = tr("Overwrite it with this budget, save this budget under a new name, or cancel?");
     request.textFormat = Qt::PlainText;
     request.icon = QMessageBox::Warning;
-    request.windowIconPath = QString::fromLatin1(iconPath);
+    request.windowIconPath = AppPaths::current().programIcon();
     request.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     request.defaultButton = QMessageBox::Cancel;
     request.buttonTexts = {{QMessageBox::Yes, tr("Overwrite")}, {QMessageBox::No, tr("Save As...")}};
@@ -332,7 +321,7 @@ MainBudget::OverwriteAnswer MainBudget::askOverwriteChanged(const QString& name)
 
 // ---- Backup ----
 
-QString MainBudget::stageBackup(const QString& name)
+QString MainBudget::stageBackup(const QString& name, QString* fault)
 {
     if (!QFileInfo(name).isFile())
         return QString();
@@ -340,20 +329,32 @@ QString MainBudget::stageBackup(const QString& name)
     QFile::remove(staged);
     QFile previous(name);
     if (!previous.copy(staged)) {
-        tellFaultOnce(BackupFault, tr("No backup of the previous version of %1 is kept.").arg(name),
-                      tr("The backup %1 cannot be written: %2 The budget itself is saved.")
-                          .arg(QDir::toNativeSeparators(backupPathFor(name)), previous.errorString()));
+        *fault = previous.errorString();
         QFile::remove(staged);
         return QString();
     }
     return staged;
 }
 
-void MainBudget::finishBackup(const QString& name, const QString& staged, bool saved)
+QString MainBudget::finishBackup(const QString& name, const QString& staged, const QString& fault, bool saved)
 {
-    if (staged.isEmpty())
-        return;
-    // A failed Save leaves the backup as it was.
-    if (!saved || !replaceFile(staged, backupPathFor(name)))
+    // A failed Save leaves the backup as it was, and its own warning says
+    // enough: a backup that failed for the same cause is not told twice.
+    if (!saved) {
+        if (!staged.isEmpty())
+            QFile::remove(staged);
+        return QString();
+    }
+    if (!staged.isEmpty() && !replaceFile(staged, backupPathFor(name))) {
         QFile::remove(staged);
+        return tr("It cannot be renamed.");
+    }
+    return fault;
+}
+
+void MainBudget::tellNoBackup(const QString& name, const QString& reason)
+{
+    tellFaultOnce(BackupFault, tr("No backup of the previous version of %1 is kept.").arg(name),
+                  tr("The backup %1 cannot be written: %2 The budget itself is saved.")
+                      .arg(QDir::toNativeSeparators(backupPathFor(name)), reason));
 }
