@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QMutexLocker>
 #include <QProcess>
 #include <QPushButton>
@@ -446,7 +447,10 @@ void TestShellRecovery::killedAtRandomThenOfferedBack()
             }
             if (offered) {
                 ++restored;
+                // It names the document and when the budget last changed.
                 QVERIFY2(child.offer.contains(document.toUtf8()), child.offer.constData());
+                QVERIFY2(child.offer.contains(QLocale().toString(today, QLocale::LongFormat).toUtf8()),
+                         child.offer.constData());
                 QVERIFY2(child.startLine.endsWith(" modified " + document.toUtf8()), child.startLine.constData());
             } else {
                 // Nothing kept: the document, unchanged.
