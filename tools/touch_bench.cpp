@@ -334,33 +334,32 @@ QList<Step> steps()
         }
         return std::make_pair(model, shown);
     };
-    const auto latin1 = [texts](std::size_t padding) {
-        return [texts, padding](long long n, const QString&) {
+    // Both ways over the texts: model text in, the toolkit's text out.
+    const auto bothWays = [texts](std::size_t padding, auto in, auto out) {
+        return [texts, padding, in, out](long long n, const QString&) {
             auto [model, shown] = texts(n, padding);
-            return std::function<void()>([model, shown] {
+            return std::function<void()>([model, shown, in, out] {
                 std::size_t total = 0;
                 for (const std::string& s : *model)
-                    total += QString::fromLatin1(s.data(), qsizetype(s.size())).size();
-                for (const QString& s : *shown) {
-                    const QByteArray bytes = s.toLatin1();
-                    total += std::string(bytes.constData(), std::size_t(bytes.size())).size();
-                }
+                    total += std::size_t(in(s).size());
+                for (const QString& s : *shown)
+                    total += out(s).size();
                 std::printf("(%zu)\n", total);
             });
         };
     };
-    const auto crossing = [texts](std::size_t padding) {
-        return [texts, padding](long long n, const QString&) {
-            auto [model, shown] = texts(n, padding);
-            return std::function<void()>([model, shown] {
-                std::size_t total = 0;
-                for (const std::string& s : *model)
-                    total += fromModelText(s).size();
-                for (const QString& s : *shown)
-                    total += toModelText(s).size();
-                std::printf("(%zu)\n", total);
+    const auto latin1 = [bothWays](std::size_t padding) {
+        return bothWays(
+            padding, [](const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); },
+            [](const QString& s) {
+                const QByteArray bytes = s.toLatin1();
+                return std::string(bytes.constData(), std::size_t(bytes.size()));
             });
-        };
+    };
+    const auto crossing = [bothWays](std::size_t padding) {
+        return bothWays(
+            padding, [](const std::string& s) { return fromModelText(s); },
+            [](const QString& s) { return toModelText(s); });
     };
     list.append({"latin1", "Latin-1 copy of cell texts, both ways (the base of crossing)", {100000}, "texts",
                  false, latin1(0), 20});
