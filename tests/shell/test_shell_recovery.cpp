@@ -36,6 +36,7 @@
 #include "budget_document.h"
 #include "budget_frame.h"
 #include "income_dialog.h"
+#include "large_budget.h"
 #include "main_budget.h"
 #include "main_window.h"
 #include "user_prompter.h"
@@ -79,29 +80,6 @@ void say(const QByteArray& line)
     std::fputs(line.constData(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
-}
-
-// 10,000 entries over ten years; savings dated this month earn nothing and
-// reminders lie far ahead, so only the child's own input changes the budget.
-BudgetDocument::Contents largeBudget()
-{
-    BudgetDocument::Contents c;
-    for (int i = 0; i < 4000; ++i)
-        addIncome("pay " + std::to_string(i), 100 + i % 50, false, 0.0f,
-                  Date(2002 + i % 10, 1 + i % 12, 1 + i % 28, 0, 0, 0), SALARY, 0.0f, "", 0, c.iList);
-    for (int i = 0; i < 2000; ++i)
-        addDebt("loan " + std::to_string(i), 1000 + i, true, 5.0f, HIGH,
-                Date(2002 + i % 10, 1 + i % 12, 1 + i % 28, 0, 0, 0), "", 12, 0, c.dList);
-    for (int i = 0; i < 2000; ++i)
-        addExpense("rent " + std::to_string(i), 50 + i % 7, LOW, 0.0,
-                   Date(2002 + i % 10, 1 + i % 12, 1 + i % 28, 0, 0, 0), "", 0, c.eList);
-    for (int i = 0; i < 500; ++i)
-        addSavings("bank " + std::to_string(i), 500, 2.0f, BANK, Date(2012, 3, 1, 0, 0, 0), "", c.sList);
-    for (int i = 0; i < 1000; ++i)
-        addItem("chair " + std::to_string(i), 20.0, 2, "C-" + std::to_string(i), c.itList);
-    for (int i = 0; i < 500; ++i)
-        addReminder(Date(2040, 1 + i % 12, 1, 9, 0, 0), "pay " + std::to_string(i), "rent", HIGH, c.rList);
-    return c;
 }
 
 // ---- The child ----
@@ -361,11 +339,7 @@ void TestShellRecovery::killedAtRandomThenOfferedBack()
     QVERIFY(dir.isValid());
     const QString data = dir.filePath("data");
     const QString document = dir.filePath("large.zqf");
-    const BudgetDocument::Contents budget = largeBudget();
-    QVERIFY(BudgetDocument::saveFile(document,
-                                     {budget.iList, budget.dList, budget.eList, budget.sList, budget.itList,
-                                      budget.rList, nullptr},
-                                     {}, nullptr));
+    QVERIFY(saveContents(document, largeBudget()));
 
     // Changes older than this must have been kept: the recovery delay, with
     // room for the copy and the write on a loaded machine.
