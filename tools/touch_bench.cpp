@@ -203,6 +203,14 @@ struct Step
     std::function<std::function<void()>(long long size, const QString& folder)> prepare;
 };
 
+// The window's pending events, to the end: a dialog's paint, the window
+// activated again, its repaint. Each pass may post the next.
+void settle()
+{
+    for (int pass = 0; pass < 5; ++pass)
+        QCoreApplication::processEvents();
+}
+
 std::function<void()> entryStep(const QString& folder, long long size,
                                 const std::function<std::function<void()>(MainWin&, MainBudget*)>& road)
 {
@@ -210,10 +218,13 @@ std::function<void()> entryStep(const QString& folder, long long size,
     save(file, monthBudget(int(size)));
     MainWin* w = openWindow(file);
     MainBudget* m = P::mb(*w);
+    std::function<void()> measured = road(*w, m);
+    // What the setting up left is not the step's.
+    settle();
     // The step ends once the window has shown what it did.
-    return [step = road(*w, m)] {
+    return [step = measured] {
         step();
-        QCoreApplication::processEvents();
+        settle();
     };
 }
 
@@ -227,6 +238,11 @@ QList<Step> steps()
                          QPushButton* ok = fillAddIncome(m);
                          return std::function<void()>([ok] { click(ok); });
                      });
+                 }});
+    // Checks the above: nothing is left for a step to do.
+    list.append({"idle", "nothing, after the setting up", month, "entries of each kind in the month", false,
+                 [](long long n, const QString& f) {
+                     return entryStep(f, n, [](MainWin&, MainBudget*) { return std::function<void()>([] {}); });
                  }});
     list.append({"edit", "edit of the middle income, OK", month, "entries of each kind in the month", false,
                  [](long long n, const QString& f) {

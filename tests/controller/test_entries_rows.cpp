@@ -14,6 +14,13 @@ QStringList shown(MainBudget* m)
            + QStringList{P::incomeTotal(m), P::debtTotal(m), P::expenseTotal(m), P::balance(m)};
 }
 
+// What the window shows now, as its last paint left it.
+QImage painted(QWidget& window)
+{
+    QCoreApplication::processEvents();
+    return window.windowHandle()->screen()->grabWindow(window.winId()).toImage();
+}
+
 // The budget shown: two months besides the one shown, their entries
 // interleaved in every list.
 const QDate shownDay(2012, 2, 10);
@@ -69,6 +76,10 @@ private slots:
         boxes.install();
         MainWin w;
         MainBudget* m = openBudget(w);
+        // Shown, so the painted rows are compared too: a row whose text
+        // changed without the view hearing of it still shows the old text.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         fill(w);
         showMonth(m, "2/2012");
         BudgetFrame* page = P::page(m);
@@ -103,6 +114,15 @@ private slots:
             {"undo of the delete", [&] { P::stack(m).undo(); }},
             {"redo of the delete", [&] { P::stack(m).redo(); }},
             {"undo of the delete again", [&] { P::stack(m).undo(); }},
+            {"delete of the month's first income, another month shown", [&] {
+                 clickRow(page->incomeTable_2, 0);
+                 P::focus(m, "income");
+                 click(P::bd(m)->deleteButton);
+                 showMonth(m, "3/2012");
+             }},
+            // Codes behind it move, though no row comes or goes here.
+            {"undo of that delete", [&] { P::stack(m).undo(); }},
+            {"the month shown again", [&] { showMonth(m, "2/2012"); }},
             {"undo of an add into another month", [&] {
                  P::stack(m).undo();   // the expense of a month of its own
                  P::stack(m).undo();
@@ -128,12 +148,14 @@ private slots:
                 QFAIL(name);
             page = P::page(m);
             const QStringList afterStep = shown(m);
+            const QImage paintedAfterStep = painted(w);
             P::refillPage(m);
             if (afterStep != shown(m))
                 qWarning() << name << afterStep << shown(m);
             QVERIFY2(afterStep == shown(m), name);
+            QVERIFY2(!paintedAfterStep.isNull() && paintedAfterStep == painted(w), name);
         }
-        QVERIFY(boxes.asked.size() == 1);
+        QVERIFY(boxes.asked.size() == 2);
     }
 };
 
