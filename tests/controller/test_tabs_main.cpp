@@ -802,7 +802,8 @@ private slots:
                          "a budget holds at most %2 months.").arg(line).arg(MainBudget::largestMonthCount));
         QCOMPARE(titles(mb), QStringList{"3/2011"});
         QVERIFY(P::iList(mb).empty());
-        QCOMPARE(mb->windowTitle(), QString("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
+        // Refused, it leaves the window as it was: no budget open.
+        QCOMPARE(mb->windowTitle(), QString("ZeltoQuelm Budget 1.08"));
         UserPrompter::useRealDialogs();
     }
 

@@ -333,9 +333,11 @@ private slots:
         QCOMPARE(nets(), expected);
         QCOMPARE(dock(m), totals);
 
-        // Saved and opened again.
+        // Saved, closed (which lets the document go) and opened again in
+        // another window.
         answers.file = folder.filePath("cents.zqf");
         fileEntry(m, "Save as...")->trigger();
+        fileEntry(m, "Close")->trigger();
         MainWin again;
         MainBudget* opened = P::mb(again);
         fileEntry(opened, "Open...")->trigger();

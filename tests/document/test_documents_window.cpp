@@ -71,9 +71,12 @@ struct MainBudgetProbe
         m->dList = c.dList;
         m->eList = c.eList;
         m->itList = c.itList;
-        QMutexLocker locker(&m->listLock);
-        m->sList = c.sList;
-        m->rList = c.rList;
+        {
+            QMutexLocker locker(&m->listLock);
+            m->sList = c.sList;
+            m->rList = c.rList;
+        }
+        m->noteBudgetChanged();   // filled behind the window's back: unsaved
     }
 
     // Everything an opened budget shows, tab by tab: titles, the month of
@@ -359,22 +362,23 @@ private:
         QVERIFY(P::savedAlready(mb));
     }
 
-    // After the save question, Open refused the file with a warning that
-    // gives the reason: a new budget, bound to nothing, empty, shown.
-    void verifyOpenRefused(const QString& name, const QString& reason)
+    // Open refused the file with a warning that gives the reason; the
+    // budget shown before stays as it was, bound to its own file, its
+    // unsaved changes still marked.
+    void verifyOpenRefused(const QString& name, const QString& reason, const QString& home,
+                           const QStringList& before)
     {
-        QCOMPARE(prompter.asked.size(), 2);
-        verifyWarning(prompter.asked[1], "Open file", "File " + name + " could not be opened.");
-        QVERIFY2(prompter.asked[1].informativeText.contains(reason), qPrintable(prompter.asked[1].informativeText));
+        QVERIFY(!prompter.asked.isEmpty());
+        verifyWarning(prompter.asked.last(), "Open file", "File " + name + " could not be opened.");
+        QVERIFY2(prompter.asked.last().informativeText.contains(reason),
+                 qPrintable(prompter.asked.last().informativeText));
         QVERIFY(P::workSpaceActive(mb));
-        QVERIFY(!P::savedAlready(mb));
-        QVERIFY(P::fileName(mb).isEmpty());
-        QVERIFY(P::saveFileName(mb).isEmpty());
-        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
-        QVERIFY(describe(P::contents(mb)).isEmpty());
-        QCOMPARE(tabTitles(mb), QStringList{"5/2011"});
-        QVERIFY(P::state(mb).contains("totals 0 0 0 0"));
-        QVERIFY(!P::docks(mb)[0]->isHidden());
+        QVERIFY(P::savedAlready(mb));
+        QCOMPARE(P::fileName(mb), home);
+        QCOMPARE(P::saveFileName(mb), home);
+        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + home + "[*]");
+        QVERIFY(mb->isWindowModified());
+        QCOMPARE(P::state(mb), before);
     }
 
 private slots:
@@ -435,7 +439,7 @@ private slots:
         QVERIFY(request.directory.isEmpty());
         QCOMPARE(request.filter, QStringLiteral("*.zqf"));
         QVERIFY(!P::savedAlready(mb));
-        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
+        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf[*]"));
         QCOMPARE(barValues(mb), (QList<int>{-1, -1, -1, -1}));   // empty: nothing saved yet
 
         // The name as the dialog gives it: no extension added. Ctrl+S typed
@@ -451,7 +455,7 @@ private slots:
         QVERIFY(P::savedAlready(mb));
         QCOMPARE(P::fileName(mb), name);
         QCOMPARE(P::saveFileName(mb), name);
-        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + name);
+        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + name + "[*]");
         QList<int> values;
         for (const QList<QVariant>& step : steps)
             values << step.at(0).toInt();
@@ -482,7 +486,7 @@ private slots:
         fileMenuEntry(mb, "Save as...")->trigger();
         QCOMPARE(prompter.files.size(), 2);
         QCOMPARE(P::fileName(mb), path("old.zqf"));
-        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + path("old.zqf"));
+        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + path("old.zqf") + "[*]");
 
         addLamp(mb);
         prompter.names << path("new.zqf");
@@ -496,9 +500,10 @@ private slots:
         QCOMPARE(fileBytes(path("old.zqf")), oldBytes);
         QCOMPARE(P::fileName(mb), path("new.zqf"));
         QCOMPARE(P::saveFileName(mb), path("new.zqf"));
-        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + path("new.zqf"));
+        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + path("new.zqf") + "[*]");
 
-        // The save question now names the new file.
+        // The save question, after the next change, names the new file.
+        addLamp(mb);
         prompter.answers << QMessageBox::Cancel;
         P::closeBudget(mb);
         QCOMPARE(prompter.asked.last().text, "File " + path("new.zqf") + " has been modified...");
@@ -543,12 +548,17 @@ private slots:
         QVERIFY(!QFileInfo::exists(nowhere));
     }
 
-    // A disk that takes no more: the warning gives the system's reason, and
-    // the file keeps what it held.
+    // A disk that takes no more: one warning gives the system's reason
+    // (the backup that failed for the same cause is not told again), the
+    // file keeps what it held and the backup the version before it.
     void saveOnAFullDiskSaysWhy()
     {
         openDocument("home.zqf", budgetOver({{3, 2011}, {4, 2011}}));
+        const QByteArray opened = fileBytes(path("home.zqf"));
+        addLamp(mb);
+        P::save(mb);
         const QByteArray before = fileBytes(path("home.zqf"));
+        QCOMPARE(fileBytes(path("home.zqf~")), opened);
         addLamp(mb);
         {
             const samples::FileSizeLimit limit(rlim_t(before.size() / 2));
@@ -560,7 +570,10 @@ private slots:
         verifyWarning(prompter.asked[0], "Save file", "File " + path("home.zqf") + " could not be saved.");
         QCOMPARE(prompter.asked[0].informativeText, QStringLiteral("File too large"));
         QCOMPARE(fileBytes(path("home.zqf")), before);
-        QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"home.zqf"});
+        QCOMPARE(fileBytes(path("home.zqf~")), opened);
+        QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"home.zqf", "home.zqf~"}));
+        QVERIFY(mb->isWindowModified());
     }
 
     // Yes to the save question, then no save: the road stops, nothing lost.
@@ -610,7 +623,7 @@ private slots:
         QCOMPARE(P::openCanceled(mb), road != "new" && road != "open");
         QCOMPARE(describe(P::contents(mb)), describe(budget));
         QCOMPARE(P::undoStack(mb).count(), 1);
-        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
+        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf[*]"));
     }
 
     void yesSavesThenCloses()
@@ -661,7 +674,7 @@ private slots:
         QVERIFY(P::savedAlready(mb));
         QCOMPARE(P::fileName(mb), name);
         QCOMPARE(P::saveFileName(mb), name);
-        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + name);
+        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + name + "[*]");
         QCOMPARE(P::undoStack(mb).count(), 0);
 
         QCOMPARE(tabTitles(mb), (QStringList{"5/2011", "3/2011", "2/2011", "1/2011"}));
@@ -733,25 +746,28 @@ private slots:
         openDocument("a.zqf", budgetOver({{3, 2011}}));
         const QStringList before = P::state(mb);
 
-        // Cancel: no file dialog, nothing changed.
+        // Unchanged, it is not asked about; changed, Cancel: no file
+        // dialog, nothing changed.
+        addLamp(mb);
+        const QStringList changed = P::state(mb);
         prompter.answers << QMessageBox::Cancel;
         P::open(mb);
         QCOMPARE(prompter.files.size(), 1);
         QVERIFY(!P::openCanceled(mb));
-        QCOMPARE(P::state(mb), before);
+        QCOMPARE(P::state(mb), changed);
+        QVERIFY(changed != before);
 
-        // No, then no file: no budget at all.
+        // No, then no file: the budget stays, changes and all, until
+        // another is read.
         prompter.answers << QMessageBox::No;
         P::open(mb);
         QCOMPARE(prompter.files.size(), 2);
-        QVERIFY(!P::workSpaceActive(mb));
-        QVERIFY(P::fileName(mb).isEmpty());
-        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08"));
-        for (QDockWidget* d : P::docks(mb))
-            QVERIFY(d->isHidden());
+        QVERIFY(P::workSpaceActive(mb));
+        QCOMPARE(P::fileName(mb), path("a.zqf"));
+        QCOMPARE(P::state(mb), changed);
     }
 
-    void unreadableFileLeavesANewBudget_data()
+    void refusedFileKeepsTheBudget_data()
     {
         QTest::addColumn<QByteArray>("bytes");   // null: no such file
         QTest::addColumn<qint64>("sparse");      // a file of this size holding nothing, instead
@@ -794,7 +810,7 @@ private slots:
             << "Line " + lineOf("<name>pay 1</name>") + ", column 30: Unexpected 'U+0002'.";
     }
 
-    void unreadableFileLeavesANewBudget()
+    void refusedFileKeepsTheBudget()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(qint64, sparse);
@@ -809,19 +825,26 @@ private slots:
         }
         const QByteArray before = fileHead(name);
 
-        // Over a bound budget, which the Open closes first.
+        // Over a bound budget with a change: No to the save question, then
+        // the file that cannot be read.
         openDocument("home.zqf", budgetOver({{3, 2011}}));
+        addLamp(mb);
+        const QStringList shown = P::state(mb);
         prompter.answers << QMessageBox::No;
         prompter.names << name;
-        P::open(mb);
+        fileMenuEntry(mb, "Open...")->trigger();
 
-        verifyOpenRefused(name, reason);
+        QCOMPARE(prompter.asked.first().text, "File " + path("home.zqf") + " has been modified...");
+        verifyOpenRefused(name, reason, path("home.zqf"), shown);
         if (QTest::currentTestFailed())
             return;
 
-        // The next Save asks for a name; the file that was not read stays.
+        // The next Save writes the budget to its own file, without asking;
+        // the file that was not read stays.
         P::save(mb);
-        QCOMPARE(prompter.files.size(), 3);
+        QCOMPARE(prompter.files.size(), 2);
+        QCOMPARE(fileBytes(path("home.zqf")), samples::bytesOf(P::contents(mb)));
+        QVERIFY(!mb->isWindowModified());
         QCOMPARE(fileHead(name), before);
     }
 
@@ -843,10 +866,12 @@ private slots:
         const QString name = special.isEmpty() ? path("pipe.zqf") : special;
 
         openDocument("home.zqf", budgetOver({{3, 2011}}));
+        addLamp(mb);
+        const QStringList shown = P::state(mb);
         prompter.answers << QMessageBox::No;
         prompter.names << name;
         fileMenuEntry(mb, "Open...")->trigger();
-        verifyOpenRefused(name, "It is no ordinary file");
+        verifyOpenRefused(name, "It is no ordinary file", path("home.zqf"), shown);
     }
 
     // Save writes no document that Open would refuse: past the bound it
@@ -871,7 +896,7 @@ private slots:
                  QStringLiteral("It would hold more than 1 MB; a budget document holds at most 1 MB."));
         QCOMPARE(fileBytes(path("home.zqf")), before);
         QCOMPARE(barValues(mb), bars);
-        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + path("home.zqf"));
+        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + path("home.zqf") + "[*]");
 
         // Save As makes no file, and the budget stays bound to its own.
         prompter.names << path("new.zqf");
@@ -903,13 +928,12 @@ private slots:
         bytes.replace("<incomeItem>", "<incomeItem id=\"7\">");
         bytes.replace("</reminders>", "</reminders>\n        <budgets><budget>food</budget></budgets>");
         writeFile(path("later.zqf"), bytes);
-        prompter.answers << QMessageBox::No;
         prompter.names << path("later.zqf");
         P::open(mb);
 
-        QCOMPARE(prompter.asked.size(), 1);   // the save question, no warning
+        QVERIFY(prompter.asked.isEmpty());   // unchanged: no question, and no warning
         QVERIFY(P::savedAlready(mb));
-        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + path("later.zqf"));
+        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + path("later.zqf") + "[*]");
         QCOMPARE(P::state(mb), plain);
     }
 
@@ -930,10 +954,9 @@ private slots:
         prompter.names << path("blanks.zqf");
         P::save(mb);
 
-        prompter.answers << QMessageBox::No;
         prompter.names << path("blanks.zqf");
         P::open(mb);
-        QCOMPARE(prompter.asked.size(), 1);   // the save question only
+        QVERIFY(prompter.asked.isEmpty());   // saved: no question, and no warning
         QCOMPARE(describe(P::contents(mb)), describe(c));
         QCOMPARE(P::contents(mb).eList.at(0).getName().size(), longName.size());
         const QStringList state = P::state(mb);
@@ -943,8 +966,9 @@ private slots:
     }
 
     // Memory that runs out while a document is read costs the program
-    // nothing: a warning, a new budget, and the next Open reads as ever.
-    void memoryRunningOutLeavesANewBudget()
+    // nothing: a warning, the budget shown stays, and the next Open reads
+    // as ever.
+    void memoryRunningOutKeepsTheBudget()
     {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
         QSKIP("the sanitizers reserve address space a limit on it would take away");
@@ -961,6 +985,8 @@ private slots:
         bytes.squeeze();
 
         openDocument("home.zqf", budgetOver({{4, 2011}}));
+        addLamp(mb);
+        const QStringList shown = P::state(mb);
         prompter.answers << QMessageBox::No;
         prompter.names << name;
         {
@@ -969,19 +995,16 @@ private slots:
             P::open(mb);
         }
 
-        QCOMPARE(prompter.asked.size(), 2);
-        verifyWarning(prompter.asked[1], "Open file", "File " + name + " could not be opened.");
+        QCOMPARE(prompter.asked.size(), 2);   // the save question, the warning
         QCOMPARE(prompter.asked[1].informativeText, QStringLiteral("There is not enough memory to read it."));
-        QVERIFY(P::workSpaceActive(mb));
-        QVERIFY(!P::savedAlready(mb));
-        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
-        QVERIFY(describe(P::contents(mb)).isEmpty());
+        verifyOpenRefused(name, "memory", path("home.zqf"), shown);
 
         prompter.answers << QMessageBox::No;
         prompter.names << path("home.zqf");
         P::open(mb);
         QCOMPARE(prompter.asked.size(), 3);
         QCOMPARE(tabTitles(mb), (QStringList{"5/2011", "4/2011"}));
+        QVERIFY(!mb->isWindowModified());
     }
 
     void staleTabIndexesAreRetagged()

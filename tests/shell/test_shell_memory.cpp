@@ -183,7 +183,7 @@ void TestShellMemory::aBudgetNamedAtStartOpensAsOpenWould()
     QCOMPARE(named.incomeRows, chosen.incomeRows);
     QCOMPARE(named.messages, chosen.messages);
     if (kind == QLatin1String("budget")) {
-        QCOMPARE(named.title, QStringLiteral("ZeltoQuelm Budget 1.08 - ") + path);
+        QCOMPARE(named.title, QStringLiteral("ZeltoQuelm Budget 1.08 - ") + path + QStringLiteral("[*]"));
         QVERIFY(named.incomeRows > 0);
         QVERIFY(named.messages.isEmpty());
     } else {
@@ -250,7 +250,7 @@ void TestShellMemory::aRecentBudgetOpensFromTheMenu()
     recent->popup(mb->mapToGlobal(QPoint(20, 20)));
     QVERIFY(QTest::qWaitForWindowExposed(recent));
     QTest::keyClick(recent, Qt::Key_2);
-    QTRY_COMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - ") + a);
+    QTRY_COMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - ") + a + QStringLiteral("[*]"));
     QCOMPARE(recentEntries(mb).first(), "&1 " + a);
 }
 

@@ -80,6 +80,7 @@ struct MainBudgetProbe
         m->monthlyIncome = Money::fromCents(10000);
         m->savingsBalance = Money::fromCents(50000);
         m->currentLBalance = 7;
+        m->noteBudgetChanged();   // filled behind the window's back: unsaved
         return page;
     }
 
@@ -181,8 +182,8 @@ private slots:
     void newRightAfterStart();
     void newOnOpenBudgetAsksFirst_data();
     void newOnOpenBudgetAsksFirst();
-    void closeWithoutBudgetStillAsks_data();
-    void closeWithoutBudgetStillAsks();
+    void closeAsksOnlyAfterAChange_data();
+    void closeAsksOnlyAfterAChange();
     void closeOpenBudget_data();
     void closeOpenBudget();
     void cancelElsewhereDoesNotStopLaterNew();
@@ -239,7 +240,7 @@ void TestShellSession::newRightAfterStart()
     QVERIFY(P::workSpaceActive(mb));
     QVERIFY(!P::savedAlready(mb));
     QVERIFY(P::fileName(mb).isEmpty());
-    QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
+    QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf[*]"));
     QCOMPARE(dockVisibility(mb), (QList<bool>{true, false, false, false}));
     QCOMPARE(P::tabs(mb).count(), 1);
     QCOMPARE(P::tabs(mb).tabText(0), QStringLiteral("3/2011"));
@@ -264,7 +265,7 @@ void TestShellSession::newOnOpenBudgetAsksFirst()
     P::fill(mb);
     P::fileName(mb) = P::saveFileName(mb) = home;
     P::savedAlready(mb) = true;
-    mb->setWindowTitle("ZeltoQuelm Budget 1.08 - " + home);
+    mb->setWindowTitle("ZeltoQuelm Budget 1.08 - " + home + "[*]");
 
     prompter.answers << QMessageBox::StandardButton(answer);
     P::newRecord(mb);
@@ -279,44 +280,33 @@ void TestShellSession::newOnOpenBudgetAsksFirst()
         QVERIFY(P::listsEmpty(mb));
         QVERIFY(!P::savedAlready(mb));
         QVERIFY(P::fileName(mb).isEmpty());
-        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
+        QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf[*]"));
     } else {
         QVERIFY(P::listsFilled(mb));
         QVERIFY(P::savedAlready(mb));
         QCOMPARE(P::saveFileName(mb), home);
-        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + home);
+        QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + home + "[*]");
     }
 }
 
-void TestShellSession::closeWithoutBudgetStillAsks_data()
+void TestShellSession::closeAsksOnlyAfterAChange_data()
 {
-    QTest::addColumn<int>("answer");
-    QTest::newRow("yes") << int(QMessageBox::Yes);
-    QTest::newRow("no") << int(QMessageBox::No);
-    QTest::newRow("cancel") << int(QMessageBox::Cancel);
-    QTest::newRow("escape") << int(QMessageBox::NoButton);
+    QTest::addColumn<bool>("budgetOpen");
+    QTest::newRow("no budget") << false;
+    QTest::newRow("new budget, nothing changed") << true;
 }
 
-void TestShellSession::closeWithoutBudgetStillAsks()
+// Nothing to lose, nothing asked: the window goes back to no budget.
+void TestShellSession::closeAsksOnlyAfterAChange()
 {
-    QFETCH(int, answer);
-    const bool cancelled = answer != QMessageBox::Yes && answer != QMessageBox::No;
+    QFETCH(bool, budgetOpen);
+    if (budgetOpen)
+        P::newRecord(mb);
 
-    prompter.answers << QMessageBox::StandardButton(answer);
     P::closeBudget(mb);
 
-    QCOMPARE(prompter.asked.size(), 1);
-    const PromptRequest& q = prompter.asked[0];
-    QCOMPARE(q.title, QStringLiteral("Save file"));
-    QCOMPARE(shownQuestion(q), saveQuestion("Untitled.zqf"));
-    QCOMPARE(q.textFormat, Qt::PlainText);
-    QCOMPARE(q.icon, QMessageBox::NoIcon);
-    QCOMPARE(q.windowIconPath, QStringLiteral("images/zelto_quelm_icon.png"));
-    QCOMPARE(q.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    QCOMPARE(q.defaultButton, QMessageBox::Yes);
-    QVERIFY(!q.parent);
-
-    QCOMPARE(P::openCanceled(mb), cancelled);
+    QVERIFY(prompter.asked.isEmpty());
+    QVERIFY(!P::openCanceled(mb));
     QVERIFY(!P::workSpaceActive(mb));
     QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08"));
     QCOMPARE(P::tabs(mb).count(), 1);
@@ -347,7 +337,15 @@ void TestShellSession::closeOpenBudget()
     P::closeBudget(mb);
 
     QCOMPARE(prompter.asked.size(), 1);
-    QCOMPARE(shownQuestion(prompter.asked[0]), saveQuestion(budgetFile));
+    const PromptRequest& q = prompter.asked[0];
+    QCOMPARE(q.title, QStringLiteral("Save file"));
+    QCOMPARE(shownQuestion(q), saveQuestion(budgetFile));
+    QCOMPARE(q.textFormat, Qt::PlainText);
+    QCOMPARE(q.icon, QMessageBox::NoIcon);
+    QCOMPARE(q.windowIconPath, QStringLiteral("images/zelto_quelm_icon.png"));
+    QCOMPARE(q.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(q.defaultButton, QMessageBox::Yes);
+    QVERIFY(!q.parent);
     QCOMPARE(P::openCanceled(mb), cancelled);
     QCOMPARE(QFile::exists(budgetFile), answer == QMessageBox::Yes);
 
@@ -392,6 +390,7 @@ void TestShellSession::closeOpenBudget()
 void TestShellSession::cancelElsewhereDoesNotStopLaterNew()
 {
     P::newRecord(mb);
+    P::fill(mb);
     prompter.answers << QMessageBox::Cancel;
     P::quit(mb);
     QVERIFY(P::openCanceled(mb));
@@ -402,7 +401,7 @@ void TestShellSession::cancelElsewhereDoesNotStopLaterNew()
     QCOMPARE(prompter.asked.size(), 2);
     QVERIFY(!P::openCanceled(mb));
     QVERIFY(P::workSpaceActive(mb));
-    QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
+    QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf[*]"));
 }
 
 void TestShellSession::quitEndsLoopWithZero_data()
@@ -428,8 +427,10 @@ void TestShellSession::quitEndsLoopWithZero()
     QFETCH(int, questions);
     QFETCH(int, exitCode);
 
-    if (budgetOpen)
+    if (budgetOpen) {
         P::newRecord(mb);
+        P::fill(mb);
+    }
     prompter.answers << QMessageBox::StandardButton(answer);
     if (!name.isEmpty())
         prompter.fileAnswer = folder->filePath(name);

@@ -64,6 +64,11 @@ MainBudget::MainBudget(QWidget* parent)
 
     buildMenus();
     buildToolBars();
+
+    // Shortly after a change the budget is kept for recovery.
+    recoveryTimer.setSingleShot(true);
+    connect(&recoveryTimer, &QTimer::timeout, this, &MainBudget::keepForRecovery);
+    connect(this, &MainBudget::budgetChanged, this, &MainBudget::scheduleRecovery);
 }
 
 void MainBudget::buildPages()
@@ -94,6 +99,10 @@ void MainBudget::buildPages()
     connect(clickPaste, &QAction::triggered, this, &MainBudget::pasteEntry);
     // Undo and Redo never offer a step whose entry is gone.
     connect(&undoStack, &QUndoStack::indexChanged, this, &MainBudget::dropLostCommands);
+    // Every step done, undone or redone changes the budget; the clean mark
+    // also moves when the budget is saved.
+    connect(&undoStack, &QUndoStack::indexChanged, this, &MainBudget::budgetStackMoved);
+    connect(&undoStack, &QUndoStack::cleanChanged, this, &MainBudget::budgetStackMoved);
 
     selectedBudgetFrame = qobject_cast<BudgetFrame*>(mainBudgetTab.currentWidget());
     selectedBudgetFrame->setMonth(today.month());
@@ -126,8 +135,18 @@ void MainBudget::buildPages()
 
 MainBudget::~MainBudget()
 {
+    // The stack clears itself as it goes, after the members its handlers
+    // use: they must not hear it.
+    disconnect(&undoStack, nullptr, this, nullptr);
+
     // The workers hold the addresses of sList and rList: end them first.
     stopWorkers();
+
+    // A session that ends without a crash leaves nothing to recover.
+    discardRecovery();
+    recoveryWriter.reset();
+    sessionLock.reset();
+    documentLock.reset();
 
     // The tab widget and the first page are members, yet sit inside parent
     // widgets that the window base deletes later. Take them out, silently,
@@ -318,6 +337,9 @@ void MainBudget::startWorkers()
     connect(sA, &SavingsAPR::savingsCredited, this, &MainBudget::refreshSavingsInPlace,
             Qt::QueuedConnection);
     connect(sA, &SavingsAPR::savingsOutOfRange, this, &MainBudget::tellInterestOutOfRange,
+            Qt::QueuedConnection);
+    // Interest credited changes the budget a Save would write.
+    connect(sA, &SavingsAPR::savingsCredited, this, &MainBudget::noteBudgetChanged,
             Qt::QueuedConnection);
     sA->start(QThread::InheritPriority);
 

@@ -4,13 +4,17 @@
 #include <QByteArray>
 #include <QSet>
 #include <QDate>
+#include <QDateTime>
+#include <QLockFile>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -18,6 +22,7 @@
 
 #include "budget_document.h"
 #include "budget_frame.h"
+#include "budget_recovery.h"
 #include "budget_tab_item.h"
 #include "list_lock.h"
 #include "text_conversion.h"
@@ -173,6 +178,29 @@ public:
     // chosen: the open budget is closed first, the same refusals and
     // warnings. An empty name asks for the file.
     void openBudget(const QString& name);
+    // Whether the budget differs from the one made, opened or last saved:
+    // the undo stack stands away from its clean step, or something that is
+    // not on the stack changed it since. Undo back to the saved step is no
+    // change.
+    bool isBudgetChanged() const;
+    // Every change of the lists that is not a step on the undo stack (an
+    // edit, a money move, an interest credit, a cut or a paste) is told
+    // here; steps on the stack count by themselves.
+    void noteBudgetChanged();
+
+    // At start-up: offers back the unsaved budget of a session that ended
+    // without closing (a crash, a kill, a power loss), newest first.
+    void offerRecovery();
+    // How long after a change its budget is kept for recovery at the latest
+    // (the write itself follows on a thread of its own).
+    static constexpr int recoveryDelayMs = 1000;
+    // Where recovery files are kept: the user's data folder.
+    static QString recoveryFolder();
+
+signals:
+    // The budget changed by any road: a step done, undone or redone, or a
+    // change told to noteBudgetChanged. Raised after the change.
+    void budgetChanged();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -313,6 +341,8 @@ private:
     // New and Open begin alike: the open budget is closed, with the save
     // question; false when that was cancelled (nothing has changed then).
     bool closeBeforeReplacing();
+    // What Close does after its question: the window back to no budget.
+    void resetBudget();
     void showBudgetDocument(BudgetDocument::Contents contents);
     void warnAboutDocument(const QString& title, const QString& text, const QString& reason);
     // The entry roads' own warnings (money moves, entries refused where they
@@ -704,6 +734,57 @@ private:
     // the commands next in line whose entry is gone are dropped.
     void dropLostCommands();
     bool droppingCommands = false;
+
+    // Unsaved changes: the stack's clean step, and a count of the changes
+    // made beside the stack since the budget was made, opened or saved.
+    void markBudgetUnchanged();
+    void budgetStackMoved();
+    // The title for the document state, marked while the budget is changed.
+    void showDocumentTitle();
+    int unstackedChanges = 0;
+
+    // ---- What keeps work safe beside Save ----
+    // A recovery file, a lock or a backup that cannot be written never
+    // stops the work; the person is told once per kind what is not
+    // protected, and why.
+    enum Fault { RecoveryFault = 1, LockFault = 2, BackupFault = 4 };
+    void tellFaultOnce(Fault fault, const QString& text, const QString& reason);
+    int toldFaults = 0;
+
+    // Recovery: shortly after a change the lists are copied and written on
+    // the writer's thread; a budget with no unsaved changes has no file.
+    void scheduleRecovery();
+    void keepForRecovery();
+    void discardRecovery();
+    bool startRecoverySession();
+    bool restoreRecovered(const QString& path, const BudgetRecovery::Header& header);
+    std::unique_ptr<QLockFile> sessionLock;
+    std::unique_ptr<BudgetRecovery::Writer> recoveryWriter;
+    QTimer recoveryTimer;
+    QDateTime lastChange;
+
+    // One writer per document: a lock file beside it while it is open.
+    enum class LockResult { Locked, Unprotected, Held };
+    // holder says who holds it, or why no lock could be made.
+    LockResult lockDocument(const QString& name, std::unique_ptr<QLockFile>& lock, QString* holder);
+    // Told once the document is open or saved: a failed Save says enough.
+    void tellUnprotected(const QString& name, const QString& reason);
+    // Asked when another program holds the document: true to open it
+    // read-only.
+    bool openReadOnlyInstead(const QString& name, const QString& holder);
+    std::unique_ptr<QLockFile> documentLock;
+    bool readOnly = false;
+    // The document as this window last read or wrote it.
+    BudgetRecovery::FileStamp knownStamp;
+    // Save over a document that another program changed meanwhile.
+    enum class OverwriteAnswer { Overwrite, SaveAs, Cancel };
+    OverwriteAnswer askOverwriteChanged(const QString& name);
+    // The previous version, kept beside the document while the Save runs
+    // and put in place once it succeeded. Why no backup is kept is told
+    // only when the Save itself succeeded: a failed Save says enough.
+    QString stageBackup(const QString& name, QString* fault);
+    QString finishBackup(const QString& name, const QString& staged, const QString& fault, bool saved);
+    void tellNoBackup(const QString& name, const QString& reason);
 
     // After an edit, a money move, a paste or an undo body: the page of the
     // entry's month (given a tab when it has none), the kind's table or all

@@ -1,6 +1,7 @@
 // MainBudget: Save, Save As and Open of budget documents.
 #include "main_budget.h"
 
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QProgressBar>
 
@@ -67,7 +68,8 @@ void MainBudget::saveAs()
 bool MainBudget::saveBudget(bool askForName, bool saveAs)
 {
     QString name = saveFileName;
-    if (askForName)
+    // A budget open read-only is written only under a new name.
+    if (askForName || (readOnly && workSpaceActive))
         name = UserPrompter::chooseFile(budgetFileRequest(FileDialogKind::Save, this, tr("Save file as")));
     if (name.isEmpty())
         return false;
@@ -78,6 +80,41 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
         warnAboutDocument(tr("Save file"), tr("File %1 could not be saved.").arg(name), problem);
         return false;
     }
+
+    // The document this window holds is checked for changes by another
+    // program; any other file must first be free of other writers.
+    std::unique_ptr<QLockFile> newLock;
+    QString unprotected;
+    const bool ownDocument = savedAlready && !readOnly && name == fileName;
+    if (ownDocument) {
+        const BudgetRecovery::FileStamp onDisk = BudgetRecovery::FileStamp::of(name);
+        if (onDisk.exists && onDisk != knownStamp) {
+            switch (askOverwriteChanged(name)) {
+            case OverwriteAnswer::Overwrite:
+                break;
+            case OverwriteAnswer::SaveAs:
+                return saveBudget(true, true);
+            case OverwriteAnswer::Cancel:
+                return false;
+            }
+        }
+    } else {
+        QString holder;
+        switch (lockDocument(name, newLock, &holder)) {
+        case LockResult::Held:
+            warnAboutDocument(tr("Save file"), tr("File %1 could not be saved.").arg(name),
+                              tr("It is open in %1.").arg(holder));
+            return false;
+        case LockResult::Unprotected:
+            unprotected = holder;
+            break;
+        case LockResult::Locked:
+            break;
+        }
+    }
+    QString backupFault;
+    const QString stagedBackup = stageBackup(name, &backupFault);
+
     WorkersListGuard guard(listLock);
     const BudgetDocument::Source source{iList, dList, eList, sList, itList, rList, &guard};
     const QList<QProgressBar*> bars{bd->progressBar, sd->progressBar, id->progressBar, rd->progressBar};
@@ -92,6 +129,7 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
                 bar->setValue(value);
         },
         &problem);
+    backupFault = finishBackup(name, stagedBackup, backupFault, saved);
     if (!saved) {
         // Nothing was saved, whatever sections were laid out before the fault.
         for (qsizetype i = 0; i < bars.size(); ++i) {
@@ -104,12 +142,23 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
         return false;
     }
 
-    // Bound to the name only now that the file holds the budget.
+    // Bound to the name only now that the file holds the budget, which
+    // stands saved from here.
     fileName = name;
-    setWindowTitle(tr("ZeltoQuelm Budget 1.08 - %1").arg(name));
     saveFileName = name;
     savedAlready = true;
+    if (!ownDocument) {
+        documentLock = std::move(newLock);
+        readOnly = false;
+    }
+    knownStamp = BudgetRecovery::FileStamp::of(name);
+    markBudgetUnchanged();
+    showDocumentTitle();
     noteRecentBudget(name);
+    if (!unprotected.isEmpty())
+        tellUnprotected(name, unprotected);
+    if (!backupFault.isEmpty())
+        tellNoBackup(name, backupFault);
     return true;
 }
 
@@ -132,7 +181,10 @@ void MainBudget::open()
 
 void MainBudget::openBudget(const QString& given)
 {
-    if (!closeBeforeReplacing())
+    // The save question comes first, as before; the budget shown goes only
+    // once another has been read.
+    openCanceled = false;
+    if (isBudgetChanged() && askToSave() == SaveAnswer::Cancel)
         return;
 
     QString name = given;
@@ -141,28 +193,56 @@ void MainBudget::openBudget(const QString& given)
     if (name.isEmpty())
         return;
 
+    // One writer per document: another holder leaves the choice of reading
+    // it only.
+    std::unique_ptr<QLockFile> lock;
+    bool asReadOnly = false;
+    QString unprotected;
+    if (documentLock && QFileInfo(name) == QFileInfo(fileName)) {
+        lock = std::move(documentLock);   // this window's own document, again
+    } else {
+        QString holder;
+        switch (lockDocument(name, lock, &holder)) {
+        case LockResult::Held:
+            if (!openReadOnlyInstead(name, holder))
+                return;
+            asReadOnly = true;
+            break;
+        case LockResult::Unprotected:
+            unprotected = holder;
+            break;
+        case LockResult::Locked:
+            break;
+        }
+    }
+
     BudgetDocument::Contents contents;
     QString problem;
+    const BudgetRecovery::FileStamp stamp = BudgetRecovery::FileStamp::of(name);
     const bool read = BudgetDocument::readFile(name, contents, &problem);
-
-    workSpaceActive = true;
-    if (read) {
-        savedAlready = true;
-        fileName = name;
-        saveFileName = name;
-        setWindowTitle(tr("ZeltoQuelm Budget 1.08 - %1").arg(name));
-        noteRecentBudget(name);
-    } else {
-        // A new budget, bound to nothing: a later Save must never overwrite
-        // a file that was not read.
-        setWindowTitle(tr("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
+    if (!read) {
+        if (lock && !documentLock && QFileInfo(name) == QFileInfo(fileName))
+            documentLock = std::move(lock);   // still this window's
+        warnAboutDocument(tr("Open file"), tr("File %1 could not be opened.").arg(name), problem);
+        return;
     }
+
+    resetBudget();
+    workSpaceActive = true;
+    savedAlready = true;
+    fileName = name;
+    saveFileName = name;
+    documentLock = std::move(lock);
+    readOnly = asReadOnly;
+    knownStamp = stamp;
     showBudgetDocument(std::move(contents));
     // No command of the budget before may act on this one.
     undoStack.clear();
-
-    if (!read)
-        warnAboutDocument(tr("Open file"), tr("File %1 could not be opened.").arg(name), problem);
+    markBudgetUnchanged();
+    showDocumentTitle();
+    noteRecentBudget(name);
+    if (!unprotected.isEmpty())
+        tellUnprotected(name, unprotected);
 }
 
 void MainBudget::showBudgetDocument(BudgetDocument::Contents contents)

@@ -295,6 +295,7 @@ void MainBudget::insertEditedIncomeDialogValues()
                    nature, tax, fields.additionalInfo, tabIndex, iList, IDCode);
 
     closeDialog(dialog);
+    noteBudgetChanged();
     if (!sameMonth(originalDate, date))
         ensureMonthTab(fields.calendar);
     const int row = showBudgetEntryChange(IncomeTotals, RowChange::Changed,
@@ -343,6 +344,7 @@ void MainBudget::insertEditedDebtDialogValues()
                  fields.additionalInfo, numberOfMonths, tabIndex, dList, IDCode);
 
     closeDialog(dialog);
+    noteBudgetChanged();
     if (!sameMonth(originalDate, date))
         ensureMonthTab(fields.calendar);
     const int row = showBudgetEntryChange(DebtTotals, RowChange::Changed,
@@ -390,6 +392,7 @@ void MainBudget::insertEditedExpensesDialogValues()
                     fields.additionalInfo, tabIndex, eList, IDCode);
 
     closeDialog(dialog);
+    noteBudgetChanged();
     if (!sameMonth(originalDate, date))
         ensureMonthTab(fields.calendar);
     const int row = showBudgetEntryChange(ExpenseTotals, RowChange::Changed,

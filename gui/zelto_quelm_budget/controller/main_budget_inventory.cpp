@@ -93,6 +93,7 @@ void MainBudget::insertEditedItemDialogValues()
     // The item keeps its row, and the row stays picked.
     const int row = pickedRow(id->inventoryTable);
     closeDialog(dialog);
+    noteBudgetChanged();
     populateInventoryTable(itList);
     pickRow(id->inventoryTable, row);
 }

@@ -126,6 +126,7 @@ void MainBudget::insertSaveMoneyValues()
     if (!moved)
         return;   // no account to move into
     identifyNewEntries();
+    noteBudgetChanged();
     refreshBudgetPage(ExpenseTotals, true, day);
     refreshSavingsPage();
 }
@@ -182,6 +183,7 @@ void MainBudget::insertGetMoneyValues()
             getMoney(sList, iList, account->getIDCode(), amount.amount, modelDate(day));
     }
     identifyNewEntries();
+    noteBudgetChanged();
     closeDialog(dialog);
     refreshBudgetPage(IncomeTotals, true, day);
     refreshSavingsPage();

@@ -174,6 +174,7 @@ void MainBudget::insertEditedReminderDialogValues()
         replaceReminderDay(reminderIndex, *edited);
 
     closeDialog(dialog);
+    noteBudgetChanged();
     refreshReminderPage();
     // Picked again, the row shows its new message too.
     pickRow(rd->remindersTable, reminderIndex);

@@ -129,6 +129,7 @@ void MainBudget::insertEditedSavingsDialogValues()
     }
 
     closeDialog(dialog);
+    noteBudgetChanged();
     refreshSavingsInPlace();
 }
 

@@ -16,8 +16,8 @@
 #include "text_conversion.h"
 #include "user_prompter.h"
 
-// The one question every road that ends work on a budget asks, whether or
-// not anything changed. Yes saves at once; a Yes whose save wrote nothing (a
+// The one question every road that ends work on a budget asks when the
+// budget has unsaved changes. Yes saves at once; a Yes whose save wrote nothing (a
 // cancelled name, a failed write) is a Cancel, so the road stops and nothing
 // is lost.
 MainBudget::SaveAnswer MainBudget::askToSave()
@@ -48,7 +48,7 @@ bool MainBudget::closeBeforeReplacing()
 {
     openCanceled = false;
     if (workSpaceActive)
-        close();
+        close();   // asks only when the budget has unsaved changes
     if (openCanceled) {
         openCanceled = false;
         return false;
@@ -63,16 +63,24 @@ void MainBudget::newFiscalRecord()
 
     workSpaceActive = true;
     emptyProgressBars();
+    markBudgetUnchanged();
     bd->setVisible(true);
-    setWindowTitle(tr("ZeltoQuelm Budget 1.08 - Untitled.zqf"));
+    showDocumentTitle();
 }
 
 void MainBudget::close()
 {
-    if (askToSave() == SaveAnswer::Cancel) {
+    // Nothing unsaved, nothing to ask: a question asked every time teaches
+    // a person to answer No.
+    if (isBudgetChanged() && askToSave() == SaveAnswer::Cancel) {
         openCanceled = true;
         return;
     }
+    resetBudget();
+}
+
+void MainBudget::resetBudget()
+{
 
     iList.clear();
     dList.clear();
@@ -88,13 +96,16 @@ void MainBudget::close()
     workSpaceActive = false;
     savedAlready = false;
     saveFileName.clear();
+    documentLock.reset();
+    readOnly = false;
+    knownStamp = {};
 
     bd->setVisible(false);
     sd->setVisible(false);
     id->setVisible(false);
     rd->setVisible(false);
 
-    setWindowTitle(tr("ZeltoQuelm Budget 1.08"));
+    showDocumentTitle();
 
     refillTables();
 
@@ -155,14 +166,17 @@ void MainBudget::close()
 
     // No command of the closed budget may act on the lists of the next one.
     undoStack.clear();
+    markBudgetUnchanged();
 }
 
 void MainBudget::quit()
 {
-    if (workSpaceActive && askToSave() == SaveAnswer::Cancel) {
+    if (isBudgetChanged() && askToSave() == SaveAnswer::Cancel) {
         openCanceled = true;
         return;
     }
+    // Saved or given up: nothing is left to recover.
+    discardRecovery();
     // Ends the event loop without closing the windows one by one, so the
     // close handler does not ask again.
     QCoreApplication::exit(0);
@@ -170,7 +184,7 @@ void MainBudget::quit()
 
 void MainBudget::closeEvent(QCloseEvent* e)
 {
-    if (!workSpaceActive) {
+    if (!isBudgetChanged()) {
         e->accept();
         return;
     }
@@ -180,5 +194,6 @@ void MainBudget::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    discardRecovery();
     e->accept();
 }

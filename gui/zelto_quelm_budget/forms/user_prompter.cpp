@@ -1,5 +1,6 @@
 #include "user_prompter.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -52,6 +53,10 @@ QMessageBox::StandardButton UserPrompter::ask(const PromptRequest& request)
     if (request.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(request.defaultButton);
     keepTitleWhole(box);
+    for (const auto& [button, text] : request.buttonTexts) {
+        if (QAbstractButton* shown = box.button(button))
+            shown->setText(text);
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

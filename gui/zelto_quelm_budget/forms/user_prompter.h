@@ -21,6 +21,8 @@ struct PromptRequest
     QString windowIconPath;   // empty: the application's icon
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    // Buttons that say what they do rather than their standard word.
+    QList<QPair<QMessageBox::StandardButton, QString>> buttonTexts;
 };
 
 enum class FileDialogKind { Open, Save };

@@ -86,6 +86,8 @@ MainWin::MainWin(SessionMemory* memory)
     // Runs after the main window's own handler of the same signal.
     connect(&mb->mainBudgetTab, &QTabWidget::currentChanged,
             this, &MainWin::activateCurrentBudgetTabForMainWin);
+    // Work a crash cut short comes back first, with the window whole.
+    mb->offerRecovery();
 }
 
 MainWin::~MainWin()

@@ -1,0 +1,181 @@
+#include "budget_recovery.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace BudgetRecovery {
+
+namespace {
+
+bool failed(QString* problem, const QString& why)
+{
+    if (problem)
+        *problem = why;
+    return false;
+}
+
+QByteArray headerLine(const Header& header)
+{
+    QJsonObject object;
+    object[QStringLiteral("document")] = header.document;
+    object[QStringLiteral("changed")] = header.changed.toUTC().toString(Qt::ISODateWithMs);
+    object[QStringLiteral("exists")] = header.stamp.exists;
+    object[QStringLiteral("size")] = header.stamp.size;
+    object[QStringLiteral("modified")] = header.stamp.modifiedMs;
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+bool parseHeader(const QByteArray& line, Header& header)
+{
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(line, &error);
+    if (error.error != QJsonParseError::NoError || !json.isObject())
+        return false;
+    const QJsonObject object = json.object();
+    header.document = object.value(QStringLiteral("document")).toString();
+    header.changed = QDateTime::fromString(object.value(QStringLiteral("changed")).toString(), Qt::ISODateWithMs);
+    header.stamp.exists = object.value(QStringLiteral("exists")).toBool();
+    header.stamp.size = object.value(QStringLiteral("size")).toInteger();
+    header.stamp.modifiedMs = object.value(QStringLiteral("modified")).toInteger();
+    return header.changed.isValid();
+}
+
+} // namespace
+
+FileStamp FileStamp::of(const QString& path)
+{
+    FileStamp stamp;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return stamp;
+    stamp.exists = true;
+    stamp.size = info.size();
+    stamp.modifiedMs = info.lastModified().toMSecsSinceEpoch();
+    return stamp;
+}
+
+bool writeFile(const QString& path, const Header& header, const BudgetDocument::Source& source,
+               QString* problem)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(problem, file.errorString());
+    const QByteArray line = headerLine(header);
+    if (file.write(line) != line.size()) {
+        file.cancelWriting();
+        return failed(problem, file.errorString());
+    }
+    if (!BudgetDocument::write(file, source, {}, problem)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit())
+        return failed(problem, file.errorString());
+    return true;
+}
+
+bool readHeader(const QString& path, Header& header)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return parseHeader(file.readLine(64 * 1024), header);
+}
+
+bool readFile(const QString& path, Header& header, BudgetDocument::Contents& contents, QString* problem)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(problem, file.errorString());
+    if (!parseHeader(file.readLine(64 * 1024), header))
+        return failed(problem, QStringLiteral("The recovery file has no valid header."));
+    return BudgetDocument::read(file, contents, problem);
+}
+
+Writer::Writer(QString path, std::function<void(const QString&)> failed, std::function<void()> written)
+    : itsPath(std::move(path)), itsFailed(std::move(failed)), itsWritten(std::move(written))
+{
+    itsThread = std::thread([this] { run(); });
+}
+
+Writer::~Writer()
+{
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        itsStop = true;
+    }
+    itsWake.notify_one();
+    itsThread.join();
+}
+
+void Writer::write(const Header& header, std::shared_ptr<const Snapshot> snapshot)
+{
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        itsHeader = header;
+        itsSnapshot = std::move(snapshot);
+        itsPending = true;
+    }
+    itsWake.notify_one();
+}
+
+void Writer::discard()
+{
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        itsSnapshot.reset();
+        itsPending = true;
+    }
+    itsWake.notify_one();
+}
+
+void Writer::flush()
+{
+    std::unique_lock<std::mutex> lock(itsMutex);
+    itsIdle.wait(lock, [this] { return !itsPending && !itsBusy; });
+}
+
+void Writer::run()
+{
+    std::unique_lock<std::mutex> lock(itsMutex);
+    for (;;) {
+        // Asked to stop, the thread still carries out the last request, so
+        // a discard at the end of a session is never lost.
+        itsWake.wait(lock, [this] { return itsPending || itsStop; });
+        if (!itsPending)
+            break;
+        itsPending = false;
+        itsBusy = true;
+        const Header header = itsHeader;
+        const std::shared_ptr<const Snapshot> snapshot = std::move(itsSnapshot);
+        lock.unlock();
+
+        if (snapshot) {
+            // The copy is the writer's alone: no lock to take.
+            const BudgetDocument::Source source{snapshot->iList,  snapshot->dList,  snapshot->eList,
+                                                snapshot->sList,  snapshot->itList, snapshot->rList,
+                                                nullptr};
+            QString problem;
+            if (writeFile(itsPath, header, source, &problem)) {
+                if (itsWritten)
+                    itsWritten();
+            } else if (itsFailed) {
+                itsFailed(problem);
+            }
+        } else {
+            QFile::remove(itsPath);
+        }
+
+        lock.lock();
+        itsBusy = false;
+        if (!itsPending)
+            itsIdle.notify_all();
+    }
+    itsBusy = false;
+    itsIdle.notify_all();
+}
+
+} // namespace BudgetRecovery
