@@ -3,8 +3,10 @@
 // on a month of many, a month switch beside a huge text, Open of many
 // months against fewer, text crossing against a Latin-1 copy, and the
 // window's start. Every step runs in a fresh process of its own, under
-// callgrind for its instruction count (when valgrind is installed) and once
-// more without it for its time; only the step itself is counted.
+// callgrind for its instruction count on the window's thread (when
+// valgrind is installed) and five times more without it for its least
+// time; only the step itself is counted, from the window settled after the
+// setting up to the window settled after the step.
 //
 //   zqb_touch_bench                 every step and its ratios
 //   zqb_touch_bench STEP...         those steps only
@@ -64,6 +66,7 @@ struct MainBudgetProbe
     static void cut(MainBudget* m) { m->cutEntry(); }
     static void copy(MainBudget* m) { m->copyEntry(); }
     static void paste(MainBudget* m) { m->pasteEntry(); }
+    static QTimer& recoveryTimer(MainBudget* m) { return m->recoveryTimer; }
 };
 
 using P = MainBudgetProbe;
@@ -163,6 +166,9 @@ MainWin* openWindow(const QString& file)
     UserPrompter::setMessageHandler([](const PromptRequest&) { return QMessageBox::Yes; });
     UserPrompter::setFileHandler([file](const FileRequest&) { return file; });
     auto* w = new MainWin;
+    // The recovery copy a second after a change is no part of the step that
+    // made the change (under callgrind a step can outlast that second).
+    P::recoveryTimer(P::mb(*w)).blockSignals(true);
     P::open(P::mb(*w));
     // The month measured, whichever month Open shows first.
     ZeltoTabWidget& tabs = P::tabs(P::mb(*w));
@@ -428,16 +434,23 @@ Figure measure(const QString& self, const Step& step, long long size, const QStr
 {
     Figure figure;
     const QStringList args = {QStringLiteral("--run"), QLatin1String(step.name), QString::number(size)};
-    QProcess plain;
-    plain.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    plain.start(self, args);
-    plain.waitForFinished(-1);
-    figure.seconds = secondsOf(plain.readAllStandardOutput());
+    // The least of a few runs: a shared machine only ever adds time.
+    for (int run = 0; run < 5; ++run) {
+        QProcess plain;
+        plain.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        plain.start(self, args);
+        plain.waitForFinished(-1);
+        const double seconds = secondsOf(plain.readAllStandardOutput());
+        if (seconds >= 0 && (figure.seconds < 0 || seconds < figure.seconds))
+            figure.seconds = seconds;
+    }
 
     if (valgrind.isEmpty())
         return figure;
     const QString out = folder + QStringLiteral("/callgrind.%1.%2").arg(step.name).arg(size);
-    QStringList vargs = {QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=") + out};
+    // The window's own thread only: a worker's pass is not the step's.
+    QStringList vargs = {QStringLiteral("--tool=callgrind"), QStringLiteral("--separate-threads=yes"),
+                         QStringLiteral("--callgrind-out-file=") + out};
 #if ZQB_CALLGRIND_REQUESTS
     vargs << QStringLiteral("--instr-atstart=no");
 #else
@@ -448,7 +461,7 @@ Figure measure(const QString& self, const Step& step, long long size, const QStr
     counted.setProcessChannelMode(QProcess::MergedChannels);
     counted.start(valgrind, vargs);
     counted.waitForFinished(-1);
-    QFile file(out);
+    QFile file(out + QStringLiteral("-01"));
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray text = file.readAll();
         const QRegularExpressionMatch match =
