@@ -207,6 +207,9 @@ struct Step
     bool perSize;             // the ratio is per unit of size
     // Sets up in this process and returns the step to measure.
     std::function<std::function<void()>(long long size, const QString& folder)> prepare;
+    // A step of a few milliseconds runs this many times over: its time is
+    // the fastest round, its instructions a round's share.
+    int rounds = 1;
 };
 
 // The window's pending events, to the end: a dialog's paint, the window
@@ -342,43 +345,52 @@ QList<Step> steps()
                          QCoreApplication::processEvents();
                      });
                  }});
-    // Cell texts as the tables show them, both ways; the base is the same
-    // texts copied as Latin-1.
-    const auto texts = [](long long n) {
+    // Texts as the tables show them, both ways; the base is the same texts
+    // copied as Latin-1. Cell texts are short; the long ones are notes.
+    const auto texts = [](long long n, std::size_t padding) {
         auto model = std::make_shared<std::vector<std::string>>();
         auto shown = std::make_shared<std::vector<QString>>();
         for (long long k = 0; k < n; ++k) {
-            model->push_back("Entry " + std::to_string(k) + " Monthly pay");
+            model->push_back("Entry " + std::to_string(k) + " Monthly pay" + std::string(padding, '.'));
             shown->push_back(QString::fromStdString(model->back()));
         }
         return std::make_pair(model, shown);
     };
+    // Both ways over the texts: model text in, the toolkit's text out.
+    const auto bothWays = [texts](std::size_t padding, auto in, auto out) {
+        return [texts, padding, in, out](long long n, const QString&) {
+            auto [model, shown] = texts(n, padding);
+            return std::function<void()>([model, shown, in, out] {
+                std::size_t total = 0;
+                for (const std::string& s : *model)
+                    total += std::size_t(in(s).size());
+                for (const QString& s : *shown)
+                    total += out(s).size();
+                std::printf("(%zu)\n", total);
+            });
+        };
+    };
+    const auto latin1 = [bothWays](std::size_t padding) {
+        return bothWays(
+            padding, [](const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); },
+            [](const QString& s) {
+                const QByteArray bytes = s.toLatin1();
+                return std::string(bytes.constData(), std::size_t(bytes.size()));
+            });
+    };
+    const auto crossing = [bothWays](std::size_t padding) {
+        return bothWays(
+            padding, [](const std::string& s) { return fromModelText(s); },
+            [](const QString& s) { return toModelText(s); });
+    };
     list.append({"latin1", "Latin-1 copy of cell texts, both ways (the base of crossing)", {100000}, "texts",
-                 false, [texts](long long n, const QString&) {
-                     auto [model, shown] = texts(n);
-                     return std::function<void()>([model, shown] {
-                         std::size_t total = 0;
-                         for (const std::string& s : *model)
-                             total += QString::fromLatin1(s.data(), qsizetype(s.size())).size();
-                         for (const QString& s : *shown) {
-                             const QByteArray bytes = s.toLatin1();
-                             total += std::string(bytes.constData(), std::size_t(bytes.size())).size();
-                         }
-                         std::printf("(%zu)\n", total);
-                     });
-                 }});
-    list.append({"crossing", "text crossing of the same texts, both ways", {100000}, "texts", false,
-                 [texts](long long n, const QString&) {
-                     auto [model, shown] = texts(n);
-                     return std::function<void()>([model, shown] {
-                         std::size_t total = 0;
-                         for (const std::string& s : *model)
-                             total += fromModelText(s).size();
-                         for (const QString& s : *shown)
-                             total += toModelText(s).size();
-                         std::printf("(%zu)\n", total);
-                     });
-                 }});
+                 false, latin1(0), 20});
+    list.append({"crossing", "text crossing of the same texts, both ways", {100000}, "texts", false, crossing(0),
+                 20});
+    list.append({"latin1-long", "Latin-1 copy of texts of 1,000 characters, both ways", {10000}, "texts", false,
+                 latin1(980), 20});
+    list.append({"crossing-long", "text crossing of the same texts, both ways", {10000}, "texts", false,
+                 crossing(980), 20});
     list.append({"start", "the window's start: construction, first paint, pages built, events", {1}, "window",
                  false, [](long long, const QString&) {
                      return std::function<void()>([] {
@@ -403,9 +415,17 @@ int runStep(const QString& name, long long size)
         if (name != QLatin1String(step.name))
             continue;
         const std::function<void()> measured = step.prepare(size, folder.path());
-        const double start = threadSeconds();
-        measuredStep(measured);
-        std::printf("seconds %.6f\n", threadSeconds() - start);
+        double fastest = -1;
+        measuredStep([&measured, &fastest, rounds = step.rounds] {
+            for (int round = 0; round < rounds; ++round) {
+                const double start = threadSeconds();
+                measured();
+                const double seconds = threadSeconds() - start;
+                if (fastest < 0 || seconds < fastest)
+                    fastest = seconds;
+            }
+        });
+        std::printf("seconds %.6f\n", fastest);
         std::fflush(stdout);
         // No teardown: the process ends here.
         std::_Exit(0);
@@ -434,7 +454,8 @@ Figure measure(const QString& self, const Step& step, long long size, const QStr
 {
     Figure figure;
     const QStringList args = {QStringLiteral("--run"), QLatin1String(step.name), QString::number(size)};
-    // The least of a few runs: a shared machine only ever adds time.
+    // The least of a few runs: the others running on the machine only
+    // ever add time.
     for (int run = 0; run < 5; ++run) {
         QProcess plain;
         plain.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -467,7 +488,7 @@ Figure measure(const QString& self, const Step& step, long long size, const QStr
         const QRegularExpressionMatch match =
             QRegularExpression(QStringLiteral("\\ntotals: ([0-9]+)")).match(QString::fromLatin1(text));
         if (match.hasMatch())
-            figure.instructions = match.captured(1).toDouble();
+            figure.instructions = match.captured(1).toDouble() / step.rounds;
     }
     return figure;
 }
@@ -506,11 +527,15 @@ int drive(const QStringList& wanted)
         }
         bases[QLatin1String(step.name)] = base;
     }
-    if (bases.count(QStringLiteral("latin1")) && bases.count(QStringLiteral("crossing"))) {
-        const Figure& l = bases[QStringLiteral("latin1")];
-        const Figure& c = bases[QStringLiteral("crossing")];
-        std::printf("crossing: %.2fx instructions, %.2fx time of the Latin-1 copy\n",
-                    c.instructions / l.instructions, c.seconds / l.seconds);
+    for (const char* suffix : {"", "-long"}) {
+        const QString base = QStringLiteral("latin1") + QLatin1String(suffix);
+        const QString crossing = QStringLiteral("crossing") + QLatin1String(suffix);
+        if (bases.count(base) && bases.count(crossing)) {
+            const Figure& l = bases[base];
+            const Figure& c = bases[crossing];
+            std::printf("%s: %.2fx instructions, %.2fx time of the Latin-1 copy\n", qPrintable(crossing),
+                        c.instructions / l.instructions, c.seconds / l.seconds);
+        }
     }
     return 0;
 }

@@ -5,7 +5,9 @@
 #include <QMutexLocker>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QSignalSpy>
+#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -231,6 +233,23 @@ QStringList titles(MainBudget* m)
         result << P::tabs(m).tabText(i);
     return result;
 }
+
+// Draws as the window's style does and notes each tab drawn as under the
+// pointer.
+class PointerMarkStyle : public QProxyStyle
+{
+public:
+    mutable QStringList underPointer;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
+        if (element == CE_TabBarTab && tab && (tab->state & State_MouseOver))
+            underPointer << tab->text;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
 
 QStringList pageMonths(MainBudget* m)
 {
@@ -711,6 +730,25 @@ private slots:
             if (i > 0)
                 QCOMPARE(bar->tabRect(i).left(), bar->tabRect(i - 1).right() + 1);
         }
+    }
+
+    // With the pointer away from the bar, the tabs inserted for new months
+    // show none of them as under the pointer.
+    void insertLightsNoTab()
+    {
+        menuEntry("File", "New Fiscal Record")->trigger();
+        QTabBar* bar = P::tabs(mb).tabBar();
+        QVERIFY(QTest::qWaitForWindowExposed(mb));
+        PointerMarkStyle style;
+        bar->setStyle(&style);
+
+        P::insertTab(mb, QDate(2011, 4, 1));
+        P::insertTab(mb, QDate(2011, 6, 1));
+        bar->repaint();
+
+        bar->setStyle(nullptr);
+        QCOMPARE(titles(mb), (QStringList{"6/2011", "4/2011", "3/2011"}));
+        QCOMPARE(style.underPointer, QStringList());
     }
 
     // A document of as many months as a budget holds, each in a tab of its

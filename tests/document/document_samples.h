@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>

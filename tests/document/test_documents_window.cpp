@@ -25,6 +25,7 @@
 #include "budget_dock.h"
 #include "budget_frame.h"
 #include "document_samples.h"
+#include "document_window_helpers.h"
 #include "entry_fields.h"
 #include "inventory_dock.h"
 #include "main_budget.h"
@@ -196,44 +197,10 @@ public:
     void redo() override {}
 };
 
-// Answers every question and file dialog as planned, and keeps them.
-struct Prompter
-{
-    QList<PromptRequest> asked;
-    QList<QMessageBox::StandardButton> answers;
-    QList<FileRequest> files;
-    QStringList names;   // one per file dialog; none left: cancelled
-
-    void install()
-    {
-        UserPrompter::setMessageHandler([this](const PromptRequest& r) {
-            asked << r;
-            return answers.isEmpty() ? QMessageBox::Cancel : answers.takeFirst();
-        });
-        UserPrompter::setFileHandler([this](const FileRequest& r) {
-            files << r;
-            return names.isEmpty() ? QString() : names.takeFirst();
-        });
-    }
-};
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 QByteArray fileHead(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.read(1000) : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 Date day(int d, int m, int y)

@@ -1,36 +1,14 @@
 // The save question comes only when the budget has unsaved changes, the
 // title marks them, and Open lets a budget go only for one it really read.
-#include <QtTest>
+#include "test_kinds_probe.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QWindow>
 
 #include <memory>
 
-#include "app_clock.h"
 #include "budget_document.h"
-#include "budget_frame.h"
-#include "income_dialog.h"
-#include "main_budget.h"
-#include "main_window.h"
-#include "user_prompter.h"
-
-struct MainBudgetProbe
-{
-    static MainBudget* mb(MainWin& w) { return w.mb; }
-    static BudgetFrame* page(MainBudget* m) { return m->selectedBudgetFrame; }
-    static IncomeDialog* incomeDialog(MainBudget* m) { return m->iDialog; }
-    static std::size_t incomes(MainBudget* m) { return m->iList.size(); }
-    static void restartWorkers(MainBudget* m)
-    {
-        m->stopWorkers();
-        m->startWorkers();
-    }
-};
-using P = MainBudgetProbe;
+#include "session_memory.h"
 
 namespace {
 
@@ -72,16 +50,11 @@ void writeDocument(const QString& path, const QByteArray& bytes)
 // credits it at its next pass.
 QByteArray budgetBytes(bool interestDue)
 {
-    IncomeList iList;
-    DebtList dList;
-    ExpenseList eList;
-    SavingsList sList;
-    ItemList itList;
-    ReminderList rList;
-    addIncome("Salary", 100.0, false, 0.0f, Date(2011, 3, 1, 0, 0, 0), SALARY, 0.0f, "", 0, iList);
+    BudgetDocument::Contents c;
+    addIncome("Salary", 100.0, false, 0.0f, Date(2011, 3, 1, 0, 0, 0), SALARY, 0.0f, "", 0, c.iList);
     if (interestDue)
-        addSavings("Bank", 1000.0, 6.0f, BANK, Date(2011, 2, 1, 0, 0, 0), "", sList);
-    return BudgetDocument::toBytes({iList, dList, eList, sList, itList, rList, nullptr});
+        addSavings("Bank", 1000.0, 6.0f, BANK, Date(2011, 2, 1, 0, 0, 0), "", c.sList);
+    return BudgetDocument::toBytes({c.iList, c.dList, c.eList, c.sList, c.itList, c.rList, nullptr});
 }
 
 } // namespace
@@ -97,15 +70,18 @@ private slots:
 
     void askedOnlyAfterAChange_data();
     void askedOnlyAfterAChange();
+    void everyRoadMarksTheBudget_data();
+    void everyRoadMarksTheBudget();
     void openKeepsTheBudgetUntilAnotherIsRead_data();
     void openKeepsTheBudgetUntilAnotherIsRead();
     void interestCreditIsAChange();
 
 private:
-    void press(int key);
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier);
     void step(QChar what);
 
     std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<SessionMemory> memory;
     std::unique_ptr<MainWin> win;
     MainBudget* mb = nullptr;
     Prompter prompter;
@@ -114,7 +90,7 @@ private:
 
 void TestShellUnsaved::initTestCase()
 {
-    AppClock::setNow(QDateTime(QDate(2011, 3, 15), QTime(10, 0)));
+    fixToday();
     qApp->setQuitOnLastWindowClosed(false);
 }
 
@@ -126,24 +102,25 @@ void TestShellUnsaved::init()
     writeDocument(document, budgetBytes(false));
     prompter = Prompter();
     prompter.install();
-    win = std::make_unique<MainWin>();
+    memory = std::make_unique<SessionMemory>(folder->filePath("settings.ini"));
+    win = std::make_unique<MainWin>(memory.get());
     mb = P::mb(*win);
-    mb->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(mb));
+    mb->show();
+    activate(mb);
 }
 
 void TestShellUnsaved::cleanup()
 {
     win.reset();
+    memory.reset();
     UserPrompter::useRealDialogs();
 }
 
-void TestShellUnsaved::press(int key)
+void TestShellUnsaved::press(int key, Qt::KeyboardModifiers modifiers)
 {
     // A dialog just closed leaves the window to be activated again.
-    mb->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(mb));
-    QTest::keyClick(mb->windowHandle(), Qt::Key(key), Qt::ControlModifier);
+    activate(mb);
+    QTest::keyClick(mb->windowHandle(), Qt::Key(key), modifiers);
 }
 
 // n New, o Open the document, a add an income by typing it, s Save, z Undo,
@@ -161,7 +138,7 @@ void TestShellUnsaved::step(QChar what)
         break;
     case 'a': {
         QTest::mouseClick(P::page(mb)->addIcomeButtom_2, Qt::LeftButton);
-        IncomeDialog* dialog = P::incomeDialog(mb);
+        IncomeDialog* dialog = P::iDialog(mb);
         QVERIFY(dialog);
         QTest::keyClicks(dialog->nameLineEdit, QStringLiteral("Bonus"));
         QTest::keyClicks(dialog->amountLineEdit, QStringLiteral("25"));
@@ -169,6 +146,7 @@ void TestShellUnsaved::step(QChar what)
         break;
     }
     case 's':
+        prompter.fileAnswer = document;
         press(Qt::Key_S);
         break;
     case 'z':
@@ -230,38 +208,142 @@ void TestShellUnsaved::askedOnlyAfterAChange()
     QCOMPARE(mb->windowTitle() == QLatin1String("ZeltoQuelm Budget 1.08"), !changed);
 }
 
+void TestShellUnsaved::everyRoadMarksTheBudget_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("road");
+    for (const Kind& kind : allKinds()) {
+        for (const char* road : {"add", "edit", "delete", "cut", "paste"})
+            QTest::addRow("%s, %s", kind.word, road) << QString(kind.word) << QString(road);
+    }
+    QTest::newRow("save money") << "savings" << "save money";
+    QTest::newRow("get money") << "savings" << "get money";
+}
+
+// Each kind's every road, by real input, on a budget just saved: the title
+// is marked and Ctrl+W asks; a step on the undo stack undone is no change
+// and redone is one again. Picking, copying and a cancelled edit are none.
+void TestShellUnsaved::everyRoadMarksTheBudget()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, road);
+    const Kind& kind = kindOf(word);
+    twoEntries(*win, kind);
+    prompter.fileAnswer = folder->filePath("kinds.zqf");
+    press(Qt::Key_S);
+    QVERIFY(!mb->isWindowModified());
+
+    QTableWidget* table = kind.table(mb);
+    clickTableRow(table, 0);
+    press(Qt::Key_C);
+    press(Qt::Key_F2, Qt::NoModifier);
+    auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    QVERIFY(editor);
+    click(editor->findChild<QPushButton*>("cancelButton"));
+    QVERIFY(!mb->isWindowModified());
+    prompter.events.clear();
+
+    bool undoable = true;
+    if (road == "add") {
+        kind.add(*win, "C");
+    } else if (road == "edit") {
+        undoable = false;
+        clickTableRow(table, 1);
+        press(Qt::Key_Return, Qt::NoModifier);
+        editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(editor);
+        auto* name = editor->findChild<QLineEdit*>(word == "reminders" ? "subjectLineEdit" : "nameLineEdit");
+        QVERIFY(name);
+        type(name, "Z");
+        click(editor->findChild<QPushButton*>("okButton"));
+        QVERIFY(kind.names(mb).join(' ').contains("Z:"));
+    } else if (road == "delete") {
+        prompter.answers = {QMessageBox::Yes};
+        clickTableRow(table, 0);
+        press(Qt::Key_Delete, Qt::NoModifier);
+        QCOMPARE(kind.names(mb).size(), 1);
+    } else if (road == "cut") {
+        clickTableRow(table, 0);
+        press(Qt::Key_X);
+        QCOMPARE(kind.names(mb).size(), 1);
+    } else if (road == "paste") {
+        press(Qt::Key_V);
+        QCOMPARE(kind.names(mb).size(), 3);
+    } else if (road == "save money") {
+        undoable = false;
+        P::viewBudget(mb);
+        click(P::page(mb)->saveMoneyButton);
+        type(P::smDialog(mb)->amountLineEdit, "40");
+        click(P::smDialog(mb)->okButton);
+        QCOMPARE(P::eList(mb).size(), std::size_t(1));
+    } else {
+        undoable = false;
+        takeMoney(mb, 0, "40");
+        QCOMPARE(P::iList(mb).size(), std::size_t(1));
+    }
+    QVERIFY(mb->isWindowModified());
+    QVERIFY(mb->windowHandle()->title().endsWith(QLatin1Char('*')));
+
+    if (undoable) {
+        press(Qt::Key_Z);
+        QVERIFY(!mb->isWindowModified());
+        press(Qt::Key_Y);
+        QVERIFY(mb->isWindowModified());
+    }
+    prompter.events.clear();
+    prompter.answers = {QMessageBox::Cancel};
+    press(Qt::Key_W);
+    QCOMPARE(prompter.saveQuestions(), 1);
+}
+
 void TestShellUnsaved::openKeepsTheBudgetUntilAnotherIsRead_data()
 {
+    QTest::addColumn<QString>("road");     // File > Open, a recent budget, a name at start
     QTest::addColumn<QString>("chosen");   // what the file dialog gives
-    QTest::addColumn<bool>("warned");
-    QTest::newRow("file dialog cancelled") << "" << false;
-    QTest::newRow("file refused") << "refused.zqf" << true;
+    QTest::newRow("open, file dialog cancelled") << "open" << "";
+    QTest::newRow("open, file refused") << "open" << "refused.zqf";
+    QTest::newRow("recent budget refused") << "recent" << "refused.zqf";
+    QTest::newRow("named budget refused") << "named" << "refused.zqf";
 }
 
 void TestShellUnsaved::openKeepsTheBudgetUntilAnotherIsRead()
 {
+    QFETCH(QString, road);
     QFETCH(QString, chosen);
-    QFETCH(bool, warned);
-    writeDocument(folder->filePath("refused.zqf"), "no budget here");
+    const QString refused = folder->filePath("refused.zqf");
+    writeDocument(refused, "no budget here");
+    memory->noteBudget(refused);   // opened in a run before, changed since
 
     step('o');
     step('a');
     const QString title = mb->windowTitle();
-    QCOMPARE(P::incomes(mb), std::size_t(2));
+    QCOMPARE(P::iList(mb).size(), std::size_t(2));
 
     prompter.events.clear();
     prompter.answers = {QMessageBox::No, QMessageBox::Ok};
     prompter.fileAnswer = chosen.isEmpty() ? QString() : folder->filePath(chosen);
-    press(Qt::Key_O);
+    if (road == "open") {
+        press(Qt::Key_O);
+    } else if (road == "recent") {
+        QMenu* recent = mb->findChild<QMenu*>(QStringLiteral("recentBudgetsMenu"));
+        QVERIFY(recent);
+        recent->popup(mb->mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(recent));
+        QVERIFY(recent->actions().at(1)->text().endsWith("refused.zqf"));
+        QTest::keyClick(recent, Qt::Key_2);
+    } else {
+        win->openBudget(refused);
+    }
 
     // The question first, then the file dialog, as before.
-    QCOMPARE(prompter.events.size(), warned ? 3 : 2);
-    QVERIFY(prompter.events[0].endsWith(QLatin1String("has been modified...")));
-    QVERIFY(prompter.events[1].startsWith(QLatin1String("file:")));
-    if (warned)
-        QVERIFY(prompter.events[2].contains(QLatin1String("could not be opened")));
+    QStringList expected{QStringLiteral("ask:File %1 has been modified...").arg(document)};
+    if (road == "open")
+        expected << QStringLiteral("file:Choose a budget file");
+    if (!chosen.isEmpty())
+        expected << QStringLiteral("ask:File %1 could not be opened.").arg(refused);
+    QTRY_COMPARE(prompter.events, expected);
 
-    QCOMPARE(P::incomes(mb), std::size_t(2));
+    QCOMPARE(P::iList(mb).size(), std::size_t(2));
     QCOMPARE(mb->windowTitle(), title);
     QVERIFY(mb->isWindowModified());
 }

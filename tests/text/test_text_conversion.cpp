@@ -21,6 +21,8 @@ private slots:
     void parseCount();
     void crossingKeepsEveryScript_data();
     void crossingKeepsEveryScript();
+    void loneSurrogateBecomesQuestionMark_data();
+    void loneSurrogateBecomesQuestionMark();
     void bytesThatAreNoUtf8ReadAsLatin1_data();
     void bytesThatAreNoUtf8ReadAsLatin1();
     void copyBoundedCutsAtLimit();
@@ -112,14 +114,23 @@ void TestTextConversion::crossingKeepsEveryScript_data()
     QTest::newRow("emoji, beyond the basic plane") << QString::fromUtf8("\U0001F642!") << QByteArray("\xf0\x9f\x99\x82!");
     QTest::newRow("NUL inside") << QString::fromUtf8("a\0b", 3) << QByteArray("a\0b", 3);
     QTest::newRow("empty") << QString() << QByteArray();
-    // ASCII is looked at a word at a time: another character in a later
-    // word, or in the bytes past the last whole word, still counts.
+    // ASCII takes a shorter road, tested many bytes at a time: another
+    // character in a later block, or in the last few bytes, still counts.
     QTest::newRow("ASCII only") << QString("Entry 12345, Monthly pay") << QByteArray("Entry 12345, Monthly pay");
     QTest::newRow("accent after words of ASCII") << QString::fromUtf8("Monthly payment \u00e9t\u00e9")
                                                  << QByteArray("Monthly payment \xc3\xa9t\xc3\xa9");
     QTest::newRow("accent past the last whole word") << QString::fromUtf8("abcd\u00e9")
                                                      << QByteArray("abcd\xc3\xa9");
     QTest::newRow("DEL, the last ASCII character") << QString("a\x7f") << QByteArray("a\x7f");
+    // Short texts are encoded in a room of their own, longer ones whole.
+    const QString euro = QString::fromUtf8("\u20ac");
+    QTest::newRow("as many euro signs as the short room holds")
+        << euro.repeated(256) << QByteArray("\xe2\x82\xac").repeated(256);
+    QTest::newRow("one euro sign more") << euro.repeated(257) << QByteArray("\xe2\x82\xac").repeated(257);
+    QTest::newRow("long ASCII note") << QString("note ").repeated(100) << QByteArray("note ").repeated(100);
+    QTest::newRow("long note, an accent at its end")
+        << QString("note ").repeated(100) + QString::fromUtf8("\u00e9")
+        << QByteArray("note ").repeated(100) + QByteArray("\xc3\xa9");
 }
 
 void TestTextConversion::crossingKeepsEveryScript()
@@ -131,6 +142,28 @@ void TestTextConversion::crossingKeepsEveryScript()
     QCOMPARE(fromModelText(model), text);
     if (!utf8.contains('\0'))
         QCOMPARE(fromModelText(model.c_str()), text);
+}
+
+// A UTF-16 code unit that is half of a character and stands alone has no
+// UTF-8 form: it is written as '?', in a short text as in a long one.
+void TestTextConversion::loneSurrogateBecomesQuestionMark_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("utf8");
+    const QChar high(char16_t(0xd83d));
+    const QChar low(char16_t(0xde42));
+    QTest::newRow("first half alone, at the end") << QString("a") + high << QByteArray("a?");
+    QTest::newRow("second half alone") << QString("a") + low + QString("b") << QByteArray("a?b");
+    QTest::newRow("halves the wrong way round") << QString(low) + high << QByteArray("??");
+    QTest::newRow("in a long text") << QString("x").repeated(300) + high + QString::fromUtf8("\u20ac")
+                                    << QByteArray("x").repeated(300) + QByteArray("?\xe2\x82\xac");
+}
+
+void TestTextConversion::loneSurrogateBecomesQuestionMark()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, utf8);
+    QCOMPARE(QByteArray::fromStdString(toModelText(text)), utf8);
 }
 
 void TestTextConversion::bytesThatAreNoUtf8ReadAsLatin1_data()

@@ -85,7 +85,7 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
     // program; any other file must first be free of other writers.
     std::unique_ptr<QLockFile> newLock;
     QString unprotected;
-    const bool ownDocument = savedAlready && !readOnly && name == fileName;
+    const bool ownDocument = savedAlready && !readOnly && QFileInfo(name) == QFileInfo(fileName);
     if (ownDocument) {
         const BudgetRecovery::FileStamp onDisk = BudgetRecovery::FileStamp::of(name);
         if (onDisk.exists && onDisk != knownStamp) {

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHoverEvent>
+#include <QStyle>
 #include <QTabBar>
 
 #include <algorithm>
@@ -47,11 +49,17 @@ public:
             bar.setFocus();
     }
 
-    // A tab inserted meanwhile joins the hidden ones.
+    // A tab inserted meanwhile stays in the layout until the next one comes
+    // in front of it: hiding the first visible tab would send the bar
+    // looking for the next one across all the hidden ones.
     void inserted(int index)
     {
-        if (index != bar.currentIndex())
-            bar.setTabVisible(index, false);
+        if (newest >= 0) {
+            const int former = newest + (newest >= index ? 1 : 0);
+            if (former != bar.currentIndex())
+                bar.setTabVisible(former, false);
+        }
+        newest = index;
     }
 
     Batch(const Batch&) = delete;
@@ -62,6 +70,35 @@ private:
     QTabBar& bar;
     const bool barShown;
     const bool barFocused;
+    int newest = -1;
+};
+
+// Each insertion asks the bar which tab is under the pointer, trying every
+// tab in turn until one holds the pointer's last place. With that place in
+// the first tab, where each new tab goes, the search ends there. The bar
+// forgets the place when the insertions are done.
+class ZeltoTabWidget::PointerAtFront
+{
+public:
+    explicit PointerAtFront(QTabBar& bar)
+        : bar(bar)
+    {
+        const QPoint inFirstTab = QStyle::visualPos(bar.layoutDirection(), bar.rect(), QPoint(1, 1));
+        QHoverEvent enter(QEvent::HoverEnter, inFirstTab, bar.mapToGlobal(inFirstTab), QPointF(-1, -1));
+        QCoreApplication::sendEvent(&bar, &enter);
+    }
+
+    ~PointerAtFront()
+    {
+        QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(-1, -1));
+        QCoreApplication::sendEvent(&bar, &leave);
+    }
+
+    PointerAtFront(const PointerAtFront&) = delete;
+    PointerAtFront& operator=(const PointerAtFront&) = delete;
+
+private:
+    QTabBar& bar;
 };
 
 ZeltoTabWidget::ZeltoTabWidget(QWidget* parent)
@@ -72,6 +109,7 @@ ZeltoTabWidget::ZeltoTabWidget(QWidget* parent)
 void ZeltoTabWidget::insertTabsAtFront(const QList<QWidget*>& pages, const QStringList& titles)
 {
     Batch batch(*this);
+    const PointerAtFront pointer(*tabBar());
     for (qsizetype i = 0; i < pages.size(); ++i) {
         insertTab(0, pages[i], titles.value(i));
         batch.inserted(0);

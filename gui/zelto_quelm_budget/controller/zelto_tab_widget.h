@@ -34,6 +34,7 @@ public:
 
 private:
     class Batch;
+    class PointerAtFront;
 };
 
 #endif

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <locale.h>
 
+#include <QStringEncoder>
+
 namespace {
 
 constexpr int kNumberFieldLimit = 99;
@@ -65,43 +67,11 @@ std::size_t utf8CharacterLength(const char* text, std::size_t available)
     return length;
 }
 
-// ASCII texts, the common case, cross as a plain copy of their characters.
-// The tests look at a word at a time.
-bool isAscii(const char* bytes, std::size_t size)
-{
-    std::size_t i = 0;
-    for (std::uint64_t word; i + sizeof word <= size; i += sizeof word) {
-        std::memcpy(&word, bytes + i, sizeof word);
-        if (word & 0x8080808080808080u)
-            return false;
-    }
-    for (; i < size; ++i) {
-        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
-bool isAscii(QStringView text)
-{
-    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
-    const auto size = static_cast<std::size_t>(text.size());
-    std::size_t i = 0;
-    for (std::uint64_t word; i + 4 <= size; i += 4) {
-        std::memcpy(&word, units + i, sizeof word);
-        if (word & 0xFF80FF80FF80FF80u)
-            return false;
-    }
-    for (; i < size; ++i) {
-        if (units[i] >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 QString readModelText(const char* bytes, std::size_t size)
 {
-    if (isAscii(bytes, size))
+    // ASCII texts, the common case, cross as a plain copy of their
+    // characters; the toolkit's test and copy take many bytes at a time.
+    if (QtPrivate::isAscii(QLatin1StringView(bytes, static_cast<qsizetype>(size))))
         return QString::fromLatin1(bytes, static_cast<qsizetype>(size));
     QString out;
     std::size_t i = 0;
@@ -125,13 +95,17 @@ QString readModelText(const char* bytes, std::size_t size)
 
 std::string toModelText(QStringView text)
 {
-    const auto size = static_cast<std::size_t>(text.size());
-    if (isAscii(text)) {
-        std::string out(size, '\0');
-        const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
-        for (std::size_t i = 0; i < size; ++i)
-            out[i] = static_cast<char>(units[i]);
-        return out;
+    // A short text, as most cell texts are, is encoded into room on the
+    // stack and copied once into its std::string: no toolkit byte array
+    // between them. Anything the encoder cannot take whole (a lone
+    // surrogate) goes the toolkit's usual way, as longer texts do.
+    constexpr qsizetype shortText = 256;
+    if (text.size() <= shortText) {
+        char bytes[shortText * 3];
+        QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        const char* end = encoder.appendToBuffer(bytes, text);
+        if (!encoder.hasError())
+            return std::string(bytes, static_cast<std::size_t>(end - bytes));
     }
     const QByteArray bytes = text.toUtf8();
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));

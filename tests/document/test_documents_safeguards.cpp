@@ -1,0 +1,498 @@
+// What keeps work safe beside Save, met in one process: a second window that
+// finds the document locked, a document another program changed between
+// Open and Save, the backup of the previous version, and a recovery file,
+// lock or backup that cannot be written.
+
+// First, so its own date texts are the ones it sees.
+#include "document_samples.h"
+#include "document_window_helpers.h"
+
+#include "test_kinds_probe.h"
+
+#include <QLockFile>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <memory>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+QStringList titlesOf(const QList<PromptRequest>& asked)
+{
+    QStringList out;
+    for (const PromptRequest& r : asked)
+        out << r.title;
+    return out;
+}
+
+// While one lives, this thread and the threads it starts may not pass over
+// file permissions, so a read-only folder stops the tests run as root too.
+class NoPermissionOverride
+{
+public:
+    NoPermissionOverride() { itsChanged = setOverride(false); }
+    ~NoPermissionOverride()
+    {
+        if (itsChanged)
+            setOverride(true);
+    }
+    NoPermissionOverride(const NoPermissionOverride&) = delete;
+    NoPermissionOverride& operator=(const NoPermissionOverride&) = delete;
+
+private:
+    static bool setOverride(bool on)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        if (syscall(SYS_capget, &header, data) != 0)
+            return false;
+        const __u32 bits = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+        if (!(data[0].permitted & bits))
+            return false;   // not ours to begin with
+        data[0].effective = on ? (data[0].effective | bits) : (data[0].effective & ~bits);
+        return syscall(SYS_capset, &header, data) == 0;
+    }
+    bool itsChanged = false;
+};
+
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(QString path) : itsPath(std::move(path))
+    {
+        QDir().mkpath(itsPath);
+        QFile::setPermissions(itsPath, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+    }
+    ~ReadOnlyFolder()
+    {
+        QFile::setPermissions(itsPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                           | QFile::ExeGroup);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+private:
+    NoPermissionOverride itsNoOverride;
+    QString itsPath;
+};
+
+// A budget of one income per name, in this month; the last one carries
+// the info.
+QByteArray budgetOf(const QStringList& incomes, const std::string& lastInfo = std::string())
+{
+    samples::Contents c;
+    for (const QString& name : incomes)
+        ::addIncome(name.toStdString(), 100.0, false, 0.0f, Date(2012, 3, 1, 0, 0, 0), SALARY, 0.0f,
+                    name == incomes.last() ? lastInfo : std::string(), 0, c.iList);
+    return samples::bytesOf(c);
+}
+
+QStringList incomeNamesOf(MainBudget* m)
+{
+    QStringList names;
+    for (const Income& e : P::iList(m))
+        names << QString::fromStdString(e.getName());
+    return names;
+}
+
+QString titleFor(const QString& name) { return QStringLiteral("ZeltoQuelm Budget 1.08 - ") + name; }
+
+} // namespace
+
+class TestDocumentsSafeguards : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<MainWin> win;
+    MainBudget* mb = nullptr;
+    Prompter prompter;
+
+    QString path(const QString& name) const { return folder->filePath(name); }
+
+    void key(MainBudget* m, int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        activate(m);
+        QTest::keyClick(m->windowHandle(), Qt::Key(key), modifiers);
+    }
+    // File > Open of name with Ctrl+O.
+    void open(MainBudget* m, const QString& name)
+    {
+        prompter.names << name;
+        key(m, Qt::Key_O);
+    }
+    static QAction* fileAction(MainBudget* m, const QString& text)
+    {
+        for (QAction* a : m->menuBar()->actions().first()->menu()->actions()) {
+            if (QString(a->text()).remove(QLatin1Char('&')) == text)
+                return a;
+        }
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        fixToday();
+        qApp->setQuitOnLastWindowClosed(false);
+    }
+
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        prompter = Prompter();
+        prompter.install();
+        win = std::make_unique<MainWin>();
+        mb = P::mb(*win);
+        mb->show();
+    }
+
+    void cleanup()
+    {
+        win.reset();
+        mb = nullptr;
+        UserPrompter::useRealDialogs();
+        folder.reset();
+    }
+
+    void recoveryIsOfferedAfterACrash_data();
+    void recoveryIsOfferedAfterACrash();
+    void secondWindowMeetsTheLock();
+    void saveAsksWhenAnotherProgramChangedTheFile_data();
+    void saveAsksWhenAnotherProgramChangedTheFile();
+    void backupKeepsThePreviousVersion();
+    void unwritableRecoveryFolderIsToldOnce();
+    void unwritableDocumentFolderStillOpens();
+    void backupThatCannotBeWrittenLeavesTheSave();
+};
+
+void TestDocumentsSafeguards::recoveryIsOfferedAfterACrash_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Yes") << int(QMessageBox::Yes);
+    QTest::newRow("No") << int(QMessageBox::No);
+}
+
+// Files left by a session that ended without closing are offered at the
+// next start, naming the document; Yes brings the budget back as unsaved
+// changes to it, No discards them. A running session's file is never
+// offered.
+void TestDocumentsSafeguards::recoveryIsOfferedAfterACrash()
+{
+    QFETCH(int, answer);
+    const QString doc = path("home.zqf");
+    writeFile(doc, budgetOf({"Salary"}));
+    const QString folderPath = MainBudget::recoveryFolder();
+    QVERIFY(QDir().mkpath(folderPath));
+    BudgetRecovery::Header header;
+    header.document = doc;
+    header.changed = QDateTime(QDate(2012, 3, 15), QTime(9, 10));
+    header.stamp = BudgetRecovery::FileStamp::of(doc);
+    samples::Contents kept;
+    for (const char* name : {"Salary", "Unsaved"})
+        ::addIncome(name, 100.0, false, 0.0f, Date(2012, 3, 1, 0, 0, 0), SALARY, 0.0f, "", 0, kept.iList);
+    const QString ended = folderPath + "/1-1.zqr";
+    const QString running = folderPath + "/2-2.zqr";
+    QVERIFY(BudgetRecovery::writeFile(ended, header, samples::sourceOf(kept), nullptr));
+    QVERIFY(BudgetRecovery::writeFile(running, header, samples::sourceOf(kept), nullptr));
+    QLockFile alive(running + ".lock");
+    QVERIFY(alive.tryLock(0));
+
+    prompter.answers = {QMessageBox::StandardButton(answer)};
+    MainWin next;
+    MainBudget* restarted = P::mb(next);
+    QCOMPARE(titlesOf(prompter.asked), QStringList{"Recover unsaved changes"});
+    QVERIFY2(prompter.asked[0].text.contains("Unsaved changes to " + doc + ", last changed on "),
+             qPrintable(prompter.asked[0].text));
+    QVERIFY(QFileInfo::exists(running));
+    if (answer == QMessageBox::Yes) {
+        QCOMPARE(incomeNamesOf(restarted), (QStringList{"Salary", "Unsaved"}));
+        QCOMPARE(restarted->windowTitle(), titleFor(doc + "[*]"));
+        QVERIFY(restarted->isWindowModified());
+        // Taken over by this session: saved, nothing is left to offer.
+        key(restarted, Qt::Key_S);
+        QVERIFY(fileBytes(doc).contains("<name>Unsaved</name>"));
+    } else {
+        QCOMPARE(restarted->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08"));
+    }
+    QVERIFY(!QFileInfo::exists(ended));
+    QTRY_COMPARE(QDir(folderPath).entryList({"*.zqr"}), QStringList{"2-2.zqr"});   // the writer removes its own
+    alive.unlock();
+    QFile::remove(running);
+}
+
+// A document open in one window: a second window is told who holds it and
+// may open it read-only or keep what it shows; once the first lets it go,
+// it is free.
+void TestDocumentsSafeguards::secondWindowMeetsTheLock()
+{
+    const QString doc = path("home.zqf");
+    writeFile(doc, budgetOf({"Salary"}));
+    const QByteArray onDisk = fileBytes(doc);
+    open(mb, doc);
+    QCOMPARE(incomeNamesOf(mb), QStringList{"Salary"});
+
+    MainWin second;
+    MainBudget* other = P::mb(second);
+    other->show();
+    P::newBudget(other);
+    IncomeInput mine;
+    mine.name = "Mine";
+    addIncome(second, mine);
+
+    // Cancel: the second window keeps its own budget.
+    prompter.answers = {QMessageBox::No, QMessageBox::Cancel};
+    open(other, doc);
+    QCOMPARE(prompter.asked.size(), 2);
+    const PromptRequest& held = prompter.asked[1];
+    QCOMPARE(held.title, QStringLiteral("Open file"));
+    QVERIFY2(held.text.startsWith("File " + doc + " is open in "), qPrintable(held.text));
+    QVERIFY(held.text.contains(QStringLiteral("process %1 on ").arg(QCoreApplication::applicationPid())));
+    QCOMPARE(held.buttons, QMessageBox::Open | QMessageBox::Cancel);
+    QCOMPARE(held.defaultButton, QMessageBox::Cancel);
+    QCOMPARE(held.buttonTexts.value(0).second, QStringLiteral("Open Read-Only"));
+    QCOMPARE(incomeNamesOf(other), QStringList{"Mine"});
+    QCOMPARE(other->windowTitle(), titleFor("Untitled.zqf[*]"));
+    QVERIFY(other->isWindowModified());
+
+    // Read-only: said in the title; Save asks for a new name and leaves
+    // the document alone.
+    prompter.asked.clear();
+    prompter.answers = {QMessageBox::No, QMessageBox::Open};
+    open(other, doc);
+    QCOMPARE(incomeNamesOf(other), QStringList{"Salary"});
+    QCOMPARE(other->windowTitle(), titleFor(doc + " (read-only)[*]"));
+    const int dialogs = prompter.files.size();
+    key(other, Qt::Key_S);
+    QCOMPARE(prompter.files.size(), dialogs + 1);
+    QCOMPARE(prompter.files.last().kind, FileDialogKind::Save);
+    QCOMPARE(fileBytes(doc), onDisk);
+
+    // Save As onto the held document is refused, naming the holder.
+    prompter.asked.clear();
+    prompter.names << doc;
+    fileAction(other, "Save as...")->trigger();
+    QCOMPARE(prompter.asked.size(), 1);
+    QCOMPARE(prompter.asked[0].text, "File " + doc + " could not be saved.");
+    QVERIFY(prompter.asked[0].informativeText.startsWith("It is open in "));
+    QCOMPARE(fileBytes(doc), onDisk);
+
+    // Closed in the first window (unchanged: no question), it is free: a
+    // Save under its name writes it, keeping the version it replaced.
+    prompter.asked.clear();
+    key(mb, Qt::Key_W);
+    QVERIFY(prompter.asked.isEmpty());
+    prompter.names << doc;
+    key(other, Qt::Key_S);
+    QVERIFY(prompter.asked.isEmpty());
+    QCOMPARE(other->windowTitle(), titleFor(doc + "[*]"));
+    QCOMPARE(fileBytes(doc + "~"), onDisk);
+
+    // And the first window is now the one told.
+    prompter.answers = {QMessageBox::Cancel};
+    open(mb, doc);
+    QCOMPARE(prompter.asked.size(), 1);
+    QVERIFY(prompter.asked[0].text.startsWith("File " + doc + " is open in "));
+}
+
+void TestDocumentsSafeguards::saveAsksWhenAnotherProgramChangedTheFile_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Overwrite") << int(QMessageBox::Yes);
+    QTest::newRow("Save As...") << int(QMessageBox::No);
+    QTest::newRow("Cancel") << int(QMessageBox::Cancel);
+}
+
+// Changed on disk between Open and Save: Save asks before it overwrites.
+void TestDocumentsSafeguards::saveAsksWhenAnotherProgramChangedTheFile()
+{
+    QFETCH(int, answer);
+    const QString doc = path("home.zqf");
+    writeFile(doc, budgetOf({"Salary"}));
+    open(mb, doc);
+    IncomeInput bonus;
+    bonus.name = "Bonus";
+    addIncome(*win, bonus);
+    const QByteArray theirs = budgetOf({"Salary", "Theirs, from another machine"});
+    writeFile(doc, theirs);
+
+    prompter.answers = {QMessageBox::StandardButton(answer)};
+    prompter.names << path("mine.zqf");
+    key(mb, Qt::Key_S);
+
+    QVERIFY(!prompter.asked.isEmpty());
+    const PromptRequest& asked = prompter.asked[0];
+    QCOMPARE(asked.title, QStringLiteral("Save file"));
+    QCOMPARE(asked.text, "File " + doc + " was changed by another program since it was opened or saved.");
+    QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(asked.defaultButton, QMessageBox::Cancel);
+    QCOMPARE(asked.buttonTexts,
+             (QList<QPair<QMessageBox::StandardButton, QString>>{{QMessageBox::Yes, "Overwrite"},
+                                                                  {QMessageBox::No, "Save As..."}}));
+    QCOMPARE(prompter.asked.size(), 1);
+
+    if (answer == QMessageBox::Yes) {
+        QVERIFY(fileBytes(doc).contains("<name>Bonus</name>"));
+        QCOMPARE(fileBytes(doc + "~"), theirs);   // what was overwritten is kept
+        QVERIFY(!mb->isWindowModified());
+        // Written by this window since: the next Save does not ask.
+        IncomeInput more;
+        more.name = "More";
+        addIncome(*win, more);
+        key(mb, Qt::Key_S);
+        QCOMPARE(prompter.asked.size(), 1);
+        QVERIFY(fileBytes(doc).contains("<name>More</name>"));
+    } else if (answer == QMessageBox::No) {
+        QCOMPARE(prompter.files.last().kind, FileDialogKind::Save);
+        QVERIFY(fileBytes(path("mine.zqf")).contains("<name>Bonus</name>"));
+        QCOMPARE(fileBytes(doc), theirs);
+        QCOMPARE(mb->windowTitle(), titleFor(path("mine.zqf") + "[*]"));
+        QVERIFY(!mb->isWindowModified());
+    } else {
+        QCOMPARE(fileBytes(doc), theirs);
+        QVERIFY(!QFileInfo::exists(doc + "~"));
+        QVERIFY(mb->isWindowModified());
+    }
+}
+
+// Each Save over an existing document keeps the version it replaces as
+// name.zqf~, one copy; a Save that fails leaves that backup untouched.
+void TestDocumentsSafeguards::backupKeepsThePreviousVersion()
+{
+    const QString doc = path("home.zqf");
+    writeFile(doc, budgetOf({"Salary"}));
+    const QByteArray first = fileBytes(doc);
+    open(mb, doc);
+    IncomeInput pay;
+    pay.name = "Bonus";
+    addIncome(*win, pay);
+    key(mb, Qt::Key_S);
+    QCOMPARE(fileBytes(doc + "~"), first);
+    const QByteArray second = fileBytes(doc);
+
+    pay.name = "Gift";
+    addIncome(*win, pay);
+    key(mb, Qt::Key_S);
+    QCOMPARE(fileBytes(doc + "~"), second);
+    const QByteArray third = fileBytes(doc);
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), (QStringList{"home.zqf", "home.zqf~"}));
+
+    // The backup is staged, then the Save fails: room for the old version,
+    // not for the new one.
+    pay.name = QString(20000, 'w');
+    addIncome(*win, pay);
+    {
+        const samples::FileSizeLimit limit(rlim_t(third.size() + 100));
+        key(mb, Qt::Key_S);
+    }
+    QCOMPARE(titlesOf(prompter.asked), QStringList{"Save file"});
+    QCOMPARE(prompter.asked[0].text, "File " + doc + " could not be saved.");
+    QCOMPARE(fileBytes(doc), third);
+    QCOMPARE(fileBytes(doc + "~"), second);
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), (QStringList{"home.zqf", "home.zqf~"}));
+    QVERIFY(mb->isWindowModified());
+
+    // Getting it back is opening it under its own name.
+    QVERIFY(QFile::copy(doc + "~", path("restored.zqf")));
+    prompter.answers = {QMessageBox::No};
+    open(mb, path("restored.zqf"));
+    QCOMPARE(incomeNamesOf(mb), (QStringList{"Salary", "Bonus"}));
+}
+
+// No room for recovery files: the work goes on, told once why it is not
+// kept for recovery.
+void TestDocumentsSafeguards::unwritableRecoveryFolderIsToldOnce()
+{
+    const QString doc = path("home.zqf");
+    writeFile(doc, budgetOf({"Salary"}));
+    const ReadOnlyFolder readOnly(MainBudget::recoveryFolder());
+    open(mb, doc);
+    IncomeInput pay;
+    pay.name = "Bonus";
+    addIncome(*win, pay);
+    QTRY_COMPARE(titlesOf(prompter.asked), QStringList{"Not protected"});
+    QCOMPARE(prompter.asked[0].text, QStringLiteral("Unsaved changes are not kept for recovery."));
+    QVERIFY2(prompter.asked[0].informativeText.contains(QDir::toNativeSeparators(MainBudget::recoveryFolder())),
+             qPrintable(prompter.asked[0].informativeText));
+
+    pay.name = "Gift";
+    addIncome(*win, pay);
+    QTest::qWait(2 * MainBudget::recoveryDelayMs);
+    key(mb, Qt::Key_S);
+    QCOMPARE(prompter.asked.size(), 1);
+    QVERIFY(fileBytes(doc).contains("<name>Gift</name>"));
+    QVERIFY(!mb->isWindowModified());
+}
+
+// A document in a folder that cannot be written opens and takes typing;
+// that no lock guards it is told once.
+void TestDocumentsSafeguards::unwritableDocumentFolderStillOpens()
+{
+    const QString shelf = path("shelf");
+    QVERIFY(QDir().mkpath(shelf));
+    writeFile(shelf + "/a.zqf", budgetOf({"Salary"}));
+    writeFile(shelf + "/b.zqf", budgetOf({"Rent back"}));
+    const ReadOnlyFolder readOnly(shelf);
+
+    open(mb, shelf + "/a.zqf");
+    QCOMPARE(incomeNamesOf(mb), QStringList{"Salary"});
+    QCOMPARE(titlesOf(prompter.asked), QStringList{"Not protected"});
+    QCOMPARE(prompter.asked[0].text,
+             "File " + shelf + "/a.zqf is not protected against a second program writing it.");
+    QVERIFY2(prompter.asked[0].informativeText.contains("The folder cannot be written."),
+             qPrintable(prompter.asked[0].informativeText));
+
+    IncomeInput pay;
+    pay.name = "Bonus";
+    addIncome(*win, pay);
+    QCOMPARE(incomeNamesOf(mb), (QStringList{"Salary", "Bonus"}));
+
+    prompter.answers = {QMessageBox::No};
+    open(mb, shelf + "/b.zqf");
+    QCOMPARE(incomeNamesOf(mb), QStringList{"Rent back"});
+    QCOMPARE(titlesOf(prompter.asked), (QStringList{"Not protected", "Save file"}));   // not told again
+}
+
+// A full disk that takes the new version but not the copy of the old one:
+// the Save succeeds, and the missing backup is told once.
+void TestDocumentsSafeguards::backupThatCannotBeWrittenLeavesTheSave()
+{
+    const QString doc = path("home.zqf");
+    writeFile(doc, budgetOf({"Salary", "Big"}, std::string(20000, 'i')));
+    const QByteArray big = fileBytes(doc);
+    open(mb, doc);
+    QTableWidget* table = P::page(mb)->incomeTable_2;
+    clickTableRow(table, table->findItems("Big", Qt::MatchExactly).value(0)->row());
+    key(mb, Qt::Key_X);
+    QCOMPARE(incomeNamesOf(mb), QStringList{"Salary"});
+    {
+        const samples::FileSizeLimit limit(rlim_t(big.size() / 2));
+        key(mb, Qt::Key_S);
+        QVERIFY(!fileBytes(doc).contains("Big"));
+        QVERIFY(!mb->isWindowModified());
+        QCOMPARE(titlesOf(prompter.asked), QStringList{"Not protected"});
+        QCOMPARE(prompter.asked[0].text, "No backup of the previous version of " + doc + " is kept.");
+        QVERIFY2(prompter.asked[0].informativeText.contains("The budget itself is saved."),
+                 qPrintable(prompter.asked[0].informativeText));
+        QVERIFY(!QFileInfo::exists(doc + "~"));
+
+        // Told once; the small version now fits as a backup.
+        const QByteArray small = fileBytes(doc);
+        IncomeInput pay;
+        pay.name = "Bonus";
+        addIncome(*win, pay);
+        key(mb, Qt::Key_S);
+        QCOMPARE(prompter.asked.size(), 1);
+        QCOMPARE(fileBytes(doc + "~"), small);
+    }
+}
+
+QTEST_MAIN(TestDocumentsSafeguards)
+#include "test_documents_safeguards.moc"
