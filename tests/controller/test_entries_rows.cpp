@@ -14,11 +14,19 @@ QStringList shown(MainBudget* m)
            + QStringList{P::incomeTotal(m), P::debtTotal(m), P::expenseTotal(m), P::balance(m)};
 }
 
-// What the window shows now, as its last paint left it.
-QImage painted(QWidget& window)
+// What the window shows now, as its last paint left it, with no row picked
+// (an edit keeps its row picked, which a refill drops).
+QImage painted(MainBudget* m)
 {
-    QCoreApplication::processEvents();
-    return window.windowHandle()->screen()->grabWindow(window.winId()).toImage();
+    BudgetFrame* page = P::page(m);
+    for (QTableWidget* table : {page->incomeTable_2, page->debtTable_2, page->expensesTable_2}) {
+        table->clearSelection();
+        table->setCurrentIndex(QModelIndex());
+    }
+    // The views lay out and repaint a few passes later.
+    for (int pass = 0; pass < 5; ++pass)
+        QCoreApplication::processEvents();
+    return m->windowHandle()->screen()->grabWindow(m->winId()).toImage();
 }
 
 // The budget shown: two months besides the one shown, their entries
@@ -76,10 +84,12 @@ private slots:
         boxes.install();
         MainWin w;
         MainBudget* m = openBudget(w);
-        // Shown, so the painted rows are compared too: a row whose text
-        // changed without the view hearing of it still shows the old text.
+        // Shown, wide enough for the ID code column, so the painted rows are
+        // compared too: a cell whose text changed without the view hearing
+        // of it still shows the old text.
+        m->resize(1400, 900);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(m));
         fill(w);
         showMonth(m, "2/2012");
         BudgetFrame* page = P::page(m);
@@ -148,12 +158,12 @@ private slots:
                 QFAIL(name);
             page = P::page(m);
             const QStringList afterStep = shown(m);
-            const QImage paintedAfterStep = painted(w);
+            const QImage paintedAfterStep = painted(m);
             P::refillPage(m);
             if (afterStep != shown(m))
                 qWarning() << name << afterStep << shown(m);
             QVERIFY2(afterStep == shown(m), name);
-            QVERIFY2(!paintedAfterStep.isNull() && paintedAfterStep == painted(w), name);
+            QVERIFY2(!paintedAfterStep.isNull() && paintedAfterStep == painted(m), name);
         }
         QVERIFY(boxes.asked.size() == 2);
     }

@@ -30,6 +30,17 @@ QStringList spoken(QTableWidget& table)
     return cells;
 }
 
+QStringList rowHeaders(QTableWidget& table)
+{
+    QStringList names;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&table);
+    for (int i = 0; i < iface->childCount(); ++i) {
+        if (QAccessibleInterface* child = iface->child(i); child->role() == QAccessible::RowHeader)
+            names << child->text(QAccessible::Name);
+    }
+    return names;
+}
+
 QStringList column(const QTableWidget& table)
 {
     QStringList cells;
@@ -100,6 +111,13 @@ private slots:
             QVERIFY2(hintOf(*ours) == hintOf(*plain), name);
             QVERIFY2(ours->verticalHeader()->width() == plain->verticalHeader()->width(), name);
         }
+
+        // A screen reader reads the same row headers.
+        plain->setRowCount(12);
+        ours->setRowCount(12);
+        QCOMPARE(rowHeaders(*ours), rowHeaders(*plain));
+        QCOMPARE(rowHeaders(*ours).size(), 12);
+        QCOMPARE(ours->verticalHeader()->focusPolicy(), plain->verticalHeader()->focusPolicy());
     }
 
     void codeCellReadsAsItsText()
