@@ -3,6 +3,10 @@
 #include "test_kinds_probe.h"
 #include "test_pages_probe.h"
 
+#include <climits>
+
+#include "entry_code_item.h"
+
 namespace {
 
 // The three tables, cell by cell, and the totals beside them.
@@ -166,6 +170,18 @@ private slots:
             QVERIFY2(!paintedAfterStep.isNull() && paintedAfterStep == painted(m), name);
         }
         QVERIFY(boxes.asked.size() == 2);
+    }
+
+    // An ID code cell makes its text when read: the text the ID code
+    // formatters write, for every code an int holds.
+    void codeCellsShowWhatTheFormatterWrites()
+    {
+        MainWin w;
+        MainBudget* m = P::mb(w);
+        for (const int code : {0, 1, 9, 10, 99, 100, 123456, -1, INT_MAX, INT_MIN}) {
+            const QString shown = EntryCodeItem(code).text();
+            QCOMPARE(P::idCodeTexts(m, code), (QStringList{shown, shown, shown}));
+        }
     }
 };
 
