@@ -368,6 +368,8 @@ void TestDocumentsSafeguards::backupKeepsThePreviousVersion()
 {
     const QString doc = path("home.zqf");
     writeFile(doc, budgetOf({"Salary"}));
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    QVERIFY(QFile::setPermissions(doc, ownerOnly));
     const QByteArray first = fileBytes(doc);
     open(mb, doc);
     IncomeInput pay;
@@ -375,6 +377,9 @@ void TestDocumentsSafeguards::backupKeepsThePreviousVersion()
     addIncome(*win, pay);
     key(mb, Qt::Key_S);
     QCOMPARE(fileBytes(doc + "~"), first);
+    // No wider than the budget: others may not read it either.
+    const QFile::Permissions others = QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther;
+    QCOMPARE(QFile::permissions(doc + "~") & (others | ownerOnly), ownerOnly);
     const QByteArray second = fileBytes(doc);
 
     pay.name = "Gift";
@@ -479,8 +484,8 @@ void TestDocumentsSafeguards::backupThatCannotBeWrittenLeavesTheSave()
         QVERIFY(!mb->isWindowModified());
         QCOMPARE(titlesOf(prompter.asked), QStringList{"Not protected"});
         QCOMPARE(prompter.asked[0].text, "No backup of the previous version of " + doc + " is kept.");
-        QVERIFY2(prompter.asked[0].informativeText.contains("The budget itself is saved."),
-                 qPrintable(prompter.asked[0].informativeText));
+        QCOMPARE(prompter.asked[0].informativeText,
+                 "The backup " + doc + "~ cannot be written (File too large). The budget itself is saved.");
         QVERIFY(!QFileInfo::exists(doc + "~"));
 
         // Told once; the small version now fits as a backup.

@@ -1,12 +1,16 @@
 // Unsaved work survives a kill: a child process runs the program's window
 // on a budget of 10,000 entries, changes it by key presses and clicks, and
-// is killed (SIGKILL) at random moments; the next child is offered the kept
-// budget back. Every change older than the recovery interval comes back,
-// nothing else changes, and after a clean exit nothing is offered.
+// is killed (SIGKILL) at a random moment or ends cleanly in one of the ways
+// a person ends it. Every change older than the recovery interval comes
+// back, nothing else changes, and after a clean exit nothing is offered.
 //
 // The child says each state it reaches as a digest of the whole budget; the
-// parent keeps when it heard each one, so a slow machine makes the test
-// longer, never wrong.
+// parent keeps when it heard each one, which is never before the change
+// itself, so the interval is measured in the child's favour only by the
+// time a line takes through the pipe.
+//
+// ZQB_RECOVERY_ROUNDS sets how many children are killed (8 by default;
+// ZQB_RECOVERY_ROUNDS=50 for a long run).
 
 #include <QtTest>
 
@@ -14,6 +18,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QMutexLocker>
 #include <QProcess>
 #include <QPushButton>
@@ -56,6 +61,19 @@ namespace {
 
 const QDateTime today(QDate(2012, 3, 15), QTime(9, 30));
 
+// How a child ends when it is not killed; the save question's answer
+// decides what the next start finds in the document.
+enum class Ending { Killed, QuitNo, QuitYes, WindowNo, CloseThenQuit };
+const char* const endingNames[] = {"killed", "quit-no", "quit-yes", "window-no", "close-then-quit"};
+
+Ending endingNamed(const char* name)
+{
+    for (int i = 0; i < 5; ++i)
+        if (std::strcmp(name, endingNames[i]) == 0)
+            return Ending(i);
+    return Ending::Killed;
+}
+
 void say(const QByteArray& line)
 {
     std::fputs(line.constData(), stdout);
@@ -91,22 +109,19 @@ BudgetDocument::Contents largeBudget()
 class Session : public QObject
 {
 public:
-    Session(const QString& document, unsigned seed, int quitAfter)
-        : itsDocument(document), itsRandom(seed), itsQuitAfter(quitAfter)
+    Session(const QString& document, unsigned seed, int changes, Ending ending, bool declines)
+        : itsDocument(document), itsRandom(seed), itsChanges(changes), itsEnding(ending), itsDeclines(declines)
     {
     }
 
     void begin()
     {
-        UserPrompter::setMessageHandler([this](const PromptRequest& r) {
-            if (r.title == QLatin1String("Recover unsaved changes")) {
-                say("offered");
-                return QMessageBox::Yes;
-            }
-            // The save question of a clean exit gives the changes up.
-            return r.title == QLatin1String("Save file") ? QMessageBox::No : QMessageBox::Yes;
+        UserPrompter::setMessageHandler([this](const PromptRequest& r) { return answer(r); });
+        UserPrompter::setFileHandler([this](const FileRequest& r) {
+            if (r.kind != FileDialogKind::Open)
+                say("unexpected file dialog: " + r.caption.toUtf8());
+            return itsDocument;
         });
-        UserPrompter::setFileHandler([this](const FileRequest&) { return itsDocument; });
 
         itsWindow = std::make_unique<MainWin>();
         mb = P::mb(*itsWindow);
@@ -120,12 +135,28 @@ public:
     }
 
 private:
+    QMessageBox::StandardButton answer(const PromptRequest& r)
+    {
+        if (r.title == QLatin1String("Recover unsaved changes")) {
+            say("offered " + r.text.toUtf8());
+            return itsDeclines ? QMessageBox::No : QMessageBox::Yes;
+        }
+        if (r.title == QLatin1String("Income item deletion"))
+            return QMessageBox::Yes;
+        if (itsEnding != Ending::Killed && itsCount == itsChanges && r.title == QLatin1String("Save file")
+            && r.text.endsWith(QLatin1String("has been modified..."))) {
+            return itsEnding == Ending::QuitYes ? QMessageBox::Yes : QMessageBox::No;
+        }
+        say("unexpected question: " + r.title.toUtf8() + ": " + r.text.toUtf8());
+        return QMessageBox::Cancel;
+    }
+
     int pause() { return std::uniform_int_distribution<int>(50, 250)(itsRandom); }
 
     void press(int key)
     {
         mb->activateWindow();
-        (void)QTest::qWaitForWindowActive(mb);   // a key press tells more than a wait
+        (void)QTest::qWaitForWindowActive(mb);
         QTest::keyClick(mb->windowHandle(), Qt::Key(key), Qt::ControlModifier);
     }
 
@@ -139,10 +170,30 @@ private:
         return true;
     }
 
+    void end()
+    {
+        say("ending");
+        switch (itsEnding) {
+        case Ending::QuitNo:
+        case Ending::QuitYes:
+            press(Qt::Key_Q);
+            break;
+        case Ending::WindowNo:
+            mb->windowHandle()->close();   // the title bar's close button
+            break;
+        case Ending::CloseThenQuit:
+            press(Qt::Key_W);
+            press(Qt::Key_Q);
+            break;
+        case Ending::Killed:
+            break;
+        }
+    }
+
     void change()
     {
-        if (itsQuitAfter >= 0 && itsCount == itsQuitAfter) {
-            press(Qt::Key_Q);   // a clean exit
+        if (itsEnding != Ending::Killed && itsCount == itsChanges) {
+            end();
             return;
         }
         switch (std::uniform_int_distribution<int>(0, 9)(itsRandom)) {
@@ -177,7 +228,9 @@ private:
 
     QString itsDocument;
     std::mt19937 itsRandom;
-    int itsQuitAfter;
+    int itsChanges;
+    Ending itsEnding;
+    bool itsDeclines;
     int itsCount = 0;
     std::unique_ptr<MainWin> itsWindow;
     MainBudget* mb = nullptr;
@@ -188,9 +241,14 @@ int runSession(int argc, char** argv)
     QApplication app(argc, argv);
     setlocale(LC_NUMERIC, "C");
     AppClock::setNow(today);
-    Session session(QString::fromLocal8Bit(argv[2]), unsigned(std::atoi(argv[3])), std::atoi(argv[4]));
-    session.begin();
-    return app.exec();
+    const int code = [&] {
+        Session session(QString::fromLocal8Bit(argv[2]), unsigned(std::atoi(argv[3])), std::atoi(argv[4]),
+                        endingNamed(argv[5]), std::strcmp(argv[6], "decline") == 0);
+        session.begin();
+        return app.exec();
+    }();
+    say("ended");   // the window, and its recovery writer, are gone
+    return code;
 }
 
 // ---- The parent ----
@@ -204,21 +262,48 @@ struct Heard
 struct Child
 {
     QProcess process;
-    QElapsedTimer* clock = nullptr;
+    const QElapsedTimer* clock = nullptr;
+    QByteArray startDigest;
     QByteArray startLine;
-    bool offered = false;
+    QByteArray offer;   // the offer's text, when one came
+    QList<QByteArray> unexpected;
+    bool ended = false;
     QList<Heard> states;   // the start state first
 
-    bool start(const QString& folder, const QString& document, unsigned seed, int quitAfter)
+    bool start(const QString& data, const QString& document, unsigned seed, int changes, Ending ending,
+               bool declines)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_DATA_HOME"), folder);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("--kept-session"), document, QString::number(seed), QString::number(quitAfter)});
-        return readUntilStarted();
+                      {QStringLiteral("--kept-session"), document, QString::number(seed), QString::number(changes),
+                       QString::fromLatin1(endingNames[int(ending)]),
+                       declines ? QStringLiteral("decline") : QStringLiteral("accept")});
+        while (startLine.isEmpty()) {
+            if (!readLine(120000))
+                return false;
+        }
+        return true;
+    }
+
+    void take(const QByteArray& line)
+    {
+        if (line.startsWith("offered ")) {
+            offer = line.mid(8);
+        } else if (line.startsWith("start ")) {
+            startLine = line.mid(6);
+            startDigest = startLine.left(32);
+            states << Heard{startDigest, clock->elapsed()};
+        } else if (line.startsWith("state ")) {
+            states << Heard{line.mid(6), clock->elapsed()};
+        } else if (line == "ended") {
+            ended = true;
+        } else if (line.startsWith("unexpected ")) {
+            unexpected << line;
+        }
     }
 
     bool readLine(int waitMs)
@@ -227,24 +312,7 @@ struct Child
             if (!process.waitForReadyRead(waitMs))
                 return false;
         }
-        const QByteArray line = process.readLine().trimmed();
-        if (line == "offered") {
-            offered = true;
-        } else if (line.startsWith("start ")) {
-            startLine = line.mid(6);
-            states << Heard{startLine.left(32), clock->elapsed()};
-        } else if (line.startsWith("state ")) {
-            states << Heard{line.mid(6), clock->elapsed()};
-        }
-        return true;
-    }
-
-    bool readUntilStarted()
-    {
-        while (startLine.isEmpty()) {
-            if (!readLine(120000))
-                return false;
-        }
+        take(process.readLine().trimmed());
         return true;
     }
 
@@ -257,7 +325,25 @@ struct Child
                 break;
         }
     }
+
+    // What the child said before it ended and the parent had not read yet.
+    bool finish()
+    {
+        const bool finished = process.waitForFinished(120000);
+        while (process.canReadLine())
+            take(process.readLine().trimmed());
+        return finished;
+    }
 };
+
+QStringList keptFiles(const QString& data)
+{
+    QStringList found;
+    QDirIterator kept(data, {QStringLiteral("*.zqr")}, QDir::Files, QDirIterator::Subdirectories);
+    while (kept.hasNext())
+        found << kept.next();
+    return found;
+}
 
 } // namespace
 
@@ -267,13 +353,11 @@ class TestShellRecovery : public QObject
 
 private slots:
     void killedAtRandomThenOfferedBack();
-
-private:
-    QTemporaryDir dir;
 };
 
 void TestShellRecovery::killedAtRandomThenOfferedBack()
 {
+    QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString data = dir.filePath("data");
     const QString document = dir.filePath("large.zqf");
@@ -288,70 +372,132 @@ void TestShellRecovery::killedAtRandomThenOfferedBack()
     const int bound = MainBudget::recoveryDelayMs + 2000;
     const int rounds = qEnvironmentVariableIntValue("ZQB_RECOVERY_ROUNDS") > 0
                            ? qEnvironmentVariableIntValue("ZQB_RECOVERY_ROUNDS")
-                           : 50;
+                           : 8;
 
     QElapsedTimer clock;
     clock.start();
     std::mt19937 random(20120315);
-    QList<Heard> before;        // the states the last killed child said
+    QByteArray documentDigest;   // the budget the document holds
+    QList<Heard> before;         // the states the last killed child said
+    QByteArray afterClean;       // the budget a clean exit left, if the last round ended so
     qint64 killedAt = 0;
+    int killed = 0;
     int restored = 0;
-    for (int round = 0; round <= rounds; ++round) {
+    int clean = 0;
+    int declined = 0;
+    int lostRounds = 0;
+    qint64 oldestLost = 0;   // ms before its kill, of the oldest change a restore lacked
+
+    // Each round kills a child; about one in five is followed by a clean
+    // exit of one of the kinds, and the run ends with one, then a start
+    // that only shows what it left.
+    QList<Ending> plan;
+    for (int i = 0; i < rounds; ++i) {
+        plan << Ending::Killed;
+        if (std::uniform_int_distribution<int>(0, 4)(random) == 0)
+            plan << Ending(std::uniform_int_distribution<int>(1, 4)(random));
+    }
+    if (plan.last() == Ending::Killed)
+        plan << Ending(std::uniform_int_distribution<int>(1, 4)(random));
+    plan << Ending::QuitNo;
+
+    for (int round = 0; round < plan.size(); ++round) {
+        const Ending ending = plan[round];
+        const int changes = round + 1 == plan.size() ? 0 : std::uniform_int_distribution<int>(1, 4)(random);
+        // Now and then the offer is turned down, and the work starts afresh.
+        const bool declines = std::uniform_int_distribution<int>(0, 5)(random) == 0;
+
         Child child;
         child.clock = &clock;
-        QVERIFY2(child.start(data, document, 1000 + round, round == rounds ? 3 : -1),
-                 qPrintable(QStringLiteral("round %1 did not start").arg(round)));
-        const QByteArray start = child.states.first().digest;
+        const QString where = QStringLiteral("round %1: ").arg(round);
+        QVERIFY2(child.start(data, document, 1000 + round, changes, ending, declines), qPrintable(where + "did not start"));
+        const QByteArray start = child.startDigest;
+        const bool offered = !child.offer.isEmpty();
 
-        if (round > 0) {
+        if (round == 0) {
+            QVERIFY(!offered);
+            documentDigest = start;
+        } else if (!afterClean.isEmpty()) {
+            // A clean exit leaves nothing to offer: the document as the exit
+            // left it.
+            QVERIFY2(!offered, qPrintable(where + "offered after a clean exit"));
+            QCOMPARE(start, afterClean);
+        } else if (offered && declines) {
+            // No: the kept changes are gone, the document opens as it is.
+            ++declined;
+            QCOMPARE(start, documentDigest);
+            QVERIFY2(child.startLine.endsWith(" saved " + document.toUtf8()), child.startLine.constData());
+            QVERIFY2(keptFiles(data).isEmpty(), qPrintable(where + keptFiles(data).join(' ')));
+        } else {
             // The state it starts from is one the killed child reached, no
             // older than the last change heard before the bound.
             int oldest = 0;
             for (int i = 0; i < before.size(); ++i)
                 if (before[i].at < killedAt - bound)
                     oldest = i;
-            bool found = false;
-            for (int i = oldest; i < before.size() && !found; ++i)
-                found = before[i].digest == start;
-            QVERIFY2(found, qPrintable(QStringLiteral("round %1: a state %2 changes old, or none the child had")
-                                           .arg(round).arg(before.size() - 1 - oldest)));
-            if (child.offered) {
+            int match = -1;
+            for (int i = before.size() - 1; i >= oldest && match < 0; --i)
+                if (before[i].digest == start)
+                    match = i;
+            QVERIFY2(match >= 0, qPrintable(where + QStringLiteral("a state %1 changes old, or none the child had")
+                                                        .arg(before.size() - 1 - oldest)));
+            if (match + 1 < before.size()) {
+                ++lostRounds;
+                oldestLost = std::max(oldestLost, killedAt - before[match + 1].at);
+            }
+            if (offered) {
                 ++restored;
-                QVERIFY(child.startLine.contains(" modified " + document.toUtf8()));
+                // It names the document and when the budget last changed.
+                QVERIFY2(child.offer.contains(document.toUtf8()), child.offer.constData());
+                QVERIFY2(child.offer.contains(QLocale().toString(today, QLocale::LongFormat).toUtf8()),
+                         child.offer.constData());
+                QVERIFY2(child.startLine.endsWith(" modified " + document.toUtf8()), child.startLine.constData());
+            } else {
+                // Nothing kept: the document, unchanged.
+                QCOMPARE(start, documentDigest);
+                QVERIFY2(child.startLine.endsWith(" saved " + document.toUtf8()), child.startLine.constData());
             }
         }
 
-        if (round == rounds) {
-            // Three changes, then Quit answered No: a clean exit.
-            QVERIFY(child.process.waitForFinished(120000));
+        if (ending == Ending::Killed) {
+            const int delay = std::uniform_int_distribution<int>(0, bound + 1500)(random);
+            child.readFor(delay);
+            child.process.kill();   // SIGKILL
+            killedAt = clock.elapsed();
+            QVERIFY(child.finish());
+            QVERIFY(!child.ended);
+            before = child.states;
+            afterClean.clear();
+            ++killed;
+        } else {
+            QVERIFY2(child.finish(), qPrintable(where + "did not end"));
             QCOMPARE(child.process.exitStatus(), QProcess::NormalExit);
             QCOMPARE(child.process.exitCode(), 0);
-            break;
+            QVERIFY(child.ended);
+            QVERIFY2(keptFiles(data).isEmpty(), qPrintable(where + keptFiles(data).join(' ')));
+            if (ending == Ending::QuitYes)
+                documentDigest = child.states.last().digest;
+            afterClean = documentDigest;
+            ++clean;
         }
-
-        const int delay = std::uniform_int_distribution<int>(0, bound + 1500)(random);
-        child.readFor(delay);
-        child.process.kill();   // SIGKILL
-        killedAt = clock.elapsed();
-        QVERIFY(child.process.waitForFinished(120000));
-        child.readFor(0);
-        before = child.states;
+        QVERIFY2(child.unexpected.isEmpty(), child.unexpected.join('\n').constData());
     }
-    QVERIFY2(restored >= rounds / 4, qPrintable(QStringLiteral("only %1 restored").arg(restored)));
-
-    // After the clean exit: no file kept, nothing offered.
-    QDirIterator kept(data, {QStringLiteral("*.zqr")}, QDir::Files, QDirIterator::Subdirectories);
-    QVERIFY(!kept.hasNext());
-    Child after;
-    after.clock = &clock;
-    QVERIFY(after.start(data, document, 1, 0));
-    QVERIFY(!after.offered);
-    QVERIFY(after.process.waitForFinished(120000));
+    // The last start swept up what killed sessions left, and its own
+    // clean exit left nothing either.
+    QDirIterator left(data, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (left.hasNext()) {
+        const QString file = left.next();
+        QVERIFY2(!file.contains(QLatin1String("/recovery/")), qPrintable(file));
+    }
+    QVERIFY2(restored > 0, "no kept budget was ever taken back");
+    qInfo("%d killed, %d offered back and taken, %d turned down, %d with changes lost (the oldest %lld ms "
+          "before the kill; the bound %d ms), %d clean exits",
+          killed, restored, declined, lostRounds, oldestLost, bound, clean - 1);
 }
 
 int main(int argc, char** argv)
 {
-    if (argc == 5 && std::strcmp(argv[1], "--kept-session") == 0)
+    if (argc == 7 && std::strcmp(argv[1], "--kept-session") == 0)
         return runSession(argc, argv);
     QCoreApplication app(argc, argv);
     TestShellRecovery test;

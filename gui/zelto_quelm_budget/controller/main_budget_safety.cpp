@@ -15,6 +15,7 @@
 
 #include "app_clock.h"
 #include "app_paths.h"
+#include "system_fault.h"
 #include "user_prompter.h"
 
 namespace {
@@ -44,11 +45,40 @@ QString lockProblem(QLockFile::LockError error)
     }
 }
 
-bool replaceFile(const QString& from, const QString& to)
+std::filesystem::path localPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// Both give the system's reason when they fail, and nothing when they
+// succeed.
+QString replaceFile(const QString& from, const QString& to)
 {
     std::error_code error;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), error);
-    return !error;
+    std::filesystem::rename(localPath(from), localPath(to), error);
+    return error ? qt_error_string(error.value()) : QString();
+}
+
+// QFile::copy keeps only its own words for a failed write ("Failure to
+// write block"); a full disk should be named as Save names it.
+QString copyFile(const QString& from, const QString& to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return systemFault(source);
+    QFile target(to);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return systemFault(target);
+    // A budget only its owner may read keeps a backup only its owner may read.
+    target.setPermissions(source.permissions());
+    while (!source.atEnd()) {
+        const QByteArray piece = source.read(1 << 20);
+        if (piece.isEmpty())
+            return systemFault(source);
+        if (target.write(piece) != piece.size())
+            return systemFault(target);
+    }
+    return QString();
 }
 
 } // namespace
@@ -99,7 +129,7 @@ bool MainBudget::startRecoverySession()
         [this](const QString& problem) {
             QMetaObject::invokeMethod(this, [this, problem] {
                 tellFaultOnce(RecoveryFault, tr("Unsaved changes are not kept for recovery."),
-                              tr("The recovery file %1 cannot be written: %2 Save often.")
+                              tr("The recovery file %1 cannot be written (%2). Save often.")
                                   .arg(QDir::toNativeSeparators(recoveryWriter->path()), problem));
             }, Qt::QueuedConnection);
         });
@@ -149,6 +179,15 @@ void MainBudget::offerRecovery()
     };
     QList<Found> found;
     const QDir folder(recoveryFolder());
+    // The locks of ended sessions that kept nothing would pile up: they go.
+    for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.zqr.lock")}, QDir::Files)) {
+        if (QFileInfo::exists(file.absoluteFilePath().chopped(5)))
+            continue;
+        QLockFile lock(file.absoluteFilePath());
+        lock.setStaleLockTime(0);
+        if (lock.tryLock(0))
+            lock.unlock();
+    }
     for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.zqr")}, QDir::Files)) {
         Found one{file.absoluteFilePath(), {}};
         if (!BudgetRecovery::readHeader(one.path, one.header))
@@ -226,10 +265,10 @@ bool MainBudget::restoreRecovered(const QString& path, const BudgetRecovery::Hea
     undoStack.clear();
     markBudgetUnchanged();
     lastChange = header.changed;
+    showDocumentTitle();   // first, so the title has the place for the mark
     noteBudgetChanged();   // unsaved, and kept again by this session
-    showDocumentTitle();
 
-    if (startRecoverySession() && replaceFile(path, recoveryWriter->path()))
+    if (startRecoverySession() && replaceFile(path, recoveryWriter->path()).isEmpty())
         recoveryTimer.stop();   // the file already holds this budget
     else
         QFile::remove(path);
@@ -317,10 +356,8 @@ QString MainBudget::stageBackup(const QString& name, QString* fault)
     if (!QFileInfo(name).isFile())
         return QString();
     const QString staged = backupPathFor(name) + QStringLiteral(".part");
-    QFile::remove(staged);
-    QFile previous(name);
-    if (!previous.copy(staged)) {
-        *fault = previous.errorString();
+    *fault = copyFile(name, staged);
+    if (!fault->isEmpty()) {
         QFile::remove(staged);
         return QString();
     }
@@ -336,16 +373,17 @@ QString MainBudget::finishBackup(const QString& name, const QString& staged, con
             QFile::remove(staged);
         return QString();
     }
-    if (!staged.isEmpty() && !replaceFile(staged, backupPathFor(name))) {
+    if (staged.isEmpty())
+        return fault;
+    const QString problem = replaceFile(staged, backupPathFor(name));
+    if (!problem.isEmpty())
         QFile::remove(staged);
-        return tr("It cannot be renamed.");
-    }
-    return fault;
+    return problem;
 }
 
 void MainBudget::tellNoBackup(const QString& name, const QString& reason)
 {
     tellFaultOnce(BackupFault, tr("No backup of the previous version of %1 is kept.").arg(name),
-                  tr("The backup %1 cannot be written: %2 The budget itself is saved.")
+                  tr("The backup %1 cannot be written (%2). The budget itself is saved.")
                       .arg(QDir::toNativeSeparators(backupPathFor(name)), reason));
 }

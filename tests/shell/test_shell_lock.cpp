@@ -1,0 +1,371 @@
+// One writer per document, between real processes: the program itself holds
+// a document, and a second process, a child of this test running the
+// window, opens it. It is told which program holds it, and may open it
+// read-only (Save then asks for a new name) or not at all. The lock of a
+// holder killed with SIGKILL is taken over without a word.
+//
+// The child takes one command a line on its standard input, does it with
+// key presses and clicks, and answers with what it was asked and where the
+// window stands.
+
+#include <QtTest>
+
+#include <QLockFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QSocketNotifier>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <clocale>
+#include <cstring>
+#include <memory>
+
+#include <unistd.h>
+
+#include "app_clock.h"
+#include "budget_document.h"
+#include "budget_frame.h"
+#include "income_dialog.h"
+#include "main_budget.h"
+#include "main_window.h"
+#include "user_prompter.h"
+
+struct MainBudgetProbe
+{
+    static MainBudget* mb(MainWin& w) { return w.mb; }
+    static BudgetFrame* page(MainBudget* m) { return m->selectedBudgetFrame; }
+    static IncomeDialog* incomeDialog(MainBudget* m) { return m->iDialog; }
+};
+using P = MainBudgetProbe;
+
+namespace {
+
+void say(const QByteArray& line)
+{
+    std::fputs(line.constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+QByteArray oneLine(const QString& text)
+{
+    return text.toUtf8().replace('\n', ' ');
+}
+
+// ---- The child ----
+
+// Commands: "open-answer Open|Cancel", "open PATH", "add", "save PATH"
+// (the name a file dialog gets, should one come), "quit". Each ends with
+// "done TITLE".
+class Window : public QObject
+{
+public:
+    void begin()
+    {
+        UserPrompter::setMessageHandler([this](const PromptRequest& r) {
+            say("prompt " + oneLine(r.title) + '|' + oneLine(r.text) + '|' + oneLine(r.informativeText));
+            if (r.title == QLatin1String("Open file") && r.buttons.testFlag(QMessageBox::Open))
+                return itsOpenAnswer;
+            return r.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
+        });
+        UserPrompter::setFileHandler([this](const FileRequest& r) {
+            say("file " + oneLine(r.caption));
+            return itsFileAnswer;
+        });
+        itsWindow = std::make_unique<MainWin>();
+        mb = P::mb(*itsWindow);
+        itsInput = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+        connect(itsInput, &QSocketNotifier::activated, this, [this] { command(); });
+        say("ready " + QByteArray::number(QCoreApplication::applicationPid()));
+    }
+
+private:
+    void press(int key)
+    {
+        mb->activateWindow();
+        (void)QTest::qWaitForWindowActive(mb);   // a key press tells more than a wait
+        QTest::keyClick(mb->windowHandle(), Qt::Key(key), Qt::ControlModifier);
+    }
+
+    void command()
+    {
+        char buffer[4096];
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got <= 0) {
+            itsInput->setEnabled(false);
+            QCoreApplication::exit(1);   // the parent is gone
+            return;
+        }
+        itsPending.append(buffer, got);
+        for (qsizetype end = itsPending.indexOf('\n'); end >= 0; end = itsPending.indexOf('\n')) {
+            const QByteArray line = itsPending.left(end);
+            itsPending.remove(0, end + 1);
+            run(line);
+        }
+    }
+
+    void run(const QByteArray& line)
+    {
+        const qsizetype space = line.indexOf(' ');
+        const QByteArray verb = space < 0 ? line : line.left(space);
+        const QString argument = space < 0 ? QString() : QString::fromUtf8(line.mid(space + 1));
+        if (verb == "open-answer") {
+            itsOpenAnswer = argument == QLatin1String("Open") ? QMessageBox::Open : QMessageBox::Cancel;
+        } else if (verb == "open") {
+            itsFileAnswer = argument;
+            press(Qt::Key_O);
+        } else if (verb == "add") {
+            QTest::mouseClick(P::page(mb)->addIcomeButtom_2, Qt::LeftButton);
+            IncomeDialog* dialog = P::incomeDialog(mb);
+            QTest::keyClicks(dialog->nameLineEdit, QStringLiteral("second window"));
+            QTest::keyClicks(dialog->amountLineEdit, QStringLiteral("25"));
+            QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+        } else if (verb == "save") {
+            itsFileAnswer = argument;
+            press(Qt::Key_S);
+        } else if (verb == "quit") {
+            press(Qt::Key_Q);
+        }
+        say("done " + oneLine(mb->windowTitle()));
+    }
+
+    QMessageBox::StandardButton itsOpenAnswer = QMessageBox::Cancel;
+    QString itsFileAnswer;
+    QSocketNotifier* itsInput = nullptr;
+    QByteArray itsPending;
+    std::unique_ptr<MainWin> itsWindow;
+    MainBudget* mb = nullptr;
+};
+
+int runWindow(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    setlocale(LC_NUMERIC, "C");
+    AppClock::setNow(QDateTime(QDate(2011, 3, 15), QTime(10, 0)));
+    Window window;
+    window.begin();
+    return app.exec();
+}
+
+// ---- The parent ----
+
+QProcessEnvironment environment(const QTemporaryDir& dir)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath("data"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath("config"));
+    return env;
+}
+
+struct Second
+{
+    QProcess process;
+    qint64 pid = 0;
+
+    bool start(const QTemporaryDir& dir)
+    {
+        process.setProcessEnvironment(environment(dir));
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--second-window")});
+        const QByteArrayList lines = readUntil("ready ");
+        if (lines.isEmpty())
+            return false;
+        pid = lines.last().mid(6).toLongLong();
+        return true;
+    }
+
+    QByteArrayList readUntil(const QByteArray& last)
+    {
+        QByteArrayList lines;
+        for (;;) {
+            while (!process.canReadLine()) {
+                if (!process.waitForReadyRead(60000))
+                    return {};
+            }
+            lines << process.readLine().trimmed();
+            if (lines.last().startsWith(last))
+                return lines;
+        }
+    }
+
+    // What the command asked, then "done" with the window's title.
+    QByteArrayList run(const QByteArray& command)
+    {
+        process.write(command + '\n');
+        return readUntil("done ");
+    }
+
+    bool quit()
+    {
+        run("quit");
+        return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
+               && process.exitCode() == 0;
+    }
+};
+
+qint64 lockHolder(const QString& document)
+{
+    const QFileInfo info(document);
+    QLockFile lock(info.absoluteDir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".lock")));
+    qint64 pid = 0;
+    return lock.getLockInfo(&pid, nullptr, nullptr) ? pid : 0;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArrayList linesStarting(const QByteArrayList& lines, const QByteArray& start)
+{
+    QByteArrayList found;
+    for (const QByteArray& line : lines)
+        if (line.startsWith(start))
+            found << line;
+    return found;
+}
+
+} // namespace
+
+class TestShellLock : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void heldDocumentOpensReadOnlyOrNotAtAll();
+    void killedHoldersLockIsTakenOver();
+
+private:
+    // The program itself, holding the document.
+    void startHolder();
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString document;
+    QByteArray original;
+    QProcess holder;
+};
+
+void TestShellLock::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    document = dir->filePath("home.zqf");
+    IncomeList iList;
+    DebtList dList;
+    ExpenseList eList;
+    SavingsList sList;
+    ItemList itList;
+    ReminderList rList;
+    addIncome("pay", 100, false, 0.0f, Date(2011, 3, 1, 0, 0, 0), SALARY, 0.0f, "", 0, iList);
+    QVERIFY(BudgetDocument::saveFile(document, {iList, dList, eList, sList, itList, rList, nullptr}, {}, nullptr));
+    original = contents(document);
+}
+
+void TestShellLock::cleanup()
+{
+    if (holder.state() != QProcess::NotRunning) {
+        holder.kill();
+        holder.waitForFinished(60000);
+    }
+    dir.reset();
+}
+
+void TestShellLock::startHolder()
+{
+    holder.setProcessEnvironment(environment(*dir));
+    holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    holder.start(QStringLiteral(ZQB_PROGRAM_PATH), {document});
+    QVERIFY(holder.waitForStarted(60000));
+    QTRY_COMPARE_WITH_TIMEOUT(lockHolder(document), holder.processId(), 60000);
+}
+
+void TestShellLock::heldDocumentOpensReadOnlyOrNotAtAll()
+{
+    startHolder();
+    const QByteArray holderNamed = "zelto_quelm_budget (process " + QByteArray::number(holder.processId()) + " on "
+                                   + QSysInfo::machineHostName().toUtf8() + ")";
+
+    Second second;
+    QVERIFY(second.start(*dir));
+
+    // Cancel: told who holds it, and nothing opens.
+    QByteArrayList lines = second.run("open " + document.toUtf8());
+    QByteArrayList prompts = linesStarting(lines, "prompt ");
+    QCOMPARE(prompts.size(), 1);
+    QVERIFY2(prompts[0].startsWith("prompt Open file|File " + document.toUtf8() + " is open in " + holderNamed),
+             prompts[0].constData());
+    QVERIFY2(prompts[0].contains("Save then asks for a new name"), prompts[0].constData());
+    QCOMPARE(lines.last(), QByteArray("done ZeltoQuelm Budget 1.08"));
+
+    // Read-only: open, and said so in the title.
+    second.run("open-answer Open");
+    lines = second.run("open " + document.toUtf8());
+    QCOMPARE(linesStarting(lines, "prompt Open file|").size(), 1);
+    QVERIFY2(lines.last().startsWith("done ZeltoQuelm Budget 1.08 - " + document.toUtf8() + " (read-only)"),
+             lines.last().constData());
+
+    // Save asks for a name; the held document itself is refused, naming
+    // its holder; another name is written and becomes this window's.
+    second.run("add");
+    lines = second.run("save " + document.toUtf8());
+    QCOMPARE(linesStarting(lines, "file ").size(), 1);
+    prompts = linesStarting(lines, "prompt Save file|");
+    QCOMPARE(prompts.size(), 1);
+    QVERIFY2(prompts[0].contains("It is open in " + holderNamed), prompts[0].constData());
+    QCOMPARE(contents(document), original);
+
+    const QString other = dir->filePath("copy.zqf");
+    lines = second.run("save " + other.toUtf8());
+    QCOMPARE(linesStarting(lines, "file ").size(), 1);
+    QVERIFY2(linesStarting(lines, "prompt ").isEmpty(), lines.join('\n').constData());
+    QVERIFY2(lines.last() == "done ZeltoQuelm Budget 1.08 - " + other.toUtf8() + "[*]", lines.last().constData());
+    QVERIFY2(contents(other).contains("second window"), contents(other).constData());
+    QCOMPARE(contents(document), original);
+    QCOMPARE(lockHolder(document), holder.processId());
+    QCOMPARE(lockHolder(other), second.pid);
+
+    QVERIFY(second.quit());
+    QCOMPARE(holder.state(), QProcess::Running);
+}
+
+void TestShellLock::killedHoldersLockIsTakenOver()
+{
+    startHolder();
+    const qint64 killed = holder.processId();
+    holder.kill();   // SIGKILL: its lock stays behind
+    QVERIFY(holder.waitForFinished(60000));
+    QCOMPARE(lockHolder(document), killed);
+
+    Second second;
+    QVERIFY(second.start(*dir));
+    QByteArrayList lines = second.run("open " + document.toUtf8());
+    QVERIFY2(linesStarting(lines, "prompt ").isEmpty(), lines.join('\n').constData());
+    QVERIFY2(lines.last() == "done ZeltoQuelm Budget 1.08 - " + document.toUtf8() + "[*]", lines.last().constData());
+    QCOMPARE(lockHolder(document), second.pid);
+
+    // Its own now: Save writes it without asking for a name.
+    second.run("add");
+    lines = second.run("save " + dir->filePath("unused.zqf").toUtf8());
+    QVERIFY2(linesStarting(lines, "file ").isEmpty() && linesStarting(lines, "prompt ").isEmpty(),
+             lines.join('\n').constData());
+    QVERIFY(contents(document).contains("second window"));
+    QVERIFY(second.quit());
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], "--second-window") == 0)
+        return runWindow(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestShellLock test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_shell_lock.moc"
