@@ -3,8 +3,10 @@
 // on a month of many, a month switch beside a huge text, Open of many
 // months against fewer, text crossing against a Latin-1 copy, and the
 // window's start. Every step runs in a fresh process of its own, under
-// callgrind for its instruction count (when valgrind is installed) and once
-// more without it for its time; only the step itself is counted.
+// callgrind for its instruction count on the window's thread (when
+// valgrind is installed) and five times more without it for its least
+// time; only the step itself is counted, from the window settled after the
+// setting up to the window settled after the step.
 //
 //   zqb_touch_bench                 every step and its ratios
 //   zqb_touch_bench STEP...         those steps only
@@ -64,6 +66,7 @@ struct MainBudgetProbe
     static void cut(MainBudget* m) { m->cutEntry(); }
     static void copy(MainBudget* m) { m->copyEntry(); }
     static void paste(MainBudget* m) { m->pasteEntry(); }
+    static QTimer& recoveryTimer(MainBudget* m) { return m->recoveryTimer; }
 };
 
 using P = MainBudgetProbe;
@@ -163,6 +166,9 @@ MainWin* openWindow(const QString& file)
     UserPrompter::setMessageHandler([](const PromptRequest&) { return QMessageBox::Yes; });
     UserPrompter::setFileHandler([file](const FileRequest&) { return file; });
     auto* w = new MainWin;
+    // The recovery copy a second after a change is no part of the step that
+    // made the change (under callgrind a step can outlast that second).
+    P::recoveryTimer(P::mb(*w)).blockSignals(true);
     P::open(P::mb(*w));
     // The month measured, whichever month Open shows first.
     ZeltoTabWidget& tabs = P::tabs(P::mb(*w));
@@ -206,6 +212,14 @@ struct Step
     int rounds = 1;
 };
 
+// The window's pending events, to the end: a dialog's paint, the window
+// activated again, its repaint. Each pass may post the next.
+void settle()
+{
+    for (int pass = 0; pass < 5; ++pass)
+        QCoreApplication::processEvents();
+}
+
 std::function<void()> entryStep(const QString& folder, long long size,
                                 const std::function<std::function<void()>(MainWin&, MainBudget*)>& road)
 {
@@ -213,10 +227,13 @@ std::function<void()> entryStep(const QString& folder, long long size,
     save(file, monthBudget(int(size)));
     MainWin* w = openWindow(file);
     MainBudget* m = P::mb(*w);
+    std::function<void()> measured = road(*w, m);
+    // What the setting up left is not the step's.
+    settle();
     // The step ends once the window has shown what it did.
-    return [step = road(*w, m)] {
+    return [step = measured] {
         step();
-        QCoreApplication::processEvents();
+        settle();
     };
 }
 
@@ -230,6 +247,11 @@ QList<Step> steps()
                          QPushButton* ok = fillAddIncome(m);
                          return std::function<void()>([ok] { click(ok); });
                      });
+                 }});
+    // Checks the above: nothing is left for a step to do.
+    list.append({"idle", "nothing, after the setting up", month, "entries of each kind in the month", false,
+                 [](long long n, const QString& f) {
+                     return entryStep(f, n, [](MainWin&, MainBudget*) { return std::function<void()>([] {}); });
                  }});
     list.append({"edit", "edit of the middle income, OK", month, "entries of each kind in the month", false,
                  [](long long n, const QString& f) {
@@ -432,22 +454,24 @@ Figure measure(const QString& self, const Step& step, long long size, const QStr
 {
     Figure figure;
     const QStringList args = {QStringLiteral("--run"), QLatin1String(step.name), QString::number(size)};
-    // A step of rounds runs in a few processes, its time the fastest: the
-    // others running on the machine weigh less on it.
-    for (int run = 0; run < (step.rounds > 1 ? 5 : 1); ++run) {
+    // The least of a few runs: the others running on the machine only
+    // ever add time.
+    for (int run = 0; run < 5; ++run) {
         QProcess plain;
         plain.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         plain.start(self, args);
         plain.waitForFinished(-1);
         const double seconds = secondsOf(plain.readAllStandardOutput());
-        if (figure.seconds < 0 || (seconds >= 0 && seconds < figure.seconds))
+        if (seconds >= 0 && (figure.seconds < 0 || seconds < figure.seconds))
             figure.seconds = seconds;
     }
 
     if (valgrind.isEmpty())
         return figure;
     const QString out = folder + QStringLiteral("/callgrind.%1.%2").arg(step.name).arg(size);
-    QStringList vargs = {QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=") + out};
+    // The window's own thread only: a worker's pass is not the step's.
+    QStringList vargs = {QStringLiteral("--tool=callgrind"), QStringLiteral("--separate-threads=yes"),
+                         QStringLiteral("--callgrind-out-file=") + out};
 #if ZQB_CALLGRIND_REQUESTS
     vargs << QStringLiteral("--instr-atstart=no");
 #else
@@ -458,7 +482,7 @@ Figure measure(const QString& self, const Step& step, long long size, const QStr
     counted.setProcessChannelMode(QProcess::MergedChannels);
     counted.start(valgrind, vargs);
     counted.waitForFinished(-1);
-    QFile file(out);
+    QFile file(out + QStringLiteral("-01"));
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray text = file.readAll();
         const QRegularExpressionMatch match =

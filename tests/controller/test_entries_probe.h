@@ -55,6 +55,13 @@ struct MainBudgetProbe
     static QUndoStack& stack(MainBudget* m) { return m->undoStack; }
     // The page shown refilled whole, as a change of month tab does.
     static void refillPage(MainBudget* m) { m->activateCurrentBudgetTab(); }
+    // What the three ID code formatters write of a code.
+    static QStringList idCodeTexts(MainBudget* m, int code)
+    {
+        return {QString::fromLatin1(m->getCharIDCodeForIncome(code)),
+                QString::fromLatin1(m->getCharIDCodeForDebt(code)),
+                QString::fromLatin1(m->getCharIDCodeForExpenses(code))};
+    }
     static ZeltoTabWidget& tabs(MainBudget* m) { return m->mainBudgetTab; }
     static BudgetFrame* page(MainBudget* m) { return m->selectedBudgetFrame; }
     static void insertTab(MainBudget* m, QDate d) { m->insertBudgetTab(d); }

@@ -3,6 +3,10 @@
 #include "test_kinds_probe.h"
 #include "test_pages_probe.h"
 
+#include <climits>
+
+#include "entry_code_item.h"
+
 namespace {
 
 // The three tables, cell by cell, and the totals beside them.
@@ -12,6 +16,21 @@ QStringList shown(MainBudget* m)
     return rows(page->incomeTable_2) + QStringList{"--"} + rows(page->debtTable_2) + QStringList{"--"}
            + rows(page->expensesTable_2)
            + QStringList{P::incomeTotal(m), P::debtTotal(m), P::expenseTotal(m), P::balance(m)};
+}
+
+// What the window shows now, as its last paint left it, with no row picked
+// (an edit keeps its row picked, which a refill drops).
+QImage painted(MainBudget* m)
+{
+    BudgetFrame* page = P::page(m);
+    for (QTableWidget* table : {page->incomeTable_2, page->debtTable_2, page->expensesTable_2}) {
+        table->clearSelection();
+        table->setCurrentIndex(QModelIndex());
+    }
+    // The views lay out and repaint a few passes later.
+    for (int pass = 0; pass < 5; ++pass)
+        QCoreApplication::processEvents();
+    return m->windowHandle()->screen()->grabWindow(m->winId()).toImage();
 }
 
 // The budget shown: two months besides the one shown, their entries
@@ -69,6 +88,12 @@ private slots:
         boxes.install();
         MainWin w;
         MainBudget* m = openBudget(w);
+        // Shown, wide enough for the ID code column, so the painted rows are
+        // compared too: a cell whose text changed without the view hearing
+        // of it still shows the old text.
+        m->resize(1400, 900);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(m));
         fill(w);
         showMonth(m, "2/2012");
         BudgetFrame* page = P::page(m);
@@ -103,6 +128,15 @@ private slots:
             {"undo of the delete", [&] { P::stack(m).undo(); }},
             {"redo of the delete", [&] { P::stack(m).redo(); }},
             {"undo of the delete again", [&] { P::stack(m).undo(); }},
+            {"delete of the month's first income, another month shown", [&] {
+                 clickRow(page->incomeTable_2, 0);
+                 P::focus(m, "income");
+                 click(P::bd(m)->deleteButton);
+                 showMonth(m, "3/2012");
+             }},
+            // Codes behind it move, though no row comes or goes here.
+            {"undo of that delete", [&] { P::stack(m).undo(); }},
+            {"the month shown again", [&] { showMonth(m, "2/2012"); }},
             {"undo of an add into another month", [&] {
                  P::stack(m).undo();   // the expense of a month of its own
                  P::stack(m).undo();
@@ -128,12 +162,26 @@ private slots:
                 QFAIL(name);
             page = P::page(m);
             const QStringList afterStep = shown(m);
+            const QImage paintedAfterStep = painted(m);
             P::refillPage(m);
             if (afterStep != shown(m))
                 qWarning() << name << afterStep << shown(m);
             QVERIFY2(afterStep == shown(m), name);
+            QVERIFY2(!paintedAfterStep.isNull() && paintedAfterStep == painted(m), name);
         }
-        QVERIFY(boxes.asked.size() == 1);
+        QVERIFY(boxes.asked.size() == 2);
+    }
+
+    // An ID code cell makes its text when read: the text the ID code
+    // formatters write, for every code an int holds.
+    void codeCellsShowWhatTheFormatterWrites()
+    {
+        MainWin w;
+        MainBudget* m = P::mb(w);
+        for (const int code : {0, 1, 9, 10, 99, 100, 123456, -1, INT_MAX, INT_MIN}) {
+            const QString shown = EntryCodeItem(code).text();
+            QCOMPARE(P::idCodeTexts(m, code), (QStringList{shown, shown, shown}));
+        }
     }
 };
 

@@ -802,9 +802,9 @@ private:
     enum class RowChange { Inserted, Removed, Changed };
     int showBudgetEntryChange(TotalsKind kind, RowChange change, std::size_t position,
                               const EntryTotal& former = {});
-    template <typename List, typename WriteRow, typename CodeText>
+    template <typename List, typename WriteRow>
     void showRowChange(QTableWidget* table, const List& list, RowChange change, std::size_t position,
-                       int formerTab, WriteRow writeRow, CodeText codeText);
+                       int formerTab, WriteRow writeRow);
     template <typename List>
     void refillBudgetTable(const List& list);
     // The entry of code (0: none was) taken out of kind's list; it was former.

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "budget_dock.h"
+#include "entry_code_item.h"
 #include "entry_access.h"
 #include "entry_fields.h"
 #include "inventory_dock.h"
@@ -73,6 +74,12 @@ void setCell(QTableWidget* table, int row, int column, const char* text)
     if (std::strcmp(text, MainBudget::noFigureText()) == 0)
         cell->setToolTip(MainBudget::noFigureMeaning());
     table->setItem(row, column, cell);
+}
+
+// The ID code column: the number itself, shown as the formatter writes it.
+void setCodeCell(QTableWidget* table, int row, int code)
+{
+    table->setItem(row, 6, new EntryCodeItem(code));
 }
 
 // A refill starts from an empty table with no row picked: no current row
@@ -338,7 +345,7 @@ void MainBudget::insertIncomeValues(int i, const Income* income)
                                 : getCharAmountForIncome(income->getAmount()));
     setCell(table, i, 4, getCharTaxForIncome(income->getTax()));
     setCell(table, i, 5, netAmountChars(*income));
-    setCell(table, i, 6, getCharIDCodeForIncome(income->getIDCode()));
+    setCodeCell(table, i, income->getIDCode());
 }
 
 void MainBudget::insertDebtValues(int i, const Debt* debt)
@@ -352,7 +359,7 @@ void MainBudget::insertDebtValues(int i, const Debt* debt)
                                 : getCharAmountForDebt(debt->getAmount()));
     setCell(table, i, 4, getCharAPRForDebt(debt->getAPR()));
     setCell(table, i, 5, netAmountChars(*debt));
-    setCell(table, i, 6, getCharIDCodeForDebt(debt->getIDCode()));
+    setCodeCell(table, i, debt->getIDCode());
 }
 
 void MainBudget::insertExpenseValues(int i, const Expense* expense)
@@ -366,7 +373,7 @@ void MainBudget::insertExpenseValues(int i, const Expense* expense)
                                 : getCharAmountForExpenses(expense->getAmount()));
     setCell(table, i, 4, getCharPenaltyForExpenses(expense->getPenalty()));
     setCell(table, i, 5, netAmountChars(*expense));
-    setCell(table, i, 6, getCharIDCodeForExpenses(expense->getIDCode()));
+    setCodeCell(table, i, expense->getIDCode());
 }
 
 // ---- Savings, inventory and reminder tables ----

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include "entry_code_item.h"
 #include "month_key.h"
 #include "text_conversion.h"
 
@@ -83,10 +84,9 @@ int MainBudget::tabOfMonth(const Date& date)
 // Row by row: the change's own row, then the ID codes of the rows behind it,
 // which a removal or a re-insertion moves by one. A table that does not show
 // what the list held before the change is refilled instead.
-template <typename List, typename WriteRow, typename CodeText>
+template <typename List, typename WriteRow>
 void MainBudget::showRowChange(QTableWidget* table, const List& list, RowChange change,
-                               std::size_t position, int formerTab, WriteRow writeRow,
-                               CodeText codeText)
+                               std::size_t position, int formerTab, WriteRow writeRow)
 {
     const int tab = mainBudgetTab.currentIndex();
     const bool shownNow = change != RowChange::Removed && list[position].getTabIndex() == tab;
@@ -106,19 +106,22 @@ void MainBudget::showRowChange(QTableWidget* table, const List& list, RowChange 
     if (change == RowChange::Changed)
         return;
 
-    // Every entry behind the change has a new code: thousands of them in a
-    // long month, so written straight as the decimal text the ID code
-    // formatter makes of an int.
+    // Thousands of rows behind the change in a long month: each code cell
+    // takes its new number quietly, and the view hears of them all at once.
     QAbstractItemModel* model = table->model();
-    int first = shownNow ? row + 1 : row;
+    const int first = shownNow ? row + 1 : row;
     int next = first;
-    {
-        // One repaint for all of them, rather than one per cell.
-        const QSignalBlocker blocker(model);
-        for (std::size_t i = change == RowChange::Removed ? position : position + 1; i < list.size(); ++i) {
-            if (list[i].getTabIndex() == tab)
-                table->setItem(next++, 6, new QTableWidgetItem(codeText(list[i].getIDCode())));
+    for (std::size_t i = change == RowChange::Removed ? position : position + 1; i < list.size(); ++i) {
+        if (list[i].getTabIndex() != tab)
+            continue;
+        QTableWidgetItem* cell = table->item(next, 6);
+        if (cell && cell->type() == EntryCodeItem::Kind) {
+            static_cast<EntryCodeItem*>(cell)->setCode(list[i].getIDCode());
+        } else {
+            const QSignalBlocker blocker(model);
+            table->setItem(next, 6, new EntryCodeItem(list[i].getIDCode()));
         }
+        ++next;
     }
     if (next > first)
         emit model->dataChanged(model->index(first, 6), model->index(next - 1, 6));
@@ -155,7 +158,7 @@ int MainBudget::showBudgetEntryChange(TotalsKind kind, RowChange change, std::si
     const int tab = mainBudgetTab.currentIndex();
     int row = -1;
     EntryTotal now;
-    const auto show = [&](auto& list, QTableWidget* table, auto writeRow, auto codeText) {
+    const auto show = [&](auto& list, QTableWidget* table, auto writeRow) {
         if (change != RowChange::Removed) {
             // The entry goes on its month's tab, as a full re-tagging would
             // put it; every other entry is there already.
@@ -163,7 +166,7 @@ int MainBudget::showBudgetEntryChange(TotalsKind kind, RowChange change, std::si
             entry.setTabIndex(tabOfMonth(entryDate(entry)));
         }
         if (!retagAll)
-            showRowChange(table, list, change, position, former.tab, writeRow, codeText);
+            showRowChange(table, list, change, position, former.tab, writeRow);
         if (change != RowChange::Removed) {
             now = entryTotal(list[position]);
             if (now.tab == tab)
@@ -174,19 +177,16 @@ int MainBudget::showBudgetEntryChange(TotalsKind kind, RowChange change, std::si
     switch (kind) {
     case IncomeTotals:
         show(iList, page->incomeTable_2,
-             [this](int r, const Income* e) { insertIncomeValues(r, e); },
-             [](int code) { return QString::number(code); });
+             [this](int r, const Income* e) { insertIncomeValues(r, e); });
         break;
     case DebtTotals:
         show(dList, page->debtTable_2,
-             [this](int r, const Debt* e) { insertDebtValues(r, e); },
-             [](int code) { return QString::number(code); });
+             [this](int r, const Debt* e) { insertDebtValues(r, e); });
         break;
     case ExpenseTotals:
     case AllTotals:
         show(eList, page->expensesTable_2,
-             [this](int r, const Expense* e) { insertExpenseValues(r, e); },
-             [](int code) { return QString::number(code); });
+             [this](int r, const Expense* e) { insertExpenseValues(r, e); });
         break;
     }
     if (retagAll) {

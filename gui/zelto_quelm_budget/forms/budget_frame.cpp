@@ -3,6 +3,7 @@
 #include <QResizeEvent>
 
 #include "page_layout.h"
+#include "row_label_header.h"
 
 BudgetFrame::BudgetFrame(QWidget* parent, FormBuild build)
     : QFrame(parent), Ui::BudgetFrame()
@@ -22,6 +23,8 @@ void BudgetFrame::buildForm()
     const QSize given = size();
 
     setupUi(this);
+    for (QTableWidget* table : {incomeTable_2, debtTable_2, expensesTable_2})
+        RowLabelHeader::install(table);
 
     // One narrower and one taller than the form: a page at form size is
     // laid out with dx = 1.
