@@ -204,6 +204,9 @@ void TestDocumentsSafeguards::recoveryIsOfferedAfterACrash()
     QVERIFY(BudgetRecovery::writeFile(running, header, samples::sourceOf(kept), nullptr));
     QLockFile alive(running + ".lock");
     QVERIFY(alive.tryLock(0));
+    // Kept budgets are readable by their owner alone.
+    QCOMPARE(QFile::permissions(ended) & ~(QFile::ReadUser | QFile::WriteUser),
+             QFile::ReadOwner | QFile::WriteOwner);
 
     prompter.answers = {QMessageBox::StandardButton(answer)};
     MainWin next;

@@ -63,6 +63,12 @@ bool writeFile(const QString& path, const Header& header, const BudgetDocument::
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failed(problem, file.errorString());
+    // The unsaved budget is the person's money: theirs alone to read,
+    // whatever the folder or the document allow.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        file.cancelWriting();
+        return failed(problem, file.errorString());
+    }
     const QByteArray line = headerLine(header);
     if (file.write(line) != line.size()) {
         file.cancelWriting();
