@@ -31,6 +31,7 @@
 #include "budget_frame.h"
 #include "budget_recovery.h"
 #include "income_dialog.h"
+#include "large_budget.h"
 #include "main_budget.h"
 #include "main_window.h"
 #include "user_prompter.h"
@@ -54,28 +55,6 @@ struct MainBudgetProbe
 using P = MainBudgetProbe;
 
 namespace {
-
-// The budget of the recovery test: 10,000 entries over ten years.
-BudgetDocument::Contents largeBudget()
-{
-    BudgetDocument::Contents c;
-    for (int i = 0; i < 4000; ++i)
-        addIncome("pay " + std::to_string(i), 100 + i % 50, false, 0.0f,
-                  Date(2002 + i % 10, 1 + i % 12, 1 + i % 28, 0, 0, 0), SALARY, 0.0f, "", 0, c.iList);
-    for (int i = 0; i < 2000; ++i)
-        addDebt("loan " + std::to_string(i), 1000 + i, true, 5.0f, HIGH,
-                Date(2002 + i % 10, 1 + i % 12, 1 + i % 28, 0, 0, 0), "", 12, 0, c.dList);
-    for (int i = 0; i < 2000; ++i)
-        addExpense("rent " + std::to_string(i), 50 + i % 7, LOW, 0.0,
-                   Date(2002 + i % 10, 1 + i % 12, 1 + i % 28, 0, 0, 0), "", 0, c.eList);
-    for (int i = 0; i < 500; ++i)
-        addSavings("bank " + std::to_string(i), 500, 2.0f, BANK, Date(2012, 3, 1, 0, 0, 0), "", c.sList);
-    for (int i = 0; i < 1000; ++i)
-        addItem("chair " + std::to_string(i), 20.0, 2, "C-" + std::to_string(i), c.itList);
-    for (int i = 0; i < 500; ++i)
-        addReminder(Date(2040, 1 + i % 12, 1, 9, 0, 0), "pay " + std::to_string(i), "rent", HIGH, c.rList);
-    return c;
-}
 
 struct Figures
 {
@@ -140,10 +119,7 @@ int main(int argc, char** argv)
     const int passes = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
 
     const QString document = dir.filePath("large.zqf");
-    const BudgetDocument::Contents budget = largeBudget();
-    if (!BudgetDocument::saveFile(document, {budget.iList, budget.dList, budget.eList, budget.sList, budget.itList,
-                                             budget.rList, nullptr},
-                                  {}, nullptr)) {
+    if (!saveContents(document, largeBudget())) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(document));
         return 1;
     }
@@ -253,21 +229,19 @@ int main(int argc, char** argv)
     QTest::mouseClick(P::page(m)->addIcomeButtom_2, Qt::LeftButton);
     QLineEdit* field = P::incomeDialog(m)->nameLineEdit;
     Figures keyIdle, keyWriting;
+    auto typeKeys = [&](Figures& into) {
+        for (int k = 0; k < 10; ++k) {
+            QElapsedTimer t;
+            t.start();
+            QTest::keyClick(field, Qt::Key_A);
+            into.add(msSince(t));
+        }
+    };
     for (int i = 0; i < passes; ++i) {
         P::flush(m);
-        for (int k = 0; k < 10; ++k) {
-            QElapsedTimer t;
-            t.start();
-            QTest::keyClick(field, Qt::Key_A);
-            keyIdle.add(msSince(t));
-        }
+        typeKeys(keyIdle);
         P::keep(m);
-        for (int k = 0; k < 10; ++k) {
-            QElapsedTimer t;
-            t.start();
-            QTest::keyClick(field, Qt::Key_A);
-            keyWriting.add(msSince(t));
-        }
+        typeKeys(keyWriting);
         field->clear();
     }
     P::flush(m);

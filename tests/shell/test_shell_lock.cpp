@@ -28,6 +28,7 @@
 #include "budget_document.h"
 #include "budget_frame.h"
 #include "income_dialog.h"
+#include "large_budget.h"
 #include "main_budget.h"
 #include "main_window.h"
 #include "user_prompter.h"
@@ -256,14 +257,9 @@ void TestShellLock::init()
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
     document = dir->filePath("home.zqf");
-    IncomeList iList;
-    DebtList dList;
-    ExpenseList eList;
-    SavingsList sList;
-    ItemList itList;
-    ReminderList rList;
-    addIncome("pay", 100, false, 0.0f, Date(2011, 3, 1, 0, 0, 0), SALARY, 0.0f, "", 0, iList);
-    QVERIFY(BudgetDocument::saveFile(document, {iList, dList, eList, sList, itList, rList, nullptr}, {}, nullptr));
+    BudgetDocument::Contents budget;
+    addIncome("pay", 100, false, 0.0f, Date(2011, 3, 1, 0, 0, 0), SALARY, 0.0f, "", 0, budget.iList);
+    QVERIFY(saveContents(document, budget));
     original = contents(document);
 }
 

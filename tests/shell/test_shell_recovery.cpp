@@ -36,6 +36,7 @@
 #include "budget_document.h"
 #include "budget_frame.h"
 #include "income_dialog.h"
+#include "large_budget.h"
 #include "main_budget.h"
 #include "main_window.h"
 #include "user_prompter.h"
@@ -81,36 +82,17 @@ void say(const QByteArray& line)
     std::fflush(stdout);
 }
 
-// 10,000 entries over ten years; savings dated this month earn nothing and
-// reminders lie far ahead, so only the child's own input changes the budget.
-BudgetDocument::Contents largeBudget()
-{
-    BudgetDocument::Contents c;
-    for (int i = 0; i < 4000; ++i)
-        addIncome("pay " + std::to_string(i), 100 + i % 50, false, 0.0f,
-                  Date(2002 + i % 10, 1 + i % 12, 1 + i % 28, 0, 0, 0), SALARY, 0.0f, "", 0, c.iList);
-    for (int i = 0; i < 2000; ++i)
-        addDebt("loan " + std::to_string(i), 1000 + i, true, 5.0f, HIGH,
-                Date(2002 + i % 10, 1 + i % 12, 1 + i % 28, 0, 0, 0), "", 12, 0, c.dList);
-    for (int i = 0; i < 2000; ++i)
-        addExpense("rent " + std::to_string(i), 50 + i % 7, LOW, 0.0,
-                   Date(2002 + i % 10, 1 + i % 12, 1 + i % 28, 0, 0, 0), "", 0, c.eList);
-    for (int i = 0; i < 500; ++i)
-        addSavings("bank " + std::to_string(i), 500, 2.0f, BANK, Date(2012, 3, 1, 0, 0, 0), "", c.sList);
-    for (int i = 0; i < 1000; ++i)
-        addItem("chair " + std::to_string(i), 20.0, 2, "C-" + std::to_string(i), c.itList);
-    for (int i = 0; i < 500; ++i)
-        addReminder(Date(2040, 1 + i % 12, 1, 9, 0, 0), "pay " + std::to_string(i), "rent", HIGH, c.rList);
-    return c;
-}
-
 // ---- The child ----
 
 class Session : public QObject
 {
 public:
-    Session(const QString& document, unsigned seed, int changes, Ending ending, bool declines)
-        : itsDocument(document), itsRandom(seed), itsChanges(changes), itsEnding(ending), itsDeclines(declines)
+    // A script of changes replaces the random ones: a add, z undo, y redo,
+    // d delete, x cut, "." a pause of 1.5 s.
+    Session(const QString& document, unsigned seed, int changes, Ending ending, bool declines,
+            const QByteArray& script)
+        : itsDocument(document), itsRandom(seed), itsChanges(changes), itsEnding(ending), itsDeclines(declines),
+          itsScript(script)
     {
     }
 
@@ -196,7 +178,22 @@ private:
             end();
             return;
         }
-        switch (std::uniform_int_distribution<int>(0, 9)(itsRandom)) {
+        int kind = 0;
+        if (itsScript.isEmpty()) {
+            kind = std::uniform_int_distribution<int>(0, 9)(itsRandom);
+        } else if (itsStep == itsScript.size()) {
+            return;   // done: it waits for its end
+        } else {
+            const char next = itsScript[itsStep++];
+            if (next == '.') {
+                QTimer::singleShot(1500, this, [this] { change(); });
+                return;
+            }
+            kind = QByteArray("zzydx").indexOf(next);
+            if (kind < 0)
+                kind = 5;
+        }
+        switch (kind) {
         case 0:
         case 1:
             press(Qt::Key_Z);
@@ -231,6 +228,8 @@ private:
     int itsChanges;
     Ending itsEnding;
     bool itsDeclines;
+    QByteArray itsScript;
+    qsizetype itsStep = 0;
     int itsCount = 0;
     std::unique_ptr<MainWin> itsWindow;
     MainBudget* mb = nullptr;
@@ -243,7 +242,7 @@ int runSession(int argc, char** argv)
     AppClock::setNow(today);
     const int code = [&] {
         Session session(QString::fromLocal8Bit(argv[2]), unsigned(std::atoi(argv[3])), std::atoi(argv[4]),
-                        endingNamed(argv[5]), std::strcmp(argv[6], "decline") == 0);
+                        endingNamed(argv[5]), std::strcmp(argv[6], "decline") == 0, argc > 7 ? argv[7] : "");
         session.begin();
         return app.exec();
     }();
@@ -271,7 +270,7 @@ struct Child
     QList<Heard> states;   // the start state first
 
     bool start(const QString& data, const QString& document, unsigned seed, int changes, Ending ending,
-               bool declines)
+               bool declines, const QString& script = QString())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), data);
@@ -281,7 +280,7 @@ struct Child
         process.start(QCoreApplication::applicationFilePath(),
                       {QStringLiteral("--kept-session"), document, QString::number(seed), QString::number(changes),
                        QString::fromLatin1(endingNames[int(ending)]),
-                       declines ? QStringLiteral("decline") : QStringLiteral("accept")});
+                       declines ? QStringLiteral("decline") : QStringLiteral("accept"), script});
         while (startLine.isEmpty()) {
             if (!readLine(120000))
                 return false;
@@ -345,6 +344,19 @@ QStringList keptFiles(const QString& data)
     return found;
 }
 
+// Everything in the recovery folder, locks included.
+QStringList recoveryFolderFiles(const QString& data)
+{
+    QStringList found;
+    QDirIterator left(data, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (left.hasNext()) {
+        const QString file = left.next();
+        if (file.contains(QLatin1String("/recovery/")))
+            found << file;
+    }
+    return found;
+}
+
 } // namespace
 
 class TestShellRecovery : public QObject
@@ -353,6 +365,7 @@ class TestShellRecovery : public QObject
 
 private slots:
     void killedAtRandomThenOfferedBack();
+    void killedBackAtItsSavedStateOffersNothing();
 };
 
 void TestShellRecovery::killedAtRandomThenOfferedBack()
@@ -361,11 +374,7 @@ void TestShellRecovery::killedAtRandomThenOfferedBack()
     QVERIFY(dir.isValid());
     const QString data = dir.filePath("data");
     const QString document = dir.filePath("large.zqf");
-    const BudgetDocument::Contents budget = largeBudget();
-    QVERIFY(BudgetDocument::saveFile(document,
-                                     {budget.iList, budget.dList, budget.eList, budget.sList, budget.itList,
-                                      budget.rList, nullptr},
-                                     {}, nullptr));
+    QVERIFY(saveContents(document, largeBudget()));
 
     // Changes older than this must have been kept: the recovery delay, with
     // room for the copy and the write on a loaded machine.
@@ -484,20 +493,52 @@ void TestShellRecovery::killedAtRandomThenOfferedBack()
     }
     // The last start swept up what killed sessions left, and its own
     // clean exit left nothing either.
-    QDirIterator left(data, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (left.hasNext()) {
-        const QString file = left.next();
-        QVERIFY2(!file.contains(QLatin1String("/recovery/")), qPrintable(file));
-    }
+    QVERIFY2(recoveryFolderFiles(data).isEmpty(), qPrintable(recoveryFolderFiles(data).join(' ')));
     QVERIFY2(restored > 0, "no kept budget was ever taken back");
     qInfo("%d killed, %d offered back and taken, %d turned down, %d with changes lost (the oldest %lld ms "
           "before the kill; the bound %d ms), %d clean exits",
           killed, restored, declined, lostRounds, oldestLost, bound, clean - 1);
 }
 
+// A budget that went back to its saved state has nothing to recover: a
+// kill then is followed by the document as it is, and the next start
+// clears what the killed session left.
+void TestShellRecovery::killedBackAtItsSavedStateOffersNothing()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString data = dir.filePath("data");
+    const QString document = dir.filePath("large.zqf");
+    QVERIFY(saveContents(document, largeBudget()));
+    QElapsedTimer clock;
+    clock.start();
+
+    // Add, wait until it is kept, undo.
+    Child first;
+    first.clock = &clock;
+    QVERIFY(first.start(data, document, 1, -1, Ending::Killed, false, QStringLiteral("a.z")));
+    while (first.states.size() < 3)
+        QVERIFY(first.readLine(60000));
+    QCOMPARE(first.states[2].digest, first.startDigest);
+    QTRY_VERIFY_WITH_TIMEOUT(keptFiles(data).isEmpty(), 10000);
+    QDirIterator locks(data, {QStringLiteral("*.zqr.lock")}, QDir::Files, QDirIterator::Subdirectories);
+    QVERIFY(locks.hasNext());   // the session's lock, left by the kill
+    first.process.kill();
+    QVERIFY(first.finish());
+
+    Child next;
+    next.clock = &clock;
+    QVERIFY(next.start(data, document, 2, 0, Ending::QuitNo, false));
+    QVERIFY(next.offer.isEmpty());
+    QCOMPARE(next.startDigest, first.startDigest);
+    QVERIFY(next.finish());
+    QCOMPARE(next.process.exitCode(), 0);
+    QVERIFY2(recoveryFolderFiles(data).isEmpty(), qPrintable(recoveryFolderFiles(data).join(' ')));
+}
+
 int main(int argc, char** argv)
 {
-    if (argc == 7 && std::strcmp(argv[1], "--kept-session") == 0)
+    if (argc >= 7 && std::strcmp(argv[1], "--kept-session") == 0)
         return runSession(argc, argv);
     QCoreApplication app(argc, argv);
     TestShellRecovery test;
