@@ -206,6 +206,10 @@ QString MainBudget::newMonthRefusal(const Date& date, const Date* from) const
     };
     if (from && sameMonth(*from, date))
         return {};
+    // Every month an entry is in has its tab, so while the tabs leave room
+    // for one more month no entry can pass the bound: no need to count.
+    if (mainBudgetTab.count() < BudgetDocument::largestMonthCount)
+        return {};
     std::size_t inNewMonth = 0;
     std::size_t inOldMonth = 0;
     forEachEntryDate(iList, dList, eList, [&](const Date& entryDate) {
