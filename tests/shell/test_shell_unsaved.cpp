@@ -222,7 +222,8 @@ void TestShellUnsaved::everyRoadMarksTheBudget_data()
 
 // Each kind's every road, by real input, on a budget just saved: the title
 // is marked and Ctrl+W asks; a step on the undo stack undone is no change
-// and redone is one again. Picking, copying and a cancelled edit are none.
+// and redone is one again. Picking, copying and an edit cancelled or
+// confirmed as filled are none.
 void TestShellUnsaved::everyRoadMarksTheBudget()
 {
     QFETCH(QString, word);
@@ -240,6 +241,13 @@ void TestShellUnsaved::everyRoadMarksTheBudget()
     auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     QVERIFY(editor);
     click(editor->findChild<QPushButton*>("cancelButton"));
+    QVERIFY(!mb->isWindowModified());
+    // OK on an edit dialog left as filled changes nothing either.
+    press(Qt::Key_F2, Qt::NoModifier);
+    editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    QVERIFY(editor);
+    click(editor->findChild<QPushButton*>("okButton"));
+    QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(!mb->isWindowModified());
     prompter.events.clear();
 

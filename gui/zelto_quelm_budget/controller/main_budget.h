@@ -187,6 +187,17 @@ public:
     // edit, a money move, an interest credit, a cut or a paste) is told
     // here; steps on the stack count by themselves.
     void noteBudgetChanged();
+    // Whether two states of one entry are written alike by Save: an edit
+    // confirmed without a difference changed nothing.
+    template <typename Entry>
+    static bool savedAlike(const Entry& before, const Entry& after);
+    // An edit changed the budget when its entry is gone or reads otherwise.
+    template <typename Entry>
+    void noteEdited(const Entry& before, const std::optional<Entry>& after)
+    {
+        if (!after || !savedAlike(before, *after))
+            noteBudgetChanged();
+    }
 
     // At start-up: offers back the unsaved budget of a session that ended
     // without closing (a crash, a kill, a power loss), newest first.

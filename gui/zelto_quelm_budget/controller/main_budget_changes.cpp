@@ -1,6 +1,43 @@
 // MainBudget: whether the budget has unsaved changes, and the title that shows it.
 #include "main_budget.h"
 
+#include <type_traits>
+
+template <typename Entry>
+bool MainBudget::savedAlike(const Entry& before, const Entry& after)
+{
+    // Each alone in a budget of its own, as Save writes it.
+    const auto written = [](const Entry& entry) {
+        IncomeList incomes;
+        DebtList debts;
+        ExpenseList expenses;
+        SavingsList savings;
+        ItemList items;
+        ReminderList reminders;
+        if constexpr (std::is_same_v<Entry, Income>)
+            incomes.push_back(entry);
+        else if constexpr (std::is_same_v<Entry, Debt>)
+            debts.push_back(entry);
+        else if constexpr (std::is_same_v<Entry, Expense>)
+            expenses.push_back(entry);
+        else if constexpr (std::is_same_v<Entry, Savings>)
+            savings.push_back(entry);
+        else if constexpr (std::is_same_v<Entry, Items>)
+            items.push_back(entry);
+        else
+            reminders.push_back(entry);
+        return BudgetDocument::toBytes({incomes, debts, expenses, savings, items, reminders, nullptr});
+    };
+    return written(before) == written(after);
+}
+
+template bool MainBudget::savedAlike(const Income&, const Income&);
+template bool MainBudget::savedAlike(const Debt&, const Debt&);
+template bool MainBudget::savedAlike(const Expense&, const Expense&);
+template bool MainBudget::savedAlike(const Savings&, const Savings&);
+template bool MainBudget::savedAlike(const Items&, const Items&);
+template bool MainBudget::savedAlike(const Reminder&, const Reminder&);
+
 bool MainBudget::isBudgetChanged() const
 {
     return workSpaceActive && (unstackedChanges > 0 || !undoStack.isClean());

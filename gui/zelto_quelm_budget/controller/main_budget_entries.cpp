@@ -295,7 +295,7 @@ void MainBudget::insertEditedIncomeDialogValues()
                    nature, tax, fields.additionalInfo, tabIndex, iList, IDCode);
 
     closeDialog(dialog);
-    noteBudgetChanged();
+    noteEdited(*original, firstWithCode(iList, IDCode));
     if (!sameMonth(originalDate, date))
         ensureMonthTab(fields.calendar);
     const int row = showBudgetEntryChange(IncomeTotals, RowChange::Changed,
@@ -344,7 +344,7 @@ void MainBudget::insertEditedDebtDialogValues()
                  fields.additionalInfo, numberOfMonths, tabIndex, dList, IDCode);
 
     closeDialog(dialog);
-    noteBudgetChanged();
+    noteEdited(*original, firstWithCode(dList, IDCode));
     if (!sameMonth(originalDate, date))
         ensureMonthTab(fields.calendar);
     const int row = showBudgetEntryChange(DebtTotals, RowChange::Changed,
@@ -392,7 +392,7 @@ void MainBudget::insertEditedExpensesDialogValues()
                     fields.additionalInfo, tabIndex, eList, IDCode);
 
     closeDialog(dialog);
-    noteBudgetChanged();
+    noteEdited(*original, firstWithCode(eList, IDCode));
     if (!sameMonth(originalDate, date))
         ensureMonthTab(fields.calendar);
     const int row = showBudgetEntryChange(ExpenseTotals, RowChange::Changed,

@@ -78,7 +78,8 @@ void MainBudget::insertEditedItemDialogValues()
     if (!dialog)
         return;
 
-    if (const std::optional<Items> stored = firstWithCode(itList, IDCode)) {
+    const std::optional<Items> stored = firstWithCode(itList, IDCode);
+    if (stored) {
         const QString priceText = dialog->priceLineEdit->text();
         const double price = priceText == roundTripText(stored->getPrice())
                                  ? stored->getPrice()
@@ -93,7 +94,8 @@ void MainBudget::insertEditedItemDialogValues()
     // The item keeps its row, and the row stays picked.
     const int row = pickedRow(id->inventoryTable);
     closeDialog(dialog);
-    noteBudgetChanged();
+    if (stored)
+        noteEdited(*stored, firstWithCode(itList, IDCode));
     populateInventoryTable(itList);
     pickRow(id->inventoryTable, row);
 }

@@ -159,6 +159,7 @@ void MainBudget::insertEditedReminderDialogValues()
     const QString messageText = typedText(dialog->messageTextEdit);
 
     std::optional<Date> edited;
+    bool changed = false;
     {
         QMutexLocker locker(&listLock);
         if (const std::optional<Reminder> stored = firstWithCode(rList, IDCode)) {
@@ -167,6 +168,8 @@ void MainBudget::insertEditedReminderDialogValues()
                          editedText(subjectText, stored->getSubject(), stored->getSubject()),
                          editedPlainText(messageText, stored->getMessage(), stored->getMessage()),
                          HIGH, rList, IDCode);
+            const std::optional<Reminder> now = firstWithCode(rList, IDCode);
+            changed = !now || !savedAlike(*stored, *now);
         }
     }
     // The reminder keeps its row, so its day keeps its index.
@@ -174,7 +177,8 @@ void MainBudget::insertEditedReminderDialogValues()
         replaceReminderDay(reminderIndex, *edited);
 
     closeDialog(dialog);
-    noteBudgetChanged();
+    if (changed)
+        noteBudgetChanged();
     refreshReminderPage();
     // Picked again, the row shows its new message too.
     pickRow(rd->remindersTable, reminderIndex);

@@ -107,6 +107,7 @@ void MainBudget::insertEditedSavingsDialogValues()
     const bool dateKept = dateLeftAsFilled(dialog->dueDateEdit);
     const EditedAmount amount = readEditedAmount(amountText, amountFieldText(filled));
 
+    bool changed = false;
     {
         // The entry as it is now: a field left as filled keeps its value,
         // interest credited while the dialog was open included.
@@ -125,11 +126,14 @@ void MainBudget::insertEditedSavingsDialogValues()
             else
                 editSavings(name, editedAmount(amount, *stored), APR, nature, date, description,
                             sList, IDCode);
+            const std::optional<Savings> now = firstWithCode(sList, IDCode);
+            changed = !now || !savedAlike(*stored, *now);
         }
     }
 
     closeDialog(dialog);
-    noteBudgetChanged();
+    if (changed)
+        noteBudgetChanged();
     refreshSavingsInPlace();
 }
 
