@@ -70,9 +70,20 @@ std::size_t utf8CharacterLength(const char* text, std::size_t available)
 QString readModelText(const char* bytes, std::size_t size)
 {
     // ASCII texts, the common case, cross as a plain copy of their
-    // characters; the toolkit's test and copy take many bytes at a time.
-    if (QtPrivate::isAscii(QLatin1StringView(bytes, static_cast<qsizetype>(size))))
-        return QString::fromLatin1(bytes, static_cast<qsizetype>(size));
+    // characters, tested in the same pass; the loop is written for the
+    // compiler to widen many bytes at a time.
+    {
+        QString ascii(static_cast<qsizetype>(size), Qt::Uninitialized);
+        char16_t* to = reinterpret_cast<char16_t*>(ascii.data());
+        const auto* from = reinterpret_cast<const unsigned char*>(bytes);
+        unsigned char seen = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            seen |= from[i];
+            to[i] = from[i];
+        }
+        if (seen < 0x80)
+            return ascii;
+    }
     QString out;
     std::size_t i = 0;
     while (i < size) {
