@@ -6,7 +6,7 @@ EditedDebtDialog::EditedDebtDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    moneyField(amountLineEdit, amountLabel);
-    aprField(APRLineEdit, APRLabel);
-    monthsField(numberOfMonthsLineEdit, numberOfMonthsLabel);
+    numberField(amountLineEdit, amountLabel, NumberKind::Money);
+    numberField(APRLineEdit, APRLabel, NumberKind::APR);
+    numberField(numberOfMonthsLineEdit, numberOfMonthsLabel, NumberKind::Months);
 }

@@ -6,6 +6,6 @@ EditedExpensesDialog::EditedExpensesDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    moneyField(amountLineEdit, amountLabel);
-    penaltyField(penaltyLineEdit, penaltyLabel);
+    numberField(amountLineEdit, amountLabel, NumberKind::Money);
+    numberField(penaltyLineEdit, penaltyLabel, NumberKind::Penalty);
 }

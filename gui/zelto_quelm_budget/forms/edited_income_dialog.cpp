@@ -6,6 +6,6 @@ EditedIncomeDialog::EditedIncomeDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    moneyField(amountLineEdit, amountLabel);
-    taxField(taxLineEdt, taxLabel);
+    numberField(amountLineEdit, amountLabel, NumberKind::Money);
+    numberField(taxLineEdt, taxLabel, NumberKind::Tax);
 }

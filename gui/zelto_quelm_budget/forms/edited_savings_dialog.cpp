@@ -6,6 +6,6 @@ EditedSavingsDialog::EditedSavingsDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    moneyField(amountLineEdit, amountLabel);
-    aprField(APRLineEdit, APRLabel);
+    numberField(amountLineEdit, amountLabel, NumberKind::Money);
+    numberField(APRLineEdit, APRLabel, NumberKind::APR);
 }

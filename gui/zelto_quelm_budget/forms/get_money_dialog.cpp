@@ -6,5 +6,5 @@ GetMoneyDialog::GetMoneyDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    moneyField(amountLineEdit, amountLabel);
+    numberField(amountLineEdit, amountLabel, NumberKind::Money);
 }

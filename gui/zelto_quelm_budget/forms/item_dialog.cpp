@@ -6,6 +6,6 @@ ItemDialog::ItemDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    priceField(priceLineEdit, priceLabel);
-    itemCountField(amountLineEdit, amountLabel);
+    numberField(priceLineEdit, priceLabel, NumberKind::Price);
+    numberField(amountLineEdit, amountLabel, NumberKind::ItemCount);
 }

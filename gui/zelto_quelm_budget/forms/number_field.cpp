@@ -30,8 +30,6 @@ constexpr int readingLimit = 99;
 constexpr int rateDigits = 6;
 constexpr int priceDigits = 15;
 
-enum class NumberKind { Money, Penalty, Tax, APR, Price, Months, ItemCount };
-
 bool isCount(NumberKind kind)
 {
     return kind == NumberKind::Months || kind == NumberKind::ItemCount;
@@ -267,39 +265,9 @@ private:
     const NumberKind kind;
 };
 
-void moneyField(QLineEdit* field, const QLabel* label)
+void numberField(QLineEdit* field, const QLabel* label, NumberKind kind)
 {
-    new NumberField(field, label, NumberKind::Money);
-}
-
-void penaltyField(QLineEdit* field, const QLabel* label)
-{
-    new NumberField(field, label, NumberKind::Penalty);
-}
-
-void taxField(QLineEdit* field, const QLabel* label)
-{
-    new NumberField(field, label, NumberKind::Tax);
-}
-
-void aprField(QLineEdit* field, const QLabel* label)
-{
-    new NumberField(field, label, NumberKind::APR);
-}
-
-void priceField(QLineEdit* field, const QLabel* label)
-{
-    new NumberField(field, label, NumberKind::Price);
-}
-
-void monthsField(QLineEdit* field, const QLabel* label)
-{
-    new NumberField(field, label, NumberKind::Months);
-}
-
-void itemCountField(QLineEdit* field, const QLabel* label)
-{
-    new NumberField(field, label, NumberKind::ItemCount);
+    new NumberField(field, label, kind);
 }
 
 namespace {

@@ -18,20 +18,23 @@ constexpr float largestTax = 100.0f;       // per cent of an income
 constexpr float largestAPR = 1000.0f;      // per cent a year
 constexpr int largestDebtMonths = 1200;    // a hundred years
 
-// Money (amounts and moves): digits with "." as the decimal point, at most
-// two decimals, no larger either way than the largest amount the budget
-// holds. A penalty is money from 0 up.
-void moneyField(QLineEdit* field, const QLabel* label);
-void penaltyField(QLineEdit* field, const QLabel* label);
-// Rates in per cent, from 0 to their bound, in the digits a rate keeps.
-void taxField(QLineEdit* field, const QLabel* label);
-void aprField(QLineEdit* field, const QLabel* label);
-// A price keeps the digits typed, within the amount bound.
-void priceField(QLineEdit* field, const QLabel* label);
-// Counts: a debt's months from 1 (left empty it reads as the default
-// year), a number of items from 0.
-void monthsField(QLineEdit* field, const QLabel* label);
-void itemCountField(QLineEdit* field, const QLabel* label);
+// What a number field takes.
+enum class NumberKind {
+    // Money (amounts and moves): digits with "." as the decimal point, at
+    // most two decimals, no larger either way than the largest amount the
+    // budget holds. A penalty is money from 0 up.
+    Money, Penalty,
+    // Rates in per cent, from 0 to their bound, in the digits a rate keeps.
+    Tax, APR,
+    // A price keeps the digits typed, within the amount bound.
+    Price,
+    // Counts: a debt's months from 1 (left empty it reads as the default
+    // year), a number of items from 0.
+    Months, ItemCount
+};
+
+// Makes the line edit a number field of that kind, named by its label.
+void numberField(QLineEdit* field, const QLabel* label, NumberKind kind);
 
 // True when every number field of the dialog holds a text it takes.
 // Otherwise warns through the prompter, naming each wrong field by its label

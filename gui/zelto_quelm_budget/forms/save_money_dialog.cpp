@@ -6,5 +6,5 @@ SaveMoneyDialog::SaveMoneyDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    moneyField(amountLineEdit, amountLabel);
+    numberField(amountLineEdit, amountLabel, NumberKind::Money);
 }
