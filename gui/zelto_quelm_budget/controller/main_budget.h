@@ -768,9 +768,12 @@ private:
     void keepForRecovery();
     void discardRecovery();
     bool startRecoverySession();
-    bool restoreRecovered(const QString& path, const BudgetRecovery::Header& header);
+    bool restoreRecovered(const QString& path);
     std::unique_ptr<QLockFile> sessionLock;
     std::unique_ptr<BudgetRecovery::Writer> recoveryWriter;
+    // An ended session's recovery file restored here but not taken over:
+    // kept until this budget is saved, closed or quit.
+    QString inheritedRecovery;
     QTimer recoveryTimer;
     QDateTime lastChange;
 

@@ -66,11 +66,12 @@ QString copyFile(const QString& from, const QString& to)
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         return systemFault(source);
+    // Made with the document's permissions, never readable by more even for
+    // a moment: a budget only its owner may read keeps such a backup.
+    QFile::remove(to);
     QFile target(to);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered, source.permissions()))
         return systemFault(target);
-    // A budget only its owner may read keeps a backup only its owner may read.
-    target.setPermissions(source.permissions());
     while (!source.atEnd()) {
         const QByteArray piece = source.read(1 << 20);
         if (piece.isEmpty())
@@ -168,6 +169,10 @@ void MainBudget::discardRecovery()
     recoveryTimer.stop();
     if (recoveryWriter)
         recoveryWriter->discard();
+    if (!inheritedRecovery.isEmpty()) {
+        QFile::remove(inheritedRecovery);
+        inheritedRecovery.clear();
+    }
 }
 
 void MainBudget::offerRecovery()
@@ -219,7 +224,7 @@ void MainBudget::offerRecovery()
         request.buttons = QMessageBox::Yes | QMessageBox::No;
         request.defaultButton = QMessageBox::Yes;
         if (UserPrompter::ask(request) == QMessageBox::Yes) {
-            if (restoreRecovered(one.path, one.header)) {
+            if (restoreRecovered(one.path)) {
                 lock.unlock();
                 return;   // the others wait for the next start
             }
@@ -232,12 +237,12 @@ void MainBudget::offerRecovery()
 
 // The kept budget comes back as unsaved changes to its document, and this
 // session's recovery file takes over from the ended one's.
-bool MainBudget::restoreRecovered(const QString& path, const BudgetRecovery::Header& header)
+bool MainBudget::restoreRecovered(const QString& path)
 {
     BudgetDocument::Contents contents;
-    BudgetRecovery::Header read;
+    BudgetRecovery::Header header;
     QString problem;
-    if (!BudgetRecovery::readFile(path, read, contents, &problem)) {
+    if (!BudgetRecovery::readFile(path, header, contents, &problem)) {
         warnAboutDocument(tr("Recover unsaved changes"), tr("The kept changes could not be read."), problem);
         QFile::remove(path);
         return false;
@@ -245,12 +250,20 @@ bool MainBudget::restoreRecovered(const QString& path, const BudgetRecovery::Hea
 
     std::unique_ptr<QLockFile> lock;
     bool asReadOnly = false;
+    QString unprotected;
     if (!header.document.isEmpty()) {
         QString holder;
-        if (lockDocument(header.document, lock, &holder) == LockResult::Held) {
+        switch (lockDocument(header.document, lock, &holder)) {
+        case LockResult::Held:
             if (!openReadOnlyInstead(header.document, holder))
                 return false;   // kept for the next start
             asReadOnly = true;
+            break;
+        case LockResult::Unprotected:
+            unprotected = holder;
+            break;
+        case LockResult::Locked:
+            break;
         }
     }
 
@@ -264,14 +277,16 @@ bool MainBudget::restoreRecovered(const QString& path, const BudgetRecovery::Hea
     showBudgetDocument(std::move(contents));
     undoStack.clear();
     markBudgetUnchanged();
-    lastChange = header.changed;
     showDocumentTitle();   // first, so the title has the place for the mark
     noteBudgetChanged();   // unsaved, and kept again by this session
+    lastChange = header.changed;   // still the time the person last changed it
 
     if (startRecoverySession() && replaceFile(path, recoveryWriter->path()).isEmpty())
         recoveryTimer.stop();   // the file already holds this budget
     else
-        QFile::remove(path);
+        inheritedRecovery = path;   // the only copy on disk until this session's own is written
+    if (!unprotected.isEmpty())
+        tellUnprotected(header.document, unprotected);
     return true;
 }
 
@@ -292,8 +307,8 @@ MainBudget::LockResult MainBudget::lockDocument(const QString& name, std::unique
         QString program;
         candidate->getLockInfo(&pid, &host, &program);
         if (holder)
-            *holder = tr("%1 (process %2 on %3)").arg(program.isEmpty() ? tr("Another program") : program)
-                          .arg(pid).arg(host);
+            *holder = tr("%1 (process %2 on %3)")
+                          .arg(program.isEmpty() ? tr("Another program") : program, QString::number(pid), host);
         return LockResult::Held;
     }
     if (holder)

@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include "system_fault.h"
+
 namespace BudgetRecovery {
 
 namespace {
@@ -62,24 +64,24 @@ bool writeFile(const QString& path, const Header& header, const BudgetDocument::
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return failed(problem, file.errorString());
+        return failed(problem, systemFault(file));
     // The unsaved budget is the person's money: theirs alone to read,
     // whatever the folder or the document allow.
     if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         file.cancelWriting();
-        return failed(problem, file.errorString());
+        return failed(problem, systemFault(file));
     }
     const QByteArray line = headerLine(header);
     if (file.write(line) != line.size()) {
         file.cancelWriting();
-        return failed(problem, file.errorString());
+        return failed(problem, systemFault(file));
     }
     if (!BudgetDocument::write(file, source, {}, problem)) {
         file.cancelWriting();
         return false;
     }
     if (!file.commit())
-        return failed(problem, file.errorString());
+        return failed(problem, systemFault(file));
     return true;
 }
 
@@ -101,8 +103,8 @@ bool readFile(const QString& path, Header& header, BudgetDocument::Contents& con
     return BudgetDocument::read(file, contents, problem);
 }
 
-Writer::Writer(QString path, std::function<void(const QString&)> failed, std::function<void()> written)
-    : itsPath(std::move(path)), itsFailed(std::move(failed)), itsWritten(std::move(written))
+Writer::Writer(QString path, std::function<void(const QString&)> failed)
+    : itsPath(std::move(path)), itsFailed(std::move(failed))
 {
     itsThread = std::thread([this] { run(); });
 }
@@ -165,12 +167,8 @@ void Writer::run()
                                                 snapshot->sList,  snapshot->itList, snapshot->rList,
                                                 nullptr};
             QString problem;
-            if (writeFile(itsPath, header, source, &problem)) {
-                if (itsWritten)
-                    itsWritten();
-            } else if (itsFailed) {
+            if (!writeFile(itsPath, header, source, &problem) && itsFailed)
                 itsFailed(problem);
-            }
         } else {
             QFile::remove(itsPath);
         }

@@ -60,9 +60,8 @@ class Writer
 {
 public:
     // failed runs on the writer's thread with the reason of a write that
-    // did not succeed; written after each recovery file written whole.
-    explicit Writer(QString path, std::function<void(const QString&)> failed = {},
-                    std::function<void()> written = {});
+    // did not succeed.
+    explicit Writer(QString path, std::function<void(const QString&)> failed = {});
     ~Writer();   // finishes what was asked, then ends the thread
 
     const QString& path() const { return itsPath; }
@@ -76,7 +75,6 @@ private:
 
     QString itsPath;
     std::function<void(const QString&)> itsFailed;
-    std::function<void()> itsWritten;
 
     std::mutex itsMutex;
     std::condition_variable itsWake;
