@@ -20,6 +20,7 @@
 #include "entry_fields.h"
 #include "expenses_dialog.h"
 #include "income_dialog.h"
+#include "month_key.h"
 #include "text_box.h"
 #include "text_conversion.h"
 
@@ -60,11 +61,6 @@ EditedFields readCommonFields(Dialog* dialog, QDateEdit* dateEdit, const Entry& 
     fields.dateKept = dateLeftAsFilled(dateEdit);
     fields.amount = readEditedAmount(dialog->amountLineEdit->text(), amountFieldText(original));
     return fields;
-}
-
-bool sameMonth(const Date& a, const Date& b)
-{
-    return a.getYear() == b.getYear() && a.getMonth() == b.getMonth();
 }
 
 } // namespace

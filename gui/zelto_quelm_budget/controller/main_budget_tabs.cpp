@@ -201,9 +201,6 @@ std::size_t MainBudget::monthCount(const IncomeList& iList, const DebtList& dLis
 // it had to itself opens none.
 QString MainBudget::newMonthRefusal(const Date& date, const Date* from) const
 {
-    const auto sameMonth = [](const Date& a, const Date& b) {
-        return a.getMonth() == b.getMonth() && a.getYear() == b.getYear();
-    };
     if (from && sameMonth(*from, date))
         return {};
     // Every month an entry is in has its tab, so while the tabs leave room

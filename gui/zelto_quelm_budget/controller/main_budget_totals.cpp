@@ -196,11 +196,12 @@ void MainBudget::updateMonthlyTotal(TotalsKind kind, const EntryTotal& former, c
             kept.longEntries += now.isLong;
         }
         kept.print = print;
+        // A sum past its figure is summed afresh: it may be back within.
+        if (!kept.sum.hasFigure())
+            keepMonthlyTotal(kind);
     } else {
         keepMonthlyTotal(kind);
     }
-    if (!kept.sum.hasFigure())
-        keepMonthlyTotal(kind);
     showKeptTotal(kind);
     setCurrentBalance();
 }

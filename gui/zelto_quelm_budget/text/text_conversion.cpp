@@ -69,6 +69,8 @@ std::size_t utf8CharacterLength(const char* text, std::size_t available)
 
 QString readModelText(const char* bytes, std::size_t size)
 {
+    if (size == 0)
+        return QString();   // no room to make for an empty cell
     // ASCII texts, the common case, cross as a plain copy of their
     // characters, tested in the same pass; the loop is written for the
     // compiler to widen many bytes at a time.
