@@ -1,48 +1,83 @@
-// Totals and balances keep the decimal point under a decimal-comma locale.
+// Figures typed, shown and saved in the desktop's format: the tables and
+// totals write it, the dialogs read it, and the document never holds it.
 #include <QtTest>
 
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <clocale>
 #include <cstdlib>
 #include <locale>
 #include <memory>
 
-#include "app_clock.h"
-#include "budget_dock.h"
-#include "budget_frame.h"
-#include "main_budget.h"
-#include "main_window.h"
+#include "test_entries_probe.h"
 
-// Totals, balance and table cells keep "." as the decimal point and read it
-// back, also when the user's locale writes numbers with a comma.
-struct MainBudgetProbe
+namespace {
+
+QString incomeCell(MainBudget* m, int column)
 {
-    static MainBudget* mb(MainWin& w) { return w.mb; }
-    static IncomeList& iList(MainBudget* m) { return m->iList; }
-    static ExpenseList& eList(MainBudget* m) { return m->eList; }
-    static void refresh(MainBudget* m)
-    {
-        m->populateIncomeTable(m->iList);
-        m->populateExpensesTable(m->eList);
-        m->refreshMonthlyTotals(MainBudget::AllTotals);
-    }
-    static QString incomeTotal(MainBudget* m) { return m->bd->totalMonthlyIncomeLineEdit->text(); }
-    static QString expenseTotal(MainBudget* m) { return m->bd->totalMonthlyExpensesLineEdit->text(); }
-    static QString balance(MainBudget* m) { return m->bd->currentBalanceLineEdit->text(); }
-    static long long balanceCents(MainBudget* m) { return m->currentBalance.cents(); }
-    static QString incomeCell(MainBudget* m, int column)
-    {
-        return m->selectedBudgetFrame->incomeTable_2->item(0, column)->text();
-    }
+    return P::page(m)->incomeTable_2->item(0, column)->text();
+}
+
+// The desktop's locale for one test, and back to the system's after.
+struct DesktopLocale
+{
+    explicit DesktopLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DesktopLocale() { QLocale::setDefault(QLocale::system()); }
+    DesktopLocale(const DesktopLocale&) = delete;
+    DesktopLocale& operator=(const DesktopLocale&) = delete;
 };
 
-using P = MainBudgetProbe;
+// What a person in each locale types for the same budget.
+struct TypedFigures
+{
+    QString income;    // 1234.56
+    QString tax;       // 12.5
+    QString debt;      // 25000
+    QString APR;       // 3.25
+    QString months;    // 1200
+    QString expense;   // 950
+    QString penalty;   // 0.05
+};
+
+} // namespace
 
 class TestTabsLocale : public QObject
 {
     Q_OBJECT
+
+    // Types the figures into the add dialogs, edits the income without a
+    // change, and saves the budget; the document's bytes.
+    QByteArray typeAndSave(const TypedFigures& typed, const QString& path)
+    {
+        fixToday();
+        MainWin win;
+        MainBudget* mb = P::mb(win);
+        P::newBudget(mb);
+        RefusedOk refused;
+        IncomeInput income;
+        income.amount = typed.income;
+        income.tax = typed.tax;
+        addIncome(win, income);
+        DebtInput debt;
+        debt.amount = typed.debt;
+        debt.APR = typed.APR;
+        debt.months = typed.months;
+        addDebt(win, debt);
+        ExpenseInput expense;
+        expense.amount = typed.expense;
+        expense.penalty = typed.penalty;
+        addExpense(win, expense);
+        if (!refused.warnings.isEmpty())
+            return refused.warnings.join('\n').toUtf8();
+
+        UserPrompter::setFileHandler([path](const FileRequest&) { return path; });
+        P::saveAs(mb);
+        UserPrompter::useRealDialogs();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<not saved>");
+    }
 
 private slots:
     void localeIsDecimalComma()
@@ -51,28 +86,147 @@ private slots:
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%.1f", 1234.5);
         QCOMPARE(QString(buffer), QString("1234,5"));
-        std::ostringstream stream;
-        stream << 1234.5;
-        QVERIFY(QString::fromStdString(stream.str()).endsWith(",5"));
+        QCOMPARE(QLocale::system().decimalPoint(), QString(","));
     }
 
-    void totalsAndBalanceKeepThePoint()
+    void tablesAndTotalsInTheDesktopsFormat()
     {
         AppClock::setNow(QDateTime(QDate(2011, 3, 15), QTime(10, 0)));
         MainWin win;
         MainBudget* mb = P::mb(win);
         const Date march(2011, 3, 2, 0, 0, 0);
-        addIncome("pay", 1234.5, false, 0.0f, march, SALARY, 10.0f, "", 0, P::iList(mb));
-        addExpense("rent", 100.25, LOW, 0.0, march, "", 0, P::eList(mb));
+        ::addIncome("pay", 1234.5, false, 0.0f, march, SALARY, 10.0f, "", 0, P::iList(mb));
+        ::addExpense("rent", 100.25, LOW, 0.0, march, "", 0, P::eList(mb));
 
-        P::refresh(mb);
+        P::showLists(mb);
 
-        QCOMPARE(P::incomeCell(mb, 3), QString("1234.5"));
-        QCOMPARE(P::incomeCell(mb, 5), QString("1111.05"));
-        QCOMPARE(P::incomeTotal(mb), QString("1111.05"));
-        QCOMPARE(P::expenseTotal(mb), QString("100.25"));
-        QCOMPARE(P::balance(mb), QString("1010.8"));
-        QCOMPARE(P::balanceCents(mb), 101080LL);   // exact, from the lists
+        QCOMPARE(incomeCell(mb, 0), QString("02.03.2011"));
+        QCOMPARE(incomeCell(mb, 3), QString("1.234,5"));
+        QCOMPARE(incomeCell(mb, 4), QString("10"));
+        QCOMPARE(incomeCell(mb, 5), QString("1.111,05"));
+        QCOMPARE(P::incomeTotal(mb), QString("1.111,05"));
+        QCOMPARE(P::expenseTotal(mb), QString("100,25"));
+        QCOMPARE(P::balance(mb), QString("1.010,8"));
+        // The statement prints what the page shows.
+        const QString statement = P::statement(mb);
+        QVERIFY2(statement.contains("1.111,05") && statement.contains("31.03.2011"), qPrintable(statement));
+    }
+
+    // Whatever the desktop's format, the same figures make the same document.
+    void theDocumentIsTheSameInEveryLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("typed");
+        const QString nnbsp(QChar(0x202F));
+        const QString nbsp(QChar(0x00A0));
+        const auto arabic = [](const QString& ascii) {
+            QString out;
+            for (QChar c : ascii)
+                out += c.isDigit() ? QChar(0x0660 + c.digitValue())
+                       : c == u',' ? QChar(0x066C)
+                       : c == u'.' ? QChar(0x066B)
+                                   : c;
+            return out;
+        };
+        // income, tax, debt, APR, months, expense, penalty
+        QTest::newRow("C") << "C" << QStringList{"1234.56", "12.5", "25000", "3.25", "1200", "950", "0.05"};
+        QTest::newRow("en_US") << "en_US" << QStringList{"1,234.56", "12.5", "25,000", "3.25", "1,200", "950", "0.05"};
+        // "25.000" would read as 25 in the plain form: refused (below).
+        QTest::newRow("de_DE") << "de_DE" << QStringList{"1.234,56", "12,5", "25.000,00", "3,25", "1200", "950", "0,05"};
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << QStringList{"1" + nnbsp + "234,56", "12,5", "25 000", "3,25", "1" + nnbsp + "200",
+                                              "950", "0,05"};
+        QTest::newRow("ru_RU") << "ru_RU"
+                               << QStringList{"1" + nbsp + "234,56", "12,5", "25" + nbsp + "000", "3,25", "1200",
+                                              "950", "0,05"};
+        QTest::newRow("ja_JP") << "ja_JP" << QStringList{"1,234.56", "12.5", "25,000", "3.25", "1200", "950", "0.05"};
+        QTest::newRow("tr_TR") << "tr_TR" << QStringList{"1.234,56", "12,5", "25.000,0", "3,25", "1200", "950", "0,05"};
+        QTest::newRow("ar_EG") << "ar_EG"
+                               << QStringList{arabic("1,234.56"), arabic("12.5"), arabic("25,000"), arabic("3.25"),
+                                              arabic("1200"), arabic("950"), "0.05"};
+        QTest::newRow("hi_IN") << "hi_IN" << QStringList{"1,234.56", "12.5", "25,000", "3.25", "1,200", "950", "0.05"};
+        QTest::newRow("pt_BR") << "pt_BR" << QStringList{"1.234,56", "12,5", "25000", "3,25", "1200", "950", "0,05"};
+    }
+
+    void theDocumentIsTheSameInEveryLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, typed);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+
+        QByteArray plain;
+        {
+            DesktopLocale c(QLocale::c());
+            plain = typeAndSave({"1234.56", "12.5", "25000", "3.25", "1200", "950", "0.05"},
+                                dir.filePath("plain.zqf"));
+        }
+        QVERIFY2(plain.contains("<zqf>"), plain.constData());
+        DesktopLocale here((QLocale(locale)));
+        const QByteArray local = typeAndSave({typed[0], typed[1], typed[2], typed[3], typed[4], typed[5], typed[6]},
+                                             dir.filePath("local.zqf"));
+        QCOMPARE(local, plain);
+    }
+
+    // A figure that two readings take differently is refused, naming both.
+    void aFigureOfTwoReadingsIsRefused()
+    {
+        DesktopLocale german(QLocale(QStringLiteral("de_DE")));
+        fixToday();
+        MainWin win;
+        MainBudget* mb = P::mb(win);
+        P::newBudget(mb);
+        RefusedOk refused;
+        IncomeInput income;
+        income.amount = QStringLiteral("1.234");
+        addIncome(win, income);
+        QVERIFY(P::iList(mb).empty());
+        QVERIFY2(refused.named(P::iDialog(mb), P::iDialog(mb)->amountLabel->text().remove('&')),
+                 qPrintable(refused.warnings.join('\n')));
+        QVERIFY2(refused.warnings.front().contains("\"1.234\" reads as 1234 here, or as 1.234 in the plain form"),
+                 qPrintable(refused.warnings.front()));
+        QVERIFY(P::iDialog(mb)->amountLineEdit->toolTip().contains("1234"));
+        P::iDialog(mb)->amountLineEdit->setText(QStringLiteral("1234"));
+        P::iDialog(mb)->okButton->click();
+        QCOMPARE(P::iList(mb).size(), std::size_t(1));
+        QCOMPARE(P::iList(mb).front().getAmount(), 1234.0);
+    }
+
+    // A rate held with more digits than a person may type is taken back as
+    // the dialog was filled; the fields show what the person would type.
+    void aFilledRateIsTakenAsItStands_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("shownRate");
+        QTest::addColumn<QString>("shownAmount");
+        QTest::newRow("C") << "C" << "3.1415927" << "1234.5";
+        QTest::newRow("de_DE") << "de_DE" << "3,1415927" << "1234,5";
+    }
+
+    void aFilledRateIsTakenAsItStands()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, shownRate);
+        QFETCH(QString, shownAmount);
+        DesktopLocale here((QLocale(locale)));
+        fixToday();
+        MainWin win;
+        MainBudget* mb = P::mb(win);
+        P::newBudget(mb);
+        ::addIncome("pay", 1234.5, false, 0.0f, Date(2012, 3, 10, 0, 0, 0), SALARY, 3.1415927f, "", 0,
+                    P::iList(mb));
+        P::refillPage(mb);
+        QVERIFY(openEditor(mb, P::page(mb)->incomeTable_2, "income", P::iList(mb).front().getIDCode()));
+        EditedIncomeDialog* d = P::eiDialog(mb);
+        QCOMPARE(d->taxLineEdt->text(), shownRate);
+        QCOMPARE(d->amountLineEdit->text(), shownAmount);
+        d->nameLineEdit->setText(QStringLiteral("wages"));
+        RefusedOk refused;
+        d->okButton->click();
+        QVERIFY2(refused.warnings.isEmpty(), qPrintable(refused.warnings.join('\n')));
+        QCOMPARE(P::iList(mb).front().getName(), std::string("wages"));
+        QCOMPARE(P::iList(mb).front().getTax(), 3.1415927f);
+        QCOMPARE(P::iList(mb).front().getAmount(), 1234.5);
     }
 };
 

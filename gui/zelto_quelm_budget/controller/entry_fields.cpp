@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "app_clock.h"
+#include "local_format.h"
 #include "text_box.h"
 #include "text_conversion.h"
 
@@ -77,15 +78,18 @@ AmountReading readAmountField(const QString& text)
 {
     // The form is decided on the extended reading, so a typed fraction too
     // small for a double still keeps the amount out of the whole-number form.
-    const long double extended = parseExtendedDecimal(text);
+    const long double extended = LocalFormat::extendedDecimalFromField(text);
     AmountReading reading;
-    reading.amount = parseDecimal(text);
+    reading.amount = LocalFormat::decimalFromField(text);
     reading.whole = takesWholeForm(extended);
     reading.lAmount = reading.whole ? static_cast<long>(extended) : 0;
     return reading;
 }
 
-QString roundTripText(double value)
+namespace {
+
+// The shortest plain text that reads back as exactly the same value.
+QString plainRoundTripText(double value)
 {
     // Plain notation reads best; very large or very small values fall back
     // to the shortest text, which may use an exponent.
@@ -97,7 +101,7 @@ QString roundTripText(double value)
     return charsText(buffer, shortest.ptr);
 }
 
-QString roundTripText(float value)
+QString plainRoundTripText(float value)
 {
     char buffer[64];
     auto result = std::to_chars(buffer, buffer + 24, value, std::chars_format::fixed);
@@ -108,7 +112,25 @@ QString roundTripText(float value)
     // own shortest text not survive that, the double's always does.
     if (narrowToFloat(parseDecimal(text)) == value)
         return text;
-    return roundTripText(static_cast<double>(value));
+    return plainRoundTripText(static_cast<double>(value));
+}
+
+// A field shows a figure as the person would type it back.
+QString typedForm(const QString& plain)
+{
+    return LocalFormat::shownFigure(plain, LocalFormat::Grouping::Ungrouped);
+}
+
+} // namespace
+
+QString roundTripText(double value)
+{
+    return typedForm(plainRoundTripText(value));
+}
+
+QString roundTripText(float value)
+{
+    return typedForm(plainRoundTripText(value));
 }
 
 Date modelDate(const QDate& date)
@@ -165,7 +187,7 @@ QDate nearestDay(const Date& date)
 
 QString storedDateText(const Date& date, bool withTime)
 {
-    QString text = QStringLiteral("%1/%2/%3").arg(date.getDay()).arg(date.getMonth()).arg(date.getYear());
+    QString text = LocalFormat::shownDate(date.getDay(), date.getMonth(), date.getYear());
     if (withTime)
         text += QStringLiteral(" %1:%2:%3")
                     .arg(date.getHour())
@@ -236,13 +258,29 @@ QString moneyFieldText(double amount)
     if (!money.hasFigure())
         return roundTripText(amount);
     char text[Money::widestText];
-    return charsText(text, money.writeText(text));
+    return typedForm(charsText(text, money.writeText(text)));
+}
+
+QString shownMoney(const Money& money)
+{
+    return LocalFormat::shownFigure(QString::fromStdString(money.text()), LocalFormat::Grouping::Grouped);
+}
+
+QString largestShownAmount(int sign)
+{
+    return LocalFormat::shownFigure((sign < 0 ? QStringLiteral("-") : QString()) + QLatin1String(largestAmountText),
+                                    LocalFormat::Grouping::Grouped);
+}
+
+QString countFieldText(int count)
+{
+    return typedForm(QString::number(count));
 }
 
 QString amountFieldText(const std::string& amountType, double amount, double lAmount)
 {
     if (amountType == "long")
-        return QString::number(static_cast<qlonglong>(truncateToWhole32(lAmount)));
+        return typedForm(QString::number(static_cast<qlonglong>(truncateToWhole32(lAmount))));
     return moneyFieldText(amount);
 }
 
@@ -261,7 +299,7 @@ float editedRate(const QString& text, float filled, float stored)
 {
     if (text == roundTripText(filled))
         return stored;
-    return narrowToFloat(parseDecimal(text));
+    return narrowToFloat(LocalFormat::decimalFromField(text));
 }
 
 EditedAmount readEditedAmount(const QString& text, const QString& filledText)

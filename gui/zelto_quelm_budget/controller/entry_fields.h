@@ -33,7 +33,7 @@ struct AmountReading
 AmountReading readAmountField(const QString& text);
 
 // The shortest text that reads back as exactly the same value through the
-// number-field readers.
+// number-field readers, in the desktop's format as a person types it.
 QString roundTripText(double value);
 QString roundTripText(float value);
 
@@ -68,9 +68,18 @@ void fillDate(QDateTimeEdit* field, const Date& date);
 void fillDateTime(QDateTimeEdit* field, const Date& date);
 bool dateLeftAsFilled(const QDateTimeEdit* field);
 
-// Money as the tables show it, to the cent; a value without a figure (only
+// Money to the cent, as a person types it; a value without a figure (only
 // a document holds one) as it is held, so that the field marks it.
 QString moneyFieldText(double amount);
+
+// Money as tables, totals and messages show it: to the cent, grouped as the
+// desktop groups digits; and the largest amount the budget holds, or with
+// sign -1 its negative.
+QString shownMoney(const Money& money);
+QString largestShownAmount(int sign = 1);
+
+// A count (months, items), as a person types it.
+QString countFieldText(int count);
 
 // The amount in the form it is stored in: a whole number, or money to the
 // cent.

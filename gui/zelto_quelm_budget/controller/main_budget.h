@@ -586,15 +586,19 @@ private:
     ItemList itList;
     ReminderList rList;
 
-    // Display buffers: each holds at most its size minus one characters, a
+    // Display buffers: each holds at most its size minus one bytes, a
     // TextBuffer its count of characters of any script. A number buffer has
-    // room for the widest text its formatters make, so no figure is ever cut
-    // into another.
-    static constexpr std::size_t amountRoom = 25;   // -1.7976931348623157e+308 (a price)
-    static constexpr std::size_t rateRoom = 16;     // -1.1754944e-38
-    static constexpr std::size_t dateRoom = 36;     // -2147483648/-2147483648/-2147483648
-    static constexpr std::size_t totalRoom = Money::widestText + 1;
-    static constexpr std::size_t countRoom = 16;    // -2147483648
+    // room for the widest text its formatters make, in the plain form and
+    // in any locale's marks and digits (up to three bytes each in UTF-8, a
+    // group mark every two digits), so no figure is ever cut into another.
+    // A buffer for n plain characters is n * shownBytes + markBytes long.
+    static constexpr std::size_t shownBytes = 6;
+    static constexpr std::size_t markBytes = 8;
+    static constexpr std::size_t amountRoom = 24 * shownBytes + markBytes;   // -1.7976931348623157e+308 (a price)
+    static constexpr std::size_t rateRoom = 15 * shownBytes + markBytes;     // -1.1754944e-38
+    static constexpr std::size_t dateRoom = 35 * shownBytes + markBytes;     // -2147483648/-2147483648/-2147483648
+    static constexpr std::size_t totalRoom = Money::widestText * shownBytes + markBytes;
+    static constexpr std::size_t countRoom = 15 * shownBytes + markBytes;    // -2147483648
     TextBuffer<99> cName;
     char cTheDate[dateRoom] = {};
     const char* cNature = "";

@@ -16,6 +16,7 @@
 #include "entry_access.h"
 #include "entry_fields.h"
 #include "inventory_dock.h"
+#include "local_format.h"
 #include "reminders_dock.h"
 #include "savings_dock.h"
 #include "text_box.h"
@@ -24,15 +25,26 @@
 namespace {
 
 // Display texts are written straight into their buffers with to_chars: no
-// stream and no allocation per cell. Every buffer has room for the widest
-// text its formatters make.
+// stream and no allocation per cell where the desktop names no locale. Every
+// buffer has room for the widest text its formatters make, in any locale's
+// marks and digits.
+
+// The figure just written in the plain form, in the desktop's format.
+template <std::size_t N>
+char* shownInto(char (&buffer)[N])
+{
+    if (!LocalFormat::plainFormsOnly())
+        copyBounded(buffer, toModelText(LocalFormat::shownFigure(QLatin1String(buffer),
+                                                                 LocalFormat::Grouping::Grouped)));
+    return buffer;
+}
 
 // A whole number in decimal.
 template <std::size_t N>
 char* wholeInto(char (&buffer)[N], long long value)
 {
     *std::to_chars(buffer, buffer + N - 1, value).ptr = '\0';
-    return buffer;
+    return shownInto(buffer);
 }
 
 // A price or a rate with the digits it was typed with: the shortest text
@@ -40,11 +52,14 @@ char* wholeInto(char (&buffer)[N], long long value)
 template <std::size_t N, typename Number>
 char* typedDigitsInto(char (&buffer)[N], Number value)
 {
-    auto result = std::to_chars(buffer, buffer + N - 1, value, std::chars_format::fixed);
+    // Plain notation where it fits the plain width the buffer was sized
+    // for (main_budget.h), so every locale shows the same digits.
+    constexpr std::size_t plainWidth = (N - 8) / 6;
+    auto result = std::to_chars(buffer, buffer + plainWidth, value, std::chars_format::fixed);
     if (result.ec != std::errc())
         result = std::to_chars(buffer, buffer + N - 1, value);
     *result.ptr = '\0';
-    return buffer;
+    return shownInto(buffer);
 }
 
 // Money to the cent: the figure the totals count, never in exponent
@@ -59,7 +74,7 @@ char* moneyInto(char (&buffer)[N], const Money& money)
         return buffer;
     }
     *money.writeText(buffer) = '\0';
-    return buffer;
+    return shownInto(buffer);
 }
 
 template <std::size_t N>
@@ -115,7 +130,7 @@ QString MainBudget::noFigureMeaning()
               "one far beyond the largest amount, %1, or none at all. "
               "A total or balance that would take it in has no figure either. "
               "Edit the entry to give it an amount the budget holds.")
-        .arg(QLatin1String(largestAmountText));
+        .arg(LocalFormat::shownFigure(QLatin1String(largestAmountText), LocalFormat::Grouping::Grouped));
 }
 
 // ---- Table focus ----
@@ -461,14 +476,18 @@ std::size_t MainBudget::refreshReminderPage()
 
 char* MainBudget::getCharDateForIncome(Date date)
 {
-    char* at = cTheDate;
-    char* const end = cTheDate + sizeof cTheDate - 1;
-    at = std::to_chars(at, end, date.getDay()).ptr;
-    *at++ = '/';
-    at = std::to_chars(at, end, date.getMonth()).ptr;
-    *at++ = '/';
-    at = std::to_chars(at, end, date.getYear()).ptr;
-    *at = '\0';
+    if (LocalFormat::plainFormsOnly()) {
+        char* at = cTheDate;
+        char* const end = cTheDate + sizeof cTheDate - 1;
+        at = std::to_chars(at, end, date.getDay()).ptr;
+        *at++ = '/';
+        at = std::to_chars(at, end, date.getMonth()).ptr;
+        *at++ = '/';
+        at = std::to_chars(at, end, date.getYear()).ptr;
+        *at = '\0';
+        return cTheDate;
+    }
+    copyBounded(cTheDate, toModelText(LocalFormat::shownDate(date.getDay(), date.getMonth(), date.getYear())));
     return cTheDate;
 }
 

@@ -20,7 +20,9 @@
 #include "entry_fields.h"
 #include "expenses_dialog.h"
 #include "income_dialog.h"
+#include "local_format.h"
 #include "month_key.h"
+#include "number_field.h"
 #include "text_box.h"
 #include "text_conversion.h"
 
@@ -45,7 +47,7 @@ void fillCommonFields(Dialog* dialog, QDateEdit* dateEdit, const Entry& entry, c
 {
     fillText(dialog->nameLineEdit, entry.getName());
     fillDate(dateEdit, date);
-    dialog->amountLineEdit->setText(amountFieldText(entry));
+    fillNumberField(dialog->amountLineEdit, amountFieldText(entry));
     dialog->additionalInfoTextEdit->setPlainText(fromModelText(entry.getAdditionalInfo()));
 }
 
@@ -184,7 +186,7 @@ void MainBudget::editSelectedItem()
         if (const std::optional<Income> entry = firstWithCode(iList, code)) {
             fillCommonFields(eiDialog, eiDialog->dateEdit, *entry, entry->getReceivedDate());
             eiDialog->natureComboBox->setCurrentIndex(static_cast<int>(entry->getNature()));
-            eiDialog->taxLineEdt->setText(roundTripText(entry->getTax()));
+            fillNumberField(eiDialog->taxLineEdt, roundTripText(entry->getTax()));
             showModal(eiDialog);
             IDCode = entry->getIDCode();
         }
@@ -200,8 +202,8 @@ void MainBudget::editSelectedItem()
         if (const std::optional<Debt> entry = firstWithCode(dList, code)) {
             fillCommonFields(edDialog, edDialog->dueDateEdit, *entry, entry->getDueDate());
             edDialog->priorityLevelComboBox->setCurrentIndex(static_cast<int>(entry->getPriorityLevel()));
-            edDialog->APRLineEdit->setText(roundTripText(entry->getAPR()));
-            edDialog->numberOfMonthsLineEdit->setText(QString::number(entry->getNumberOfMonths()));
+            fillNumberField(edDialog->APRLineEdit, roundTripText(entry->getAPR()));
+            fillNumberField(edDialog->numberOfMonthsLineEdit, countFieldText(entry->getNumberOfMonths()));
             showModal(edDialog);
             IDCode = entry->getIDCode();
         }
@@ -217,7 +219,7 @@ void MainBudget::editSelectedItem()
         if (const std::optional<Expense> entry = firstWithCode(eList, code)) {
             fillCommonFields(eeDialog, eeDialog->dueDateEdit, *entry, entry->getDueDate());
             eeDialog->priorityLevelComboBox->setCurrentIndex(static_cast<int>(entry->getPriorityLevel()));
-            eeDialog->penaltyLineEdit->setText(moneyFieldText(entry->getPenalty()));
+            fillNumberField(eeDialog->penaltyLineEdit, moneyFieldText(entry->getPenalty()));
             showModal(eeDialog);
             IDCode = entry->getIDCode();
         }
@@ -327,7 +329,7 @@ void MainBudget::insertEditedDebtDialogValues()
                      original->getPriorityLevel(), priorityFromText);
     const float APR =
         editedRate(dialog->APRLineEdit->text(), original->getAPR(), original->getAPR());
-    int numberOfMonths = parseCount(dialog->numberOfMonthsLineEdit->text());
+    int numberOfMonths = LocalFormat::countFromField(dialog->numberOfMonthsLineEdit->text());
     if (numberOfMonths < 1)
         numberOfMonths = 12;
     const int tabIndex = mainBudgetTab.currentIndex();
@@ -377,7 +379,7 @@ void MainBudget::insertEditedExpensesDialogValues()
     const QString penaltyText = dialog->penaltyLineEdit->text();
     const double penalty = penaltyText == moneyFieldText(original->getPenalty())
                                ? original->getPenalty()
-                               : parseDecimal(penaltyText);
+                               : LocalFormat::decimalFromField(penaltyText);
     const int tabIndex = mainBudgetTab.currentIndex();
 
     if (editedWhole(fields.amount, *original))

@@ -10,6 +10,8 @@
 #include "entry_fields.h"
 #include "inventory_dock.h"
 #include "item_dialog.h"
+#include "local_format.h"
+#include "number_field.h"
 #include "text_conversion.h"
 
 // The inventory page: the undo and redo bodies of its commands and editing
@@ -63,8 +65,8 @@ void MainBudget::editSelectedInventoryItem()
     ItemDialog* dialog = replaceDialog(eitDialog, this);
     fillText(dialog->nameLineEdit, item->getName());
     fillText(dialog->IDCodeLineEdit, item->getItemID());
-    dialog->amountLineEdit->setText(QString::number(item->getNumber()));
-    dialog->priceLineEdit->setText(roundTripText(item->getPrice()));
+    fillNumberField(dialog->amountLineEdit, countFieldText(item->getNumber()));
+    fillNumberField(dialog->priceLineEdit, roundTripText(item->getPrice()));
     showModal(dialog);
     IDCode = item->getIDCode();
     connectOk(dialog, this, &MainBudget::insertEditedItemDialogValues);
@@ -83,9 +85,9 @@ void MainBudget::insertEditedItemDialogValues()
         const QString priceText = dialog->priceLineEdit->text();
         const double price = priceText == roundTripText(stored->getPrice())
                                  ? stored->getPrice()
-                                 : parseDecimal(priceText);
+                                 : LocalFormat::decimalFromField(priceText);
         editItem(editedText(dialog->nameLineEdit->text(), stored->getName(), stored->getName()),
-                 price, parseCount(dialog->amountLineEdit->text()),
+                 price, LocalFormat::countFromField(dialog->amountLineEdit->text()),
                  editedText(dialog->IDCodeLineEdit->text(), stored->getItemID(),
                             stored->getItemID()),
                  itList, IDCode);

@@ -54,7 +54,7 @@ QString MainBudget::moneyMoveRefusal(const Savings& account, const AmountReading
 {
     const QString name = fromModelText(account.getName());
     const Money held = holdings(account);
-    const QString heldText = held.hasFigure() ? QString::fromStdString(held.text()) : fromModelText(noFigureText());
+    const QString heldText = held.hasFigure() ? shownMoney(held) : fromModelText(noFigureText());
     const Money sum = moved(amount);
     if (sum.cents() < 0)
         return tr("The account \"%1\" holds %2. A move takes a sum from 0 up, never a negative one.")
@@ -62,9 +62,9 @@ QString MainBudget::moneyMoveRefusal(const Savings& account, const AmountReading
     if (out && (!held.hasFigure() || sum.cents() > held.cents()))
         return tr("The account \"%1\" holds %2: no more can be taken out of it.").arg(name, heldText);
     if (!savingsMoveFits(sList, account.getIDCode(), out ? -amount.amount : amount.amount))
-        return tr("The account \"%1\" holds %2 and would then hold more than %3 or less than -%3, "
+        return tr("The account \"%1\" holds %2 and would then hold more than %3 or less than %4, "
                   "beyond the amounts the budget holds to the cent.")
-            .arg(name, heldText, QString::fromLatin1(largestAmountText));
+            .arg(name, heldText, largestShownAmount(), largestShownAmount(-1));
     return {};
 }
 
@@ -210,7 +210,7 @@ void MainBudget::tellInterestOutOfRange(const QList<qulonglong>& identities, con
     warnAboutEntry(tr("Savings interest"),
                        tr("No interest was credited to the account %1.", nullptr, int(untold.size()))
                            .arg(untold.join(QStringLiteral(", "))),
-                       tr("Its interest would take it past %1 or -%1, beyond the amounts the budget holds "
+                       tr("Its interest would take it past %1 or %2, beyond the amounts the budget holds "
                           "to the cent. It stays as it is until its amount is changed.")
-                           .arg(QString::fromLatin1(largestAmountText)));
+                           .arg(largestShownAmount(), largestShownAmount(-1)));
 }

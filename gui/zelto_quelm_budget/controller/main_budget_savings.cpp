@@ -13,6 +13,7 @@
 #include "edited_savings_dialog.h"
 #include "entry_access.h"
 #include "entry_fields.h"
+#include "number_field.h"
 #include "savings_dialog.h"
 #include "savings_dock.h"
 #include "text_box.h"
@@ -81,8 +82,8 @@ void MainBudget::editSelectedSavings()
     EditedSavingsDialog* dialog = replaceDialog(esvDialog, this);
     fillText(dialog->nameLineEdit, entry->getName());
     dialog->natureComboBox->setCurrentIndex(static_cast<int>(entry->getNature()));
-    dialog->amountLineEdit->setText(amountFieldText(*entry));
-    dialog->APRLineEdit->setText(roundTripText(entry->getAPR()));
+    fillNumberField(dialog->amountLineEdit, amountFieldText(*entry));
+    fillNumberField(dialog->APRLineEdit, roundTripText(entry->getAPR()));
     fillDate(dialog->dueDateEdit, entry->getDate());
     dialog->descriptionTextEdit->setPlainText(fromModelText(entry->getDescription()));
     savingsAsFilled = entry;

@@ -1,10 +1,13 @@
 #include "dialog_protocol.h"
 
 #include <QAbstractButton>
+#include <QDateTimeEdit>
 #include <QDialog>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include "local_format.h"
 #include "number_field.h"
 
 void showModal(QDialog* dialog)
@@ -14,6 +17,16 @@ void showModal(QDialog* dialog)
         box->setTabChangesFocus(true);
     for (QPlainTextEdit* box : dialog->findChildren<QPlainTextEdit*>())
         box->setTabChangesFocus(true);
+    // Dates in the desktop's short form, the year in full: a two-digit year
+    // hides the century a person picks.
+    if (!LocalFormat::plainFormsOnly()) {
+        for (QDateTimeEdit* field : dialog->findChildren<QDateTimeEdit*>()) {
+            const bool withTime = field->displayedSections() & QDateTimeEdit::TimeSections_Mask;
+            field->setDisplayFormat(withTime ? LocalFormat::datePattern() + QLatin1Char(' ')
+                                                   + QLocale().timeFormat(QLocale::ShortFormat)
+                                             : LocalFormat::datePattern());
+        }
+    }
     dialog->setModal(true);
     dialog->setVisible(true);
 }

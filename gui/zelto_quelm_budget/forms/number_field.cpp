@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -17,10 +18,14 @@
 #include "app_paths.h"
 #include "colour_contrast.h"
 #include "label_text.h"
+#include "local_format.h"
 #include "text_conversion.h"
 #include "user_prompter.h"
 
 namespace {
+
+// The property holding the text a number field was filled with.
+const char* const filledNumberText = "filledNumberText";
 
 // The reading looks at no more than this many characters; a longer text
 // would read as a number other than the one it shows.
@@ -110,12 +115,10 @@ Figure keptFigure(Number value)
     return figureOf(negative ? QStringView(u"-") : QStringView(), whole, decimals, QStringView(shortest).mid(e + 1));
 }
 
-// Whether the field keeps the figure the text shows. The value itself is
-// only ever read by the number-field readers.
-bool takesText(NumberKind kind, const QString& text)
+// Whether the field keeps the figure the text shows, in the plain form.
+// The value itself is only ever read by the number-field readers.
+bool takesPlainText(NumberKind kind, const QString& text, bool filled)
 {
-    if (text.size() > readingLimit)
-        return false;
     const QRegularExpressionMatch shape = shapeOf(kind).match(text);
     if (!shape.hasMatch())
         return false;
@@ -145,12 +148,13 @@ bool takesText(NumberKind kind, const QString& text)
     case NumberKind::APR: {
         const float most = kind == NumberKind::Tax ? largestTax : largestAPR;
         const float rate = narrowToFloat(parseDecimal(text));
-        return !typed.negative && typed.digits.size() <= rateDigits && rate <= most
+        return !typed.negative && (filled || typed.digits.size() <= rateDigits) && rate <= most
                && keptFigure(rate) == typed;
     }
     case NumberKind::Price: {
         const double price = parseDecimal(text);
-        return typed.digits.size() <= priceDigits && withinAmountRange(price) && keptFigure(price) == typed;
+        return (filled || typed.digits.size() <= priceDigits) && withinAmountRange(price)
+               && keptFigure(price) == typed;
     }
     case NumberKind::Months:
     case NumberKind::ItemCount:
@@ -159,41 +163,60 @@ bool takesText(NumberKind kind, const QString& text)
     return false;
 }
 
+// Whether the field keeps the figure the text shows in the desktop's format
+// or in the plain form; a text the two would read as different figures is
+// never guessed. The text the field was filled with from a value held may
+// have more digits than a person may type, never a value out of range.
+bool takesText(NumberKind kind, const QString& text, bool filled)
+{
+    if (text.size() > readingLimit)
+        return false;
+    const LocalFormat::FigureReading reading = LocalFormat::readFigure(text);
+    return reading.outcome != LocalFormat::FigureReading::TwoWays && takesPlainText(kind, reading.plain, filled);
+}
+
+// A bound or a count in the desktop's format, as a person types it.
+QString typedForm(const QString& plain)
+{
+    return LocalFormat::shownFigure(plain, LocalFormat::Grouping::Ungrouped);
+}
+
 // What a field of the kind takes, as a phrase.
 QString phraseFor(NumberKind kind)
 {
-    const QString bound = QLatin1String(largestAmountText);
+    const auto typed = [](const auto& number) { return typedForm(QString::number(number)); };
+    const QString most = typedForm(QLatin1String(largestAmountText));
+    const QString least = typedForm(QLatin1Char('-') + QLatin1String(largestAmountText));
+    const QString point = QLocale().decimalPoint();
     switch (kind) {
     case NumberKind::Money:
         return QCoreApplication::translate(
-                   "NumberField", "a sum of money in digits with \".\" as the decimal point and at most two "
-                                  "decimals, from -%1 to %1")
-            .arg(bound);
+                   "NumberField", "a sum of money in digits with \"%1\" as the decimal point and at most two "
+                                  "decimals, from %2 to %3")
+            .arg(point, least, most);
     case NumberKind::Penalty:
         return QCoreApplication::translate(
-                   "NumberField", "a sum of money in digits with \".\" as the decimal point and at most two "
-                                  "decimals, from 0 to %1")
-            .arg(bound);
+                   "NumberField", "a sum of money in digits with \"%1\" as the decimal point and at most two "
+                                  "decimals, from %2 to %3")
+            .arg(point, typed(0), most);
     case NumberKind::Tax:
     case NumberKind::APR:
         return QCoreApplication::translate(
-                   "NumberField", "a rate in per cent in digits with \".\" as the decimal point, from 0 to %1, "
-                                  "in at most %2 significant digits")
-            .arg(kind == NumberKind::Tax ? largestTax : largestAPR)
-            .arg(rateDigits);
+                   "NumberField", "a rate in per cent in digits with \"%1\" as the decimal point, from %2 to %3, "
+                                  "in at most %4 significant digits")
+            .arg(point, typed(0), typed(kind == NumberKind::Tax ? largestTax : largestAPR), typed(rateDigits));
     case NumberKind::Price:
         return QCoreApplication::translate(
-                   "NumberField", "a price in digits with \".\" as the decimal point, from -%1 to %1, "
-                                  "in at most %2 significant digits")
-            .arg(bound)
-            .arg(priceDigits);
+                   "NumberField", "a price in digits with \"%1\" as the decimal point, from %2 to %3, "
+                                  "in at most %4 significant digits")
+            .arg(point, least, most, typed(priceDigits));
     case NumberKind::Months:
         return QCoreApplication::translate("NumberField",
-                                           "a number of months in digits, from 1 to %1 (left empty: 12)")
-            .arg(largestDebtMonths);
+                                           "a number of months in digits, from %1 to %2 (left empty: %3)")
+            .arg(typed(1), typed(largestDebtMonths), typed(12));
     case NumberKind::ItemCount:
-        return QCoreApplication::translate("NumberField", "a number of items in digits, from 0 to %1")
-            .arg(INT_MAX);
+        return QCoreApplication::translate("NumberField", "a number of items in digits, from %1 to %2")
+            .arg(typed(0), typed(INT_MAX));
     }
     return QString();
 }
@@ -218,7 +241,28 @@ public:
         mark();
     }
 
-    bool takesItsText() const { return takesText(kind, field->text()); }
+    bool takesItsText() const { return takesText(kind, field->text(), leftAsFilled()); }
+
+    // A value the dialog was filled with is taken back as it stands, even
+    // with more digits than a person may type (a rate from a document).
+    bool leftAsFilled() const
+    {
+        const QVariant filled = field->property(filledNumberText);
+        return filled.isValid() && field->text() == filled.toString();
+    }
+
+    // Why a text that reads as two figures is not taken; empty for any other.
+    QString twoWays() const
+    {
+        if (field->text().size() > readingLimit)
+            return QString();
+        const LocalFormat::FigureReading reading = LocalFormat::readFigure(field->text());
+        if (reading.outcome != LocalFormat::FigureReading::TwoWays)
+            return QString();
+        return tr("\"%1\" reads as %2 here, or as %3 in the plain form: type it as %4 or as %5.")
+            .arg(field->text().trimmed(), typedForm(reading.plain), reading.alsoPlain, typedForm(reading.plain),
+                 typedForm(reading.alsoPlain));
+    }
 
     // What the field takes, as a phrase.
     QString takes() const
@@ -232,6 +276,9 @@ public:
     // The warning's line for this field, named by its label as shown.
     QString warningLine() const
     {
+        const QString readings = twoWays();
+        if (!readings.isEmpty())
+            return tr("The field \"%1\": %2").arg(shownText(label), readings);
         return tr("The field \"%1\" takes %2.").arg(shownText(label), takes());
     }
 
@@ -258,7 +305,8 @@ private:
                                     : QString();
         if (field->styleSheet() != frame)
             field->setStyleSheet(frame);
-        field->setToolTip(wrong ? tr("Takes %1.").arg(takes()) : QString());
+        const QString readings = wrong ? twoWays() : QString();
+        field->setToolTip(!wrong ? QString() : !readings.isEmpty() ? readings : tr("Takes %1.").arg(takes()));
     }
 
     const QLabel* const label;
@@ -268,6 +316,12 @@ private:
 void numberField(QLineEdit* field, const QLabel* label, NumberKind kind)
 {
     new NumberField(field, label, kind);
+}
+
+void fillNumberField(QLineEdit* field, const QString& text)
+{
+    field->setProperty(filledNumberText, text);
+    field->setText(text);
 }
 
 namespace {

@@ -3,10 +3,12 @@
 
 class QLabel;
 class QLineEdit;
+class QString;
 class QWidget;
 
-// A number field keeps what was typed or pasted exactly as it was. A text
-// the field does not take whole (a comma, a second point, letters, a
+// A number field keeps what was typed or pasted exactly as it was, and
+// reads it in the desktop's format or in the plain form ("1234.56"). A text
+// the field does not take whole (a misplaced mark, a second point, letters, a
 // fraction in a count, a value out of range, a figure the field would keep
 // as another, more than the 99 characters the reading looks at) is marked
 // wrong at once: a red frame and a tool tip saying what the field takes.
@@ -20,7 +22,7 @@ constexpr int largestDebtMonths = 1200;    // a hundred years
 
 // What a number field takes.
 enum class NumberKind {
-    // Money (amounts and moves): digits with "." as the decimal point, at
+    // Money (amounts and moves): digits with a decimal point, at
     // most two decimals, no larger either way than the largest amount the
     // budget holds. A penalty is money from 0 up.
     Money, Penalty,
@@ -35,6 +37,10 @@ enum class NumberKind {
 
 // Makes the line edit a number field of that kind, named by its label.
 void numberField(QLineEdit* field, const QLabel* label, NumberKind kind);
+
+// Fills the field with the text of a value held (an edit dialog's): that
+// text is taken back as it stands, whatever its digits.
+void fillNumberField(QLineEdit* field, const QString& text);
 
 // True when every number field of the dialog holds a text it takes.
 // Otherwise warns through the prompter, naming each wrong field by its label

@@ -5,15 +5,19 @@
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include "app_paths.h"
 #include "chart_file.h"
+#include "local_format.h"
 #include "pieview.h"
 #include "user_prompter.h"
 
@@ -37,9 +41,40 @@ bool notANumber(const QVariant& amount)
 
 QString notANumberText()
 {
-    return MainWindow::tr("Not a number, so this row draws no slice: type digits with \".\" as the "
-                          "decimal point.");
+    return MainWindow::tr("Not a number, so this row draws no slice: type digits with \"%1\" as the "
+                          "decimal point.")
+        .arg(QLocale().decimalPoint());
 }
+
+// The amounts are held in the plain form, as the chart file keeps them, and
+// shown and typed in the desktop's format.
+class AmountCells : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant& value, const QLocale&) const override
+    {
+        return LocalFormat::shownFigure(value.toString(), LocalFormat::Grouping::Grouped);
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setText(LocalFormat::shownFigure(index.data(Qt::EditRole).toString(),
+                                                   LocalFormat::Grouping::Ungrouped));
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            model->setData(index, LocalFormat::plainFigure(line->text()).trimmed(), Qt::EditRole);
+        else
+            QStyledItemDelegate::setModelData(editor, model, index);
+    }
+};
 }
 
 MainWindow::MainWindow(const QString& fileName)
@@ -88,6 +123,7 @@ void MainWindow::setupViews()
     splitter->setStretchFactor(1, 1);
 
     table->setModel(model);
+    table->setItemDelegateForColumn(1, new AmountCells(table));
     pieChart->setModel(model);
 
     selectionModel = new QItemSelectionModel(model);

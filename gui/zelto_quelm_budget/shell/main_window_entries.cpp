@@ -14,6 +14,7 @@
 #include "entry_fields.h"
 #include "expenses_dialog.h"
 #include "income_dialog.h"
+#include "local_format.h"
 #include "text_box.h"
 #include "text_conversion.h"
 
@@ -53,7 +54,7 @@ void MainWin::insertIncomeDialogValues()
         mb->insertBudgetTab(calendar);
     const Nature nature = natureFromText(dialog->natureComboBox->currentText(), SALARY);
     const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
-    const float tax = narrowToFloat(parseDecimal(dialog->taxLineEdt->text()));
+    const float tax = narrowToFloat(LocalFormat::decimalFromField(dialog->taxLineEdt->text()));
     const std::string additionalInfo = toModelText(typedText(dialog->additionalInfoTextEdit));
 
     mb->undoStack.push(new AddIncomeCommand(mb, name, amount.amount, amount.lAmount, false, 0.0f,
@@ -98,7 +99,7 @@ void MainWin::insertExpensesDialogValues()
         mb->insertBudgetTab(calendar);
     const PriorityLevel pLevel = priorityFromText(dialog->priorityLevelComboBox->currentText(), HIGH);
     const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
-    const double penalty = parseDecimal(dialog->penaltyLineEdit->text());
+    const double penalty = LocalFormat::decimalFromField(dialog->penaltyLineEdit->text());
     const std::string additionalInfo = toModelText(typedText(dialog->additionalInfoTextEdit));
 
     mb->undoStack.push(new AddExpenseCommand(mb, name, amount.amount, amount.lAmount, pLevel, penalty,
@@ -133,9 +134,9 @@ void MainWin::insertDebtDialogValues()
         mb->insertBudgetTab(calendar);
     const PriorityLevel pLevel = priorityFromText(dialog->priorityLevelComboBox->currentText(), HIGH);
     const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
-    const float APR = narrowToFloat(parseDecimal(dialog->APRLineEdit->text()));
+    const float APR = narrowToFloat(LocalFormat::decimalFromField(dialog->APRLineEdit->text()));
     const std::string additionalInfo = toModelText(typedText(dialog->additionalInfoTextEdit));
-    int numberOfMonths = parseCount(dialog->numberOfMonthsLineEdit->text());
+    int numberOfMonths = LocalFormat::countFromField(dialog->numberOfMonthsLineEdit->text());
     if (numberOfMonths < 1)
         numberOfMonths = 12;   // the instalment divides by it
 

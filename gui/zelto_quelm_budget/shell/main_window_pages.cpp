@@ -16,6 +16,7 @@
 #include "entry_access.h"
 #include "entry_fields.h"
 #include "item_dialog.h"
+#include "local_format.h"
 #include "reminder_dialog.h"
 #include "savings_dialog.h"
 #include "text_box.h"
@@ -47,7 +48,7 @@ void MainWin::insertSavingsDialogValues()
     const SavingsNature nature =
         savingsNatureFromText(dialog->natureComboBox->currentText(), STOCK);
     const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
-    const float APR = narrowToFloat(parseDecimal(dialog->APRLineEdit->text()));
+    const float APR = narrowToFloat(LocalFormat::decimalFromField(dialog->APRLineEdit->text()));
     const Date date = modelDate(dialog->dueDateEdit->date());
     const std::string description = toModelText(typedText(dialog->descriptionTextEdit));
 
@@ -81,8 +82,8 @@ void MainWin::insertItemDialogValues()
 
     const std::string name = toModelText(dialog->nameLineEdit->text());
     const std::string itemID = toModelText(dialog->IDCodeLineEdit->text());
-    const int number = parseCount(dialog->amountLineEdit->text());
-    const double price = parseDecimal(dialog->priceLineEdit->text());
+    const int number = LocalFormat::countFromField(dialog->amountLineEdit->text());
+    const double price = LocalFormat::decimalFromField(dialog->priceLineEdit->text());
 
     mb->undoStack.push(new AddItemCommand(mb, name, price, number, itemID,
                                           static_cast<int>(mb->itList.size())));
