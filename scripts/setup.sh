@@ -5,7 +5,7 @@ set -euo pipefail
 # desktop-file-utils checks the menu entry; dpkg-dev and file let CPack
 # work out the Debian package's dependencies.
 packages=(cmake ninja-build g++ binutils qt6-base-dev qt6-qpa-plugins libgl-dev locales xvfb x11-utils xdotool
-          fonts-dejavu-core poppler-utils desktop-file-utils dpkg-dev file)
+          fonts-dejavu-core poppler-utils desktop-file-utils dpkg-dev file qt6-l10n-tools qt6-translations-l10n)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,7 +21,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q "${missing[@]}"
 fi
 
-# A decimal-comma locale, so the tests can show numbers keep "." anyway.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  $SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8 || true
-fi
+# The locales the tests type and show figures in (a decimal comma, groups of
+# spaces, other digits), and the two the program is translated into.
+for name in de_DE fr_FR ru_RU ja_JP tr_TR ar_EG hi_IN pt_BR en_US; do
+  if ! locale -a 2>/dev/null | grep -qi "^${name}\.utf-\?8$"; then
+    $SUDO localedef -i "$name" -f UTF-8 "$name.UTF-8" || true
+  fi
+done

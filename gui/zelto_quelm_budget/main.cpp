@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cstdio>
 
+#include "app_language.h"
 #include "app_setup.h"
 #include "budget_csv.h"
 #include "main_window.h"
@@ -106,6 +107,7 @@ int main(int argc, char** argv)
         return exported;
 
     QApplication app(argc, argv);
+    useLanguageOf(QLocale::system());
     QGuiApplication::setDesktopFileName(QStringLiteral("zelto_quelm_budget"));
     QCommandLineParser parser;
     describeOptions(parser);
@@ -117,8 +119,8 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    // The toolkit adopts the user's locale; numbers are read and written
-    // with "." whatever it says.
+    // The toolkit adopts the user's locale, and the program shows and reads
+    // figures in it; the C library reads and writes the plain forms.
     setlocale(LC_NUMERIC, "C");
     applyApplicationFont();
     applyApplicationStyle();

@@ -1,5 +1,6 @@
 // Every text of every form fits its widget, in the designed font and in a
-// larger one that a desktop may ask for.
+// larger one that a desktop may ask for, in English and in every language
+// the program is translated into.
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -20,6 +21,7 @@
 #include <memory>
 
 #include "about_dialog.h"
+#include "app_language.h"
 #include "app_setup.h"
 #include "budget_dock.h"
 #include "budget_frame.h"
@@ -275,11 +277,14 @@ void TestWidgetsTextFit::everyTextFitsItsWidget_data()
 {
     QTest::addColumn<int>("form");
     QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("language");
     const QFont designed = applicationFont();
     const QFont large = applicationFont(QFont(QStringLiteral("Cantarell"), 14));
-    for (std::size_t i = 0; i < std::size(forms); ++i) {
-        QTest::addRow("%s", forms[i].name) << static_cast<int>(i) << designed;
-        QTest::addRow("%s, 14 pt", forms[i].name) << static_cast<int>(i) << large;
+    for (const char* language : {"en", "de", "fr"}) {
+        for (std::size_t i = 0; i < std::size(forms); ++i) {
+            QTest::addRow("%s, %s", forms[i].name, language) << static_cast<int>(i) << designed << language;
+            QTest::addRow("%s, 14 pt, %s", forms[i].name, language) << static_cast<int>(i) << large << language;
+        }
     }
 }
 
@@ -287,6 +292,8 @@ void TestWidgetsTextFit::everyTextFitsItsWidget()
 {
     QFETCH(int, form);
     QFETCH(QFont, font);
+    QFETCH(QString, language);
+    QCOMPARE(useLanguageOf(QLocale(language)), language != u"en");
     QApplication::setFont(font);
     std::unique_ptr<QWidget> widget(forms[form].make());
     const QSize formSize = widget->size();

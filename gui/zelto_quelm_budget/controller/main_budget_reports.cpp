@@ -35,8 +35,8 @@ void appendEntryLines(std::string& text, const std::vector<Entry>& entries, int 
 
 // A credit block: its heading, one line per entry, then its total.
 template <typename Entry, typename AmountText>
-void appendCreditBlock(std::string& text, const char* heading, const std::vector<Entry>& entries, int tabIndex,
-                       AmountText amountText, const char* totalLabel, const char* total)
+void appendCreditBlock(std::string& text, const std::string& heading, const std::vector<Entry>& entries,
+                       int tabIndex, AmountText amountText, const std::string& totalLabel, const char* total)
 {
     text += creditIndent;
     text += heading;
@@ -69,21 +69,25 @@ std::string MainBudget::getIncomeStatement()
 {
     const int tabIndex = mainBudgetTab.currentIndex();
 
-    std::string text = "INCOME STATEMENT \n\n For the month ended: ";
+    // The statement's words in the person's language; its layout is the same in every one.
+    const auto word = [](const char* english) { return toModelText(tr(english)); };
+    std::string text = word(QT_TR_NOOP("INCOME STATEMENT")) + " \n\n " + word(QT_TR_NOOP("For the month ended:")) + ' ';
     text += monthEndText();
-    text += "\n\nDebit\t\t\t\t\t\tCredit";
+    text += "\n\n" + word(QT_TR_NOOP("Debit")) + "\t\t\t\t\t\t" + word(QT_TR_NOOP("Credit"));
 
     const auto netAmount = [this](const auto& entry) { return netAmountChars(entry); };
-    text += "\nREVENUE\n";
+    text += '\n' + word(QT_TR_NOOP("REVENUE")) + '\n';
     appendEntryLines(text, iList, tabIndex, "", netAmount);
-    text += "\nTotal Income\t\t\t";
+    text += '\n' + word(QT_TR_NOOP("Total Income")) + "\t\t\t";
     text += cMonthlyIncome;
     text += "\n\n";
 
-    appendCreditBlock(text, "DEBTS", dList, tabIndex, netAmount, "Total Debt", cMonthlyDebt);
-    appendCreditBlock(text, "EXPENSES", eList, tabIndex, netAmount, "Total Expenses", cMonthlyExpenses);
+    appendCreditBlock(text, word(QT_TR_NOOP("DEBTS")), dList, tabIndex, netAmount, word(QT_TR_NOOP("Total Debt")),
+                      cMonthlyDebt);
+    appendCreditBlock(text, word(QT_TR_NOOP("EXPENSES")), eList, tabIndex, netAmount,
+                      word(QT_TR_NOOP("Total Expenses")), cMonthlyExpenses);
 
-    text += "\n\nNet Income\t\t\t";
+    text += "\n\n" + word(QT_TR_NOOP("Net Income")) + "\t\t\t";
     text += cCurrentBalance;
     return text;
 }

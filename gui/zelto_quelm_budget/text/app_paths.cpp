@@ -42,6 +42,12 @@ QString AppPaths::manual() const
     return installed() ? QDir(itsShareDir).filePath(name) : name;
 }
 
+QString AppPaths::translations() const
+{
+    const QString folder = QStringLiteral("translations");
+    return installed() ? QDir(itsShareDir).filePath(folder) : folder;
+}
+
 QString AppPaths::chartData() const
 {
     // An installed program's folders are not the user's to write.

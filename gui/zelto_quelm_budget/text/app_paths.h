@@ -3,7 +3,8 @@
 
 #include <QString>
 
-// Where the program finds the files it reads (its images and the manual)
+// Where the program finds the files it reads (its images, the manual and
+// its translations)
 // and where it writes the chart data file.
 //
 // Started from a folder laid out like its own (the build's run folder, or
@@ -24,6 +25,7 @@ public:
     QString image(const QString& fileName) const;   // a picture of images/
     QString programIcon() const;
     QString manual() const;
+    QString translations() const;   // the folder of the program's .qm files
     QString chartData() const;
     QString shareDir() const { return itsShareDir; }   // empty unless installed
 

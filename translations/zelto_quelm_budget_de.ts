@@ -1,0 +1,1812 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+    <context>
+        <name>BudgetCsv</name>
+        <message>
+            <source>%1 cannot be read: %2</source>
+            <translation>%1 kann nicht gelesen werden: %2</translation>
+        </message>
+        <message>
+            <source>%1 cannot be written: %2</source>
+            <translation>%1 kann nicht geschrieben werden: %2</translation>
+        </message>
+        <message>
+            <source>Line %1: A quoted field is not closed before the end of the file; that record was read to the end.</source>
+            <translation>Zeile %1: Ein Feld in Anführungszeichen wird vor dem Dateiende nicht geschlossen; dieser Datensatz wurde bis zum Ende gelesen.</translation>
+        </message>
+        <message>
+            <source>It is larger than a budget may be (%1 MiB).</source>
+            <translation>Sie ist größer, als ein Budget sein darf (%1 MiB).</translation>
+        </message>
+    </context>
+    <context>
+        <name>BudgetCsv::TableReader</name>
+        <message>
+            <source>The kind "%1" is none of Income, Debt, Expense, Savings, Item and Reminder.</source>
+            <translation>Die Art „%1“ ist keine von Income, Debt, Expense, Savings, Item und Reminder.</translation>
+        </message>
+        <message>
+            <source>Line %1: %2</source>
+            <translation>Zeile %1: %2</translation>
+        </message>
+        <message>
+            <source>It has no date.</source>
+            <translation>Sie hat kein Datum.</translation>
+        </message>
+        <message>
+            <source>The date "%1" is no date in the form %2.</source>
+            <translation>Das Datum „%1“ ist kein Datum der Form %2.</translation>
+        </message>
+        <message>
+            <source>"%1" is none of %2.</source>
+            <translation>„%1“ ist keiner der Werte %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BudgetDock</name>
+        <message>
+            <source>Budget</source>
+            <translation>Budget</translation>
+        </message>
+        <message>
+            <source>Save Progress</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Saldo</translation>
+        </message>
+        <message>
+            <source>Current Budget Balance:</source>
+            <translation>Aktueller Budgetsaldo:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message>
+            <source>Totals</source>
+            <translation>Summen</translation>
+        </message>
+        <message>
+            <source>Total Monthly Income:</source>
+            <translation>Monatliche Einnahmen gesamt:</translation>
+        </message>
+        <message>
+            <source>Total Monthly Debt:</source>
+            <translation>Monatliche Schulden gesamt:</translation>
+        </message>
+        <message>
+            <source>Total Monthly Expenses:</source>
+            <translation>Monatliche Ausgaben gesamt:</translation>
+        </message>
+    </context>
+    <context>
+        <name>BudgetDocument</name>
+        <message>
+            <source>It would hold more than %1 MB; a budget document holds at most %1 MB.</source>
+            <translation>Es würde mehr als %1 MB umfassen; ein Budgetdokument umfasst höchstens %1 MB.</translation>
+        </message>
+        <message>
+            <source>The byte 0x%1 begins no UTF-8 character; a budget document is UTF-8 text.</source>
+            <translation>Das Byte 0x%1 beginnt kein UTF-8-Zeichen; ein Budgetdokument ist UTF-8-Text.</translation>
+        </message>
+        <message>
+            <source>Line %1, column %2: %3</source>
+            <translation>Zeile %1, Spalte %2: %3</translation>
+        </message>
+        <message>
+            <source>Its entries fall in more than %1 months, each shown on a tab of its own; a budget holds at most %1 months.</source>
+            <translation>Seine Einträge fallen in mehr als %1 Monate, jeder auf einem eigenen Reiter; ein Budget umfasst höchstens %1 Monate.</translation>
+        </message>
+        <message>
+            <source>It declares a document type, which a budget document never does. Remove the line that begins with &lt;!DOCTYPE and it opens.</source>
+            <translation>Es erklärt einen Dokumenttyp, was ein Budgetdokument nie tut. Entfernen Sie die Zeile, die mit &lt;!DOCTYPE beginnt, dann lässt es sich öffnen.</translation>
+        </message>
+        <message>
+            <source>Line %1: %2</source>
+            <translation>Zeile %1: %2</translation>
+        </message>
+        <message>
+            <source>It holds %1 MB; a budget document holds at most %2 MB.</source>
+            <translation>Es umfasst %1 MB; ein Budgetdokument umfasst höchstens %2 MB.</translation>
+        </message>
+        <message>
+            <source>There is not enough memory to read it.</source>
+            <translation>Zum Lesen ist nicht genug Speicher frei.</translation>
+        </message>
+        <message>
+            <source>It is no ordinary file but a folder, a named pipe, a device or the like.</source>
+            <translation>Es ist keine gewöhnliche Datei, sondern ein Ordner, eine benannte Pipe, ein Gerät oder Ähnliches.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BudgetDocument::DocumentReader</name>
+        <message>
+            <source>Elements are nested more than %1 deep.</source>
+            <translation>Elemente sind tiefer als %1 Ebenen verschachtelt.</translation>
+        </message>
+        <message>
+            <source>Its outermost element is %1, not zqf.</source>
+            <translation>Sein äußerstes Element ist %1, nicht zqf.</translation>
+        </message>
+        <message>
+            <source>Its zqf element holds no fiscalRecord.</source>
+            <translation>Sein zqf-Element enthält kein fiscalRecord.</translation>
+        </message>
+        <message>
+            <source>Line %1, column %2: %3</source>
+            <translation>Zeile %1, Spalte %2: %3</translation>
+        </message>
+        <message>
+            <source>This is not a budget document. </source>
+            <translation>Dies ist kein Budgetdokument. </translation>
+        </message>
+    </context>
+    <context>
+        <name>BudgetDocument::Figures</name>
+        <message>
+            <source>which is not a whole number in digits</source>
+            <translation>was keine ganze Zahl in Ziffern ist</translation>
+        </message>
+        <message>
+            <source>which is beyond the whole numbers from %1 to %2</source>
+            <translation>was außerhalb der ganzen Zahlen von %1 bis %2 liegt</translation>
+        </message>
+        <message>
+            <source>which is beyond the largest rate, %1</source>
+            <translation>was über dem größten Satz, %1, liegt</translation>
+        </message>
+        <message>
+            <source>which is not a number in digits with "." as the decimal point</source>
+            <translation>was keine Zahl in Ziffern mit „.“ als Dezimalpunkt ist</translation>
+        </message>
+        <message>
+            <source>which is beyond the largest number, %1</source>
+            <translation>was über der größten Zahl, %1, liegt</translation>
+        </message>
+        <message>
+            <source>which would be kept as %1</source>
+            <translation>was als %1 gespeichert würde</translation>
+        </message>
+        <message>
+            <source>&lt;%1&gt; holds "%2", %3.</source>
+            <translation>&lt;%1&gt; enthält „%2“, %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BudgetDocument::TreeReader</name>
+        <message>
+            <source>Line %1, column %2: %3</source>
+            <translation>Zeile %1, Spalte %2: %3</translation>
+        </message>
+        <message>
+            <source>Elements are nested more than %1 deep.</source>
+            <translation>Elemente sind tiefer als %1 Ebenen verschachtelt.</translation>
+        </message>
+        <message>
+            <source>It holds more than a budget document may.</source>
+            <translation>Es enthält mehr, als ein Budgetdokument darf.</translation>
+        </message>
+        <message>
+            <source>This is not a budget document.</source>
+            <translation>Dies ist kein Budgetdokument.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BudgetFrame</name>
+        <message>
+            <source>Frame</source>
+            <translation>Rahmen</translation>
+        </message>
+        <message>
+            <source>  Debt</source>
+            <translation>  Schulden</translation>
+        </message>
+        <message>
+            <source>Income</source>
+            <translation>Einnahmen</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Nature</source>
+            <translation>Art</translation>
+        </message>
+        <message>
+            <source>Amount</source>
+            <translation>Betrag</translation>
+        </message>
+        <message>
+            <source>Tax(%)</source>
+            <translation>Steuer (%)</translation>
+        </message>
+        <message>
+            <source>Net Amount</source>
+            <translation>Nettobetrag</translation>
+        </message>
+        <message>
+            <source>IDCode</source>
+            <translation>ID-Code</translation>
+        </message>
+        <message>
+            <source>Expenses</source>
+            <translation>Ausgaben</translation>
+        </message>
+        <message>
+            <source>Priority Level</source>
+            <translation>Priorität</translation>
+        </message>
+        <message>
+            <source>Penalty</source>
+            <translation>Säumnisgebühr</translation>
+        </message>
+        <message>
+            <source>   Income</source>
+            <translation>   Einnahmen</translation>
+        </message>
+        <message>
+            <source>Add Debt</source>
+            <translation>Schuld hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add Expense</source>
+            <translation>Ausgabe hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add Income</source>
+            <translation>Einnahme hinzufügen</translation>
+        </message>
+        <message>
+            <source>   Expenses</source>
+            <translation>   Ausgaben</translation>
+        </message>
+        <message>
+            <source>Debt</source>
+            <translation>Schulden</translation>
+        </message>
+        <message>
+            <source>APR(%)</source>
+            <translation>Jahreszins (%)</translation>
+        </message>
+        <message>
+            <source>Save Money</source>
+            <translation>Sparen</translation>
+        </message>
+    </context>
+    <context>
+        <name>EntryCommand</name>
+        <message>
+            <source>Add Income "%1"</source>
+            <translation>Einnahme „%1“ hinzufügen</translation>
+        </message>
+        <message>
+            <source>Delete Income "%1"</source>
+            <translation>Einnahme „%1“ löschen</translation>
+        </message>
+        <message>
+            <source>Paste Income "%1"</source>
+            <translation>Einnahme „%1“ einfügen</translation>
+        </message>
+        <message>
+            <source>Cut Income "%1"</source>
+            <translation>Einnahme „%1“ ausschneiden</translation>
+        </message>
+        <message>
+            <source>Add Expense "%1"</source>
+            <translation>Ausgabe „%1“ hinzufügen</translation>
+        </message>
+        <message>
+            <source>Delete Expense "%1"</source>
+            <translation>Ausgabe „%1“ löschen</translation>
+        </message>
+        <message>
+            <source>Paste Expense "%1"</source>
+            <translation>Ausgabe „%1“ einfügen</translation>
+        </message>
+        <message>
+            <source>Cut Expense "%1"</source>
+            <translation>Ausgabe „%1“ ausschneiden</translation>
+        </message>
+        <message>
+            <source>Add Debt "%1"</source>
+            <translation>Schuld „%1“ hinzufügen</translation>
+        </message>
+        <message>
+            <source>Delete Debt "%1"</source>
+            <translation>Schuld „%1“ löschen</translation>
+        </message>
+        <message>
+            <source>Paste Debt "%1"</source>
+            <translation>Schuld „%1“ einfügen</translation>
+        </message>
+        <message>
+            <source>Cut Debt "%1"</source>
+            <translation>Schuld „%1“ ausschneiden</translation>
+        </message>
+        <message>
+            <source>Add Savings "%1"</source>
+            <translation>Sparkonto „%1“ hinzufügen</translation>
+        </message>
+        <message>
+            <source>Delete Savings "%1"</source>
+            <translation>Sparkonto „%1“ löschen</translation>
+        </message>
+        <message>
+            <source>Paste Savings "%1"</source>
+            <translation>Sparkonto „%1“ einfügen</translation>
+        </message>
+        <message>
+            <source>Cut Savings "%1"</source>
+            <translation>Sparkonto „%1“ ausschneiden</translation>
+        </message>
+        <message>
+            <source>Add Item "%1"</source>
+            <translation>Gegenstand „%1“ hinzufügen</translation>
+        </message>
+        <message>
+            <source>Delete Item "%1"</source>
+            <translation>Gegenstand „%1“ löschen</translation>
+        </message>
+        <message>
+            <source>Paste Item "%1"</source>
+            <translation>Gegenstand „%1“ einfügen</translation>
+        </message>
+        <message>
+            <source>Cut Item "%1"</source>
+            <translation>Gegenstand „%1“ ausschneiden</translation>
+        </message>
+        <message>
+            <source>Add Reminder "%1"</source>
+            <translation>Erinnerung „%1“ hinzufügen</translation>
+        </message>
+        <message>
+            <source>Delete Reminder "%1"</source>
+            <translation>Erinnerung „%1“ löschen</translation>
+        </message>
+        <message>
+            <source>Paste Reminder "%1"</source>
+            <translation>Erinnerung „%1“ einfügen</translation>
+        </message>
+        <message>
+            <source>Cut Reminder "%1"</source>
+            <translation>Erinnerung „%1“ ausschneiden</translation>
+        </message>
+    </context>
+    <context>
+        <name>EntryFields</name>
+        <message>
+            <source>Stored as %1, a date no calendar has: it is kept unless you pick another.</source>
+            <translation>Gespeichert als %1, ein Datum, das kein Kalender kennt: Es bleibt erhalten, solange Sie kein anderes wählen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>InventoryDock</name>
+        <message>
+            <source>Inventory</source>
+            <translation>Inventar</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message>
+            <source>IDCode</source>
+            <translation>ID-Code</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>No. Items</source>
+            <translation>Anzahl</translation>
+        </message>
+        <message>
+            <source>Price</source>
+            <translation>Preis</translation>
+        </message>
+        <message>
+            <source>   Inventory</source>
+            <translation>   Inventar</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message>
+            <source>Save Progress</source>
+            <translation>Speichern</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainBudget</name>
+        <message>
+            <source>ZeltoQuelm Budget 1.08</source>
+            <translation>ZeltoQuelm Budget 1.08</translation>
+        </message>
+        <message>
+            <source>Cu&amp;t</source>
+            <translation>&amp;Ausschneiden</translation>
+        </message>
+        <message>
+            <source>&amp;Copy</source>
+            <translation>&amp;Kopieren</translation>
+        </message>
+        <message>
+            <source>&amp;Paste</source>
+            <translation>E&amp;infügen</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Datei</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Ansicht</translation>
+        </message>
+        <message>
+            <source>&amp;Tools</source>
+            <translation>&amp;Werkzeuge</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Hilfe</translation>
+        </message>
+        <message>
+            <source>&amp;New Fiscal Record</source>
+            <translation>&amp;Neues Haushaltsbuch</translation>
+        </message>
+        <message>
+            <source>&amp;Open...</source>
+            <translation>&amp;Öffnen …</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Speichern</translation>
+        </message>
+        <message>
+            <source>Save &amp;as...</source>
+            <translation>Speichern &amp;unter …</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Drucken …</translation>
+        </message>
+        <message>
+            <source>Print pre&amp;view...</source>
+            <translation>Druck&amp;vorschau …</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>S&amp;chließen</translation>
+        </message>
+        <message>
+            <source>&amp;Quit</source>
+            <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>&amp;Budget</source>
+            <translation>&amp;Budget</translation>
+        </message>
+        <message>
+            <source>&amp;Savings</source>
+            <translation>&amp;Ersparnisse</translation>
+        </message>
+        <message>
+            <source>&amp;Inventory</source>
+            <translation>&amp;Inventar</translation>
+        </message>
+        <message>
+            <source>&amp;Reminders</source>
+            <translation>E&amp;rinnerungen</translation>
+        </message>
+        <message>
+            <source>&amp;Income Statement</source>
+            <translation>&amp;Einnahmen-Ausgaben-Rechnung</translation>
+        </message>
+        <message>
+            <source>&amp;Spending Chart</source>
+            <translation>&amp;Ausgabendiagramm</translation>
+        </message>
+        <message>
+            <source>&amp;Manual</source>
+            <translation>&amp;Handbuch</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>&amp;Über</translation>
+        </message>
+        <message>
+            <source>&amp;Donate?...Why Donate?</source>
+            <translation>&amp;Spenden? … Warum spenden?</translation>
+        </message>
+        <message>
+            <source>Budget Page</source>
+            <translation>Budgetseite</translation>
+        </message>
+        <message>
+            <source>Savings Page</source>
+            <translation>Sparseite</translation>
+        </message>
+        <message>
+            <source>Inventory Page</source>
+            <translation>Inventarseite</translation>
+        </message>
+        <message>
+            <source>Reminders Page</source>
+            <translation>Erinnerungsseite</translation>
+        </message>
+        <message>
+            <source>Pages</source>
+            <translation>Seiten</translation>
+        </message>
+        <message>
+            <source>New Fiscal Record</source>
+            <translation>Neues Haushaltsbuch</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Öffnen</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Ausschneiden</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Einfügen</translation>
+        </message>
+        <message>
+            <source>General Functions</source>
+            <translation>Allgemeine Funktionen</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Löschen</translation>
+        </message>
+        <message>
+            <source> (read-only)</source>
+            <translation> (schreibgeschützt)</translation>
+        </message>
+        <message>
+            <source>ZeltoQuelm Budget 1.08 - %1</source>
+            <translation>ZeltoQuelm Budget 1.08 – %1</translation>
+        </message>
+        <message>
+            <source>cannot make the folder %1</source>
+            <translation>kann den Ordner %1 nicht anlegen</translation>
+        </message>
+        <message>
+            <source>Could not write %1: %2</source>
+            <translation>%1 konnte nicht geschrieben werden: %2</translation>
+        </message>
+        <message>
+            <source>out of range</source>
+            <translation>außer Bereich</translation>
+        </message>
+        <message>
+            <source>The budget document holds a figure here that cannot be counted to the cent: one far beyond the largest amount, %1, or none at all. A total or balance that would take it in has no figure either. Edit the entry to give it an amount the budget holds.</source>
+            <translation>Das Budgetdokument enthält hier einen Wert, der sich nicht auf den Cent genau rechnen lässt: einen weit über dem größten Betrag, %1, oder gar keinen. Eine Summe oder ein Saldo, der ihn einschließen würde, hat ebenfalls keinen Wert. Bearbeiten Sie den Eintrag und geben Sie ihm einen Betrag, den das Budget führen kann.</translation>
+        </message>
+        <message>
+            <source>Pick a row of the income, debt or expense table first:
+Add then adds an entry of that kind.
+Add Income, Add Debt and Add Expense add their kind at any time.</source>
+            <translation>Wählen Sie zuerst eine Zeile der Einnahmen-, Schulden- oder Ausgabentabelle:
+Hinzufügen fügt dann einen Eintrag dieser Art hinzu.
+Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</translation>
+        </message>
+        <message>
+            <source>Pick the account to take the money from in the savings table first.</source>
+            <translation>Wählen Sie zuerst in der Spartabelle das Konto, von dem das Geld genommen wird.</translation>
+        </message>
+        <message>
+            <source>Pick the entry to edit in the income, debt or expense table first.</source>
+            <translation>Wählen Sie zuerst den zu bearbeitenden Eintrag in der Einnahmen-, Schulden- oder Ausgabentabelle.</translation>
+        </message>
+        <message>
+            <source>Pick the entry to delete in the income, debt or expense table first.</source>
+            <translation>Wählen Sie zuerst den zu löschenden Eintrag in der Einnahmen-, Schulden- oder Ausgabentabelle.</translation>
+        </message>
+        <message>
+            <source>Pick the account to edit in the savings table first.</source>
+            <translation>Wählen Sie zuerst das zu bearbeitende Konto in der Spartabelle.</translation>
+        </message>
+        <message>
+            <source>Pick the account to delete in the savings table first.</source>
+            <translation>Wählen Sie zuerst das zu löschende Konto in der Spartabelle.</translation>
+        </message>
+        <message>
+            <source>Pick the item to edit in the inventory table first.</source>
+            <translation>Wählen Sie zuerst den zu bearbeitenden Gegenstand in der Inventartabelle.</translation>
+        </message>
+        <message>
+            <source>Pick the item to delete in the inventory table first.</source>
+            <translation>Wählen Sie zuerst den zu löschenden Gegenstand in der Inventartabelle.</translation>
+        </message>
+        <message>
+            <source>Pick the reminder to edit in the reminders table first.</source>
+            <translation>Wählen Sie zuerst die zu bearbeitende Erinnerung in der Erinnerungstabelle.</translation>
+        </message>
+        <message>
+            <source>Pick the reminder to delete in the reminders table first.</source>
+            <translation>Wählen Sie zuerst die zu löschende Erinnerung in der Erinnerungstabelle.</translation>
+        </message>
+        <message>
+            <source>Save file as</source>
+            <translation>Datei speichern unter</translation>
+        </message>
+        <message>
+            <source>Save file</source>
+            <translation>Datei speichern</translation>
+        </message>
+        <message>
+            <source>File %1 could not be saved.</source>
+            <translation>Die Datei %1 konnte nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>It is open in %1.</source>
+            <translation>Sie ist in %1 geöffnet.</translation>
+        </message>
+        <message>
+            <source>Choose a budget file</source>
+            <translation>Budgetdatei wählen</translation>
+        </message>
+        <message>
+            <source>Open file</source>
+            <translation>Datei öffnen</translation>
+        </message>
+        <message>
+            <source>File %1 could not be opened.</source>
+            <translation>Die Datei %1 konnte nicht geöffnet werden.</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>Handbuch</translation>
+        </message>
+        <message>
+            <source>The manual %1 could not be opened.</source>
+            <translation>Das Handbuch %1 konnte nicht geöffnet werden.</translation>
+        </message>
+        <message>
+            <source>The desktop has no program that opens it.</source>
+            <translation>Der Desktop hat kein Programm, das es öffnet.</translation>
+        </message>
+        <message>
+            <source>Donate</source>
+            <translation>Spenden</translation>
+        </message>
+        <message>
+            <source>The donation page %1 could not be opened.</source>
+            <translation>Die Spendenseite %1 konnte nicht geöffnet werden.</translation>
+        </message>
+        <message>
+            <source>The desktop has no web browser that opens it.</source>
+            <translation>Der Desktop hat keinen Webbrowser, der sie öffnet.</translation>
+        </message>
+        <message>
+            <source>Reminder</source>
+            <translation>Erinnerung</translation>
+        </message>
+        <message>
+            <source>The account "%1" holds %2. A move takes a sum from 0 up, never a negative one.</source>
+            <translation>Das Konto „%1“ enthält %2. Eine Buchung nimmt einen Betrag ab 0, nie einen negativen.</translation>
+        </message>
+        <message>
+            <source>The account "%1" holds %2: no more can be taken out of it.</source>
+            <translation>Das Konto „%1“ enthält %2: Mehr kann nicht entnommen werden.</translation>
+        </message>
+        <message>
+            <source>The account "%1" holds %2 and would then hold more than %3 or less than %4, beyond the amounts the budget holds to the cent.</source>
+            <translation>Das Konto „%1“ enthält %2 und enthielte dann mehr als %3 oder weniger als %4, jenseits der Beträge, die das Budget auf den Cent genau führt.</translation>
+        </message>
+        <message>
+            <source>Save Money</source>
+            <translation>Sparen</translation>
+        </message>
+        <message>
+            <source>There is no savings account to put money into.</source>
+            <translation>Es gibt kein Sparkonto, auf das Geld eingezahlt werden kann.</translation>
+        </message>
+        <message>
+            <source>Add an account on the Savings page first.</source>
+            <translation>Legen Sie zuerst auf der Sparseite ein Konto an.</translation>
+        </message>
+        <message>
+            <source>The amount was not moved.</source>
+            <translation>Der Betrag wurde nicht gebucht.</translation>
+        </message>
+        <message>
+            <source>Get Money</source>
+            <translation>Abheben</translation>
+        </message>
+        <message>
+            <source>Savings interest</source>
+            <translation>Sparzinsen</translation>
+        </message>
+        <message numerus="yes">
+            <source>No interest was credited to the account %1.</source>
+            <translation>
+                <numerusform>Dem Konto %1 wurden keine Zinsen gutgeschrieben.</numerusform>
+                <numerusform>Den Konten %1 wurden keine Zinsen gutgeschrieben.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Its interest would take it past %1 or %2, beyond the amounts the budget holds to the cent. It stays as it is until its amount is changed.</source>
+            <translation>Seine Zinsen brächten es über %1 oder unter %2, jenseits der Beträge, die das Budget auf den Cent genau führt. Es bleibt, wie es ist, bis sein Betrag geändert wird.</translation>
+        </message>
+        <message>
+            <source>&amp;Recent Budgets</source>
+            <translation>&amp;Zuletzt geöffnete Budgets</translation>
+        </message>
+        <message>
+            <source>No recent budgets</source>
+            <translation>Keine zuletzt geöffneten Budgets</translation>
+        </message>
+        <message>
+            <source>Print Document</source>
+            <translation>Dokument drucken</translation>
+        </message>
+        <message>
+            <source>The folder cannot be written.</source>
+            <translation>Der Ordner ist nicht beschreibbar.</translation>
+        </message>
+        <message>
+            <source>The lock file cannot be made.</source>
+            <translation>Die Sperrdatei kann nicht angelegt werden.</translation>
+        </message>
+        <message>
+            <source>Not protected</source>
+            <translation>Nicht geschützt</translation>
+        </message>
+        <message>
+            <source>Unsaved changes are not kept for recovery.</source>
+            <translation>Ungespeicherte Änderungen werden nicht zur Wiederherstellung aufbewahrt.</translation>
+        </message>
+        <message>
+            <source>The folder %1 cannot be written. Save often.</source>
+            <translation>Der Ordner %1 ist nicht beschreibbar. Speichern Sie oft.</translation>
+        </message>
+        <message>
+            <source>The recovery file %1 cannot be written (%2). Save often.</source>
+            <translation>Die Wiederherstellungsdatei %1 kann nicht geschrieben werden (%2). Speichern Sie oft.</translation>
+        </message>
+        <message>
+            <source>Recover unsaved changes</source>
+            <translation>Ungespeicherte Änderungen wiederherstellen</translation>
+        </message>
+        <message>
+            <source>ZeltoQuelm Budget was not closed properly. Unsaved changes to %1, last changed on %2, were kept.</source>
+            <translation>ZeltoQuelm Budget wurde nicht ordnungsgemäß beendet. Ungespeicherte Änderungen an %1, zuletzt geändert am %2, wurden aufbewahrt.</translation>
+        </message>
+        <message>
+            <source>Do you want them back? Yes opens them as unsaved changes to %1; No discards them.</source>
+            <translation>Möchten Sie sie zurückhaben? Ja öffnet sie als ungespeicherte Änderungen an %1; Nein verwirft sie.</translation>
+        </message>
+        <message>
+            <source>The kept changes could not be read.</source>
+            <translation>Die aufbewahrten Änderungen konnten nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>%1 (process %2 on %3)</source>
+            <translation>%1 (Prozess %2 auf %3)</translation>
+        </message>
+        <message>
+            <source>Another program</source>
+            <translation>Ein anderes Programm</translation>
+        </message>
+        <message>
+            <source>Its lock file %1 cannot be made. %2</source>
+            <translation>Ihre Sperrdatei %1 kann nicht angelegt werden. %2</translation>
+        </message>
+        <message>
+            <source>File %1 is not protected against a second program writing it.</source>
+            <translation>Die Datei %1 ist nicht dagegen geschützt, dass ein zweites Programm sie schreibt.</translation>
+        </message>
+        <message>
+            <source>File %1 is open in %2.</source>
+            <translation>Die Datei %1 ist in %2 geöffnet.</translation>
+        </message>
+        <message>
+            <source>Open it read-only? Save then asks for a new name.</source>
+            <translation>Schreibgeschützt öffnen? Speichern fragt dann nach einem neuen Namen.</translation>
+        </message>
+        <message>
+            <source>Open Read-Only</source>
+            <translation>Schreibgeschützt öffnen</translation>
+        </message>
+        <message>
+            <source>File %1 was changed by another program since it was opened or saved.</source>
+            <translation>Die Datei %1 wurde seit dem Öffnen oder Speichern von einem anderen Programm geändert.</translation>
+        </message>
+        <message>
+            <source>Overwrite it with this budget, save this budget under a new name, or cancel?</source>
+            <translation>Mit diesem Budget überschreiben, dieses Budget unter einem neuen Namen speichern oder abbrechen?</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>Überschreiben</translation>
+        </message>
+        <message>
+            <source>Save As...</source>
+            <translation>Speichern unter …</translation>
+        </message>
+        <message>
+            <source>No backup of the previous version of %1 is kept.</source>
+            <translation>Von der vorigen Fassung von %1 wird keine Sicherung aufbewahrt.</translation>
+        </message>
+        <message>
+            <source>The backup %1 cannot be written (%2). The budget itself is saved.</source>
+            <translation>Die Sicherung %1 kann nicht geschrieben werden (%2). Das Budget selbst ist gespeichert.</translation>
+        </message>
+        <message>
+            <source>File %1 has been modified...</source>
+            <translation>Die Datei %1 wurde geändert …</translation>
+        </message>
+        <message>
+            <source>Do you want to save the changes?</source>
+            <translation>Möchten Sie die Änderungen speichern?</translation>
+        </message>
+        <message>
+            <source>The entry was not made.</source>
+            <translation>Der Eintrag wurde nicht angelegt.</translation>
+        </message>
+        <message>
+            <source>INCOME STATEMENT</source>
+            <translation>EINNAHMEN-AUSGABEN-RECHNUNG</translation>
+        </message>
+        <message>
+            <source>For the month ended:</source>
+            <translation>Für den Monat bis:</translation>
+        </message>
+        <message>
+            <source>Debit</source>
+            <translation>Soll</translation>
+        </message>
+        <message>
+            <source>Credit</source>
+            <translation>Haben</translation>
+        </message>
+        <message>
+            <source>REVENUE</source>
+            <translation>EINNAHMEN</translation>
+        </message>
+        <message>
+            <source>Total Income</source>
+            <translation>Einnahmen gesamt</translation>
+        </message>
+        <message>
+            <source>DEBTS</source>
+            <translation>SCHULDEN</translation>
+        </message>
+        <message>
+            <source>Total Debt</source>
+            <translation>Schulden gesamt</translation>
+        </message>
+        <message>
+            <source>EXPENSES</source>
+            <translation>AUSGABEN</translation>
+        </message>
+        <message>
+            <source>Total Expenses</source>
+            <translation>Ausgaben gesamt</translation>
+        </message>
+        <message>
+            <source>Net Income</source>
+            <translation>Nettoergebnis</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWin</name>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Rückgängig</translation>
+        </message>
+        <message>
+            <source>Ctrl+Z</source>
+            <translation>Ctrl+Z</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Wiederholen</translation>
+        </message>
+        <message>
+            <source>Ctrl+Y</source>
+            <translation>Ctrl+Y</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this item?</source>
+            <translation>Möchten Sie diesen Eintrag wirklich löschen?</translation>
+        </message>
+        <message>
+            <source>Income item deletion</source>
+            <translation>Einnahme löschen</translation>
+        </message>
+        <message>
+            <source>You are about to delete an income item.</source>
+            <translation>Sie sind dabei, eine Einnahme zu löschen.</translation>
+        </message>
+        <message>
+            <source>Debt item deletion</source>
+            <translation>Schuld löschen</translation>
+        </message>
+        <message>
+            <source>You are about to delete a debt item.</source>
+            <translation>Sie sind dabei, eine Schuld zu löschen.</translation>
+        </message>
+        <message>
+            <source>Expenses item deletion</source>
+            <translation>Ausgabe löschen</translation>
+        </message>
+        <message>
+            <source>You are about to delete an expense item.</source>
+            <translation>Sie sind dabei, eine Ausgabe zu löschen.</translation>
+        </message>
+        <message>
+            <source>Savings item deletion</source>
+            <translation>Sparkonto löschen</translation>
+        </message>
+        <message>
+            <source>You are about to delete a savings item.</source>
+            <translation>Sie sind dabei, ein Sparkonto zu löschen.</translation>
+        </message>
+        <message>
+            <source>Inventory item deletion</source>
+            <translation>Gegenstand löschen</translation>
+        </message>
+        <message>
+            <source>You are about to delete an inventory item.</source>
+            <translation>Sie sind dabei, einen Gegenstand des Inventars zu löschen.</translation>
+        </message>
+        <message>
+            <source>Reminder item deletion</source>
+            <translation>Erinnerung löschen</translation>
+        </message>
+        <message>
+            <source>You are about to delete a reminder item.</source>
+            <translation>Sie sind dabei, eine Erinnerung zu löschen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Not a number, so this row draws no slice: type digits with "%1" as the decimal point.</source>
+            <translation>Keine Zahl, daher zeichnet diese Zeile kein Segment: Geben Sie Ziffern mit „%1“ als Dezimaltrennzeichen ein.</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Datei</translation>
+        </message>
+        <message>
+            <source>&amp;Open...</source>
+            <translation>&amp;Öffnen …</translation>
+        </message>
+        <message>
+            <source>Ctrl+O</source>
+            <translation>Ctrl+O</translation>
+        </message>
+        <message>
+            <source>&amp;Save As...</source>
+            <translation>&amp;Speichern unter …</translation>
+        </message>
+        <message>
+            <source>Ctrl+S</source>
+            <translation>Ctrl+S</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>Ctrl+Q</source>
+            <translation>Ctrl+Q</translation>
+        </message>
+        <message>
+            <source>Spending Chart</source>
+            <translation>Ausgabendiagramm</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Amount</source>
+            <translation>Betrag</translation>
+        </message>
+        <message>
+            <source>Row %1: %2</source>
+            <translation>Zeile %1: %2</translation>
+        </message>
+        <message>
+            <source>Choose a data file</source>
+            <translation>Datendatei wählen</translation>
+        </message>
+        <message>
+            <source>Could not read %1: %2</source>
+            <translation>%1 konnte nicht gelesen werden: %2</translation>
+        </message>
+        <message>
+            <source>Loaded %1</source>
+            <translation>%1 geladen</translation>
+        </message>
+        <message>
+            <source>Save file as</source>
+            <translation>Datei speichern unter</translation>
+        </message>
+        <message>
+            <source>Could not write %1: %2</source>
+            <translation>%1 konnte nicht geschrieben werden: %2</translation>
+        </message>
+        <message>
+            <source>Saved %1</source>
+            <translation>%1 gespeichert</translation>
+        </message>
+    </context>
+    <context>
+        <name>NumberField</name>
+        <message>
+            <source>a sum of money in digits with "%1" as the decimal point and at most two decimals, from %2 to %3</source>
+            <translation>einen Geldbetrag in Ziffern mit „%1“ als Dezimaltrennzeichen und höchstens zwei Nachkommastellen, von %2 bis %3</translation>
+        </message>
+        <message>
+            <source>a rate in per cent in digits with "%1" as the decimal point, from %2 to %3, in at most %4 significant digits</source>
+            <translation>einen Satz in Prozent in Ziffern mit „%1“ als Dezimaltrennzeichen, von %2 bis %3, mit höchstens %4 signifikanten Stellen</translation>
+        </message>
+        <message>
+            <source>a price in digits with "%1" as the decimal point, from %2 to %3, in at most %4 significant digits</source>
+            <translation>einen Preis in Ziffern mit „%1“ als Dezimaltrennzeichen, von %2 bis %3, mit höchstens %4 signifikanten Stellen</translation>
+        </message>
+        <message>
+            <source>a number of months in digits, from %1 to %2 (left empty: %3)</source>
+            <translation>eine Anzahl Monate in Ziffern, von %1 bis %2 (leer gelassen: %3)</translation>
+        </message>
+        <message>
+            <source>a number of items in digits, from %1 to %2</source>
+            <translation>eine Anzahl Gegenstände in Ziffern, von %1 bis %2</translation>
+        </message>
+        <message>
+            <source>"%1" reads as %2 here, or as %3 in the plain form: type it as %4 or as %5.</source>
+            <translation>„%1“ liest sich hier als %2 oder in der einfachen Form als %3: Geben Sie %4 oder %5 ein.</translation>
+        </message>
+        <message>
+            <source>, in at most %1 characters</source>
+            <translation>, in höchstens %1 Zeichen</translation>
+        </message>
+        <message>
+            <source>The field "%1": %2</source>
+            <translation>Das Feld „%1“: %2</translation>
+        </message>
+        <message>
+            <source>The field "%1" takes %2.</source>
+            <translation>Das Feld „%1“ nimmt %2.</translation>
+        </message>
+        <message>
+            <source>Takes %1.</source>
+            <translation>Nimmt %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>QIODevice</name>
+        <message>
+            <source>Unknown error</source>
+            <translation>Unbekannter Fehler</translation>
+        </message>
+    </context>
+    <context>
+        <name>QXmlStream</name>
+        <message>
+            <source>Encountered incorrectly encoded content.</source>
+            <translation>Falsch kodierter Inhalt gefunden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RemindersDock</name>
+        <message>
+            <source>Reminders</source>
+            <translation>Erinnerungen</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>Subject</source>
+            <translation>Betreff</translation>
+        </message>
+        <message>
+            <source>Message</source>
+            <translation>Nachricht</translation>
+        </message>
+        <message>
+            <source>   Reminders</source>
+            <translation>   Erinnerungen</translation>
+        </message>
+        <message>
+            <source>Save Progress</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+    </context>
+    <context>
+        <name>SavingsDock</name>
+        <message>
+            <source>Savings</source>
+            <translation>Ersparnisse</translation>
+        </message>
+        <message>
+            <source>Get Money</source>
+            <translation>Abheben</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Saldo</translation>
+        </message>
+        <message>
+            <source>Current Savings Balance:</source>
+            <translation>Aktueller Sparsaldo:</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Save Progress</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Nature</source>
+            <translation>Art</translation>
+        </message>
+        <message>
+            <source>APR(%)</source>
+            <translation>Jahreszins (%)</translation>
+        </message>
+        <message>
+            <source>Amount</source>
+            <translation>Betrag</translation>
+        </message>
+        <message>
+            <source>   Savings</source>
+            <translation>   Ersparnisse</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SystemFault</name>
+        <message>
+            <source>The system gave no reason.</source>
+            <translation>Das System nannte keinen Grund.</translation>
+        </message>
+    </context>
+    <context>
+        <name>YearTable</name>
+        <message>
+            <source>Income</source>
+            <translation>Einnahmen</translation>
+        </message>
+        <message>
+            <source>Debt</source>
+            <translation>Schulden</translation>
+        </message>
+        <message>
+            <source>Expenses</source>
+            <translation>Ausgaben</translation>
+        </message>
+        <message>
+            <source>Total income</source>
+            <translation>Einnahmen gesamt</translation>
+        </message>
+        <message>
+            <source>Total debt</source>
+            <translation>Schulden gesamt</translation>
+        </message>
+        <message>
+            <source>Total expenses</source>
+            <translation>Ausgaben gesamt</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Saldo</translation>
+        </message>
+        <message>
+            <source>Running balance</source>
+            <translation>Laufender Saldo</translation>
+        </message>
+        <message>
+            <source>Savings balance</source>
+            <translation>Sparsaldo</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Gruppe</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Summe</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Durchschnitt</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZeltoCalendarWidget</name>
+        <message>
+            <source>Previous Month</source>
+            <translation>Voriger Monat</translation>
+        </message>
+        <message>
+            <source>Next Month</source>
+            <translation>Nächster Monat</translation>
+        </message>
+    </context>
+    <context>
+        <name>aboutDialog</name>
+        <message>
+            <source>About</source>
+            <translation>Über</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>ZeltoQuelm Budget v1.08</source>
+            <translation>ZeltoQuelm Budget v1.08</translation>
+        </message>
+        <message>
+            <source>recording software.</source>
+            <translation>und Haushaltsbuchprogramm.</translation>
+        </message>
+        <message>
+            <source>ZeltoQuelm Budget is budgeting and fiscal</source>
+            <translation>ZeltoQuelm Budget ist ein Budget-</translation>
+        </message>
+        <message>
+            <source>Keep every month of your money in view.</source>
+            <translation>Behalten Sie jeden Monat Ihres Geldes im Blick.</translation>
+        </message>
+    </context>
+    <context>
+        <name>debtDialog</name>
+        <message>
+            <source>Debt Info</source>
+            <translation>Schuld</translation>
+        </message>
+        <message>
+            <source>Debt</source>
+            <translation>Schulden</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;Name:</translation>
+        </message>
+        <message>
+            <source>&amp;Due Date:</source>
+            <translation>&amp;Fällig am:</translation>
+        </message>
+        <message>
+            <source>&amp;Priority Level:</source>
+            <translation>&amp;Priorität:</translation>
+        </message>
+        <message>
+            <source>&amp;Amount:</source>
+            <translation>&amp;Betrag:</translation>
+        </message>
+        <message>
+            <source>AP&amp;R(%):</source>
+            <translation>&amp;Jahreszins (%):</translation>
+        </message>
+        <message>
+            <source>Priority Level:</source>
+            <translation>Priorität:</translation>
+        </message>
+        <message>
+            <source>Additional &amp;Info:</source>
+            <translation>&amp;Weitere Angaben:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>No. of &amp;Months:</source>
+            <translation>Anzahl &amp;Monate:</translation>
+        </message>
+    </context>
+    <context>
+        <name>donationDialog</name>
+        <message>
+            <source>Donate? Why?</source>
+            <translation>Spenden? Warum?</translation>
+        </message>
+        <message>
+            <source>"Who donates for free software anyway?" The</source>
+            <translation>„Wer spendet schon für freie Software?“ Die</translation>
+        </message>
+        <message>
+            <source>answer is: Millions upon millions of people. Some of</source>
+            <translation>Antwort: Millionen und Abermillionen Menschen. Einige</translation>
+        </message>
+        <message>
+            <source>the greatest innovations in software were</source>
+            <translation>der größten Neuerungen in der Software wurden</translation>
+        </message>
+        <message>
+            <source>powered by generous donors. Donating benefits</source>
+            <translation>von großzügigen Spendern getragen. Spenden nützt</translation>
+        </message>
+        <message>
+            <source>both creators and users. Benefits? What benefits?</source>
+            <translation>Entwicklern wie Nutzern. Nutzen? Welcher Nutzen?</translation>
+        </message>
+        <message>
+            <source>1. Donations fund bug fixes, useful additional</source>
+            <translation>1. Spenden finanzieren Fehlerbehebungen, nützliche</translation>
+        </message>
+        <message>
+            <source>features, new and better software. Donations</source>
+            <translation>Funktionen, neue und bessere Software. Spenden</translation>
+        </message>
+        <message>
+            <source>fund the useful ZeltoQuelm Budget software, which</source>
+            <translation>finanzieren das nützliche ZeltoQuelm Budget, was</translation>
+        </message>
+        <message>
+            <source>of course, benefits users.</source>
+            <translation>natürlich den Nutzern zugutekommt.</translation>
+        </message>
+        <message>
+            <source>2. Users become part of a community that suggests</source>
+            <translation>2. Nutzer werden Teil einer Gemeinschaft, die</translation>
+        </message>
+        <message>
+            <source>additional features that direct the development of</source>
+            <translation>Funktionen vorschlägt und so die Entwicklung von</translation>
+        </message>
+        <message>
+            <source>ZeltoQuelm Budget. Thereby, maximizing benefit to</source>
+            <translation>ZeltoQuelm Budget lenkt – zum größten Nutzen für</translation>
+        </message>
+        <message>
+            <source>the end user.</source>
+            <translation>die Endnutzer.</translation>
+        </message>
+        <message>
+            <source>3. Need more incentive. Donators will get discounts </source>
+            <translation>3. Noch ein Anreiz: Spender erhalten Rabatt </translation>
+        </message>
+        <message>
+            <source>for the upcoming commercial version called</source>
+            <translation>auf die kommende kommerzielle Version</translation>
+        </message>
+        <message>
+            <source>ZeltoQuelm Budget Professional.</source>
+            <translation>ZeltoQuelm Budget Professional.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Donate</source>
+            <translation>Spenden</translation>
+        </message>
+    </context>
+    <context>
+        <name>editedIncomeDialog</name>
+        <message>
+            <source>Income Info</source>
+            <translation>Einnahme</translation>
+        </message>
+        <message>
+            <source>Income</source>
+            <translation>Einnahmen</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;Name:</translation>
+        </message>
+        <message>
+            <source>&amp;Date:</source>
+            <translation>&amp;Datum:</translation>
+        </message>
+        <message>
+            <source>Na&amp;ture:</source>
+            <translation>&amp;Art:</translation>
+        </message>
+        <message>
+            <source>&amp;Amount:</source>
+            <translation>&amp;Betrag:</translation>
+        </message>
+        <message>
+            <source>Ta&amp;x(%):</source>
+            <translation>&amp;Steuer (%):</translation>
+        </message>
+        <message>
+            <source>Nature:</source>
+            <translation>Art:</translation>
+        </message>
+        <message>
+            <source>Additional &amp;Info:</source>
+            <translation>&amp;Weitere Angaben:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>expensesDialog</name>
+        <message>
+            <source>Expense Info</source>
+            <translation>Ausgabe</translation>
+        </message>
+        <message>
+            <source>Expenses</source>
+            <translation>Ausgaben</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;Name:</translation>
+        </message>
+        <message>
+            <source>&amp;Due Date:</source>
+            <translation>&amp;Fällig am:</translation>
+        </message>
+        <message>
+            <source>&amp;Priority Level:</source>
+            <translation>&amp;Priorität:</translation>
+        </message>
+        <message>
+            <source>&amp;Amount:</source>
+            <translation>&amp;Betrag:</translation>
+        </message>
+        <message>
+            <source>P&amp;enalty:</source>
+            <translation>Säumnis&amp;gebühr:</translation>
+        </message>
+        <message>
+            <source>Priority Level:</source>
+            <translation>Priorität:</translation>
+        </message>
+        <message>
+            <source>Additional &amp;Info:</source>
+            <translation>&amp;Weitere Angaben:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>getMoneyDialog</name>
+        <message>
+            <source>Get Money info</source>
+            <translation>Abheben</translation>
+        </message>
+        <message>
+            <source>Get Money</source>
+            <translation>Abheben</translation>
+        </message>
+        <message>
+            <source>&amp;Amount:</source>
+            <translation>&amp;Betrag:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>incomeDialog</name>
+        <message>
+            <source>Income Info</source>
+            <translation>Einnahme</translation>
+        </message>
+        <message>
+            <source>Income</source>
+            <translation>Einnahmen</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;Name:</translation>
+        </message>
+        <message>
+            <source>&amp;Date:</source>
+            <translation>&amp;Datum:</translation>
+        </message>
+        <message>
+            <source>Na&amp;ture:</source>
+            <translation>&amp;Art:</translation>
+        </message>
+        <message>
+            <source>&amp;Amount:</source>
+            <translation>&amp;Betrag:</translation>
+        </message>
+        <message>
+            <source>Ta&amp;x(%):</source>
+            <translation>&amp;Steuer (%):</translation>
+        </message>
+        <message>
+            <source>Nature:</source>
+            <translation>Art:</translation>
+        </message>
+        <message>
+            <source>Additional &amp;Info:</source>
+            <translation>&amp;Weitere Angaben:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>incomeStatementDialog</name>
+        <message>
+            <source>Income Statement</source>
+            <translation>Einnahmen-Ausgaben-Rechnung</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>itemDialog</name>
+        <message>
+            <source>Item Info</source>
+            <translation>Gegenstand</translation>
+        </message>
+        <message>
+            <source>Item</source>
+            <translation>Gegenstand</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;Name:</translation>
+        </message>
+        <message>
+            <source>N&amp;umber:</source>
+            <translation>An&amp;zahl:</translation>
+        </message>
+        <message>
+            <source>&amp;Price:</source>
+            <translation>&amp;Preis:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>&amp;IDCode:</source>
+            <translation>&amp;ID-Code:</translation>
+        </message>
+    </context>
+    <context>
+        <name>main</name>
+        <message>
+            <source>ZeltoQuelm Budget: month-by-month budgeting.</source>
+            <translation>ZeltoQuelm Budget: Budgetplanung Monat für Monat.</translation>
+        </message>
+        <message>
+            <source>Write the budget as a CSV table to &lt;csv&gt; and end, without a window.</source>
+            <translation>Das Budget als CSV-Tabelle nach &lt;csv&gt; schreiben und ohne Fenster enden.</translation>
+        </message>
+        <message>
+            <source>With --export: only the entries of &lt;year&gt;.</source>
+            <translation>Mit --export: nur die Einträge des Jahres &lt;year&gt;.</translation>
+        </message>
+        <message>
+            <source>A budget document (.zqf) to open.</source>
+            <translation>Ein zu öffnendes Budgetdokument (.zqf).</translation>
+        </message>
+        <message>
+            <source>--export needs one budget file: --export FILE.csv [--year YYYY] BUDGET.zqf</source>
+            <translation>--export braucht eine Budgetdatei: --export DATEI.csv [--year JJJJ] BUDGET.zqf</translation>
+        </message>
+        <message>
+            <source>--year takes a year in digits, as 2026.</source>
+            <translation>--year nimmt ein Jahr in Ziffern, etwa 2026.</translation>
+        </message>
+        <message>
+            <source>Give one budget file at most.</source>
+            <translation>Geben Sie höchstens eine Budgetdatei an.</translation>
+        </message>
+    </context>
+    <context>
+        <name>reminderDialog</name>
+        <message>
+            <source>Reminder Info</source>
+            <translation>Erinnerung</translation>
+        </message>
+        <message>
+            <source>Reminder</source>
+            <translation>Erinnerung</translation>
+        </message>
+        <message>
+            <source>&amp;Subject:</source>
+            <translation>&amp;Betreff:</translation>
+        </message>
+        <message>
+            <source>&amp;Date &amp;&amp; Time:</source>
+            <translation>&amp;Datum &amp;&amp; Uhrzeit:</translation>
+        </message>
+        <message>
+            <source>&amp;Message:</source>
+            <translation>&amp;Nachricht:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>saveMoneyDialog</name>
+        <message>
+            <source>Save Money Info</source>
+            <translation>Sparen</translation>
+        </message>
+        <message>
+            <source>Save Money</source>
+            <translation>Sparen</translation>
+        </message>
+        <message>
+            <source>&amp;Select Savings:</source>
+            <translation>Spar&amp;konto wählen:</translation>
+        </message>
+        <message>
+            <source>&amp;Amount:</source>
+            <translation>&amp;Betrag:</translation>
+        </message>
+        <message>
+            <source>Select Savings:</source>
+            <translation>Sparkonto wählen:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>savingsDialog</name>
+        <message>
+            <source>Savings Info</source>
+            <translation>Sparkonto</translation>
+        </message>
+        <message>
+            <source>Savings</source>
+            <translation>Ersparnisse</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;Name:</translation>
+        </message>
+        <message>
+            <source>Na&amp;ture:</source>
+            <translation>&amp;Art:</translation>
+        </message>
+        <message>
+            <source>&amp;Amount:</source>
+            <translation>&amp;Betrag:</translation>
+        </message>
+        <message>
+            <source>A&amp;PR(%):</source>
+            <translation>&amp;Jahreszins (%):</translation>
+        </message>
+        <message>
+            <source>Nature:</source>
+            <translation>Art:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>D&amp;escription:</source>
+            <translation>B&amp;eschreibung:</translation>
+        </message>
+        <message>
+            <source>&amp;Date:</source>
+            <translation>&amp;Datum:</translation>
+        </message>
+    </context>
+</TS>

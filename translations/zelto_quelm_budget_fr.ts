@@ -1,0 +1,1812 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+    <context>
+        <name>BudgetCsv</name>
+        <message>
+            <source>%1 cannot be read: %2</source>
+            <translation>%1 ne peut pas être lu : %2</translation>
+        </message>
+        <message>
+            <source>%1 cannot be written: %2</source>
+            <translation>%1 ne peut pas être écrit : %2</translation>
+        </message>
+        <message>
+            <source>Line %1: A quoted field is not closed before the end of the file; that record was read to the end.</source>
+            <translation>Ligne %1 : un champ entre guillemets n’est pas fermé avant la fin du fichier ; cet enregistrement a été lu jusqu’à la fin.</translation>
+        </message>
+        <message>
+            <source>It is larger than a budget may be (%1 MiB).</source>
+            <translation>Il est plus grand qu’un budget ne peut l’être (%1 Mio).</translation>
+        </message>
+    </context>
+    <context>
+        <name>BudgetCsv::TableReader</name>
+        <message>
+            <source>The kind "%1" is none of Income, Debt, Expense, Savings, Item and Reminder.</source>
+            <translation>Le type « %1 » n’est aucun de Income, Debt, Expense, Savings, Item et Reminder.</translation>
+        </message>
+        <message>
+            <source>Line %1: %2</source>
+            <translation>Ligne %1 : %2</translation>
+        </message>
+        <message>
+            <source>It has no date.</source>
+            <translation>Il n’a pas de date.</translation>
+        </message>
+        <message>
+            <source>The date "%1" is no date in the form %2.</source>
+            <translation>La date « %1 » n’est pas une date de la forme %2.</translation>
+        </message>
+        <message>
+            <source>"%1" is none of %2.</source>
+            <translation>« %1 » n’est aucune des valeurs %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BudgetDock</name>
+        <message>
+            <source>Budget</source>
+            <translation>Budget</translation>
+        </message>
+        <message>
+            <source>Save Progress</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Solde</translation>
+        </message>
+        <message>
+            <source>Current Budget Balance:</source>
+            <translation>Solde actuel du budget :</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Modifier</translation>
+        </message>
+        <message>
+            <source>Totals</source>
+            <translation>Totaux</translation>
+        </message>
+        <message>
+            <source>Total Monthly Income:</source>
+            <translation>Total mensuel des revenus :</translation>
+        </message>
+        <message>
+            <source>Total Monthly Debt:</source>
+            <translation>Total mensuel des dettes :</translation>
+        </message>
+        <message>
+            <source>Total Monthly Expenses:</source>
+            <translation>Total mensuel des dépenses :</translation>
+        </message>
+    </context>
+    <context>
+        <name>BudgetDocument</name>
+        <message>
+            <source>It would hold more than %1 MB; a budget document holds at most %1 MB.</source>
+            <translation>Il contiendrait plus de %1 Mo ; un document de budget contient au plus %1 Mo.</translation>
+        </message>
+        <message>
+            <source>The byte 0x%1 begins no UTF-8 character; a budget document is UTF-8 text.</source>
+            <translation>L’octet 0x%1 ne commence aucun caractère UTF-8 ; un document de budget est du texte UTF-8.</translation>
+        </message>
+        <message>
+            <source>Line %1, column %2: %3</source>
+            <translation>Ligne %1, colonne %2 : %3</translation>
+        </message>
+        <message>
+            <source>Its entries fall in more than %1 months, each shown on a tab of its own; a budget holds at most %1 months.</source>
+            <translation>Ses entrées tombent dans plus de %1 mois, chacun sur son propre onglet ; un budget contient au plus %1 mois.</translation>
+        </message>
+        <message>
+            <source>It declares a document type, which a budget document never does. Remove the line that begins with &lt;!DOCTYPE and it opens.</source>
+            <translation>Il déclare un type de document, ce que ne fait jamais un document de budget. Supprimez la ligne qui commence par &lt;!DOCTYPE et il s’ouvrira.</translation>
+        </message>
+        <message>
+            <source>Line %1: %2</source>
+            <translation>Ligne %1 : %2</translation>
+        </message>
+        <message>
+            <source>It holds %1 MB; a budget document holds at most %2 MB.</source>
+            <translation>Il contient %1 Mo ; un document de budget contient au plus %2 Mo.</translation>
+        </message>
+        <message>
+            <source>There is not enough memory to read it.</source>
+            <translation>La mémoire ne suffit pas pour le lire.</translation>
+        </message>
+        <message>
+            <source>It is no ordinary file but a folder, a named pipe, a device or the like.</source>
+            <translation>Ce n’est pas un fichier ordinaire, mais un dossier, un tube nommé, un périphérique ou autre.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BudgetDocument::DocumentReader</name>
+        <message>
+            <source>Elements are nested more than %1 deep.</source>
+            <translation>Des éléments sont imbriqués sur plus de %1 niveaux.</translation>
+        </message>
+        <message>
+            <source>Its outermost element is %1, not zqf.</source>
+            <translation>Son élément le plus externe est %1, et non zqf.</translation>
+        </message>
+        <message>
+            <source>Its zqf element holds no fiscalRecord.</source>
+            <translation>Son élément zqf ne contient aucun fiscalRecord.</translation>
+        </message>
+        <message>
+            <source>Line %1, column %2: %3</source>
+            <translation>Ligne %1, colonne %2 : %3</translation>
+        </message>
+        <message>
+            <source>This is not a budget document. </source>
+            <translation>Ce n’est pas un document de budget. </translation>
+        </message>
+    </context>
+    <context>
+        <name>BudgetDocument::Figures</name>
+        <message>
+            <source>which is not a whole number in digits</source>
+            <translation>qui n’est pas un nombre entier en chiffres</translation>
+        </message>
+        <message>
+            <source>which is beyond the whole numbers from %1 to %2</source>
+            <translation>qui sort des nombres entiers de %1 à %2</translation>
+        </message>
+        <message>
+            <source>which is beyond the largest rate, %1</source>
+            <translation>qui dépasse le taux le plus élevé, %1</translation>
+        </message>
+        <message>
+            <source>which is not a number in digits with "." as the decimal point</source>
+            <translation>qui n’est pas un nombre en chiffres avec « . » comme séparateur décimal</translation>
+        </message>
+        <message>
+            <source>which is beyond the largest number, %1</source>
+            <translation>qui dépasse le plus grand nombre, %1</translation>
+        </message>
+        <message>
+            <source>which would be kept as %1</source>
+            <translation>qui serait conservé comme %1</translation>
+        </message>
+        <message>
+            <source>&lt;%1&gt; holds "%2", %3.</source>
+            <translation>&lt;%1&gt; contient « %2 », %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BudgetDocument::TreeReader</name>
+        <message>
+            <source>Line %1, column %2: %3</source>
+            <translation>Ligne %1, colonne %2 : %3</translation>
+        </message>
+        <message>
+            <source>Elements are nested more than %1 deep.</source>
+            <translation>Des éléments sont imbriqués sur plus de %1 niveaux.</translation>
+        </message>
+        <message>
+            <source>It holds more than a budget document may.</source>
+            <translation>Il contient plus qu’un document de budget ne le peut.</translation>
+        </message>
+        <message>
+            <source>This is not a budget document.</source>
+            <translation>Ce n’est pas un document de budget.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BudgetFrame</name>
+        <message>
+            <source>Frame</source>
+            <translation>Cadre</translation>
+        </message>
+        <message>
+            <source>  Debt</source>
+            <translation>  Dettes</translation>
+        </message>
+        <message>
+            <source>Income</source>
+            <translation>Revenus</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Nature</source>
+            <translation>Nature</translation>
+        </message>
+        <message>
+            <source>Amount</source>
+            <translation>Montant</translation>
+        </message>
+        <message>
+            <source>Tax(%)</source>
+            <translation>Impôt (%)</translation>
+        </message>
+        <message>
+            <source>Net Amount</source>
+            <translation>Montant net</translation>
+        </message>
+        <message>
+            <source>IDCode</source>
+            <translation>Code ID</translation>
+        </message>
+        <message>
+            <source>Expenses</source>
+            <translation>Dépenses</translation>
+        </message>
+        <message>
+            <source>Priority Level</source>
+            <translation>Priorité</translation>
+        </message>
+        <message>
+            <source>Penalty</source>
+            <translation>Pénalité</translation>
+        </message>
+        <message>
+            <source>   Income</source>
+            <translation>   Revenus</translation>
+        </message>
+        <message>
+            <source>Add Debt</source>
+            <translation>Ajouter une dette</translation>
+        </message>
+        <message>
+            <source>Add Expense</source>
+            <translation>Ajouter une dépense</translation>
+        </message>
+        <message>
+            <source>Add Income</source>
+            <translation>Ajouter un revenu</translation>
+        </message>
+        <message>
+            <source>   Expenses</source>
+            <translation>   Dépenses</translation>
+        </message>
+        <message>
+            <source>Debt</source>
+            <translation>Dettes</translation>
+        </message>
+        <message>
+            <source>APR(%)</source>
+            <translation>TAEG (%)</translation>
+        </message>
+        <message>
+            <source>Save Money</source>
+            <translation>Épargner</translation>
+        </message>
+    </context>
+    <context>
+        <name>EntryCommand</name>
+        <message>
+            <source>Add Income "%1"</source>
+            <translation>Ajouter le revenu « %1 »</translation>
+        </message>
+        <message>
+            <source>Delete Income "%1"</source>
+            <translation>Supprimer le revenu « %1 »</translation>
+        </message>
+        <message>
+            <source>Paste Income "%1"</source>
+            <translation>Coller le revenu « %1 »</translation>
+        </message>
+        <message>
+            <source>Cut Income "%1"</source>
+            <translation>Couper le revenu « %1 »</translation>
+        </message>
+        <message>
+            <source>Add Expense "%1"</source>
+            <translation>Ajouter la dépense « %1 »</translation>
+        </message>
+        <message>
+            <source>Delete Expense "%1"</source>
+            <translation>Supprimer la dépense « %1 »</translation>
+        </message>
+        <message>
+            <source>Paste Expense "%1"</source>
+            <translation>Coller la dépense « %1 »</translation>
+        </message>
+        <message>
+            <source>Cut Expense "%1"</source>
+            <translation>Couper la dépense « %1 »</translation>
+        </message>
+        <message>
+            <source>Add Debt "%1"</source>
+            <translation>Ajouter la dette « %1 »</translation>
+        </message>
+        <message>
+            <source>Delete Debt "%1"</source>
+            <translation>Supprimer la dette « %1 »</translation>
+        </message>
+        <message>
+            <source>Paste Debt "%1"</source>
+            <translation>Coller la dette « %1 »</translation>
+        </message>
+        <message>
+            <source>Cut Debt "%1"</source>
+            <translation>Couper la dette « %1 »</translation>
+        </message>
+        <message>
+            <source>Add Savings "%1"</source>
+            <translation>Ajouter le compte d’épargne « %1 »</translation>
+        </message>
+        <message>
+            <source>Delete Savings "%1"</source>
+            <translation>Supprimer le compte d’épargne « %1 »</translation>
+        </message>
+        <message>
+            <source>Paste Savings "%1"</source>
+            <translation>Coller le compte d’épargne « %1 »</translation>
+        </message>
+        <message>
+            <source>Cut Savings "%1"</source>
+            <translation>Couper le compte d’épargne « %1 »</translation>
+        </message>
+        <message>
+            <source>Add Item "%1"</source>
+            <translation>Ajouter l’article « %1 »</translation>
+        </message>
+        <message>
+            <source>Delete Item "%1"</source>
+            <translation>Supprimer l’article « %1 »</translation>
+        </message>
+        <message>
+            <source>Paste Item "%1"</source>
+            <translation>Coller l’article « %1 »</translation>
+        </message>
+        <message>
+            <source>Cut Item "%1"</source>
+            <translation>Couper l’article « %1 »</translation>
+        </message>
+        <message>
+            <source>Add Reminder "%1"</source>
+            <translation>Ajouter le rappel « %1 »</translation>
+        </message>
+        <message>
+            <source>Delete Reminder "%1"</source>
+            <translation>Supprimer le rappel « %1 »</translation>
+        </message>
+        <message>
+            <source>Paste Reminder "%1"</source>
+            <translation>Coller le rappel « %1 »</translation>
+        </message>
+        <message>
+            <source>Cut Reminder "%1"</source>
+            <translation>Couper le rappel « %1 »</translation>
+        </message>
+    </context>
+    <context>
+        <name>EntryFields</name>
+        <message>
+            <source>Stored as %1, a date no calendar has: it is kept unless you pick another.</source>
+            <translation>Enregistrée comme %1, une date qu’aucun calendrier ne connaît : elle est conservée tant que vous n’en choisissez pas une autre.</translation>
+        </message>
+    </context>
+    <context>
+        <name>InventoryDock</name>
+        <message>
+            <source>Inventory</source>
+            <translation>Inventaire</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Modifier</translation>
+        </message>
+        <message>
+            <source>IDCode</source>
+            <translation>Code ID</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>No. Items</source>
+            <translation>Quantité</translation>
+        </message>
+        <message>
+            <source>Price</source>
+            <translation>Prix</translation>
+        </message>
+        <message>
+            <source>   Inventory</source>
+            <translation>   Inventaire</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
+            <source>Save Progress</source>
+            <translation>Enregistrer</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainBudget</name>
+        <message>
+            <source>ZeltoQuelm Budget 1.08</source>
+            <translation>ZeltoQuelm Budget 1.08</translation>
+        </message>
+        <message>
+            <source>Cu&amp;t</source>
+            <translation>Co&amp;uper</translation>
+        </message>
+        <message>
+            <source>&amp;Copy</source>
+            <translation>&amp;Copier</translation>
+        </message>
+        <message>
+            <source>&amp;Paste</source>
+            <translation>C&amp;oller</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Fichier</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>É&amp;dition</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Affichage</translation>
+        </message>
+        <message>
+            <source>&amp;Tools</source>
+            <translation>&amp;Outils</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>Ai&amp;de</translation>
+        </message>
+        <message>
+            <source>&amp;New Fiscal Record</source>
+            <translation>&amp;Nouveau registre financier</translation>
+        </message>
+        <message>
+            <source>&amp;Open...</source>
+            <translation>&amp;Ouvrir…</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Enregistrer</translation>
+        </message>
+        <message>
+            <source>Save &amp;as...</source>
+            <translation>Enregistrer &amp;sous…</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Imprimer…</translation>
+        </message>
+        <message>
+            <source>Print pre&amp;view...</source>
+            <translation>&amp;Aperçu avant impression…</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message>
+            <source>&amp;Quit</source>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>&amp;Budget</source>
+            <translation>&amp;Budget</translation>
+        </message>
+        <message>
+            <source>&amp;Savings</source>
+            <translation>É&amp;pargne</translation>
+        </message>
+        <message>
+            <source>&amp;Inventory</source>
+            <translation>&amp;Inventaire</translation>
+        </message>
+        <message>
+            <source>&amp;Reminders</source>
+            <translation>&amp;Rappels</translation>
+        </message>
+        <message>
+            <source>&amp;Income Statement</source>
+            <translation>&amp;Compte de résultat</translation>
+        </message>
+        <message>
+            <source>&amp;Spending Chart</source>
+            <translation>&amp;Graphique des dépenses</translation>
+        </message>
+        <message>
+            <source>&amp;Manual</source>
+            <translation>&amp;Manuel</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>&amp;À propos</translation>
+        </message>
+        <message>
+            <source>&amp;Donate?...Why Donate?</source>
+            <translation>&amp;Faire un don ? … Pourquoi ?</translation>
+        </message>
+        <message>
+            <source>Budget Page</source>
+            <translation>Page Budget</translation>
+        </message>
+        <message>
+            <source>Savings Page</source>
+            <translation>Page Épargne</translation>
+        </message>
+        <message>
+            <source>Inventory Page</source>
+            <translation>Page Inventaire</translation>
+        </message>
+        <message>
+            <source>Reminders Page</source>
+            <translation>Page Rappels</translation>
+        </message>
+        <message>
+            <source>Pages</source>
+            <translation>Pages</translation>
+        </message>
+        <message>
+            <source>New Fiscal Record</source>
+            <translation>Nouveau registre financier</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Ouvrir</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Couper</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Coller</translation>
+        </message>
+        <message>
+            <source>General Functions</source>
+            <translation>Fonctions générales</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Supprimer</translation>
+        </message>
+        <message>
+            <source> (read-only)</source>
+            <translation> (lecture seule)</translation>
+        </message>
+        <message>
+            <source>ZeltoQuelm Budget 1.08 - %1</source>
+            <translation>ZeltoQuelm Budget 1.08 – %1</translation>
+        </message>
+        <message>
+            <source>cannot make the folder %1</source>
+            <translation>impossible de créer le dossier %1</translation>
+        </message>
+        <message>
+            <source>Could not write %1: %2</source>
+            <translation>Impossible d’écrire %1 : %2</translation>
+        </message>
+        <message>
+            <source>out of range</source>
+            <translation>hors limites</translation>
+        </message>
+        <message>
+            <source>The budget document holds a figure here that cannot be counted to the cent: one far beyond the largest amount, %1, or none at all. A total or balance that would take it in has no figure either. Edit the entry to give it an amount the budget holds.</source>
+            <translation>Le document de budget contient ici une valeur qui ne peut pas être comptée au centime près : une valeur très au-delà du plus grand montant, %1, ou aucune. Un total ou un solde qui l’inclurait n’a pas de valeur non plus. Modifiez l’entrée pour lui donner un montant que le budget peut tenir.</translation>
+        </message>
+        <message>
+            <source>Pick a row of the income, debt or expense table first:
+Add then adds an entry of that kind.
+Add Income, Add Debt and Add Expense add their kind at any time.</source>
+            <translation>Choisissez d’abord une ligne du tableau des revenus, des dettes ou des dépenses :
+Ajouter ajoute alors une entrée de ce type.
+Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.</translation>
+        </message>
+        <message>
+            <source>Pick the account to take the money from in the savings table first.</source>
+            <translation>Choisissez d’abord dans le tableau de l’épargne le compte d’où retirer l’argent.</translation>
+        </message>
+        <message>
+            <source>Pick the entry to edit in the income, debt or expense table first.</source>
+            <translation>Choisissez d’abord l’entrée à modifier dans le tableau des revenus, des dettes ou des dépenses.</translation>
+        </message>
+        <message>
+            <source>Pick the entry to delete in the income, debt or expense table first.</source>
+            <translation>Choisissez d’abord l’entrée à supprimer dans le tableau des revenus, des dettes ou des dépenses.</translation>
+        </message>
+        <message>
+            <source>Pick the account to edit in the savings table first.</source>
+            <translation>Choisissez d’abord le compte à modifier dans le tableau de l’épargne.</translation>
+        </message>
+        <message>
+            <source>Pick the account to delete in the savings table first.</source>
+            <translation>Choisissez d’abord le compte à supprimer dans le tableau de l’épargne.</translation>
+        </message>
+        <message>
+            <source>Pick the item to edit in the inventory table first.</source>
+            <translation>Choisissez d’abord l’article à modifier dans le tableau de l’inventaire.</translation>
+        </message>
+        <message>
+            <source>Pick the item to delete in the inventory table first.</source>
+            <translation>Choisissez d’abord l’article à supprimer dans le tableau de l’inventaire.</translation>
+        </message>
+        <message>
+            <source>Pick the reminder to edit in the reminders table first.</source>
+            <translation>Choisissez d’abord le rappel à modifier dans le tableau des rappels.</translation>
+        </message>
+        <message>
+            <source>Pick the reminder to delete in the reminders table first.</source>
+            <translation>Choisissez d’abord le rappel à supprimer dans le tableau des rappels.</translation>
+        </message>
+        <message>
+            <source>Save file as</source>
+            <translation>Enregistrer le fichier sous</translation>
+        </message>
+        <message>
+            <source>Save file</source>
+            <translation>Enregistrer le fichier</translation>
+        </message>
+        <message>
+            <source>File %1 could not be saved.</source>
+            <translation>Le fichier %1 n’a pas pu être enregistré.</translation>
+        </message>
+        <message>
+            <source>It is open in %1.</source>
+            <translation>Il est ouvert dans %1.</translation>
+        </message>
+        <message>
+            <source>Choose a budget file</source>
+            <translation>Choisir un fichier de budget</translation>
+        </message>
+        <message>
+            <source>Open file</source>
+            <translation>Ouvrir un fichier</translation>
+        </message>
+        <message>
+            <source>File %1 could not be opened.</source>
+            <translation>Le fichier %1 n’a pas pu être ouvert.</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>Manuel</translation>
+        </message>
+        <message>
+            <source>The manual %1 could not be opened.</source>
+            <translation>Le manuel %1 n’a pas pu être ouvert.</translation>
+        </message>
+        <message>
+            <source>The desktop has no program that opens it.</source>
+            <translation>Le bureau n’a aucun programme pour l’ouvrir.</translation>
+        </message>
+        <message>
+            <source>Donate</source>
+            <translation>Faire un don</translation>
+        </message>
+        <message>
+            <source>The donation page %1 could not be opened.</source>
+            <translation>La page de dons %1 n’a pas pu être ouverte.</translation>
+        </message>
+        <message>
+            <source>The desktop has no web browser that opens it.</source>
+            <translation>Le bureau n’a aucun navigateur web pour l’ouvrir.</translation>
+        </message>
+        <message>
+            <source>Reminder</source>
+            <translation>Rappel</translation>
+        </message>
+        <message>
+            <source>The account "%1" holds %2. A move takes a sum from 0 up, never a negative one.</source>
+            <translation>Le compte « %1 » contient %2. Un mouvement prend une somme à partir de 0, jamais une somme négative.</translation>
+        </message>
+        <message>
+            <source>The account "%1" holds %2: no more can be taken out of it.</source>
+            <translation>Le compte « %1 » contient %2 : on ne peut pas en retirer davantage.</translation>
+        </message>
+        <message>
+            <source>The account "%1" holds %2 and would then hold more than %3 or less than %4, beyond the amounts the budget holds to the cent.</source>
+            <translation>Le compte « %1 » contient %2 et contiendrait alors plus de %3 ou moins de %4, au-delà des montants que le budget tient au centime près.</translation>
+        </message>
+        <message>
+            <source>Save Money</source>
+            <translation>Épargner</translation>
+        </message>
+        <message>
+            <source>There is no savings account to put money into.</source>
+            <translation>Il n’y a aucun compte d’épargne où verser de l’argent.</translation>
+        </message>
+        <message>
+            <source>Add an account on the Savings page first.</source>
+            <translation>Ajoutez d’abord un compte sur la page Épargne.</translation>
+        </message>
+        <message>
+            <source>The amount was not moved.</source>
+            <translation>Le montant n’a pas été transféré.</translation>
+        </message>
+        <message>
+            <source>Get Money</source>
+            <translation>Retirer</translation>
+        </message>
+        <message>
+            <source>Savings interest</source>
+            <translation>Intérêts de l’épargne</translation>
+        </message>
+        <message numerus="yes">
+            <source>No interest was credited to the account %1.</source>
+            <translation>
+                <numerusform>Aucun intérêt n’a été crédité au compte %1.</numerusform>
+                <numerusform>Aucun intérêt n’a été crédité aux comptes %1.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Its interest would take it past %1 or %2, beyond the amounts the budget holds to the cent. It stays as it is until its amount is changed.</source>
+            <translation>Ses intérêts le porteraient au-delà de %1 ou de %2, hors des montants que le budget tient au centime près. Il reste tel quel jusqu’à ce que son montant change.</translation>
+        </message>
+        <message>
+            <source>&amp;Recent Budgets</source>
+            <translation>Budgets &amp;récents</translation>
+        </message>
+        <message>
+            <source>No recent budgets</source>
+            <translation>Aucun budget récent</translation>
+        </message>
+        <message>
+            <source>Print Document</source>
+            <translation>Imprimer le document</translation>
+        </message>
+        <message>
+            <source>The folder cannot be written.</source>
+            <translation>Impossible d’écrire dans le dossier.</translation>
+        </message>
+        <message>
+            <source>The lock file cannot be made.</source>
+            <translation>Impossible de créer le fichier de verrou.</translation>
+        </message>
+        <message>
+            <source>Not protected</source>
+            <translation>Non protégé</translation>
+        </message>
+        <message>
+            <source>Unsaved changes are not kept for recovery.</source>
+            <translation>Les modifications non enregistrées ne sont pas conservées pour la récupération.</translation>
+        </message>
+        <message>
+            <source>The folder %1 cannot be written. Save often.</source>
+            <translation>Impossible d’écrire dans le dossier %1. Enregistrez souvent.</translation>
+        </message>
+        <message>
+            <source>The recovery file %1 cannot be written (%2). Save often.</source>
+            <translation>Impossible d’écrire le fichier de récupération %1 (%2). Enregistrez souvent.</translation>
+        </message>
+        <message>
+            <source>Recover unsaved changes</source>
+            <translation>Récupérer les modifications non enregistrées</translation>
+        </message>
+        <message>
+            <source>ZeltoQuelm Budget was not closed properly. Unsaved changes to %1, last changed on %2, were kept.</source>
+            <translation>ZeltoQuelm Budget n’a pas été fermé correctement. Les modifications non enregistrées de %1, modifié pour la dernière fois le %2, ont été conservées.</translation>
+        </message>
+        <message>
+            <source>Do you want them back? Yes opens them as unsaved changes to %1; No discards them.</source>
+            <translation>Voulez-vous les récupérer ? Oui les ouvre comme modifications non enregistrées de %1 ; Non les abandonne.</translation>
+        </message>
+        <message>
+            <source>The kept changes could not be read.</source>
+            <translation>Les modifications conservées n’ont pas pu être lues.</translation>
+        </message>
+        <message>
+            <source>%1 (process %2 on %3)</source>
+            <translation>%1 (processus %2 sur %3)</translation>
+        </message>
+        <message>
+            <source>Another program</source>
+            <translation>Un autre programme</translation>
+        </message>
+        <message>
+            <source>Its lock file %1 cannot be made. %2</source>
+            <translation>Impossible de créer son fichier de verrou %1. %2</translation>
+        </message>
+        <message>
+            <source>File %1 is not protected against a second program writing it.</source>
+            <translation>Le fichier %1 n’est pas protégé contre l’écriture par un second programme.</translation>
+        </message>
+        <message>
+            <source>File %1 is open in %2.</source>
+            <translation>Le fichier %1 est ouvert dans %2.</translation>
+        </message>
+        <message>
+            <source>Open it read-only? Save then asks for a new name.</source>
+            <translation>L’ouvrir en lecture seule ? Enregistrer demandera alors un nouveau nom.</translation>
+        </message>
+        <message>
+            <source>Open Read-Only</source>
+            <translation>Ouvrir en lecture seule</translation>
+        </message>
+        <message>
+            <source>File %1 was changed by another program since it was opened or saved.</source>
+            <translation>Le fichier %1 a été modifié par un autre programme depuis son ouverture ou son enregistrement.</translation>
+        </message>
+        <message>
+            <source>Overwrite it with this budget, save this budget under a new name, or cancel?</source>
+            <translation>L’écraser avec ce budget, enregistrer ce budget sous un nouveau nom, ou annuler ?</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>Écraser</translation>
+        </message>
+        <message>
+            <source>Save As...</source>
+            <translation>Enregistrer sous…</translation>
+        </message>
+        <message>
+            <source>No backup of the previous version of %1 is kept.</source>
+            <translation>Aucune sauvegarde de la version précédente de %1 n’est conservée.</translation>
+        </message>
+        <message>
+            <source>The backup %1 cannot be written (%2). The budget itself is saved.</source>
+            <translation>Impossible d’écrire la sauvegarde %1 (%2). Le budget lui-même est enregistré.</translation>
+        </message>
+        <message>
+            <source>File %1 has been modified...</source>
+            <translation>Le fichier %1 a été modifié…</translation>
+        </message>
+        <message>
+            <source>Do you want to save the changes?</source>
+            <translation>Voulez-vous enregistrer les modifications ?</translation>
+        </message>
+        <message>
+            <source>The entry was not made.</source>
+            <translation>L’entrée n’a pas été créée.</translation>
+        </message>
+        <message>
+            <source>INCOME STATEMENT</source>
+            <translation>COMPTE DE RÉSULTAT</translation>
+        </message>
+        <message>
+            <source>For the month ended:</source>
+            <translation>Pour le mois clos le :</translation>
+        </message>
+        <message>
+            <source>Debit</source>
+            <translation>Débit</translation>
+        </message>
+        <message>
+            <source>Credit</source>
+            <translation>Crédit</translation>
+        </message>
+        <message>
+            <source>REVENUE</source>
+            <translation>REVENUS</translation>
+        </message>
+        <message>
+            <source>Total Income</source>
+            <translation>Total des revenus</translation>
+        </message>
+        <message>
+            <source>DEBTS</source>
+            <translation>DETTES</translation>
+        </message>
+        <message>
+            <source>Total Debt</source>
+            <translation>Total des dettes</translation>
+        </message>
+        <message>
+            <source>EXPENSES</source>
+            <translation>DÉPENSES</translation>
+        </message>
+        <message>
+            <source>Total Expenses</source>
+            <translation>Total des dépenses</translation>
+        </message>
+        <message>
+            <source>Net Income</source>
+            <translation>Résultat net</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWin</name>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Annuler</translation>
+        </message>
+        <message>
+            <source>Ctrl+Z</source>
+            <translation>Ctrl+Z</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Rétablir</translation>
+        </message>
+        <message>
+            <source>Ctrl+Y</source>
+            <translation>Ctrl+Y</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this item?</source>
+            <translation>Voulez-vous vraiment supprimer cette entrée ?</translation>
+        </message>
+        <message>
+            <source>Income item deletion</source>
+            <translation>Suppression d’un revenu</translation>
+        </message>
+        <message>
+            <source>You are about to delete an income item.</source>
+            <translation>Vous allez supprimer un revenu.</translation>
+        </message>
+        <message>
+            <source>Debt item deletion</source>
+            <translation>Suppression d’une dette</translation>
+        </message>
+        <message>
+            <source>You are about to delete a debt item.</source>
+            <translation>Vous allez supprimer une dette.</translation>
+        </message>
+        <message>
+            <source>Expenses item deletion</source>
+            <translation>Suppression d’une dépense</translation>
+        </message>
+        <message>
+            <source>You are about to delete an expense item.</source>
+            <translation>Vous allez supprimer une dépense.</translation>
+        </message>
+        <message>
+            <source>Savings item deletion</source>
+            <translation>Suppression d’un compte d’épargne</translation>
+        </message>
+        <message>
+            <source>You are about to delete a savings item.</source>
+            <translation>Vous allez supprimer un compte d’épargne.</translation>
+        </message>
+        <message>
+            <source>Inventory item deletion</source>
+            <translation>Suppression d’un article</translation>
+        </message>
+        <message>
+            <source>You are about to delete an inventory item.</source>
+            <translation>Vous allez supprimer un article de l’inventaire.</translation>
+        </message>
+        <message>
+            <source>Reminder item deletion</source>
+            <translation>Suppression d’un rappel</translation>
+        </message>
+        <message>
+            <source>You are about to delete a reminder item.</source>
+            <translation>Vous allez supprimer un rappel.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Not a number, so this row draws no slice: type digits with "%1" as the decimal point.</source>
+            <translation>Ce n’est pas un nombre, cette ligne ne dessine donc aucune part : saisissez des chiffres avec « %1 » comme séparateur décimal.</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Fichier</translation>
+        </message>
+        <message>
+            <source>&amp;Open...</source>
+            <translation>&amp;Ouvrir…</translation>
+        </message>
+        <message>
+            <source>Ctrl+O</source>
+            <translation>Ctrl+O</translation>
+        </message>
+        <message>
+            <source>&amp;Save As...</source>
+            <translation>Enregistrer &amp;sous…</translation>
+        </message>
+        <message>
+            <source>Ctrl+S</source>
+            <translation>Ctrl+S</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>Ctrl+Q</source>
+            <translation>Ctrl+Q</translation>
+        </message>
+        <message>
+            <source>Spending Chart</source>
+            <translation>Graphique des dépenses</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Amount</source>
+            <translation>Montant</translation>
+        </message>
+        <message>
+            <source>Row %1: %2</source>
+            <translation>Ligne %1 : %2</translation>
+        </message>
+        <message>
+            <source>Choose a data file</source>
+            <translation>Choisir un fichier de données</translation>
+        </message>
+        <message>
+            <source>Could not read %1: %2</source>
+            <translation>Impossible de lire %1 : %2</translation>
+        </message>
+        <message>
+            <source>Loaded %1</source>
+            <translation>%1 chargé</translation>
+        </message>
+        <message>
+            <source>Save file as</source>
+            <translation>Enregistrer le fichier sous</translation>
+        </message>
+        <message>
+            <source>Could not write %1: %2</source>
+            <translation>Impossible d’écrire %1 : %2</translation>
+        </message>
+        <message>
+            <source>Saved %1</source>
+            <translation>%1 enregistré</translation>
+        </message>
+    </context>
+    <context>
+        <name>NumberField</name>
+        <message>
+            <source>a sum of money in digits with "%1" as the decimal point and at most two decimals, from %2 to %3</source>
+            <translation>une somme d’argent en chiffres avec « %1 » comme séparateur décimal et au plus deux décimales, de %2 à %3</translation>
+        </message>
+        <message>
+            <source>a rate in per cent in digits with "%1" as the decimal point, from %2 to %3, in at most %4 significant digits</source>
+            <translation>un taux en pour cent en chiffres avec « %1 » comme séparateur décimal, de %2 à %3, en au plus %4 chiffres significatifs</translation>
+        </message>
+        <message>
+            <source>a price in digits with "%1" as the decimal point, from %2 to %3, in at most %4 significant digits</source>
+            <translation>un prix en chiffres avec « %1 » comme séparateur décimal, de %2 à %3, en au plus %4 chiffres significatifs</translation>
+        </message>
+        <message>
+            <source>a number of months in digits, from %1 to %2 (left empty: %3)</source>
+            <translation>un nombre de mois en chiffres, de %1 à %2 (laissé vide : %3)</translation>
+        </message>
+        <message>
+            <source>a number of items in digits, from %1 to %2</source>
+            <translation>un nombre d’articles en chiffres, de %1 à %2</translation>
+        </message>
+        <message>
+            <source>"%1" reads as %2 here, or as %3 in the plain form: type it as %4 or as %5.</source>
+            <translation>« %1 » se lit ici %2, ou %3 dans la forme simple : saisissez %4 ou %5.</translation>
+        </message>
+        <message>
+            <source>, in at most %1 characters</source>
+            <translation>, en au plus %1 caractères</translation>
+        </message>
+        <message>
+            <source>The field "%1": %2</source>
+            <translation>Le champ « %1 » : %2</translation>
+        </message>
+        <message>
+            <source>The field "%1" takes %2.</source>
+            <translation>Le champ « %1 » accepte %2.</translation>
+        </message>
+        <message>
+            <source>Takes %1.</source>
+            <translation>Accepte %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>QIODevice</name>
+        <message>
+            <source>Unknown error</source>
+            <translation>Erreur inconnue</translation>
+        </message>
+    </context>
+    <context>
+        <name>QXmlStream</name>
+        <message>
+            <source>Encountered incorrectly encoded content.</source>
+            <translation>Contenu mal encodé rencontré.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RemindersDock</name>
+        <message>
+            <source>Reminders</source>
+            <translation>Rappels</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Subject</source>
+            <translation>Objet</translation>
+        </message>
+        <message>
+            <source>Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>   Reminders</source>
+            <translation>   Rappels</translation>
+        </message>
+        <message>
+            <source>Save Progress</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Modifier</translation>
+        </message>
+    </context>
+    <context>
+        <name>SavingsDock</name>
+        <message>
+            <source>Savings</source>
+            <translation>Épargne</translation>
+        </message>
+        <message>
+            <source>Get Money</source>
+            <translation>Retirer</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Solde</translation>
+        </message>
+        <message>
+            <source>Current Savings Balance:</source>
+            <translation>Solde actuel de l’épargne :</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Save Progress</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Modifier</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Nature</source>
+            <translation>Nature</translation>
+        </message>
+        <message>
+            <source>APR(%)</source>
+            <translation>TAEG (%)</translation>
+        </message>
+        <message>
+            <source>Amount</source>
+            <translation>Montant</translation>
+        </message>
+        <message>
+            <source>   Savings</source>
+            <translation>   Épargne</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+    </context>
+    <context>
+        <name>SystemFault</name>
+        <message>
+            <source>The system gave no reason.</source>
+            <translation>Le système n’a donné aucune raison.</translation>
+        </message>
+    </context>
+    <context>
+        <name>YearTable</name>
+        <message>
+            <source>Income</source>
+            <translation>Revenus</translation>
+        </message>
+        <message>
+            <source>Debt</source>
+            <translation>Dettes</translation>
+        </message>
+        <message>
+            <source>Expenses</source>
+            <translation>Dépenses</translation>
+        </message>
+        <message>
+            <source>Total income</source>
+            <translation>Total des revenus</translation>
+        </message>
+        <message>
+            <source>Total debt</source>
+            <translation>Total des dettes</translation>
+        </message>
+        <message>
+            <source>Total expenses</source>
+            <translation>Total des dépenses</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Solde</translation>
+        </message>
+        <message>
+            <source>Running balance</source>
+            <translation>Solde cumulé</translation>
+        </message>
+        <message>
+            <source>Savings balance</source>
+            <translation>Solde de l’épargne</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Groupe</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Moyenne</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZeltoCalendarWidget</name>
+        <message>
+            <source>Previous Month</source>
+            <translation>Mois précédent</translation>
+        </message>
+        <message>
+            <source>Next Month</source>
+            <translation>Mois suivant</translation>
+        </message>
+    </context>
+    <context>
+        <name>aboutDialog</name>
+        <message>
+            <source>About</source>
+            <translation>À propos</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>ZeltoQuelm Budget v1.08</source>
+            <translation>ZeltoQuelm Budget v1.08</translation>
+        </message>
+        <message>
+            <source>recording software.</source>
+            <translation>et de tenue de comptes.</translation>
+        </message>
+        <message>
+            <source>ZeltoQuelm Budget is budgeting and fiscal</source>
+            <translation>ZeltoQuelm Budget est un logiciel de budget</translation>
+        </message>
+        <message>
+            <source>Keep every month of your money in view.</source>
+            <translation>Gardez chaque mois de votre argent sous les yeux.</translation>
+        </message>
+    </context>
+    <context>
+        <name>debtDialog</name>
+        <message>
+            <source>Debt Info</source>
+            <translation>Dette</translation>
+        </message>
+        <message>
+            <source>Debt</source>
+            <translation>Dettes</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;Nom :</translation>
+        </message>
+        <message>
+            <source>&amp;Due Date:</source>
+            <translation>&amp;Échéance :</translation>
+        </message>
+        <message>
+            <source>&amp;Priority Level:</source>
+            <translation>&amp;Priorité :</translation>
+        </message>
+        <message>
+            <source>&amp;Amount:</source>
+            <translation>&amp;Montant :</translation>
+        </message>
+        <message>
+            <source>AP&amp;R(%):</source>
+            <translation>&amp;TAEG (%) :</translation>
+        </message>
+        <message>
+            <source>Priority Level:</source>
+            <translation>Priorité :</translation>
+        </message>
+        <message>
+            <source>Additional &amp;Info:</source>
+            <translation>&amp;Informations :</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>No. of &amp;Months:</source>
+            <translation>Nom&amp;bre de mois :</translation>
+        </message>
+    </context>
+    <context>
+        <name>donationDialog</name>
+        <message>
+            <source>Donate? Why?</source>
+            <translation>Faire un don ? Pourquoi ?</translation>
+        </message>
+        <message>
+            <source>"Who donates for free software anyway?" The</source>
+            <translation>« Qui donne pour du logiciel libre ? » La</translation>
+        </message>
+        <message>
+            <source>answer is: Millions upon millions of people. Some of</source>
+            <translation>réponse : des millions et des millions de gens. Certaines</translation>
+        </message>
+        <message>
+            <source>the greatest innovations in software were</source>
+            <translation>des plus grandes innovations du logiciel ont été</translation>
+        </message>
+        <message>
+            <source>powered by generous donors. Donating benefits</source>
+            <translation>portées par de généreux donateurs. Donner profite</translation>
+        </message>
+        <message>
+            <source>both creators and users. Benefits? What benefits?</source>
+            <translation>aux créateurs comme aux utilisateurs. Quels profits ?</translation>
+        </message>
+        <message>
+            <source>1. Donations fund bug fixes, useful additional</source>
+            <translation>1. Les dons financent des corrections, des fonctions</translation>
+        </message>
+        <message>
+            <source>features, new and better software. Donations</source>
+            <translation>utiles, des logiciels nouveaux et meilleurs. Les dons</translation>
+        </message>
+        <message>
+            <source>fund the useful ZeltoQuelm Budget software, which</source>
+            <translation>financent le logiciel ZeltoQuelm Budget, ce qui</translation>
+        </message>
+        <message>
+            <source>of course, benefits users.</source>
+            <translation>profite bien sûr aux utilisateurs.</translation>
+        </message>
+        <message>
+            <source>2. Users become part of a community that suggests</source>
+            <translation>2. Les utilisateurs rejoignent une communauté qui</translation>
+        </message>
+        <message>
+            <source>additional features that direct the development of</source>
+            <translation>propose des fonctions et oriente le développement de</translation>
+        </message>
+        <message>
+            <source>ZeltoQuelm Budget. Thereby, maximizing benefit to</source>
+            <translation>ZeltoQuelm Budget, au plus grand profit de</translation>
+        </message>
+        <message>
+            <source>the end user.</source>
+            <translation>l’utilisateur final.</translation>
+        </message>
+        <message>
+            <source>3. Need more incentive. Donators will get discounts </source>
+            <translation>3. Encore une raison : les donateurs auront une remise </translation>
+        </message>
+        <message>
+            <source>for the upcoming commercial version called</source>
+            <translation>sur la future version commerciale nommée</translation>
+        </message>
+        <message>
+            <source>ZeltoQuelm Budget Professional.</source>
+            <translation>ZeltoQuelm Budget Professional.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Donate</source>
+            <translation>Faire un don</translation>
+        </message>
+    </context>
+    <context>
+        <name>editedIncomeDialog</name>
+        <message>
+            <source>Income Info</source>
+            <translation>Revenu</translation>
+        </message>
+        <message>
+            <source>Income</source>
+            <translation>Revenus</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;Nom :</translation>
+        </message>
+        <message>
+            <source>&amp;Date:</source>
+            <translation>&amp;Date :</translation>
+        </message>
+        <message>
+            <source>Na&amp;ture:</source>
+            <translation>Na&amp;ture :</translation>
+        </message>
+        <message>
+            <source>&amp;Amount:</source>
+            <translation>&amp;Montant :</translation>
+        </message>
+        <message>
+            <source>Ta&amp;x(%):</source>
+            <translation>Im&amp;pôt (%) :</translation>
+        </message>
+        <message>
+            <source>Nature:</source>
+            <translation>Nature :</translation>
+        </message>
+        <message>
+            <source>Additional &amp;Info:</source>
+            <translation>&amp;Informations :</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>expensesDialog</name>
+        <message>
+            <source>Expense Info</source>
+            <translation>Dépense</translation>
+        </message>
+        <message>
+            <source>Expenses</source>
+            <translation>Dépenses</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;Nom :</translation>
+        </message>
+        <message>
+            <source>&amp;Due Date:</source>
+            <translation>&amp;Échéance :</translation>
+        </message>
+        <message>
+            <source>&amp;Priority Level:</source>
+            <translation>&amp;Priorité :</translation>
+        </message>
+        <message>
+            <source>&amp;Amount:</source>
+            <translation>&amp;Montant :</translation>
+        </message>
+        <message>
+            <source>P&amp;enalty:</source>
+            <translation>P&amp;énalité :</translation>
+        </message>
+        <message>
+            <source>Priority Level:</source>
+            <translation>Priorité :</translation>
+        </message>
+        <message>
+            <source>Additional &amp;Info:</source>
+            <translation>&amp;Informations :</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>getMoneyDialog</name>
+        <message>
+            <source>Get Money info</source>
+            <translation>Retirer</translation>
+        </message>
+        <message>
+            <source>Get Money</source>
+            <translation>Retirer</translation>
+        </message>
+        <message>
+            <source>&amp;Amount:</source>
+            <translation>&amp;Montant :</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>incomeDialog</name>
+        <message>
+            <source>Income Info</source>
+            <translation>Revenu</translation>
+        </message>
+        <message>
+            <source>Income</source>
+            <translation>Revenus</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;Nom :</translation>
+        </message>
+        <message>
+            <source>&amp;Date:</source>
+            <translation>&amp;Date :</translation>
+        </message>
+        <message>
+            <source>Na&amp;ture:</source>
+            <translation>Na&amp;ture :</translation>
+        </message>
+        <message>
+            <source>&amp;Amount:</source>
+            <translation>&amp;Montant :</translation>
+        </message>
+        <message>
+            <source>Ta&amp;x(%):</source>
+            <translation>Im&amp;pôt (%) :</translation>
+        </message>
+        <message>
+            <source>Nature:</source>
+            <translation>Nature :</translation>
+        </message>
+        <message>
+            <source>Additional &amp;Info:</source>
+            <translation>&amp;Informations :</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>incomeStatementDialog</name>
+        <message>
+            <source>Income Statement</source>
+            <translation>Compte de résultat</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>itemDialog</name>
+        <message>
+            <source>Item Info</source>
+            <translation>Article</translation>
+        </message>
+        <message>
+            <source>Item</source>
+            <translation>Article</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;Nom :</translation>
+        </message>
+        <message>
+            <source>N&amp;umber:</source>
+            <translation>&amp;Quantité :</translation>
+        </message>
+        <message>
+            <source>&amp;Price:</source>
+            <translation>&amp;Prix :</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>&amp;IDCode:</source>
+            <translation>&amp;Code ID :</translation>
+        </message>
+    </context>
+    <context>
+        <name>main</name>
+        <message>
+            <source>ZeltoQuelm Budget: month-by-month budgeting.</source>
+            <translation>ZeltoQuelm Budget : le budget mois par mois.</translation>
+        </message>
+        <message>
+            <source>Write the budget as a CSV table to &lt;csv&gt; and end, without a window.</source>
+            <translation>Écrire le budget en tableau CSV dans &lt;csv&gt; et terminer, sans fenêtre.</translation>
+        </message>
+        <message>
+            <source>With --export: only the entries of &lt;year&gt;.</source>
+            <translation>Avec --export : seulement les entrées de &lt;year&gt;.</translation>
+        </message>
+        <message>
+            <source>A budget document (.zqf) to open.</source>
+            <translation>Un document de budget (.zqf) à ouvrir.</translation>
+        </message>
+        <message>
+            <source>--export needs one budget file: --export FILE.csv [--year YYYY] BUDGET.zqf</source>
+            <translation>--export demande un fichier de budget : --export FICHIER.csv [--year AAAA] BUDGET.zqf</translation>
+        </message>
+        <message>
+            <source>--year takes a year in digits, as 2026.</source>
+            <translation>--year prend une année en chiffres, comme 2026.</translation>
+        </message>
+        <message>
+            <source>Give one budget file at most.</source>
+            <translation>Donnez au plus un fichier de budget.</translation>
+        </message>
+    </context>
+    <context>
+        <name>reminderDialog</name>
+        <message>
+            <source>Reminder Info</source>
+            <translation>Rappel</translation>
+        </message>
+        <message>
+            <source>Reminder</source>
+            <translation>Rappel</translation>
+        </message>
+        <message>
+            <source>&amp;Subject:</source>
+            <translation>&amp;Objet :</translation>
+        </message>
+        <message>
+            <source>&amp;Date &amp;&amp; Time:</source>
+            <translation>&amp;Date et heure :</translation>
+        </message>
+        <message>
+            <source>&amp;Message:</source>
+            <translation>&amp;Message :</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>saveMoneyDialog</name>
+        <message>
+            <source>Save Money Info</source>
+            <translation>Épargner</translation>
+        </message>
+        <message>
+            <source>Save Money</source>
+            <translation>Épargner</translation>
+        </message>
+        <message>
+            <source>&amp;Select Savings:</source>
+            <translation>&amp;Compte d’épargne :</translation>
+        </message>
+        <message>
+            <source>&amp;Amount:</source>
+            <translation>&amp;Montant :</translation>
+        </message>
+        <message>
+            <source>Select Savings:</source>
+            <translation>Compte d’épargne :</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>savingsDialog</name>
+        <message>
+            <source>Savings Info</source>
+            <translation>Compte d’épargne</translation>
+        </message>
+        <message>
+            <source>Savings</source>
+            <translation>Épargne</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;Nom :</translation>
+        </message>
+        <message>
+            <source>Na&amp;ture:</source>
+            <translation>Na&amp;ture :</translation>
+        </message>
+        <message>
+            <source>&amp;Amount:</source>
+            <translation>&amp;Montant :</translation>
+        </message>
+        <message>
+            <source>A&amp;PR(%):</source>
+            <translation>&amp;TAEG (%) :</translation>
+        </message>
+        <message>
+            <source>Nature:</source>
+            <translation>Nature :</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>D&amp;escription:</source>
+            <translation>D&amp;escription :</translation>
+        </message>
+        <message>
+            <source>&amp;Date:</source>
+            <translation>&amp;Date :</translation>
+        </message>
+    </context>
+</TS>
