@@ -387,6 +387,38 @@
             <source>Cut Reminder "%1"</source>
             <translation>Erinnerung „%1“ ausschneiden</translation>
         </message>
+        <message>
+            <source>Edit Income "%1"</source>
+            <translation>Einnahme „%1“ bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit Expense "%1"</source>
+            <translation>Ausgabe „%1“ bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit Debt "%1"</source>
+            <translation>Schuld „%1“ bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit Savings "%1"</source>
+            <translation>Sparkonto „%1“ bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit Item "%1"</source>
+            <translation>Gegenstand „%1“ bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit Reminder "%1"</source>
+            <translation>Erinnerung „%1“ bearbeiten</translation>
+        </message>
+        <message>
+            <source>Save Money to "%1"</source>
+            <translation>Auf „%1“ sparen</translation>
+        </message>
+        <message>
+            <source>Get Money from "%1"</source>
+            <translation>Von „%1“ abheben</translation>
+        </message>
     </context>
     <context>
         <name>EntryFields</name>

@@ -387,6 +387,38 @@
             <source>Cut Reminder "%1"</source>
             <translation>Couper le rappel « %1 »</translation>
         </message>
+        <message>
+            <source>Edit Income "%1"</source>
+            <translation>Modifier le revenu « %1 »</translation>
+        </message>
+        <message>
+            <source>Edit Expense "%1"</source>
+            <translation>Modifier la dépense « %1 »</translation>
+        </message>
+        <message>
+            <source>Edit Debt "%1"</source>
+            <translation>Modifier la dette « %1 »</translation>
+        </message>
+        <message>
+            <source>Edit Savings "%1"</source>
+            <translation>Modifier le compte d’épargne « %1 »</translation>
+        </message>
+        <message>
+            <source>Edit Item "%1"</source>
+            <translation>Modifier l’article « %1 »</translation>
+        </message>
+        <message>
+            <source>Edit Reminder "%1"</source>
+            <translation>Modifier le rappel « %1 »</translation>
+        </message>
+        <message>
+            <source>Save Money to "%1"</source>
+            <translation>Épargner sur « %1 »</translation>
+        </message>
+        <message>
+            <source>Get Money from "%1"</source>
+            <translation>Retirer de « %1 »</translation>
+        </message>
     </context>
     <context>
         <name>EntryFields</name>

@@ -213,8 +213,11 @@ private slots:
         MainWin win;
         MainBudget* mb = P::mb(win);
         P::newBudget(mb);
-        ::addIncome("pay", 1234.5, false, 0.0f, Date(2012, 3, 10, 0, 0, 0), SALARY, 3.1415927f, "", 0,
-                    P::iList(mb));
+        IncomeInput income;
+        income.amount = locale == u"C" ? QStringLiteral("1234.5") : QStringLiteral("1234,5");
+        addIncome(win, income);
+        QCOMPARE(P::iList(mb).size(), std::size_t(1));
+        P::iList(mb).front().setTax(3.1415927f);   // as a document may hold it
         P::refillPage(mb);
         QVERIFY(openEditor(mb, P::page(mb)->incomeTable_2, "income", P::iList(mb).front().getIDCode()));
         EditedIncomeDialog* d = P::eiDialog(mb);

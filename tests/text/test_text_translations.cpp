@@ -31,7 +31,7 @@ QMap<QString, bool> messagesOf(const QString& path)
         } else if (xml.isStartElement() && xml.name() == u"source") {
             source = xml.readElementText();
         } else if (xml.isStartElement() && xml.name() == u"translation") {
-            const QStringView type = xml.attributes().value(u"type");
+            const QStringView type = xml.attributes().value(QStringLiteral("type"));
             const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             finished = type.isEmpty() && !text.trimmed().isEmpty();
         } else if (xml.isEndElement() && xml.name() == u"message") {
