@@ -585,6 +585,8 @@ private:
     SavingsList sList;
     ItemList itList;
     ReminderList rList;
+    // The rows taken in from bank statements, saved with the budget.
+    ImportLedger importLedger;
 
     // Display buffers: each holds at most its size minus one characters, a
     // TextBuffer its count of characters of any script. A number buffer has

@@ -116,7 +116,7 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
     const QString stagedBackup = stageBackup(name, &backupFault);
 
     WorkersListGuard guard(listLock);
-    const BudgetDocument::Source source{iList, dList, eList, sList, itList, rList, &guard};
+    const BudgetDocument::Source source{iList, dList, eList, sList, itList, rList, &guard, &importLedger};
     const QList<QProgressBar*> bars{bd->progressBar, sd->progressBar, id->progressBar, rd->progressBar};
     QList<int> barsBefore;
     for (const QProgressBar* bar : bars)
@@ -251,6 +251,7 @@ void MainBudget::showBudgetDocument(BudgetDocument::Contents contents)
     dList = std::move(contents.dList);
     eList = std::move(contents.eList);
     itList = std::move(contents.itList);
+    importLedger = std::move(contents.ledger);
     // The reminders' days, before the list is shared with the worker.
     std::vector<Date> reminderDays;
     reminderDays.reserve(contents.rList.size());

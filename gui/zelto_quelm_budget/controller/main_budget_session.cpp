@@ -91,6 +91,7 @@ void MainBudget::resetBudget()
         rList.clear();
     }
     itList.clear();
+    importLedger.clear();
     btl.clear();
 
     workSpaceActive = false;
