@@ -62,7 +62,7 @@ struct Contents
     // Read leniently: a record that does not read is left out, never the
     // budget refused for it (at worst a row is offered again, and the
     // match with entries already there still marks it).
-    ImportLedger ledger;
+    ImportLedger ledger{};
 };
 
 using SectionDone = std::function<void(Section)>;
