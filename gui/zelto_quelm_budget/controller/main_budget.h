@@ -83,14 +83,6 @@ struct EntryTotal
     unsigned long long identity = 0;
 };
 
-// Each form to the cent as its cell shows it: in cents a total kept by
-// adding and taking away one entry at a time stays the one summed afresh.
-template <typename Entry>
-Money entryNet(const Entry& entry)
-{
-    return Money::fromAmount(entry.getNetLAmount()) + Money::fromAmount(entry.getNetAmount());
-}
-
 template <typename Entry>
 EntryTotal entryTotal(const Entry& entry)
 {
