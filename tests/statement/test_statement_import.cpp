@@ -2,6 +2,7 @@
 // saved, opened and taken in again.
 #include <QTest>
 
+#include "budget_csv.h"
 #include "budget_document.h"
 #include "import_plan.h"
 #include "statement_reader.h"
@@ -71,6 +72,7 @@ private slots:
     void tellsWhatWasDeletedAfterImport();
     void marksHandTypedTwins();
     void holdsTheMonthBound();
+    void readsTheProgramsOwnTable();
 };
 
 void TestStatementImport::makesTheEntriesAPersonWouldType()
@@ -197,6 +199,33 @@ void TestStatementImport::holdsTheMonthBound()
     QVERIFY(!problem.isEmpty());
     QCOMPARE(budget.eList.size(), std::size_t(BudgetDocument::largestMonthCount));
     QVERIFY(budget.ledger.empty());
+}
+
+void TestStatementImport::readsTheProgramsOwnTable()
+{
+    BudgetDocument::Contents exported;
+    exported.iList.push_back(Income("Dividend ACME", 120.5, false, 0.0f, Date(2026, 10, 3, 0, 0, 0), DIVIDEND, 0.0f,
+                                    "Q3", 0));
+    exported.eList.push_back(typedExpense("Rent", 850, QDate(2026, 10, 1)));
+    exported.eList.back().setPriorityLevel(HIGH);
+    exported.dList.push_back(Debt("Car", 5000.0, true, 3.0f, LOW, Date(2026, 10, 5, 0, 0, 0), "", 24, 0));
+    const QByteArray table = BudgetCsv::toBytes(
+        {exported.iList, exported.dList, exported.eList, exported.sList, exported.itList, exported.rList});
+    StatementFile file;
+    QString problem;
+    QVERIFY2(readStatementBytes(table, nullptr, file, &problem), qPrintable(problem));
+    QCOMPARE(file.format, Format::BudgetTable);
+    QCOMPARE(file.statement.rows.size(), std::size_t(2));
+    QCOMPARE(file.statement.faults.size(), std::size_t(1));   // the debt is no statement's
+
+    BudgetDocument::Contents budget;
+    const Plan plan = planImport(file.statement, QStringLiteral("budget.csv"),
+                                 {budget.iList, budget.dList, budget.eList, budget.ledger});
+    QVERIFY(applyToContents(plan, budget, importDay));
+    QCOMPARE(budget.iList.at(0).getNature(), DIVIDEND);
+    QCOMPARE(budget.iList.at(0).getAdditionalInfo(), std::string("Q3"));
+    QCOMPARE(budget.eList.at(0).getPriorityLevel(), HIGH);
+    QCOMPARE(budget.eList.at(0).getAmount(), 850.0);
 }
 
 QTEST_GUILESS_MAIN(TestStatementImport)

@@ -174,6 +174,10 @@ Plan planImport(const Statement& statement, const QString& fileName, const Budge
         planned.info = row.memo;
         if (choiceFor)
             planned.choice = choiceFor(row.payee, planned.income);
+        if (row.nature)
+            planned.choice.nature = *row.nature;
+        if (row.priority)
+            planned.choice.priority = *row.priority;
 
         if (const auto found = byId.find(planned.importId); found != byId.end()) {
             const ImportRecord& record = *found->second;

@@ -6,7 +6,10 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
 #include <vector>
+
+#include "zelto_lib.h"
 
 // A bank's statement as read from its file, before anything in the budget
 // changes: each row's date, signed amount (a credit above zero, a debit
@@ -14,7 +17,8 @@
 // read, each with its line and why.
 namespace Statement {
 
-enum class Format { Csv, Ofx, Camt, Qif };
+// The program's own CSV table of a budget is read back by its own reader.
+enum class Format { Csv, Ofx, Camt, Qif, BudgetTable };
 
 struct Row
 {
@@ -24,6 +28,9 @@ struct Row
     QString payee;
     QString memo;
     QString bankId;   // the bank's own id of the transaction; empty when the file gives none
+    // What the file says the entry is, when it says (the program's own table).
+    std::optional<Nature> nature;
+    std::optional<PriorityLevel> priority;
 };
 
 struct RowFault

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "budget_csv.h"
+#include "text_conversion.h"
+
 namespace Statement {
 
 QString formatName(Format format)
@@ -12,12 +15,15 @@ QString formatName(Format format)
     case Format::Ofx: return QStringLiteral("OFX");
     case Format::Camt: return QStringLiteral("CAMT.053");
     case Format::Qif: return QStringLiteral("QIF");
+    case Format::BudgetTable: return tr("budget table");
     }
     return QString();
 }
 
 Format detectFormat(const QByteArray& bytes)
 {
+    if (BudgetCsv::isBudgetCsv(bytes.left(4096)))
+        return Format::BudgetTable;
     const QString head = decodeText(bytes.left(4096), detectEncoding(bytes.left(4096))).trimmed();
     if (head.contains(QLatin1String("OFXHEADER"), Qt::CaseInsensitive)
         || head.contains(QLatin1String("<OFX>"), Qt::CaseInsensitive))
@@ -30,6 +36,64 @@ Format detectFormat(const QByteArray& bytes)
         || head.startsWith(QLatin1String("!Option"), Qt::CaseInsensitive))
         return Format::Qif;
     return Format::Csv;
+}
+
+namespace {
+
+template <typename Entry>
+double amountOf(const Entry& entry)
+{
+    return entry.getAmountType() == "long" ? double(entry.getLAmount()) : entry.getAmount();
+}
+
+QDate dayOf(const Date& date)
+{
+    return QDate(date.getYear(), date.getMonth(), date.getDay());
+}
+
+} // namespace
+
+bool readBudgetTable(const QByteArray& bytes, Statement& statement, QString* problem)
+{
+    statement = Statement();
+    statement.format = Format::BudgetTable;
+    const BudgetCsv::Reading reading = BudgetCsv::fromBytes(bytes);
+    if (!reading.recognised)
+        return failed(problem, tr("It holds no budget table."));
+    for (const QString& why : reading.problems) {
+        // "Line N: why", as the table's reader says it.
+        const qsizetype colon = why.indexOf(QLatin1String(": "));
+        const qint64 line = colon > 5 ? why.mid(5, colon - 5).toLongLong() : 0;
+        statement.faults.push_back({line, colon > 5 ? why.mid(colon + 2) : why});
+    }
+    const BudgetDocument::Contents& read = reading.contents;
+    qint64 place = 0;
+    for (const Income& income : read.iList) {
+        Row row;
+        row.line = ++place;
+        row.date = dayOf(income.getReceivedDate());
+        row.amount = amountOf(income);
+        row.payee = fromModelText(income.getName());
+        row.memo = fromModelText(income.getAdditionalInfo());
+        row.nature = income.getNature();
+        statement.rows.push_back(std::move(row));
+    }
+    for (const Expense& expense : read.eList) {
+        Row row;
+        row.line = ++place;
+        row.date = dayOf(expense.getDueDate());
+        row.amount = -amountOf(expense);
+        row.payee = fromModelText(expense.getName());
+        row.memo = fromModelText(expense.getAdditionalInfo());
+        row.priority = expense.getPriorityLevel();
+        statement.rows.push_back(std::move(row));
+    }
+    const std::size_t others = read.dList.size() + read.sList.size() + read.itList.size() + read.rList.size();
+    if (others > 0)
+        statement.faults.push_back({0, tr("%1 debts, savings accounts, items and reminders in it are not taken in: "
+                                          "a statement brings incomes and expenses.")
+                                           .arg(others)});
+    return true;
 }
 
 bool readStatementBytes(const QByteArray& bytes, const CsvProfile* given, StatementFile& file, QString* problem)
@@ -46,6 +110,8 @@ bool readStatementBytes(const QByteArray& bytes, const CsvProfile* given, Statem
         return failed(problem, tr("It is no text file: this is no statement."));
     file.format = detectFormat(bytes);
     switch (file.format) {
+    case Format::BudgetTable:
+        return readBudgetTable(bytes, file.statement, problem);
     case Format::Ofx:
         return readOfx(bytes, file.statement, problem);
     case Format::Camt:
