@@ -81,17 +81,7 @@ void MainBudget::close()
 
 void MainBudget::resetBudget()
 {
-
-    iList.clear();
-    dList.clear();
-    eList.clear();
-    {
-        QMutexLocker locker(&listLock);
-        sList.clear();
-        rList.clear();
-    }
-    itList.clear();
-    importLedger.clear();
+    budget.replaceBudget({});
     btl.clear();
 
     workSpaceActive = false;
