@@ -2,10 +2,12 @@
 # Installs what building, running and testing need on Debian 12, when missing.
 set -euo pipefail
 
-# desktop-file-utils checks the menu entry; dpkg-dev and file let CPack
-# work out the Debian package's dependencies.
+# libofx reads OFX bank statements. desktop-file-utils checks the menu
+# entry; dpkg-dev and file let CPack work out the Debian package's
+# dependencies.
 packages=(cmake ninja-build g++ binutils qt6-base-dev qt6-qpa-plugins libgl-dev locales xvfb x11-utils xdotool
-          fonts-dejavu-core poppler-utils desktop-file-utils dpkg-dev file qt6-l10n-tools qt6-translations-l10n)
+          fonts-dejavu-core poppler-utils desktop-file-utils dpkg-dev file pkg-config libofx-dev qt6-l10n-tools
+          qt6-translations-l10n)
 
 missing=()
 for p in "${packages[@]}"; do

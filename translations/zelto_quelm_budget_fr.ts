@@ -959,6 +959,10 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <source>Net Income</source>
             <translation>Résultat net</translation>
         </message>
+        <message>
+            <source>Pasted "%1" into %2</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>MainWin</name>
@@ -1259,6 +1263,322 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>Add</source>
             <translation>Ajouter</translation>
+        </message>
+    </context>
+    <context>
+        <name>Statement</name>
+        <message>
+            <source>The bank lists it as %1, not booked.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It has no booking date.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"%1" is no amount.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It says neither credit nor debit.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It declares a document type, which a bank statement never does.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Its elements are nested more than %1 deep.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It holds more than %1 entries; a statement holds at most %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Line %1: %2</source>
+            <translation>Ligne %1 : %2</translation>
+        </message>
+        <message>
+            <source>It holds no CAMT.053 statement.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>day/month/year</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>month/day/year</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>year-month-day</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It holds no rows of columns: this is no statement.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It has a header but no rows.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No column holds dates: this is no statement.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No column holds amounts: this is no statement.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It holds %1 MB; a statement holds at most %2 MB.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The profile names no date column or no amount column.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It holds %1 rows; a statement holds at most %2.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A quote opened here is never closed.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It has %1 columns; a row holds at most %2.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It has %1 columns where the rows have %2.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"%1" is no date (%2).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It has no amount.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>There is no budget %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Budget %1 is open in %2 (process %3 on %4); close it there first.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>another program</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Budget %1 is not protected against a second program writing it: its lock file cannot be made.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Budget %1 could not be opened. %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>There is no statement profile named %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Statement %1 could not be read. %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Statement %1: every date in column %2 reads both as day/month and as month/day. Import it once in the window to say which, or name a profile with --profile.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Statement %1: every amount reads both with "." and with "," as the decimal separator. Import it once in the window to say which, or name a profile with --profile.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nothing was imported into %1. %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Skipped line %1 (%2, %3, %4): %5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Skipped line %1: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nothing new in %1; budget %2 is unchanged.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Budget %1 could not be saved; nothing was imported. %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Imported %1 entries from %2 into %3: %4 incomes, %5 expenses.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No backup of the previous version of %1 is kept: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Its amount is 0.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>imported on %1 from %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>deleted after import</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>likely the same as "%1" of %2, typed by hand</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It corrects an earlier transaction; correct that entry by hand.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It has no date.</source>
+            <translation>Il n’a pas de date.</translation>
+        </message>
+        <message>
+            <source>It cannot be copied for reading: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It holds %1 transactions; a statement holds at most %2.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It holds no OFX statement that can be read.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It holds more than %1 transactions; a statement holds at most %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It holds no bank or card transactions.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"%1" is no date.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>budget table</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It holds no budget table.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 debts, savings accounts, items and reminders in it are not taken in: a statement brings incomes and expenses.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It is empty.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It is no text file: this is no statement.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>There is no such file.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It is no ordinary file but a folder, a named pipe, a device or the like.</source>
+            <translation>Ce n’est pas un fichier ordinaire, mais un dossier, un tube nommé, un périphérique ou autre.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Statement::ImportRowsModel</name>
+        <message>
+            <source>Income in %1/%2, %3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Expense in %1/%2, %3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Line</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Amount</source>
+            <translation>Montant</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Becomes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Note</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Statement::ImportSession</name>
+        <message>
+            <source>It is no ordinary file but a folder, a named pipe, a device or the like.</source>
+            <translation>Ce n’est pas un fichier ordinaire, mais un dossier, un tube nommé, un périphérique ou autre.</translation>
+        </message>
+        <message>
+            <source>It holds %1 MB; a statement holds at most %2 MB.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Line %1: %2</source>
+            <translation>Ligne %1 : %2</translation>
+        </message>
+        <message>
+            <source>%1 (%2): %3 rows; %4 imported before, %5 likely typed by hand already.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 rows could not be read.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ticked rows are imported; nothing changes until Import.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>StatementImportDialog</name>
+        <message>
+            <source>&amp;Import</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Every date could be read as day/month or as month/day: say which under Dates.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Every amount could be read with "." or with "," as its decimal separator: say which under Decimal separator.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1731,6 +2051,26 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <source>Give one budget file at most.</source>
             <translation>Donnez au plus un fichier de budget.</translation>
         </message>
+        <message>
+            <source>Import a bank statement (CSV, OFX, QFX, CAMT.053 or QIF) into the budget given, save it and end, without a window.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>statement</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>With --import: read a CSV statement by the profile of that name, kept when it was imported in the window.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Give one budget file to import into.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>reminderDialog</name>
@@ -1839,6 +2179,117 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>&amp;Date:</source>
             <translation>&amp;Date :</translation>
+        </message>
+    </context>
+    <context>
+        <name>statementImportDialog</name>
+        <message>
+            <source>Import Statement</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>How the file is read</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Dates:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>day/month/year</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>month/day/year</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>year-month-day</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Decimal &amp;separator:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>point (1,234.56)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>comma (1.234,56)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Card statement: purchases above zero</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Keep these choices as the profile</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Profile name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Statement rows</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Nature of the selected incomes:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SALARY</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DIVIDEND</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>STOCK_SALE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IOU</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DIP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OTHER</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Priority of the selected expenses:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HIGH</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MEDIUM</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LOW</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NONE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rows that could not be read:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rows that could not be read</source>
+            <translation type="unfinished" />
         </message>
     </context>
 </TS>
