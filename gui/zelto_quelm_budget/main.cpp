@@ -1,12 +1,11 @@
 // Starts the program: the application, its font and the main window.
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QFileInfo>
 
 #include <clocale>
 #include <cstdio>
 
 #include "app_setup.h"
+#include "command_line.h"
 #include "main_window.h"
 #include "session_memory.h"
 
@@ -19,36 +18,12 @@ void nameTheProgram()
     QCoreApplication::setApplicationVersion(QStringLiteral(ZQB_VERSION));
 }
 
-void describeOptions(QCommandLineParser& parser)
-{
-    parser.setApplicationDescription(
-        QCoreApplication::translate("main", "ZeltoQuelm Budget: month-by-month budgeting."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QCoreApplication::translate("main", "A budget document (.zqf) to open."),
-                                 QStringLiteral("[file]"));
-}
-
-// --help and --version answer without a window system, as command-line
-// programs do: they never get as far as the windowed application.
-void answerHelpOrVersion(int argc, char** argv)
+QStringList argumentsOf(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser parser;
-    describeOptions(parser);
-    // With the toolkit's own options among them, the windowed application
-    // takes these out first and answers.
-    if (!parser.parse(arguments))
-        return;
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))
-        || parser.isSet(QStringLiteral("version"))) {
-        QCoreApplication core(argc, argv);
-        nameTheProgram();
-        parser.process(core);   // prints and ends the process
-    }
+    return arguments;
 }
 
 } // namespace
@@ -56,19 +31,22 @@ void answerHelpOrVersion(int argc, char** argv)
 int main(int argc, char** argv)
 {
     nameTheProgram();
-    answerHelpOrVersion(argc, argv);
+    // Read before the window system is needed: help, version and a refused
+    // line answer on the terminal, with or without a display.
+    const QStringList arguments = argumentsOf(argc, argv);
+    const CommandLineAnswer line = readCommandLine(arguments);
+    switch (line.kind) {
+    case CommandLineAnswer::Kind::HelpOrVersion:
+        answerHelpOrVersion(arguments);
+    case CommandLineAnswer::Kind::Refused:
+        std::fprintf(stderr, "%s\n", qPrintable(line.message));
+        return line.exitCode;
+    case CommandLineAnswer::Kind::Start:
+        break;
+    }
 
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("zelto_quelm_budget"));
-    QCommandLineParser parser;
-    describeOptions(parser);
-    parser.process(app);   // refuses options it does not know
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        // One budget a window: each further budget is a start of its own.
-        std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("main", "Give one budget file at most.")));
-        return 2;
-    }
 
     // The toolkit adopts the user's locale; numbers are read and written
     // with "." whatever it says.
@@ -79,7 +57,7 @@ int main(int argc, char** argv)
     // The controller is never shown: it builds and shows the main window.
     SessionMemory memory;
     MainWin controller(&memory);
-    if (!files.isEmpty())
-        controller.openBudget(QFileInfo(files.first()).absoluteFilePath());
+    if (!line.start.budgetFile.isEmpty())
+        controller.openBudget(line.start.budgetFile);
     return app.exec();
 }

@@ -177,11 +177,14 @@ void TestShellStartup::menusInOrderWithShortcuts()
     QCOMPARE(describe(menuNamed(mb, "Help")->actions()),
              (QStringList{"&Manual", "&About", "&Donate?...Why Donate?"}));
 
-    // No entry is ever disabled, apart from the undo stack's own two.
+    // With no budget open, only what needs one waits (test_shell_places),
+    // besides the undo stack's own two.
+    const QStringList waiting{"&Undo", "&Redo", "&Save", "Save &as...", "&Print...", "Print pre&view...",
+                              "&Income Statement", "&Spending Chart"};
     for (QAction* menu : mb->menuBar()->actions())
         for (QAction* a : menu->menu()->actions())
-            if (a->text() != "&Undo" && a->text() != "&Redo")
-                QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+            if (!a->isSeparator())
+                QVERIFY2(a->isEnabled() != waiting.contains(a->text()), qPrintable(a->text()));
 }
 
 void TestShellStartup::toolBars()

@@ -31,6 +31,9 @@
 #include "zelto_calenderwidget.h"
 
 namespace {
+// Marks the commands that need an open budget (showDocumentTitle).
+const char* const needsBudget = "zqbNeedsBudget";
+
 QAction* addMenuEntry(QMenu* menu, const QString& text, const char* shortcut = nullptr)
 {
     QAction* action = menu->addAction(text);
@@ -183,14 +186,19 @@ void MainBudget::buildMenus()
             this, &MainBudget::newFiscalRecord);
     connect(addMenuEntry(fileMenu, tr("&Open..."), "Ctrl+O"), &QAction::triggered,
             this, &MainBudget::open);
-    connect(addMenuEntry(fileMenu, tr("&Save"), "Ctrl+S"), &QAction::triggered,
+    // Save, printing and the reports need a budget: offered while one is open.
+    const auto budgetCommand = [](QAction* action) {
+        action->setProperty(needsBudget, true);
+        return action;
+    };
+    connect(budgetCommand(addMenuEntry(fileMenu, tr("&Save"), "Ctrl+S")), &QAction::triggered,
             this, &MainBudget::save);
-    connect(addMenuEntry(fileMenu, tr("Save &as...")), &QAction::triggered,
+    connect(budgetCommand(addMenuEntry(fileMenu, tr("Save &as..."))), &QAction::triggered,
             this, &MainBudget::saveAs);
     fileMenu->addSeparator();
-    connect(addMenuEntry(fileMenu, tr("&Print..."), QKeySequence::Print), &QAction::triggered,
-            this, &MainBudget::filePrint);
-    connect(addMenuEntry(fileMenu, tr("Print pre&view...")), &QAction::triggered,
+    connect(budgetCommand(addMenuEntry(fileMenu, tr("&Print..."), QKeySequence::Print)),
+            &QAction::triggered, this, &MainBudget::filePrint);
+    connect(budgetCommand(addMenuEntry(fileMenu, tr("Print pre&view..."))), &QAction::triggered,
             this, &MainBudget::filePrintPreview);
     fileMenu->addSeparator();
     connect(addMenuEntry(fileMenu, tr("&Close"), "Ctrl+W"), &QAction::triggered,
@@ -209,9 +217,9 @@ void MainBudget::buildMenus()
     connect(addMenuEntry(viewMenu, tr("&Reminders")), &QAction::triggered,
             this, &MainBudget::viewReminders);
 
-    connect(addMenuEntry(toolsMenu, tr("&Income Statement")), &QAction::triggered,
+    connect(budgetCommand(addMenuEntry(toolsMenu, tr("&Income Statement"))), &QAction::triggered,
             this, &MainBudget::showIncomeStatement);
-    connect(addMenuEntry(toolsMenu, tr("&Spending Chart")), &QAction::triggered,
+    connect(budgetCommand(addMenuEntry(toolsMenu, tr("&Spending Chart"))), &QAction::triggered,
             this, &MainBudget::loadPieChart);
 
     connect(addMenuEntry(helpMenu, tr("&Manual")), &QAction::triggered, this, &MainBudget::openManual);
@@ -252,6 +260,7 @@ void MainBudget::buildToolBars()
     connect(newRecord, &QAction::triggered, this, &MainBudget::newFiscalRecord);
     connect(openFile, &QAction::triggered, this, &MainBudget::open);
     connect(saveFile, &QAction::triggered, this, &MainBudget::save);
+    saveFile->setProperty(needsBudget, true);
 
     // Connected together with the popup menu's entries.
     clickCut = makeAction("zelto_cut.png", tr("Cut"));
@@ -269,6 +278,8 @@ void MainBudget::buildToolBars()
     tbTop->addAction(clickPaste);
     tbTop->addSeparator();
     addToolBar(Qt::TopToolBarArea, tbTop);
+
+    showDocumentTitle();   // no budget yet: its commands wait
 }
 
 void MainBudget::buildDocks()
@@ -325,6 +336,7 @@ void MainBudget::applyPageTableSettings(QTableWidget* table)
     table->installEventFilter(this);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    keepPickedRowReadable(table);
     connect(table, &QTableWidget::itemSelectionChanged, this, &MainBudget::pageTableSelectionChanged,
             Qt::UniqueConnection);
 }

@@ -277,6 +277,7 @@ void MainBudget::showBudgetDocument(BudgetDocument::Contents contents)
     emptyProgressBars();
     showOpeningMonth();
     bd->setVisible(true);
+    focusShownPage();   // the keyboard starts on the page shown
 }
 
 // An opened budget shows this month when it has entries in it, else the

@@ -1,0 +1,90 @@
+// The one parser of the program's command line.
+#include "command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cstdlib>
+
+namespace {
+
+// The toolkit's own options (QGuiApplication, QApplication and the X11
+// plugin): the application object takes them out of the line itself.
+const char* const toolkitOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+    "qwindowtitle", "title", "qwindowicon", "icon", "session", "display", "name", "visual",
+    "style", "stylesheet", "fontengine", "dialogs", "qmljsdebugger"};
+const char* const toolkitSwitches[] = {"reverse", "widgetcount", "testability", "nograb", "dograb", "sync"};
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("main", text);
+}
+
+} // namespace
+
+void describeCommandLine(QCommandLineParser& parser)
+{
+    // The toolkit writes its options with one dash: -platform offscreen.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(tr("ZeltoQuelm Budget: month-by-month budgeting."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"), tr("A budget document (.zqf) to open."),
+                                 QStringLiteral("[file]"));
+
+    for (const char* name : toolkitOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : toolkitSwitches) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+CommandLineAnswer readCommandLine(const QStringList& arguments)
+{
+    CommandLineAnswer answer;
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    if (!parser.parse(arguments)) {
+        answer.kind = CommandLineAnswer::Kind::Refused;
+        answer.exitCode = 1;
+        answer.message = QCoreApplication::applicationName() + QStringLiteral(": ") + parser.errorText();
+        return answer;
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))
+        || parser.isSet(QStringLiteral("version"))) {
+        answer.kind = CommandLineAnswer::Kind::HelpOrVersion;
+        return answer;
+    }
+
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        // One budget a window: each further budget is a start of its own.
+        answer.kind = CommandLineAnswer::Kind::Refused;
+        answer.exitCode = 2;
+        answer.message = tr("Give one budget file at most.");
+        return answer;
+    }
+    if (!files.isEmpty())
+        answer.start.budgetFile = QFileInfo(files.first()).absoluteFilePath();
+    return answer;
+}
+
+void answerHelpOrVersion(const QStringList& arguments)
+{
+    // A core application only: help and version need no window system.
+    int argc = 1;
+    QByteArray program = arguments.isEmpty() ? QByteArray() : arguments.first().toLocal8Bit();
+    char* argv[] = {program.data(), nullptr};
+    QCoreApplication core(argc, argv);
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    parser.process(arguments);   // prints and ends the process
+    std::exit(EXIT_SUCCESS);
+}
