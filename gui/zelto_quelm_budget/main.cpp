@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app_setup.h"
+#include "budget_csv.h"
 #include "command_line.h"
 #include "main_window.h"
 #include "session_memory.h"
@@ -26,6 +27,22 @@ QStringList argumentsOf(int argc, char** argv)
     return arguments;
 }
 
+// --export reads the budget and writes its table without a window system;
+// the exit code says how it went.
+int exportWithoutWindow(int argc, char** argv, const StartRequest& request)
+{
+    QCoreApplication core(argc, argv);
+    nameTheProgram();
+    const BudgetCsv::Scope scope =
+        request.exportYear ? BudgetCsv::Scope::ofYear(*request.exportYear) : BudgetCsv::Scope();
+    QString problem;
+    if (!BudgetCsv::exportFile(request.budgetFile, request.exportCsv, scope, &problem)) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -41,6 +58,8 @@ int main(int argc, char** argv)
     case CommandLineAnswer::Kind::Refused:
         std::fprintf(stderr, "%s\n", qPrintable(line.message));
         return line.exitCode;
+    case CommandLineAnswer::Kind::Export:
+        return exportWithoutWindow(argc, argv, line.start);
     case CommandLineAnswer::Kind::Start:
         break;
     }

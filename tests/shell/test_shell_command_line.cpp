@@ -41,6 +41,13 @@ void TestShellCommandLine::readsTheProgramsOwnAndLetsTheToolkitsThrough_data()
     QTest::newRow("help") << QStringList{"--help"} << asked << 0 << QString();
     QTest::newRow("-v") << QStringList{"-v"} << asked << 0 << QString();
     QTest::newRow("help beside a budget") << QStringList{"a.zqf", "-h"} << asked << 0 << QString();
+    const int exported = int(Kind::Export);
+    QTest::newRow("export") << QStringList{"--export", "out.csv", "--year", "2026", "March.zqf"} << exported << 0
+                            << QStringLiteral("March.zqf");
+    QTest::newRow("export of two budgets") << QStringList{"--export", "out.csv", "a.zqf", "b.zqf"} << refused << 2
+                                           << QString();
+    QTest::newRow("export, a year in words") << QStringList{"--export", "out.csv", "--year", "next", "a.zqf"}
+                                             << refused << 2 << QString();
 }
 
 void TestShellCommandLine::readsTheProgramsOwnAndLetsTheToolkitsThrough()
@@ -57,7 +64,11 @@ void TestShellCommandLine::readsTheProgramsOwnAndLetsTheToolkitsThrough()
     if (budget.isEmpty()) {
         QVERIFY(answer.start.budgetFile.isEmpty());
     } else {
-        QCOMPARE(answer.start.budgetFile, QDir::current().absoluteFilePath(budget));
+        QCOMPARE(QFileInfo(answer.start.budgetFile).absoluteFilePath(), QDir::current().absoluteFilePath(budget));
+    }
+    if (answer.kind == Kind::Export) {
+        QCOMPARE(answer.start.exportCsv, QStringLiteral("out.csv"));
+        QCOMPARE(answer.start.exportYear, std::optional<int>(2026));
     }
 }
 

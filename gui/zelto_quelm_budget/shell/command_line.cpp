@@ -31,6 +31,11 @@ void describeCommandLine(QCommandLineParser& parser)
     parser.setApplicationDescription(tr("ZeltoQuelm Budget: month-by-month budgeting."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption({QStringLiteral("export"),
+                      tr("Write the budget as a CSV table to <csv> and end, without a window."),
+                      QStringLiteral("csv")});
+    parser.addOption({QStringLiteral("year"), tr("With --export: only the entries of <year>."),
+                      QStringLiteral("year")});
     parser.addPositionalArgument(QStringLiteral("file"), tr("A budget document (.zqf) to open."),
                                  QStringLiteral("[file]"));
 
@@ -64,6 +69,26 @@ CommandLineAnswer readCommandLine(const QStringList& arguments)
     }
 
     const QStringList files = parser.positionalArguments();
+    const auto refuse = [&answer](const QString& why) {
+        answer.kind = CommandLineAnswer::Kind::Refused;
+        answer.exitCode = 2;
+        answer.message = why;
+        return answer;
+    };
+    if (parser.isSet(QStringLiteral("export"))) {
+        if (files.size() != 1)
+            return refuse(tr("--export needs one budget file: --export FILE.csv [--year YYYY] BUDGET.zqf"));
+        if (parser.isSet(QStringLiteral("year"))) {
+            bool number = false;
+            answer.start.exportYear = parser.value(QStringLiteral("year")).toInt(&number);
+            if (!number)
+                return refuse(tr("--year takes a year in digits, as 2026."));
+        }
+        answer.kind = CommandLineAnswer::Kind::Export;
+        answer.start.exportCsv = parser.value(QStringLiteral("export"));
+        answer.start.budgetFile = files.first();
+        return answer;
+    }
     if (files.size() > 1) {
         // One budget a window: each further budget is a start of its own.
         answer.kind = CommandLineAnswer::Kind::Refused;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QCommandLineParser;
 
 // What a start was asked to do. A further option adds its field here and
@@ -11,6 +13,10 @@ class QCommandLineParser;
 struct StartRequest
 {
     QString budgetFile;   // absolute; empty when none was named
+    // --export: the CSV table to write of budgetFile, without a window;
+    // --year: only that year's entries.
+    QString exportCsv;
+    std::optional<int> exportYear;
 };
 
 // The command line read before the window system is needed, so that a
@@ -19,6 +25,7 @@ struct CommandLineAnswer
 {
     enum class Kind {
         Start,          // open the window with `start`
+        Export,         // write start.budgetFile's table to start.exportCsv
         HelpOrVersion,  // answered by the parser itself (answerHelpOrVersion)
         Refused         // print `message` on stderr and end with `exitCode`
     };
