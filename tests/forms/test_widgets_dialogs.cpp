@@ -709,6 +709,7 @@ void TestWidgetsDialogs::okNamesEveryWrongField()
     ItemDialog item(nullptr);
     connectOk(&item, &reader, &OkReader::read);
     item.show();
+    QTest::keyClicks(item.nameLineEdit, "Chair");
     QTest::keyClicks(item.priceLineEdit, "1e-400");
     QTest::keyClicks(item.amountLineEdit, "-1");
     QTest::keyClick(item.okButton, Qt::Key_Space);
