@@ -1,12 +1,16 @@
 // Starts the program: the application, its font and the main window.
 #include <QApplication>
+#include <QSettings>
+#include <QTextStream>
 
 #include <clocale>
 #include <cstdio>
+#include <optional>
 
 #include "app_setup.h"
 #include "budget_csv.h"
 #include "command_line.h"
+#include "import_command.h"
 #include "main_window.h"
 #include "session_memory.h"
 
@@ -43,6 +47,21 @@ int exportWithoutWindow(int argc, char** argv, const StartRequest& request)
     return 0;
 }
 
+// --import runs without a window system, for scripts: the exit code says
+// whether the budget was saved.
+int importWithoutWindow(int argc, char** argv, const StartRequest& request)
+{
+    QCoreApplication core(argc, argv);
+    nameTheProgram();
+    setlocale(LC_NUMERIC, "C");
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zelto_quelm_budget"),
+                       QStringLiteral("zelto_quelm_budget"));
+    return Statement::runImport({request.importStatement, request.importProfile, request.budgetFile}, settings,
+                                out, err);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -60,6 +79,8 @@ int main(int argc, char** argv)
         return line.exitCode;
     case CommandLineAnswer::Kind::Export:
         return exportWithoutWindow(argc, argv, line.start);
+    case CommandLineAnswer::Kind::Import:
+        return importWithoutWindow(argc, argv, line.start);
     case CommandLineAnswer::Kind::Start:
         break;
     }

@@ -161,8 +161,8 @@ public:
     // confirmed without a difference changed nothing.
     template <typename Entry>
     static bool writtenAlike(const Entry& before, const Entry& after);
-    // An edit confirmed: the entry before becomes after; an edit without a
-    // difference changes nothing.
+    // An edit confirmed: one step on the undo stack that makes the entry
+    // before into after; an edit without a difference pushes nothing.
     template <typename Entry>
     void changeEntry(const Entry& before, const Entry& after);
 
@@ -392,6 +392,9 @@ private:
     void clipItem(bool cut);
     void clipReminder(bool cut);
     void pasteIncome();
+    // A pasted budget entry is shown where it went (its month, its row) and
+    // told in the status bar.
+    void showPasted(TotalsKind kind, const Date& date, const std::string& name);
     void pasteDebt();
     void pasteExpense();
     void pasteSavings();
@@ -556,6 +559,8 @@ private:
     SavingsList& sList = budget.storage().sList;
     ItemList& itList = budget.storage().itList;
     ReminderList& rList = budget.storage().rList;
+    // The rows taken in from bank statements, saved with the budget.
+    ImportLedger& importLedger = budget.storage().ledger;
 
     // Display buffers: each holds at most its size minus one characters, a
     // TextBuffer its count of characters of any script. A number buffer has

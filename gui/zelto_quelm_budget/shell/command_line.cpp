@@ -36,6 +36,14 @@ void describeCommandLine(QCommandLineParser& parser)
                       QStringLiteral("csv")});
     parser.addOption({QStringLiteral("year"), tr("With --export: only the entries of <year>."),
                       QStringLiteral("year")});
+    parser.addOption({QStringLiteral("import"),
+                      tr("Import a bank statement (CSV, OFX, QFX, CAMT.053 or QIF) into the budget given, "
+                         "save it and end, without a window."),
+                      tr("statement")});
+    parser.addOption({QStringLiteral("profile"),
+                      tr("With --import: read a CSV statement by the profile of that name, kept when it was "
+                         "imported in the window."),
+                      tr("name")});
     parser.addPositionalArgument(QStringLiteral("file"), tr("A budget document (.zqf) to open."),
                                  QStringLiteral("[file]"));
 
@@ -86,6 +94,15 @@ CommandLineAnswer readCommandLine(const QStringList& arguments)
         }
         answer.kind = CommandLineAnswer::Kind::Export;
         answer.start.exportCsv = parser.value(QStringLiteral("export"));
+        answer.start.budgetFile = files.first();
+        return answer;
+    }
+    if (parser.isSet(QStringLiteral("import"))) {
+        if (files.size() != 1)
+            return refuse(tr("Give one budget file to import into."));
+        answer.kind = CommandLineAnswer::Kind::Import;
+        answer.start.importStatement = parser.value(QStringLiteral("import"));
+        answer.start.importProfile = parser.value(QStringLiteral("profile"));
         answer.start.budgetFile = files.first();
         return answer;
     }

@@ -17,6 +17,10 @@ struct StartRequest
     // --year: only that year's entries.
     QString exportCsv;
     std::optional<int> exportYear;
+    // --import: the statement to import into budgetFile and save, without a
+    // window; --profile: the CSV profile to read it by.
+    QString importStatement;
+    QString importProfile;
 };
 
 // The command line read before the window system is needed, so that a
@@ -26,6 +30,7 @@ struct CommandLineAnswer
     enum class Kind {
         Start,          // open the window with `start`
         Export,         // write start.budgetFile's table to start.exportCsv
+        Import,         // import start.importStatement into start.budgetFile
         HelpOrVersion,  // answered by the parser itself (answerHelpOrVersion)
         Refused         // print `message` on stderr and end with `exitCode`
     };
