@@ -418,6 +418,10 @@ MoneyMoveCommand<Recorded>::MoneyMoveCommand(BudgetModel* budget, BudgetModel::M
 template <typename Recorded>
 void MoneyMoveCommand<Recorded>::undo()
 {
+    if (!undoFindsEntry()) {
+        setObsolete(true);
+        return;
+    }
     if (std::optional<Recorded> taken = itsBudget->take<Recorded>(itsMove.recorded.getIdentity()))
         itsMove.recorded = std::move(*taken);
     itsBudget->replace(itsMove.before);
@@ -429,6 +433,10 @@ void MoneyMoveCommand<Recorded>::redo()
 {
     if (itsFirstRedo) {
         itsFirstRedo = false;
+        return;
+    }
+    if (!redoFindsEntry()) {
+        setObsolete(true);
         return;
     }
     itsBudget->replace(itsMove.after);

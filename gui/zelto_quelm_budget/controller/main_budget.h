@@ -165,8 +165,8 @@ public:
     // confirmed without a difference changed nothing.
     template <typename Entry>
     static bool writtenAlike(const Entry& before, const Entry& after);
-    // An edit confirmed: the entry before becomes after; an edit without a
-    // difference changes nothing.
+    // An edit confirmed: one step on the undo stack that makes the entry
+    // before into after; an edit without a difference pushes nothing.
     template <typename Entry>
     void changeEntry(const Entry& before, const Entry& after);
 
@@ -398,6 +398,9 @@ private:
     void clipItem(bool cut);
     void clipReminder(bool cut);
     void pasteIncome();
+    // A pasted budget entry is shown where it went (its month, its row) and
+    // told in the status bar.
+    void showPasted(TotalsKind kind, const Date& date, const std::string& name);
     void pasteDebt();
     void pasteExpense();
     void pasteSavings();

@@ -87,10 +87,8 @@ void MainBudget::showDocumentTitle()
 template <typename Entry>
 void MainBudget::changeEntry(const Entry& before, const Entry& after)
 {
-    if (writtenAlike(before, after))
-        return;
-    budget.replace(after);
-    noteBudgetChanged();
+    if (!writtenAlike(before, after))
+        undoStack.push(new EditCommandOf<Entry>(&budget, before, after));
 }
 
 template void MainBudget::changeEntry(const Income&, const Income&);
