@@ -163,7 +163,8 @@ void TestShellStartup::menusInOrderWithShortcuts()
     QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Tools", "&Help"}));
 
     QCOMPARE(describe(menuNamed(mb, "File")->actions()),
-             (QStringList{"&New Fiscal Record|Ctrl+N", "&Open...|Ctrl+O", "&Save|Ctrl+S", "Save &as...", "-",
+             (QStringList{"&New Fiscal Record|Ctrl+N", "&Open...|Ctrl+O", "&Save|Ctrl+S", "Save &as...",
+                          "&Import Statement...", "-",
                           "&Print...|Ctrl+P", "Print pre&view...", "-", "&Close|Ctrl+W", "-",
                           "&Quit|Ctrl+Q"}));
     QCOMPARE(describe(menuNamed(mb, "Edit")->actions()),

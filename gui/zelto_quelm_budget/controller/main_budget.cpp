@@ -133,6 +133,8 @@ void MainBudget::buildPages()
     connect(&budget, &BudgetModel::entryRemoved, this, &MainBudget::followRemoved);
     connect(&budget, &BudgetModel::entryChanged, this, &MainBudget::followChanged);
     connect(&budget, &BudgetModel::entriesAdded, this, &MainBudget::followEntriesAdded);
+    connect(&budget, &BudgetModel::entriesTaken, this, &MainBudget::followEntriesTaken);
+    setAcceptDrops(true);
     connect(&budget, &BudgetModel::savingsCredited, this, &MainBudget::refreshSavingsInPlace);
     startWorkers();
 
@@ -201,6 +203,8 @@ void MainBudget::buildMenus()
             this, &MainBudget::save);
     connect(budgetCommand(addMenuEntry(fileMenu, tr("Save &as..."))), &QAction::triggered,
             this, &MainBudget::saveAs);
+    connect(addMenuEntry(fileMenu, tr("&Import Statement...")), &QAction::triggered,
+            this, &MainBudget::importStatement);
     fileMenu->addSeparator();
     connect(budgetCommand(addMenuEntry(fileMenu, tr("&Print..."), QKeySequence::Print)),
             &QAction::triggered, this, &MainBudget::filePrint);

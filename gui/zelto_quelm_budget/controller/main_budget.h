@@ -79,6 +79,10 @@ class MainBudget : public QMainWindow
     friend struct WorkerProbe;       // and the workers' share of it
 
 public:
+    // A bank statement through its preview, as one undo step; the file
+    // asked for, or the one given (a file dropped on the window).
+    void importStatement();
+    void importStatementFile(const QString& path);
     explicit MainBudget(QWidget* parent = nullptr);
     ~MainBudget() override;
 
@@ -181,6 +185,8 @@ signals:
     void budgetChanged();
 
 protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     // Enter or F2 edits the row picked in a page table, Delete deletes it.
@@ -719,6 +725,10 @@ private:
     void followRemoved(EntryKind kind, int code, const EntryTotal& former);
     void followChanged(EntryKind kind, int code, const EntryTotal& former);
     void followEntriesAdded(EntryKind kind);
+    void followEntriesTaken(EntryKind kind);
+    // The ticked rows of a statement's preview join the budget as one step,
+    // unless they would open more months than a budget holds.
+    void takeStatementEntries(BudgetDocument::Contents additions, const QString& file);
     // The row the month page shown gives the budget entry of code; -1 when
     // it shows none.
     int budgetRowOf(TotalsKind kind, int code) const;
