@@ -840,6 +840,7 @@ private:
     YearWindow* yearWindow = nullptr;
     bool yearStale = false;
     void followBudgetInYear();
+    void followEntryInYear(EntryKind kind, int code, unsigned long long goneIdentity);
     // The month of the page shown; null when none is.
     QDate shownMonth() const;
     BudgetDocument::Source budgetSource();

@@ -45,13 +45,27 @@ QDate MainBudget::shownMonth() const
 void MainBudget::showYearWindow()
 {
     if (!yearWindow) {
-        YearWindow::Budget budget;
-        budget.source = [this] { return budgetSource(); };
-        budget.shownMonth = [this] { return shownMonth(); };
-        yearWindow = new YearWindow(std::move(budget), this);
+        YearWindow::Budget reads;
+        reads.source = [this] { return budgetSource(); };
+        reads.shownMonth = [this] { return shownMonth(); };
+        yearWindow = new YearWindow(std::move(reads), this);
         yearWindow->setWindowFlag(Qt::Window);
         connect(yearWindow, &YearWindow::monthAsked, this, &MainBudget::showAskedMonth);
-        connect(this, &MainBudget::budgetChanged, this, &MainBudget::followBudgetInYear);
+        // Each entry told by the budget changes the cells it touches; a
+        // budget replaced is laid out afresh (at the next showing when the
+        // window is hidden).
+        connect(&budget, &BudgetModel::entryInserted, this,
+                [this](EntryKind kind, int code) { followEntryInYear(kind, code, 0); });
+        connect(&budget, &BudgetModel::entryChanged, this,
+                [this](EntryKind kind, int code, const EntryTotal&) { followEntryInYear(kind, code, 0); });
+        connect(&budget, &BudgetModel::entryRemoved, this,
+                [this](EntryKind kind, int, const EntryTotal& former) { followEntryInYear(kind, 0, former.identity); });
+        connect(&budget, &BudgetModel::entriesAdded, this, [this](EntryKind kind, int first, int count) {
+            for (int code = first; code < first + count; ++code)
+                followEntryInYear(kind, code, 0);
+        });
+        connect(&budget, &BudgetModel::savingsCredited, yearWindow, &YearWindow::savingsChanged);
+        connect(&budget, &BudgetModel::budgetReplaced, this, &MainBudget::followBudgetInYear);
     } else if (yearStale) {
         yearWindow->rebuild();
     }
@@ -70,6 +84,28 @@ void MainBudget::followBudgetInYear()
         yearWindow->rebuild();
     else
         yearStale = true;
+}
+
+// The entry at code now (0: gone, known by its identity then).
+void MainBudget::followEntryInYear(EntryKind kind, int code, unsigned long long goneIdentity)
+{
+    const auto follow = [this, code, goneIdentity](YearTable::Group group, const auto& list) {
+        using Entry = typename std::decay_t<decltype(list)>::value_type;
+        if (code > 0 && static_cast<std::size_t>(code) <= list.size()) {
+            const Entry& entry = list[static_cast<std::size_t>(code - 1)];
+            yearWindow->put(group, entry.getIdentity(), &entry);
+        } else if (code == 0) {
+            yearWindow->put<Entry>(group, goneIdentity, nullptr);
+        }
+    };
+    switch (kind) {
+    case EntryKind::Income: follow(YearTable::Group::Income, iList); break;
+    case EntryKind::Debt: follow(YearTable::Group::Debt, dList); break;
+    case EntryKind::Expense: follow(YearTable::Group::Expenses, eList); break;
+    case EntryKind::Savings: yearWindow->savingsChanged(); break;
+    case EntryKind::Item:
+    case EntryKind::Reminder: break;
+    }
 }
 
 void MainBudget::showAskedMonth(int group, const QByteArray& name, int year, int month)
