@@ -2,12 +2,16 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QSettings>
+#include <QTextStream>
 
 #include <clocale>
 #include <cstdio>
+#include <optional>
 
 #include "app_setup.h"
 #include "budget_csv.h"
+#include "import_command.h"
 #include "main_window.h"
 #include "session_memory.h"
 
@@ -33,9 +37,45 @@ void describeOptions(QCommandLineParser& parser)
     parser.addOption({QStringLiteral("year"),
                       QCoreApplication::translate("main", "With --export: only the entries of <year>."),
                       QStringLiteral("year")});
+    parser.addOption({QStringLiteral("import"),
+                      QCoreApplication::translate("main", "Import a bank statement (CSV, OFX, QFX, CAMT.053 or QIF) "
+                                                          "into the budget given, save it and end, without a window."),
+                      QCoreApplication::translate("main", "statement")});
+    parser.addOption({QStringLiteral("profile"),
+                      QCoreApplication::translate("main", "With --import: read a CSV statement by the profile of "
+                                                          "that name, kept when it was imported in the window."),
+                      QCoreApplication::translate("main", "name")});
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QCoreApplication::translate("main", "A budget document (.zqf) to open."),
                                  QStringLiteral("[file]"));
+}
+
+// --import runs without a window system, for scripts: the exit code says
+// whether the budget was saved.
+std::optional<int> importWithoutWindow(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    describeOptions(parser);
+    if (!parser.parse(arguments) || !parser.isSet(QStringLiteral("import")))
+        return std::nullopt;
+    QCoreApplication core(argc, argv);
+    nameTheProgram();
+    setlocale(LC_NUMERIC, "C");
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList budgets = parser.positionalArguments();
+    if (budgets.size() != 1) {
+        err << QCoreApplication::translate("main", "Give one budget file to import into.") << Qt::endl;
+        return Statement::ImportRefused;
+    }
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zelto_quelm_budget"),
+                       QStringLiteral("zelto_quelm_budget"));
+    return Statement::runImport(
+        {parser.value(QStringLiteral("import")), parser.value(QStringLiteral("profile")), budgets.first()}, settings,
+        out, err);
 }
 
 // --help and --version answer without a window system, as command-line
@@ -104,6 +144,8 @@ int main(int argc, char** argv)
     answerHelpOrVersion(argc, argv);
     if (const int exported = exportWithoutWindow(argc, argv); exported >= 0)
         return exported;
+    if (const std::optional<int> imported = importWithoutWindow(argc, argv))
+        return *imported;
 
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("zelto_quelm_budget"));

@@ -563,6 +563,8 @@ private:
     SavingsList& sList = budget.storage().sList;
     ItemList& itList = budget.storage().itList;
     ReminderList& rList = budget.storage().rList;
+    // The rows taken in from bank statements, saved with the budget.
+    ImportLedger& importLedger = budget.storage().ledger;
 
     // Display buffers: each holds at most its size minus one characters, a
     // TextBuffer its count of characters of any script. A number buffer has

@@ -105,7 +105,7 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
     const QString stagedBackup = stageBackup(name, &backupFault);
 
     WorkersListGuard guard(listLock);
-    const BudgetDocument::Source source{iList, dList, eList, sList, itList, rList, &guard};
+    const BudgetDocument::Source source{iList, dList, eList, sList, itList, rList, &guard, &importLedger};
     const QList<QProgressBar*> bars{bd->progressBar, sd->progressBar, id->progressBar, rd->progressBar};
     QList<int> barsBefore;
     for (const QProgressBar* bar : bars)

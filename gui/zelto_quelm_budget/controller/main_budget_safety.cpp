@@ -10,28 +10,18 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "app_clock.h"
 #include "app_paths.h"
+#include "document_files.h"
 #include "system_fault.h"
 #include "user_prompter.h"
 
 namespace {
 
-// A document's lock and backup sit beside it: the lock hidden, the backup
-// named as desktop programs here name theirs.
-QString lockPathFor(const QString& document)
-{
-    const QFileInfo info(document);
-    return info.absoluteDir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".lock"));
-}
-
-QString backupPathFor(const QString& document)
-{
-    return document + QLatin1Char('~');
-}
+using DocumentFiles::backupPathFor;
+using DocumentFiles::lockPathFor;
+using DocumentFiles::replaceFile;
 
 QString lockProblem(QLockFile::LockError error)
 {
@@ -43,43 +33,6 @@ QString lockProblem(QLockFile::LockError error)
     default:
         return QString();
     }
-}
-
-std::filesystem::path localPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-// Both give the system's reason when they fail, and nothing when they
-// succeed.
-QString replaceFile(const QString& from, const QString& to)
-{
-    std::error_code error;
-    std::filesystem::rename(localPath(from), localPath(to), error);
-    return error ? qt_error_string(error.value()) : QString();
-}
-
-// QFile::copy keeps only its own words for a failed write ("Failure to
-// write block"); a full disk should be named as Save names it.
-QString copyFile(const QString& from, const QString& to)
-{
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return systemFault(source);
-    // Made with the document's permissions, never readable by more even for
-    // a moment: a budget only its owner may read keeps such a backup.
-    QFile::remove(to);
-    QFile target(to);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered, source.permissions()))
-        return systemFault(target);
-    while (!source.atEnd()) {
-        const QByteArray piece = source.read(1 << 20);
-        if (piece.isEmpty())
-            return systemFault(source);
-        if (target.write(piece) != piece.size())
-            return systemFault(target);
-    }
-    return QString();
 }
 
 } // namespace
@@ -152,6 +105,7 @@ void MainBudget::keepForRecovery()
     snapshot->dList = dList;
     snapshot->eList = eList;
     snapshot->itList = itList;
+    snapshot->ledger = importLedger;
     {
         QMutexLocker locker(&listLock);
         snapshot->sList = sList;
@@ -368,32 +322,12 @@ MainBudget::OverwriteAnswer MainBudget::askOverwriteChanged(const QString& name)
 
 QString MainBudget::stageBackup(const QString& name, QString* fault)
 {
-    if (!QFileInfo(name).isFile())
-        return QString();
-    const QString staged = backupPathFor(name) + QStringLiteral(".part");
-    *fault = copyFile(name, staged);
-    if (!fault->isEmpty()) {
-        QFile::remove(staged);
-        return QString();
-    }
-    return staged;
+    return DocumentFiles::stageBackup(name, fault);
 }
 
 QString MainBudget::finishBackup(const QString& name, const QString& staged, const QString& fault, bool saved)
 {
-    // A failed Save leaves the backup as it was, and its own warning says
-    // enough: a backup that failed for the same cause is not told twice.
-    if (!saved) {
-        if (!staged.isEmpty())
-            QFile::remove(staged);
-        return QString();
-    }
-    if (staged.isEmpty())
-        return fault;
-    const QString problem = replaceFile(staged, backupPathFor(name));
-    if (!problem.isEmpty())
-        QFile::remove(staged);
-    return problem;
+    return DocumentFiles::finishBackup(name, staged, fault, saved);
 }
 
 void MainBudget::tellNoBackup(const QString& name, const QString& reason)
