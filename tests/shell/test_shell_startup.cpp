@@ -165,14 +165,16 @@ void TestShellStartup::menusInOrderWithShortcuts()
     QCOMPARE(describe(menuNamed(mb, "File")->actions()),
              (QStringList{"&New Fiscal Record|Ctrl+N", "&Open...|Ctrl+O", "&Save|Ctrl+S", "Save &as...",
                           "&Import Statement...", "-",
-                          "&Print...|Ctrl+P", "Print pre&view...", "-", "&Close|Ctrl+W", "-",
+                          "&Print...|Ctrl+P", "Print pre&view...", "-", "&Export", "-", "&Close|Ctrl+W", "-",
                           "&Quit|Ctrl+Q"}));
     QCOMPARE(describe(menuNamed(mb, "Edit")->actions()),
              (QStringList{"Cu&t|Ctrl+X", "&Copy|Ctrl+C", "&Paste|Ctrl+V", "-", "&Undo|Ctrl+Z", "&Redo|Ctrl+Y",
                           "-"}));
     QCOMPARE(menuNamed(mb, "Edit"), P::editMenu(mb));
     QCOMPARE(describe(menuNamed(mb, "View")->actions()),
-             (QStringList{"&Budget", "&Savings", "&Inventory", "&Reminders"}));
+             (QStringList{"&Budget", "&Savings", "&Inventory", "&Reminders", "-", "&Year|Ctrl+Shift+Y"}));
+    QCOMPARE(describe(menuNamed(mb, "File")->findChild<QMenu*>(QStringLiteral("exportMenu"))->actions()),
+             (QStringList{"The &Month Shown...", "Its &Year...", "The &Whole Budget..."}));
     QCOMPARE(describe(menuNamed(mb, "Tools")->actions()),
              (QStringList{"&Income Statement", "&Spending Chart"}));
     QCOMPARE(describe(menuNamed(mb, "Help")->actions()),
@@ -206,7 +208,7 @@ void TestShellStartup::toolBars()
     QCOMPARE(mb->toolBarArea(general), Qt::TopToolBarArea);
     QCOMPARE(general->orientation(), Qt::Horizontal);
     QCOMPARE(describe(general->actions()),
-             (QStringList{"New Fiscal Record", "Open", "Save", "-", "Cut", "Copy", "Paste", "-",
+             (QStringList{"New Fiscal Record", "Open", "Save", "-", "Cut", "Copy", "Paste", "-", "Year", "-",
                           "&Undo|Ctrl+Z", "&Redo|Ctrl+Y"}));
 
     // Every tool bar button carries a picture (from images/, or the

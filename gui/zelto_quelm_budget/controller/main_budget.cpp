@@ -18,6 +18,7 @@
 #include "app_clock.h"
 #include "app_paths.h"
 #include "budget_dock.h"
+#include "budget_csv.h"
 #include "check_reminders.h"
 #include "colour_contrast.h"
 #include "focus_mark.h"
@@ -28,6 +29,7 @@
 #include "reminders_dock.h"
 #include "savings_apr.h"
 #include "savings_dock.h"
+#include "year_window.h"
 #include "zelto_calenderwidget.h"
 
 namespace {
@@ -211,6 +213,15 @@ void MainBudget::buildMenus()
     connect(budgetCommand(addMenuEntry(fileMenu, tr("Print pre&view..."))), &QAction::triggered,
             this, &MainBudget::filePrintPreview);
     fileMenu->addSeparator();
+    QMenu* exportMenu = fileMenu->addMenu(tr("&Export"));
+    exportMenu->setObjectName(QStringLiteral("exportMenu"));
+    connect(addMenuEntry(exportMenu, tr("The &Month Shown...")), &QAction::triggered, this,
+            [this] { exportEntries(BudgetCsv::Scope::Month); });
+    connect(addMenuEntry(exportMenu, tr("Its &Year...")), &QAction::triggered, this,
+            [this] { exportEntries(BudgetCsv::Scope::Year); });
+    connect(addMenuEntry(exportMenu, tr("The &Whole Budget...")), &QAction::triggered, this,
+            [this] { exportEntries(BudgetCsv::Scope::WholeBudget); });
+    fileMenu->addSeparator();
     connect(addMenuEntry(fileMenu, tr("&Close"), "Ctrl+W"), &QAction::triggered,
             this, &MainBudget::close);
     fileMenu->addSeparator();
@@ -226,6 +237,9 @@ void MainBudget::buildMenus()
             this, &MainBudget::viewInventory);
     connect(addMenuEntry(viewMenu, tr("&Reminders")), &QAction::triggered,
             this, &MainBudget::viewReminders);
+    viewMenu->addSeparator();
+    connect(addMenuEntry(viewMenu, tr("&Year"), "Ctrl+Shift+Y"), &QAction::triggered,
+            this, &MainBudget::showYearWindow);
 
     connect(budgetCommand(addMenuEntry(toolsMenu, tr("&Income Statement"))), &QAction::triggered,
             this, &MainBudget::showIncomeStatement);
@@ -286,6 +300,11 @@ void MainBudget::buildToolBars()
     tbTop->addAction(clickCut);
     tbTop->addAction(clickCopy);
     tbTop->addAction(clickPaste);
+    tbTop->addSeparator();
+    QAction* year = new QAction(yearIcon(), tr("Year"), this);
+    year->setToolTip(tr("The year at a glance"));
+    connect(year, &QAction::triggered, this, &MainBudget::showYearWindow);
+    tbTop->addAction(year);
     tbTop->addSeparator();
     addToolBar(Qt::TopToolBarArea, tbTop);
 

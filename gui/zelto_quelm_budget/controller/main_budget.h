@@ -26,6 +26,7 @@
 #include "budget_recovery.h"
 #include "budget_tab_item.h"
 #include "list_lock.h"
+#include "workers_list_guard.h"
 #include "text_conversion.h"
 #include "zelto_lib.h"
 #include "zelto_tab_widget.h"
@@ -64,6 +65,7 @@ class SavingsAPR;
 class SavingsDialog;
 class SavingsDock;
 class SessionMemory;
+class YearWindow;
 class ZeltoCalendarWidget;
 
 struct AmountReading;
@@ -217,6 +219,11 @@ private slots:
     void editEntry();
     void deleteEntry();   // the Delete button of the row's page
     void activateCurrentBudgetTab();
+
+    // The year window (View > Year) and the CSV exports (File > Export).
+    void showYearWindow();
+    void showAskedMonth(int group, const QByteArray& name, int year, int month);
+    void exportEntries(int span);
 
     // Tools and Help.
     void showIncomeStatement();
@@ -842,6 +849,17 @@ private:
     void fillRecentMenu();
     void restoreDockPlaces();
     void rememberPlaces();
+
+    // The year window, made at its first showing; it follows the budget,
+    // laid out afresh when it is shown again after a change.
+    YearWindow* yearWindow = nullptr;
+    bool yearStale = false;
+    void followBudgetInYear();
+    void followEntryInYear(EntryKind kind, int code, unsigned long long goneIdentity);
+    // The month of the page shown; null when none is.
+    QDate shownMonth() const;
+    BudgetDocument::Source budgetSource();
+    WorkersListGuard workersGuard{listLock};
 
     // The accounts already told that their interest would leave the range.
     QSet<qulonglong> interestOutOfRangeTold;
