@@ -2,12 +2,14 @@
 # Installs what building, running and testing need on Debian 12, when missing.
 set -euo pipefail
 
-# libofx reads OFX bank statements. desktop-file-utils checks the menu
+# libofx reads OFX bank statements, qt6-charts-dev draws the year
+# window's chart. desktop-file-utils checks the menu
 # entry; dpkg-dev and file let CPack work out the Debian package's
-# dependencies.
-packages=(cmake ninja-build g++ binutils qt6-base-dev qt6-qpa-plugins libgl-dev locales xvfb x11-utils xdotool
-          fonts-dejavu-core poppler-utils desktop-file-utils dpkg-dev file pkg-config libofx-dev qt6-l10n-tools
-          qt6-translations-l10n)
+# dependencies; Qt's CMake files look for libxkbcommon-dev and warn without it.
+# qt6-l10n-tools builds the translations, qt6-translations-l10n holds Qt's own.
+packages=(cmake ninja-build g++ binutils qt6-base-dev qt6-charts-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev
+          locales xvfb x11-utils xdotool fonts-dejavu-core poppler-utils desktop-file-utils dpkg-dev file
+          pkg-config libofx-dev qt6-l10n-tools qt6-translations-l10n)
 
 missing=()
 for p in "${packages[@]}"; do

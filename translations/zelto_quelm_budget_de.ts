@@ -288,6 +288,22 @@
             <source>Save Money</source>
             <translation>Sparen</translation>
         </message>
+        <message>
+            <source>Budget of %1</source>
+            <translation>Budget für %1</translation>
+        </message>
+        <message>
+            <source>Income of %1</source>
+            <translation>Einnahmen für %1</translation>
+        </message>
+        <message>
+            <source>Debt of %1</source>
+            <translation>Schulden für %1</translation>
+        </message>
+        <message>
+            <source>Expenses of %1</source>
+            <translation>Ausgaben für %1</translation>
+        </message>
     </context>
     <context>
         <name>EntryCommand</name>
@@ -425,6 +441,68 @@
         <message>
             <source>Stored as %1, a date no calendar has: it is kept unless you pick another.</source>
             <translation>Gespeichert als %1, ein Datum, das kein Kalender kennt: Es bleibt erhalten, solange Sie kein anderes wählen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>EntryWords</name>
+        <message>
+            <source>SALARY</source>
+            <translation>GEHALT</translation>
+        </message>
+        <message>
+            <source>DIVIDEND</source>
+            <translation>DIVIDENDE</translation>
+        </message>
+        <message>
+            <source>STOCK_SALE</source>
+            <translation>AKTIENVERKAUF</translation>
+        </message>
+        <message>
+            <source>IOU</source>
+            <translation>SCHULDSCHEIN</translation>
+        </message>
+        <message>
+            <source>DIP</source>
+            <translation>ENTNAHME</translation>
+        </message>
+        <message>
+            <source>OTHER</source>
+            <translation>SONSTIGES</translation>
+        </message>
+        <message>
+            <source>HIGH</source>
+            <translation>HOCH</translation>
+        </message>
+        <message>
+            <source>MEDIUM</source>
+            <translation>MITTEL</translation>
+        </message>
+        <message>
+            <source>LOW</source>
+            <translation>NIEDRIG</translation>
+        </message>
+        <message>
+            <source>NONE</source>
+            <translation>KEINE</translation>
+        </message>
+        <message>
+            <source>STOCK</source>
+            <translation>AKTIEN</translation>
+        </message>
+        <message>
+            <source>BANK</source>
+            <translation>BANK</translation>
+        </message>
+    </context>
+    <context>
+        <name>FieldCheck</name>
+        <message>
+            <source>The field "%1" takes %2.</source>
+            <translation>Das Feld „%1“ nimmt %2.</translation>
+        </message>
+        <message>
+            <source>Takes %1.</source>
+            <translation>Nimmt %1.</translation>
         </message>
     </context>
     <context>
@@ -961,7 +1039,78 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         </message>
         <message>
             <source>Pasted "%1" into %2</source>
-            <translation type="unfinished" />
+            <translation>„%1“ in %2 eingefügt</translation>
+        </message>
+        <message>
+            <source>&amp;Import Statement...</source>
+            <translation>Kontoauszug &amp;importieren …</translation>
+        </message>
+        <message>
+            <source>&amp;Export</source>
+            <translation>&amp;Exportieren</translation>
+        </message>
+        <message>
+            <source>The &amp;Month Shown...</source>
+            <translation>Den angezeigten &amp;Monat …</translation>
+        </message>
+        <message>
+            <source>Its &amp;Year...</source>
+            <translation>Sein &amp;Jahr …</translation>
+        </message>
+        <message>
+            <source>The &amp;Whole Budget...</source>
+            <translation>Das &amp;ganze Budget …</translation>
+        </message>
+        <message>
+            <source>&amp;Year</source>
+            <translation>&amp;Jahr</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Jahr</translation>
+        </message>
+        <message>
+            <source>The year at a glance</source>
+            <translation>Das Jahr auf einen Blick</translation>
+        </message>
+        <message>
+            <source>Choose a bank statement</source>
+            <translation>Kontoauszug wählen</translation>
+        </message>
+        <message>
+            <source>Bank statements (*.csv *.txt *.ofx *.qfx *.xml *.qif);;All files (*)</source>
+            <translation>Kontoauszüge (*.csv *.txt *.ofx *.qfx *.xml *.qif);;Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>Import Statement</source>
+            <translation>Kontoauszug importieren</translation>
+        </message>
+        <message>
+            <source>There is no budget to import into.</source>
+            <translation>Es gibt kein Budget, in das importiert werden kann.</translation>
+        </message>
+        <message>
+            <source>Open a budget or start a new one first.</source>
+            <translation>Öffnen Sie zuerst ein Budget oder legen Sie ein neues an.</translation>
+        </message>
+        <message>
+            <source>Statement %1 could not be read.</source>
+            <translation>Der Kontoauszug %1 konnte nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>Nothing was imported from %1.</source>
+            <translation>Aus %1 wurde nichts importiert.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Import %n entries from %1</source>
+            <translation>
+                <numerusform>%n Eintrag aus %1 importieren</numerusform>
+                <numerusform>%n Einträge aus %1 importieren</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>budget</source>
+            <translation>Budget</translation>
         </message>
     </context>
     <context>
@@ -981,10 +1130,6 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>Ctrl+Y</source>
             <translation>Ctrl+Y</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete this item?</source>
-            <translation>Möchten Sie diesen Eintrag wirklich löschen?</translation>
         </message>
         <message>
             <source>Income item deletion</source>
@@ -1033,6 +1178,30 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>You are about to delete a reminder item.</source>
             <translation>Sie sind dabei, eine Erinnerung zu löschen.</translation>
+        </message>
+        <message>
+            <source>Delete the income "%1" of %2?</source>
+            <translation>Die Einnahme „%1“ über %2 löschen?</translation>
+        </message>
+        <message>
+            <source>Delete the debt "%1" of %2?</source>
+            <translation>Die Schuld „%1“ über %2 löschen?</translation>
+        </message>
+        <message>
+            <source>Delete the expense "%1" of %2?</source>
+            <translation>Die Ausgabe „%1“ über %2 löschen?</translation>
+        </message>
+        <message>
+            <source>Delete the savings account "%1" of %2?</source>
+            <translation>Das Sparkonto „%1“ mit %2 löschen?</translation>
+        </message>
+        <message>
+            <source>Delete the item "%1" priced %2?</source>
+            <translation>Den Gegenstand „%1“ zum Preis von %2 löschen?</translation>
+        </message>
+        <message>
+            <source>Delete the reminder "%1" due %2?</source>
+            <translation>Die Erinnerung „%1“ fällig am %2 löschen?</translation>
         </message>
     </context>
     <context>
@@ -1109,6 +1278,21 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <source>Saved %1</source>
             <translation>%1 gespeichert</translation>
         </message>
+        <message>
+            <source>Spending rows</source>
+            <translation>Ausgabenzeilen</translation>
+        </message>
+        <message>
+            <source>Spending pie</source>
+            <translation>Ausgabenkuchen</translation>
+        </message>
+    </context>
+    <context>
+        <name>NameField</name>
+        <message>
+            <source>a name, which the entry cannot do without</source>
+            <translation>einen Namen, ohne den der Eintrag nicht auskommt</translation>
+        </message>
     </context>
     <context>
         <name>NumberField</name>
@@ -1144,13 +1328,12 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <source>The field "%1": %2</source>
             <translation>Das Feld „%1“: %2</translation>
         </message>
+    </context>
+    <context>
+        <name>PieView</name>
         <message>
-            <source>The field "%1" takes %2.</source>
-            <translation>Das Feld „%1“ nimmt %2.</translation>
-        </message>
-        <message>
-            <source>Takes %1.</source>
-            <translation>Nimmt %1.</translation>
+            <source>%1: %2, %3 % of the total</source>
+            <translation>%1: %2, %3 % der Summe</translation>
         </message>
     </context>
     <context>
@@ -1269,31 +1452,31 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <name>Statement</name>
         <message>
             <source>The bank lists it as %1, not booked.</source>
-            <translation type="unfinished" />
+            <translation>Die Bank führt sie als %1, nicht gebucht.</translation>
         </message>
         <message>
             <source>It has no booking date.</source>
-            <translation type="unfinished" />
+            <translation>Sie hat kein Buchungsdatum.</translation>
         </message>
         <message>
             <source>"%1" is no amount.</source>
-            <translation type="unfinished" />
+            <translation>„%1“ ist kein Betrag.</translation>
         </message>
         <message>
             <source>It says neither credit nor debit.</source>
-            <translation type="unfinished" />
+            <translation>Sie nennt weder Gutschrift noch Lastschrift.</translation>
         </message>
         <message>
             <source>It declares a document type, which a bank statement never does.</source>
-            <translation type="unfinished" />
+            <translation>Sie erklärt einen Dokumenttyp, was ein Kontoauszug nie tut.</translation>
         </message>
         <message>
             <source>Its elements are nested more than %1 deep.</source>
-            <translation type="unfinished" />
+            <translation>Ihre Elemente sind mehr als %1 Ebenen tief verschachtelt.</translation>
         </message>
         <message>
             <source>It holds more than %1 entries; a statement holds at most %1.</source>
-            <translation type="unfinished" />
+            <translation>Sie enthält mehr als %1 Buchungen; ein Kontoauszug enthält höchstens %1.</translation>
         </message>
         <message>
             <source>Line %1: %2</source>
@@ -1301,151 +1484,151 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         </message>
         <message>
             <source>It holds no CAMT.053 statement.</source>
-            <translation type="unfinished" />
+            <translation>Sie enthält keinen CAMT.053-Kontoauszug.</translation>
         </message>
         <message>
             <source>day/month/year</source>
-            <translation type="unfinished" />
+            <translation>Tag/Monat/Jahr</translation>
         </message>
         <message>
             <source>month/day/year</source>
-            <translation type="unfinished" />
+            <translation>Monat/Tag/Jahr</translation>
         </message>
         <message>
             <source>year-month-day</source>
-            <translation type="unfinished" />
+            <translation>Jahr-Monat-Tag</translation>
         </message>
         <message>
             <source>It holds no rows of columns: this is no statement.</source>
-            <translation type="unfinished" />
+            <translation>Sie enthält keine Zeilen mit Spalten: Das ist kein Kontoauszug.</translation>
         </message>
         <message>
             <source>It has a header but no rows.</source>
-            <translation type="unfinished" />
+            <translation>Sie hat eine Kopfzeile, aber keine Zeilen.</translation>
         </message>
         <message>
             <source>No column holds dates: this is no statement.</source>
-            <translation type="unfinished" />
+            <translation>Keine Spalte enthält Daten: Das ist kein Kontoauszug.</translation>
         </message>
         <message>
             <source>No column holds amounts: this is no statement.</source>
-            <translation type="unfinished" />
+            <translation>Keine Spalte enthält Beträge: Das ist kein Kontoauszug.</translation>
         </message>
         <message>
             <source>It holds %1 MB; a statement holds at most %2 MB.</source>
-            <translation type="unfinished" />
+            <translation>Sie umfasst %1 MB; ein Kontoauszug umfasst höchstens %2 MB.</translation>
         </message>
         <message>
             <source>The profile names no date column or no amount column.</source>
-            <translation type="unfinished" />
+            <translation>Das Profil nennt keine Datums- oder keine Betragsspalte.</translation>
         </message>
         <message>
             <source>It holds %1 rows; a statement holds at most %2.</source>
-            <translation type="unfinished" />
+            <translation>Sie enthält %1 Zeilen; ein Kontoauszug enthält höchstens %2.</translation>
         </message>
         <message>
             <source>A quote opened here is never closed.</source>
-            <translation type="unfinished" />
+            <translation>Ein hier geöffnetes Anführungszeichen wird nie geschlossen.</translation>
         </message>
         <message>
             <source>It has %1 columns; a row holds at most %2.</source>
-            <translation type="unfinished" />
+            <translation>Sie hat %1 Spalten; eine Zeile hat höchstens %2.</translation>
         </message>
         <message>
             <source>It has %1 columns where the rows have %2.</source>
-            <translation type="unfinished" />
+            <translation>Sie hat %1 Spalten, wo die Zeilen %2 haben.</translation>
         </message>
         <message>
             <source>"%1" is no date (%2).</source>
-            <translation type="unfinished" />
+            <translation>„%1“ ist kein Datum (%2).</translation>
         </message>
         <message>
             <source>It has no amount.</source>
-            <translation type="unfinished" />
+            <translation>Sie hat keinen Betrag.</translation>
         </message>
         <message>
             <source>There is no budget %1.</source>
-            <translation type="unfinished" />
+            <translation>Es gibt kein Budget %1.</translation>
         </message>
         <message>
             <source>Budget %1 is open in %2 (process %3 on %4); close it there first.</source>
-            <translation type="unfinished" />
+            <translation>Das Budget %1 ist in %2 geöffnet (Prozess %3 auf %4); schließen Sie es dort zuerst.</translation>
         </message>
         <message>
             <source>another program</source>
-            <translation type="unfinished" />
+            <translation>einem anderen Programm</translation>
         </message>
         <message>
             <source>Budget %1 is not protected against a second program writing it: its lock file cannot be made.</source>
-            <translation type="unfinished" />
+            <translation>Das Budget %1 ist nicht davor geschützt, dass ein zweites Programm es schreibt: Seine Sperrdatei kann nicht angelegt werden.</translation>
         </message>
         <message>
             <source>Budget %1 could not be opened. %2</source>
-            <translation type="unfinished" />
+            <translation>Das Budget %1 konnte nicht geöffnet werden. %2</translation>
         </message>
         <message>
             <source>There is no statement profile named %1.</source>
-            <translation type="unfinished" />
+            <translation>Es gibt kein Kontoauszugsprofil namens %1.</translation>
         </message>
         <message>
             <source>Statement %1 could not be read. %2</source>
-            <translation type="unfinished" />
+            <translation>Der Kontoauszug %1 konnte nicht gelesen werden. %2</translation>
         </message>
         <message>
             <source>Statement %1: every date in column %2 reads both as day/month and as month/day. Import it once in the window to say which, or name a profile with --profile.</source>
-            <translation type="unfinished" />
+            <translation>Kontoauszug %1: Jedes Datum in Spalte %2 lässt sich als Tag/Monat wie als Monat/Tag lesen. Importieren Sie ihn einmal im Fenster, um das festzulegen, oder nennen Sie ein Profil mit --profile.</translation>
         </message>
         <message>
             <source>Statement %1: every amount reads both with "." and with "," as the decimal separator. Import it once in the window to say which, or name a profile with --profile.</source>
-            <translation type="unfinished" />
+            <translation>Kontoauszug %1: Jeder Betrag lässt sich mit „.“ wie mit „,“ als Dezimaltrennzeichen lesen. Importieren Sie ihn einmal im Fenster, um das festzulegen, oder nennen Sie ein Profil mit --profile.</translation>
         </message>
         <message>
             <source>Nothing was imported into %1. %2</source>
-            <translation type="unfinished" />
+            <translation>In %1 wurde nichts importiert. %2</translation>
         </message>
         <message>
             <source>Skipped line %1 (%2, %3, %4): %5</source>
-            <translation type="unfinished" />
+            <translation>Zeile %1 übersprungen (%2, %3, %4): %5</translation>
         </message>
         <message>
             <source>Skipped line %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Zeile %1 übersprungen: %2</translation>
         </message>
         <message>
             <source>Nothing new in %1; budget %2 is unchanged.</source>
-            <translation type="unfinished" />
+            <translation>Nichts Neues in %1; das Budget %2 bleibt unverändert.</translation>
         </message>
         <message>
             <source>Budget %1 could not be saved; nothing was imported. %2</source>
-            <translation type="unfinished" />
+            <translation>Das Budget %1 konnte nicht gespeichert werden; es wurde nichts importiert. %2</translation>
         </message>
         <message>
             <source>Imported %1 entries from %2 into %3: %4 incomes, %5 expenses.</source>
-            <translation type="unfinished" />
+            <translation>%1 Einträge aus %2 in %3 importiert: %4 Einnahmen, %5 Ausgaben.</translation>
         </message>
         <message>
             <source>No backup of the previous version of %1 is kept: %2</source>
-            <translation type="unfinished" />
+            <translation>Von der vorigen Fassung von %1 wird keine Sicherung aufbewahrt: %2</translation>
         </message>
         <message>
             <source>Its amount is 0.</source>
-            <translation type="unfinished" />
+            <translation>Ihr Betrag ist 0.</translation>
         </message>
         <message>
             <source>imported on %1 from %2</source>
-            <translation type="unfinished" />
+            <translation>importiert am %1 aus %2</translation>
         </message>
         <message>
             <source>deleted after import</source>
-            <translation type="unfinished" />
+            <translation>nach dem Import gelöscht</translation>
         </message>
         <message>
             <source>likely the same as "%1" of %2, typed by hand</source>
-            <translation type="unfinished" />
+            <translation>wohl dasselbe wie „%1“ vom %2, von Hand eingegeben</translation>
         </message>
         <message>
             <source>It corrects an earlier transaction; correct that entry by hand.</source>
-            <translation type="unfinished" />
+            <translation>Sie berichtigt eine frühere Buchung; berichtigen Sie diesen Eintrag von Hand.</translation>
         </message>
         <message>
             <source>It has no date.</source>
@@ -1453,51 +1636,51 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         </message>
         <message>
             <source>It cannot be copied for reading: %1</source>
-            <translation type="unfinished" />
+            <translation>Sie kann zum Lesen nicht kopiert werden: %1</translation>
         </message>
         <message>
             <source>It holds %1 transactions; a statement holds at most %2.</source>
-            <translation type="unfinished" />
+            <translation>Sie enthält %1 Buchungen; ein Kontoauszug enthält höchstens %2.</translation>
         </message>
         <message>
             <source>It holds no OFX statement that can be read.</source>
-            <translation type="unfinished" />
+            <translation>Sie enthält keinen lesbaren OFX-Kontoauszug.</translation>
         </message>
         <message>
             <source>It holds more than %1 transactions; a statement holds at most %1.</source>
-            <translation type="unfinished" />
+            <translation>Sie enthält mehr als %1 Buchungen; ein Kontoauszug enthält höchstens %1.</translation>
         </message>
         <message>
             <source>It holds no bank or card transactions.</source>
-            <translation type="unfinished" />
+            <translation>Sie enthält keine Konto- oder Kartenbuchungen.</translation>
         </message>
         <message>
             <source>"%1" is no date.</source>
-            <translation type="unfinished" />
+            <translation>„%1“ ist kein Datum.</translation>
         </message>
         <message>
             <source>budget table</source>
-            <translation type="unfinished" />
+            <translation>Budgettabelle</translation>
         </message>
         <message>
             <source>It holds no budget table.</source>
-            <translation type="unfinished" />
+            <translation>Sie enthält keine Budgettabelle.</translation>
         </message>
         <message>
             <source>%1 debts, savings accounts, items and reminders in it are not taken in: a statement brings incomes and expenses.</source>
-            <translation type="unfinished" />
+            <translation>%1 Schulden, Sparkonten, Gegenstände und Erinnerungen darin werden nicht übernommen: Ein Kontoauszug bringt Einnahmen und Ausgaben.</translation>
         </message>
         <message>
             <source>It is empty.</source>
-            <translation type="unfinished" />
+            <translation>Sie ist leer.</translation>
         </message>
         <message>
             <source>It is no text file: this is no statement.</source>
-            <translation type="unfinished" />
+            <translation>Sie ist keine Textdatei: Das ist kein Kontoauszug.</translation>
         </message>
         <message>
             <source>There is no such file.</source>
-            <translation type="unfinished" />
+            <translation>Diese Datei gibt es nicht.</translation>
         </message>
         <message>
             <source>It is no ordinary file but a folder, a named pipe, a device or the like.</source>
@@ -1507,16 +1690,8 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
     <context>
         <name>Statement::ImportRowsModel</name>
         <message>
-            <source>Income in %1/%2, %3</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Expense in %1/%2, %3</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Line</source>
-            <translation type="unfinished" />
+            <translation>Zeile</translation>
         </message>
         <message>
             <source>Date</source>
@@ -1532,53 +1707,53 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         </message>
         <message>
             <source>Becomes</source>
-            <translation type="unfinished" />
+            <translation>Wird zu</translation>
         </message>
         <message>
             <source>Note</source>
-            <translation type="unfinished" />
+            <translation>Hinweis</translation>
+        </message>
+        <message>
+            <source>Expense in %1, %2</source>
+            <translation>Ausgabe in %1, %2</translation>
+        </message>
+        <message>
+            <source>Income in %1, %2</source>
+            <translation>Einnahme in %1, %2</translation>
         </message>
     </context>
     <context>
         <name>Statement::ImportSession</name>
-        <message>
-            <source>It is no ordinary file but a folder, a named pipe, a device or the like.</source>
-            <translation>Es ist keine gewöhnliche Datei, sondern ein Ordner, eine benannte Pipe, ein Gerät oder Ähnliches.</translation>
-        </message>
-        <message>
-            <source>It holds %1 MB; a statement holds at most %2 MB.</source>
-            <translation type="unfinished" />
-        </message>
         <message>
             <source>Line %1: %2</source>
             <translation>Zeile %1: %2</translation>
         </message>
         <message>
             <source>%1 (%2): %3 rows; %4 imported before, %5 likely typed by hand already.</source>
-            <translation type="unfinished" />
+            <translation>%1 (%2): %3 Zeilen; %4 schon früher importiert, %5 wohl schon von Hand eingegeben.</translation>
         </message>
         <message>
             <source>%1 rows could not be read.</source>
-            <translation type="unfinished" />
+            <translation>%1 Zeilen konnten nicht gelesen werden.</translation>
         </message>
         <message>
             <source>Ticked rows are imported; nothing changes until Import.</source>
-            <translation type="unfinished" />
+            <translation>Angehakte Zeilen werden importiert; bis „Importieren“ ändert sich nichts.</translation>
         </message>
     </context>
     <context>
         <name>StatementImportDialog</name>
         <message>
             <source>&amp;Import</source>
-            <translation type="unfinished" />
+            <translation>&amp;Importieren</translation>
         </message>
         <message>
             <source>Every date could be read as day/month or as month/day: say which under Dates.</source>
-            <translation type="unfinished" />
+            <translation>Jedes Datum lässt sich als Tag/Monat oder als Monat/Tag lesen: Legen Sie es unter „Daten“ fest.</translation>
         </message>
         <message>
             <source>Every amount could be read with "." or with "," as its decimal separator: say which under Decimal separator.</source>
-            <translation type="unfinished" />
+            <translation>Jeder Betrag lässt sich mit „.“ oder mit „,“ als Dezimaltrennzeichen lesen: Legen Sie es unter „Dezimaltrennzeichen“ fest.</translation>
         </message>
     </context>
     <context>
@@ -1644,6 +1819,236 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         </message>
     </context>
     <context>
+        <name>YearTableModel</name>
+        <message>
+            <source>out of range</source>
+            <translation>außer Bereich</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Summe</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Durchschnitt</translation>
+        </message>
+        <message>
+            <source>%1, %2: %3</source>
+            <translation>%1, %2: %3</translation>
+        </message>
+        <message>
+            <source>%1, %2: none</source>
+            <translation>%1, %2: kein Wert</translation>
+        </message>
+        <message>
+            <source>An entry of this month holds a figure that cannot be counted to the cent.</source>
+            <translation>Ein Eintrag dieses Monats enthält einen Wert, der sich nicht auf den Cent genau rechnen lässt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>YearWindow</name>
+        <message>
+            <source>Year</source>
+            <translation>Jahr</translation>
+        </message>
+        <message>
+            <source>&lt;</source>
+            <translation>&lt;</translation>
+        </message>
+        <message>
+            <source>The year before</source>
+            <translation>Das Jahr davor</translation>
+        </message>
+        <message>
+            <source>&amp;Show:</source>
+            <translation>&amp;Zeigen:</translation>
+        </message>
+        <message>
+            <source>&gt;</source>
+            <translation>&gt;</translation>
+        </message>
+        <message>
+            <source>The year after</source>
+            <translation>Das Jahr danach</translation>
+        </message>
+        <message>
+            <source>Year table</source>
+            <translation>Jahrestabelle</translation>
+        </message>
+        <message>
+            <source>Every income, debt and expense by name, month by month, with the totals and balances</source>
+            <translation>Jede Einnahme, Schuld und Ausgabe nach Namen, Monat für Monat, mit den Summen und Salden</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Datei</translation>
+        </message>
+        <message>
+            <source>&amp;Export</source>
+            <translation>&amp;Exportieren</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Ansicht</translation>
+        </message>
+        <message>
+            <source>This &amp;Table as Shown...</source>
+            <translation>Diese &amp;Tabelle wie angezeigt …</translation>
+        </message>
+        <message>
+            <source>Entries of the &amp;Month Shown...</source>
+            <translation>Einträge des angezeigten &amp;Monats …</translation>
+        </message>
+        <message>
+            <source>Entries of the &amp;Year...</source>
+            <translation>Einträge des &amp;Jahres …</translation>
+        </message>
+        <message>
+            <source>The &amp;Whole Budget...</source>
+            <translation>Das &amp;ganze Budget …</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Drucken …</translation>
+        </message>
+        <message>
+            <source>Ctrl+P</source>
+            <translation>Ctrl+P</translation>
+        </message>
+        <message>
+            <source>Save as P&amp;DF...</source>
+            <translation>Als P&amp;DF speichern …</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>S&amp;chließen</translation>
+        </message>
+        <message>
+            <source>Ctrl+W</source>
+            <translation>Ctrl+W</translation>
+        </message>
+        <message>
+            <source>&amp;Previous Year</source>
+            <translation>&amp;Voriges Jahr</translation>
+        </message>
+        <message>
+            <source>Ctrl+PgUp</source>
+            <translation>Ctrl+PgUp</translation>
+        </message>
+        <message>
+            <source>&amp;Next Year</source>
+            <translation>&amp;Nächstes Jahr</translation>
+        </message>
+        <message>
+            <source>Ctrl+PgDown</source>
+            <translation>Ctrl+PgDown</translation>
+        </message>
+        <message>
+            <source>&amp;Last Twelve Months</source>
+            <translation>&amp;Letzte zwölf Monate</translation>
+        </message>
+        <message>
+            <source>Income</source>
+            <translation>Einnahmen</translation>
+        </message>
+        <message>
+            <source>Spending</source>
+            <translation>Ausgaben</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Saldo</translation>
+        </message>
+        <message>
+            <source>Income, spending and balance by month</source>
+            <translation>Einnahmen, Ausgaben und Saldo nach Monat</translation>
+        </message>
+        <message>
+            <source>%1: income %2, spending %3, balance %4</source>
+            <translation>%1: Einnahmen %2, Ausgaben %3, Saldo %4</translation>
+        </message>
+        <message>
+            <source>Year %1</source>
+            <translation>Jahr %1</translation>
+        </message>
+        <message>
+            <source>Entries of %1...</source>
+            <translation>Einträge von %1 …</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <translation>%1 bis %2</translation>
+        </message>
+        <message>
+            <source>Last twelve months</source>
+            <translation>Letzte zwölf Monate</translation>
+        </message>
+        <message>
+            <source>Export the Year Table</source>
+            <translation>Jahrestabelle exportieren</translation>
+        </message>
+        <message>
+            <source>year %1.csv</source>
+            <translation>Jahr %1.csv</translation>
+        </message>
+        <message>
+            <source>CSV tables (*.csv)</source>
+            <translation>CSV-Tabellen (*.csv)</translation>
+        </message>
+        <message>
+            <source>The year table was not written to %1.</source>
+            <translation>Die Jahrestabelle wurde nicht in %1 geschrieben.</translation>
+        </message>
+        <message>
+            <source>budget.csv</source>
+            <translation>Budget.csv</translation>
+        </message>
+        <message>
+            <source>No month page is shown.</source>
+            <translation>Es wird keine Monatsseite angezeigt.</translation>
+        </message>
+        <message>
+            <source>Show the month page to export in the main window first.</source>
+            <translation>Zeigen Sie zuerst im Hauptfenster die zu exportierende Monatsseite an.</translation>
+        </message>
+        <message>
+            <source>budget %1-%2.csv</source>
+            <translation>Budget %1-%2.csv</translation>
+        </message>
+        <message>
+            <source>budget %1.csv</source>
+            <translation>Budget %1.csv</translation>
+        </message>
+        <message>
+            <source>Export Entries</source>
+            <translation>Einträge exportieren</translation>
+        </message>
+        <message>
+            <source>The entries were not written to %1.</source>
+            <translation>Die Einträge wurden nicht in %1 geschrieben.</translation>
+        </message>
+        <message>
+            <source>Print the Year</source>
+            <translation>Jahr drucken</translation>
+        </message>
+        <message>
+            <source>Save the Year as PDF</source>
+            <translation>Jahr als PDF speichern</translation>
+        </message>
+        <message>
+            <source>year %1.pdf</source>
+            <translation>Jahr %1.pdf</translation>
+        </message>
+        <message>
+            <source>PDF documents (*.pdf)</source>
+            <translation>PDF-Dokumente (*.pdf)</translation>
+        </message>
+        <message>
+            <source>The year was not written to %1.</source>
+            <translation>Das Jahr wurde nicht in %1 geschrieben.</translation>
+        </message>
+    </context>
+    <context>
         <name>ZeltoCalendarWidget</name>
         <message>
             <source>Previous Month</source>
@@ -1652,6 +2057,18 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>Next Month</source>
             <translation>Nächster Monat</translation>
+        </message>
+        <message>
+            <source>%1, a reminder is due</source>
+            <translation>%1, eine Erinnerung ist fällig</translation>
+        </message>
+        <message>
+            <source>%1, %2 reminders are due</source>
+            <translation>%1, %2 Erinnerungen sind fällig</translation>
+        </message>
+        <message>
+            <source>Reminder calendar</source>
+            <translation>Erinnerungskalender</translation>
         </message>
     </context>
     <context>
@@ -1730,6 +2147,22 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>No. of &amp;Months:</source>
             <translation>Anzahl &amp;Monate:</translation>
+        </message>
+        <message>
+            <source>HIGH</source>
+            <translation>HOCH</translation>
+        </message>
+        <message>
+            <source>MEDIUM</source>
+            <translation>MITTEL</translation>
+        </message>
+        <message>
+            <source>LOW</source>
+            <translation>NIEDRIG</translation>
+        </message>
+        <message>
+            <source>NONE</source>
+            <translation>KEINE</translation>
         </message>
     </context>
     <context>
@@ -1857,6 +2290,30 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <source>Cancel</source>
             <translation>Abbrechen</translation>
         </message>
+        <message>
+            <source>SALARY</source>
+            <translation>GEHALT</translation>
+        </message>
+        <message>
+            <source>DIVIDEND</source>
+            <translation>DIVIDENDE</translation>
+        </message>
+        <message>
+            <source>STOCK_SALE</source>
+            <translation>AKTIENVERKAUF</translation>
+        </message>
+        <message>
+            <source>IOU</source>
+            <translation>SCHULDSCHEIN</translation>
+        </message>
+        <message>
+            <source>DIP</source>
+            <translation>ENTNAHME</translation>
+        </message>
+        <message>
+            <source>OTHER</source>
+            <translation>SONSTIGES</translation>
+        </message>
     </context>
     <context>
         <name>expensesDialog</name>
@@ -1903,6 +2360,22 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>HIGH</source>
+            <translation>HOCH</translation>
+        </message>
+        <message>
+            <source>MEDIUM</source>
+            <translation>MITTEL</translation>
+        </message>
+        <message>
+            <source>LOW</source>
+            <translation>NIEDRIG</translation>
+        </message>
+        <message>
+            <source>NONE</source>
+            <translation>KEINE</translation>
         </message>
     </context>
     <context>
@@ -1973,6 +2446,30 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>SALARY</source>
+            <translation>GEHALT</translation>
+        </message>
+        <message>
+            <source>DIVIDEND</source>
+            <translation>DIVIDENDE</translation>
+        </message>
+        <message>
+            <source>STOCK_SALE</source>
+            <translation>AKTIENVERKAUF</translation>
+        </message>
+        <message>
+            <source>IOU</source>
+            <translation>SCHULDSCHEIN</translation>
+        </message>
+        <message>
+            <source>DIP</source>
+            <translation>ENTNAHME</translation>
+        </message>
+        <message>
+            <source>OTHER</source>
+            <translation>SONSTIGES</translation>
         </message>
     </context>
     <context>
@@ -2053,23 +2550,23 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         </message>
         <message>
             <source>Import a bank statement (CSV, OFX, QFX, CAMT.053 or QIF) into the budget given, save it and end, without a window.</source>
-            <translation type="unfinished" />
+            <translation>Einen Kontoauszug (CSV, OFX, QFX, CAMT.053 oder QIF) in das angegebene Budget importieren, es speichern und ohne Fenster beenden.</translation>
         </message>
         <message>
             <source>statement</source>
-            <translation type="unfinished" />
+            <translation>Kontoauszug</translation>
         </message>
         <message>
             <source>With --import: read a CSV statement by the profile of that name, kept when it was imported in the window.</source>
-            <translation type="unfinished" />
+            <translation>Mit --import: einen CSV-Kontoauszug nach dem Profil dieses Namens lesen, das beim Import im Fenster gespeichert wurde.</translation>
         </message>
         <message>
             <source>name</source>
-            <translation type="unfinished" />
+            <translation>Name</translation>
         </message>
         <message>
             <source>Give one budget file to import into.</source>
-            <translation type="unfinished" />
+            <translation>Geben Sie eine Budgetdatei an, in die importiert wird.</translation>
         </message>
     </context>
     <context>
@@ -2180,116 +2677,124 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <source>&amp;Date:</source>
             <translation>&amp;Datum:</translation>
         </message>
+        <message>
+            <source>STOCK</source>
+            <translation>AKTIEN</translation>
+        </message>
+        <message>
+            <source>BANK</source>
+            <translation>BANK</translation>
+        </message>
     </context>
     <context>
         <name>statementImportDialog</name>
         <message>
             <source>Import Statement</source>
-            <translation type="unfinished" />
+            <translation>Kontoauszug importieren</translation>
         </message>
         <message>
             <source>How the file is read</source>
-            <translation type="unfinished" />
+            <translation>Wie die Datei gelesen wird</translation>
         </message>
         <message>
             <source>&amp;Dates:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Daten:</translation>
         </message>
         <message>
             <source>day/month/year</source>
-            <translation type="unfinished" />
+            <translation>Tag/Monat/Jahr</translation>
         </message>
         <message>
             <source>month/day/year</source>
-            <translation type="unfinished" />
+            <translation>Monat/Tag/Jahr</translation>
         </message>
         <message>
             <source>year-month-day</source>
-            <translation type="unfinished" />
+            <translation>Jahr-Monat-Tag</translation>
         </message>
         <message>
             <source>Decimal &amp;separator:</source>
-            <translation type="unfinished" />
+            <translation>Dezimal&amp;trennzeichen:</translation>
         </message>
         <message>
             <source>point (1,234.56)</source>
-            <translation type="unfinished" />
+            <translation>Punkt (1,234.56)</translation>
         </message>
         <message>
             <source>comma (1.234,56)</source>
-            <translation type="unfinished" />
+            <translation>Komma (1.234,56)</translation>
         </message>
         <message>
             <source>&amp;Card statement: purchases above zero</source>
-            <translation type="unfinished" />
+            <translation>&amp;Kartenabrechnung: Einkäufe über null</translation>
         </message>
         <message>
             <source>&amp;Keep these choices as the profile</source>
-            <translation type="unfinished" />
+            <translation>Diese Wahl als &amp;Profil behalten</translation>
         </message>
         <message>
             <source>Profile name</source>
-            <translation type="unfinished" />
+            <translation>Profilname</translation>
         </message>
         <message>
             <source>Statement rows</source>
-            <translation type="unfinished" />
+            <translation>Zeilen des Kontoauszugs</translation>
         </message>
         <message>
             <source>&amp;Nature of the selected incomes:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Art der gewählten Einnahmen:</translation>
         </message>
         <message>
             <source>SALARY</source>
-            <translation type="unfinished" />
+            <translation>GEHALT</translation>
         </message>
         <message>
             <source>DIVIDEND</source>
-            <translation type="unfinished" />
+            <translation>DIVIDENDE</translation>
         </message>
         <message>
             <source>STOCK_SALE</source>
-            <translation type="unfinished" />
+            <translation>AKTIENVERKAUF</translation>
         </message>
         <message>
             <source>IOU</source>
-            <translation type="unfinished" />
+            <translation>SCHULDSCHEIN</translation>
         </message>
         <message>
             <source>DIP</source>
-            <translation type="unfinished" />
+            <translation>ENTNAHME</translation>
         </message>
         <message>
             <source>OTHER</source>
-            <translation type="unfinished" />
+            <translation>SONSTIGES</translation>
         </message>
         <message>
             <source>&amp;Priority of the selected expenses:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Priorität der gewählten Ausgaben:</translation>
         </message>
         <message>
             <source>HIGH</source>
-            <translation type="unfinished" />
+            <translation>HOCH</translation>
         </message>
         <message>
             <source>MEDIUM</source>
-            <translation type="unfinished" />
+            <translation>MITTEL</translation>
         </message>
         <message>
             <source>LOW</source>
-            <translation type="unfinished" />
+            <translation>NIEDRIG</translation>
         </message>
         <message>
             <source>NONE</source>
-            <translation type="unfinished" />
+            <translation>KEINE</translation>
         </message>
         <message>
             <source>Rows that could not be read:</source>
-            <translation type="unfinished" />
+            <translation>Zeilen, die nicht gelesen werden konnten:</translation>
         </message>
         <message>
             <source>Rows that could not be read</source>
-            <translation type="unfinished" />
+            <translation>Zeilen, die nicht gelesen werden konnten</translation>
         </message>
     </context>
 </TS>

@@ -288,6 +288,22 @@
             <source>Save Money</source>
             <translation>Épargner</translation>
         </message>
+        <message>
+            <source>Budget of %1</source>
+            <translation>Budget de %1</translation>
+        </message>
+        <message>
+            <source>Income of %1</source>
+            <translation>Revenus de %1</translation>
+        </message>
+        <message>
+            <source>Debt of %1</source>
+            <translation>Dettes de %1</translation>
+        </message>
+        <message>
+            <source>Expenses of %1</source>
+            <translation>Dépenses de %1</translation>
+        </message>
     </context>
     <context>
         <name>EntryCommand</name>
@@ -425,6 +441,68 @@
         <message>
             <source>Stored as %1, a date no calendar has: it is kept unless you pick another.</source>
             <translation>Enregistrée comme %1, une date qu’aucun calendrier ne connaît : elle est conservée tant que vous n’en choisissez pas une autre.</translation>
+        </message>
+    </context>
+    <context>
+        <name>EntryWords</name>
+        <message>
+            <source>SALARY</source>
+            <translation>SALAIRE</translation>
+        </message>
+        <message>
+            <source>DIVIDEND</source>
+            <translation>DIVIDENDE</translation>
+        </message>
+        <message>
+            <source>STOCK_SALE</source>
+            <translation>VENTE D’ACTIONS</translation>
+        </message>
+        <message>
+            <source>IOU</source>
+            <translation>PRÊT REÇU</translation>
+        </message>
+        <message>
+            <source>DIP</source>
+            <translation>RETRAIT</translation>
+        </message>
+        <message>
+            <source>OTHER</source>
+            <translation>AUTRE</translation>
+        </message>
+        <message>
+            <source>HIGH</source>
+            <translation>HAUTE</translation>
+        </message>
+        <message>
+            <source>MEDIUM</source>
+            <translation>MOYENNE</translation>
+        </message>
+        <message>
+            <source>LOW</source>
+            <translation>BASSE</translation>
+        </message>
+        <message>
+            <source>NONE</source>
+            <translation>AUCUNE</translation>
+        </message>
+        <message>
+            <source>STOCK</source>
+            <translation>ACTIONS</translation>
+        </message>
+        <message>
+            <source>BANK</source>
+            <translation>BANQUE</translation>
+        </message>
+    </context>
+    <context>
+        <name>FieldCheck</name>
+        <message>
+            <source>The field "%1" takes %2.</source>
+            <translation>Le champ « %1 » accepte %2.</translation>
+        </message>
+        <message>
+            <source>Takes %1.</source>
+            <translation>Accepte %1.</translation>
         </message>
     </context>
     <context>
@@ -961,7 +1039,78 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         </message>
         <message>
             <source>Pasted "%1" into %2</source>
-            <translation type="unfinished" />
+            <translation>« %1 » collé dans %2</translation>
+        </message>
+        <message>
+            <source>&amp;Import Statement...</source>
+            <translation>&amp;Importer un relevé…</translation>
+        </message>
+        <message>
+            <source>&amp;Export</source>
+            <translation>&amp;Exporter</translation>
+        </message>
+        <message>
+            <source>The &amp;Month Shown...</source>
+            <translation>Le &amp;mois affiché…</translation>
+        </message>
+        <message>
+            <source>Its &amp;Year...</source>
+            <translation>Son &amp;année…</translation>
+        </message>
+        <message>
+            <source>The &amp;Whole Budget...</source>
+            <translation>Le budget &amp;entier…</translation>
+        </message>
+        <message>
+            <source>&amp;Year</source>
+            <translation>&amp;Année</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Année</translation>
+        </message>
+        <message>
+            <source>The year at a glance</source>
+            <translation>L’année d’un coup d’œil</translation>
+        </message>
+        <message>
+            <source>Choose a bank statement</source>
+            <translation>Choisir un relevé bancaire</translation>
+        </message>
+        <message>
+            <source>Bank statements (*.csv *.txt *.ofx *.qfx *.xml *.qif);;All files (*)</source>
+            <translation>Relevés bancaires (*.csv *.txt *.ofx *.qfx *.xml *.qif);;Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Import Statement</source>
+            <translation>Importer un relevé</translation>
+        </message>
+        <message>
+            <source>There is no budget to import into.</source>
+            <translation>Il n’y a aucun budget dans lequel importer.</translation>
+        </message>
+        <message>
+            <source>Open a budget or start a new one first.</source>
+            <translation>Ouvrez d’abord un budget ou créez-en un nouveau.</translation>
+        </message>
+        <message>
+            <source>Statement %1 could not be read.</source>
+            <translation>Le relevé %1 n’a pas pu être lu.</translation>
+        </message>
+        <message>
+            <source>Nothing was imported from %1.</source>
+            <translation>Rien n’a été importé depuis %1.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Import %n entries from %1</source>
+            <translation>
+                <numerusform>Importer %n entrée depuis %1</numerusform>
+                <numerusform>Importer %n entrées depuis %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>budget</source>
+            <translation>budget</translation>
         </message>
     </context>
     <context>
@@ -981,10 +1130,6 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>Ctrl+Y</source>
             <translation>Ctrl+Y</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete this item?</source>
-            <translation>Voulez-vous vraiment supprimer cette entrée ?</translation>
         </message>
         <message>
             <source>Income item deletion</source>
@@ -1033,6 +1178,30 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>You are about to delete a reminder item.</source>
             <translation>Vous allez supprimer un rappel.</translation>
+        </message>
+        <message>
+            <source>Delete the income "%1" of %2?</source>
+            <translation>Supprimer le revenu « %1 » de %2 ?</translation>
+        </message>
+        <message>
+            <source>Delete the debt "%1" of %2?</source>
+            <translation>Supprimer la dette « %1 » de %2 ?</translation>
+        </message>
+        <message>
+            <source>Delete the expense "%1" of %2?</source>
+            <translation>Supprimer la dépense « %1 » de %2 ?</translation>
+        </message>
+        <message>
+            <source>Delete the savings account "%1" of %2?</source>
+            <translation>Supprimer le compte d’épargne « %1 » de %2 ?</translation>
+        </message>
+        <message>
+            <source>Delete the item "%1" priced %2?</source>
+            <translation>Supprimer l’article « %1 » au prix de %2 ?</translation>
+        </message>
+        <message>
+            <source>Delete the reminder "%1" due %2?</source>
+            <translation>Supprimer le rappel « %1 » dû le %2 ?</translation>
         </message>
     </context>
     <context>
@@ -1109,6 +1278,21 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <source>Saved %1</source>
             <translation>%1 enregistré</translation>
         </message>
+        <message>
+            <source>Spending rows</source>
+            <translation>Lignes des dépenses</translation>
+        </message>
+        <message>
+            <source>Spending pie</source>
+            <translation>Camembert des dépenses</translation>
+        </message>
+    </context>
+    <context>
+        <name>NameField</name>
+        <message>
+            <source>a name, which the entry cannot do without</source>
+            <translation>un nom, dont l’entrée ne peut se passer</translation>
+        </message>
     </context>
     <context>
         <name>NumberField</name>
@@ -1144,13 +1328,12 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <source>The field "%1": %2</source>
             <translation>Le champ « %1 » : %2</translation>
         </message>
+    </context>
+    <context>
+        <name>PieView</name>
         <message>
-            <source>The field "%1" takes %2.</source>
-            <translation>Le champ « %1 » accepte %2.</translation>
-        </message>
-        <message>
-            <source>Takes %1.</source>
-            <translation>Accepte %1.</translation>
+            <source>%1: %2, %3 % of the total</source>
+            <translation>%1 : %2, %3 % du total</translation>
         </message>
     </context>
     <context>
@@ -1269,31 +1452,31 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <name>Statement</name>
         <message>
             <source>The bank lists it as %1, not booked.</source>
-            <translation type="unfinished" />
+            <translation>La banque l’indique comme %1, non comptabilisée.</translation>
         </message>
         <message>
             <source>It has no booking date.</source>
-            <translation type="unfinished" />
+            <translation>Elle n’a pas de date de comptabilisation.</translation>
         </message>
         <message>
             <source>"%1" is no amount.</source>
-            <translation type="unfinished" />
+            <translation>« %1 » n’est pas un montant.</translation>
         </message>
         <message>
             <source>It says neither credit nor debit.</source>
-            <translation type="unfinished" />
+            <translation>Elle n’indique ni crédit ni débit.</translation>
         </message>
         <message>
             <source>It declares a document type, which a bank statement never does.</source>
-            <translation type="unfinished" />
+            <translation>Il déclare un type de document, ce que ne fait jamais un relevé bancaire.</translation>
         </message>
         <message>
             <source>Its elements are nested more than %1 deep.</source>
-            <translation type="unfinished" />
+            <translation>Ses éléments sont imbriqués sur plus de %1 niveaux.</translation>
         </message>
         <message>
             <source>It holds more than %1 entries; a statement holds at most %1.</source>
-            <translation type="unfinished" />
+            <translation>Il contient plus de %1 écritures ; un relevé en contient au plus %1.</translation>
         </message>
         <message>
             <source>Line %1: %2</source>
@@ -1301,151 +1484,151 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         </message>
         <message>
             <source>It holds no CAMT.053 statement.</source>
-            <translation type="unfinished" />
+            <translation>Il ne contient aucun relevé CAMT.053.</translation>
         </message>
         <message>
             <source>day/month/year</source>
-            <translation type="unfinished" />
+            <translation>jour/mois/année</translation>
         </message>
         <message>
             <source>month/day/year</source>
-            <translation type="unfinished" />
+            <translation>mois/jour/année</translation>
         </message>
         <message>
             <source>year-month-day</source>
-            <translation type="unfinished" />
+            <translation>année-mois-jour</translation>
         </message>
         <message>
             <source>It holds no rows of columns: this is no statement.</source>
-            <translation type="unfinished" />
+            <translation>Il ne contient aucune ligne en colonnes : ce n’est pas un relevé.</translation>
         </message>
         <message>
             <source>It has a header but no rows.</source>
-            <translation type="unfinished" />
+            <translation>Il a un en-tête mais aucune ligne.</translation>
         </message>
         <message>
             <source>No column holds dates: this is no statement.</source>
-            <translation type="unfinished" />
+            <translation>Aucune colonne ne contient de dates : ce n’est pas un relevé.</translation>
         </message>
         <message>
             <source>No column holds amounts: this is no statement.</source>
-            <translation type="unfinished" />
+            <translation>Aucune colonne ne contient de montants : ce n’est pas un relevé.</translation>
         </message>
         <message>
             <source>It holds %1 MB; a statement holds at most %2 MB.</source>
-            <translation type="unfinished" />
+            <translation>Il contient %1 Mo ; un relevé contient au plus %2 Mo.</translation>
         </message>
         <message>
             <source>The profile names no date column or no amount column.</source>
-            <translation type="unfinished" />
+            <translation>Le profil ne désigne aucune colonne de date ou aucune colonne de montant.</translation>
         </message>
         <message>
             <source>It holds %1 rows; a statement holds at most %2.</source>
-            <translation type="unfinished" />
+            <translation>Il contient %1 lignes ; un relevé en contient au plus %2.</translation>
         </message>
         <message>
             <source>A quote opened here is never closed.</source>
-            <translation type="unfinished" />
+            <translation>Un guillemet ouvert ici n’est jamais fermé.</translation>
         </message>
         <message>
             <source>It has %1 columns; a row holds at most %2.</source>
-            <translation type="unfinished" />
+            <translation>Elle a %1 colonnes ; une ligne en a au plus %2.</translation>
         </message>
         <message>
             <source>It has %1 columns where the rows have %2.</source>
-            <translation type="unfinished" />
+            <translation>Elle a %1 colonnes là où les lignes en ont %2.</translation>
         </message>
         <message>
             <source>"%1" is no date (%2).</source>
-            <translation type="unfinished" />
+            <translation>« %1 » n’est pas une date (%2).</translation>
         </message>
         <message>
             <source>It has no amount.</source>
-            <translation type="unfinished" />
+            <translation>Elle n’a pas de montant.</translation>
         </message>
         <message>
             <source>There is no budget %1.</source>
-            <translation type="unfinished" />
+            <translation>Il n’y a pas de budget %1.</translation>
         </message>
         <message>
             <source>Budget %1 is open in %2 (process %3 on %4); close it there first.</source>
-            <translation type="unfinished" />
+            <translation>Le budget %1 est ouvert dans %2 (processus %3 sur %4) ; fermez-le d’abord là-bas.</translation>
         </message>
         <message>
             <source>another program</source>
-            <translation type="unfinished" />
+            <translation>un autre programme</translation>
         </message>
         <message>
             <source>Budget %1 is not protected against a second program writing it: its lock file cannot be made.</source>
-            <translation type="unfinished" />
+            <translation>Le budget %1 n’est pas protégé contre l’écriture par un second programme : son fichier de verrou ne peut pas être créé.</translation>
         </message>
         <message>
             <source>Budget %1 could not be opened. %2</source>
-            <translation type="unfinished" />
+            <translation>Le budget %1 n’a pas pu être ouvert. %2</translation>
         </message>
         <message>
             <source>There is no statement profile named %1.</source>
-            <translation type="unfinished" />
+            <translation>Il n’existe aucun profil de relevé nommé %1.</translation>
         </message>
         <message>
             <source>Statement %1 could not be read. %2</source>
-            <translation type="unfinished" />
+            <translation>Le relevé %1 n’a pas pu être lu. %2</translation>
         </message>
         <message>
             <source>Statement %1: every date in column %2 reads both as day/month and as month/day. Import it once in the window to say which, or name a profile with --profile.</source>
-            <translation type="unfinished" />
+            <translation>Relevé %1 : chaque date de la colonne %2 se lit aussi bien jour/mois que mois/jour. Importez-le une fois dans la fenêtre pour le préciser, ou désignez un profil avec --profile.</translation>
         </message>
         <message>
             <source>Statement %1: every amount reads both with "." and with "," as the decimal separator. Import it once in the window to say which, or name a profile with --profile.</source>
-            <translation type="unfinished" />
+            <translation>Relevé %1 : chaque montant se lit aussi bien avec « . » qu’avec « , » comme séparateur décimal. Importez-le une fois dans la fenêtre pour le préciser, ou désignez un profil avec --profile.</translation>
         </message>
         <message>
             <source>Nothing was imported into %1. %2</source>
-            <translation type="unfinished" />
+            <translation>Rien n’a été importé dans %1. %2</translation>
         </message>
         <message>
             <source>Skipped line %1 (%2, %3, %4): %5</source>
-            <translation type="unfinished" />
+            <translation>Ligne %1 ignorée (%2, %3, %4) : %5</translation>
         </message>
         <message>
             <source>Skipped line %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Ligne %1 ignorée : %2</translation>
         </message>
         <message>
             <source>Nothing new in %1; budget %2 is unchanged.</source>
-            <translation type="unfinished" />
+            <translation>Rien de nouveau dans %1 ; le budget %2 reste inchangé.</translation>
         </message>
         <message>
             <source>Budget %1 could not be saved; nothing was imported. %2</source>
-            <translation type="unfinished" />
+            <translation>Le budget %1 n’a pas pu être enregistré ; rien n’a été importé. %2</translation>
         </message>
         <message>
             <source>Imported %1 entries from %2 into %3: %4 incomes, %5 expenses.</source>
-            <translation type="unfinished" />
+            <translation>%1 entrées importées de %2 dans %3 : %4 revenus, %5 dépenses.</translation>
         </message>
         <message>
             <source>No backup of the previous version of %1 is kept: %2</source>
-            <translation type="unfinished" />
+            <translation>Aucune sauvegarde de la version précédente de %1 n’est conservée : %2</translation>
         </message>
         <message>
             <source>Its amount is 0.</source>
-            <translation type="unfinished" />
+            <translation>Son montant est 0.</translation>
         </message>
         <message>
             <source>imported on %1 from %2</source>
-            <translation type="unfinished" />
+            <translation>importée le %1 depuis %2</translation>
         </message>
         <message>
             <source>deleted after import</source>
-            <translation type="unfinished" />
+            <translation>supprimée après l’import</translation>
         </message>
         <message>
             <source>likely the same as "%1" of %2, typed by hand</source>
-            <translation type="unfinished" />
+            <translation>sans doute la même que « %1 » du %2, saisie à la main</translation>
         </message>
         <message>
             <source>It corrects an earlier transaction; correct that entry by hand.</source>
-            <translation type="unfinished" />
+            <translation>Elle corrige une opération antérieure ; corrigez cette entrée à la main.</translation>
         </message>
         <message>
             <source>It has no date.</source>
@@ -1453,51 +1636,51 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         </message>
         <message>
             <source>It cannot be copied for reading: %1</source>
-            <translation type="unfinished" />
+            <translation>Il ne peut pas être copié pour être lu : %1</translation>
         </message>
         <message>
             <source>It holds %1 transactions; a statement holds at most %2.</source>
-            <translation type="unfinished" />
+            <translation>Il contient %1 opérations ; un relevé en contient au plus %2.</translation>
         </message>
         <message>
             <source>It holds no OFX statement that can be read.</source>
-            <translation type="unfinished" />
+            <translation>Il ne contient aucun relevé OFX lisible.</translation>
         </message>
         <message>
             <source>It holds more than %1 transactions; a statement holds at most %1.</source>
-            <translation type="unfinished" />
+            <translation>Il contient plus de %1 opérations ; un relevé en contient au plus %1.</translation>
         </message>
         <message>
             <source>It holds no bank or card transactions.</source>
-            <translation type="unfinished" />
+            <translation>Il ne contient aucune opération bancaire ou de carte.</translation>
         </message>
         <message>
             <source>"%1" is no date.</source>
-            <translation type="unfinished" />
+            <translation>« %1 » n’est pas une date.</translation>
         </message>
         <message>
             <source>budget table</source>
-            <translation type="unfinished" />
+            <translation>tableau de budget</translation>
         </message>
         <message>
             <source>It holds no budget table.</source>
-            <translation type="unfinished" />
+            <translation>Il ne contient aucun tableau de budget.</translation>
         </message>
         <message>
             <source>%1 debts, savings accounts, items and reminders in it are not taken in: a statement brings incomes and expenses.</source>
-            <translation type="unfinished" />
+            <translation>%1 dettes, comptes d’épargne, articles et rappels qu’il contient ne sont pas repris : un relevé apporte des revenus et des dépenses.</translation>
         </message>
         <message>
             <source>It is empty.</source>
-            <translation type="unfinished" />
+            <translation>Il est vide.</translation>
         </message>
         <message>
             <source>It is no text file: this is no statement.</source>
-            <translation type="unfinished" />
+            <translation>Ce n’est pas un fichier texte : ce n’est pas un relevé.</translation>
         </message>
         <message>
             <source>There is no such file.</source>
-            <translation type="unfinished" />
+            <translation>Ce fichier n’existe pas.</translation>
         </message>
         <message>
             <source>It is no ordinary file but a folder, a named pipe, a device or the like.</source>
@@ -1507,16 +1690,8 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
     <context>
         <name>Statement::ImportRowsModel</name>
         <message>
-            <source>Income in %1/%2, %3</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Expense in %1/%2, %3</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Line</source>
-            <translation type="unfinished" />
+            <translation>Ligne</translation>
         </message>
         <message>
             <source>Date</source>
@@ -1532,53 +1707,53 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         </message>
         <message>
             <source>Becomes</source>
-            <translation type="unfinished" />
+            <translation>Devient</translation>
         </message>
         <message>
             <source>Note</source>
-            <translation type="unfinished" />
+            <translation>Remarque</translation>
+        </message>
+        <message>
+            <source>Expense in %1, %2</source>
+            <translation>Dépense en %1, %2</translation>
+        </message>
+        <message>
+            <source>Income in %1, %2</source>
+            <translation>Revenu en %1, %2</translation>
         </message>
     </context>
     <context>
         <name>Statement::ImportSession</name>
-        <message>
-            <source>It is no ordinary file but a folder, a named pipe, a device or the like.</source>
-            <translation>Ce n’est pas un fichier ordinaire, mais un dossier, un tube nommé, un périphérique ou autre.</translation>
-        </message>
-        <message>
-            <source>It holds %1 MB; a statement holds at most %2 MB.</source>
-            <translation type="unfinished" />
-        </message>
         <message>
             <source>Line %1: %2</source>
             <translation>Ligne %1 : %2</translation>
         </message>
         <message>
             <source>%1 (%2): %3 rows; %4 imported before, %5 likely typed by hand already.</source>
-            <translation type="unfinished" />
+            <translation>%1 (%2) : %3 lignes ; %4 déjà importées, %5 sans doute déjà saisies à la main.</translation>
         </message>
         <message>
             <source>%1 rows could not be read.</source>
-            <translation type="unfinished" />
+            <translation>%1 lignes n’ont pas pu être lues.</translation>
         </message>
         <message>
             <source>Ticked rows are imported; nothing changes until Import.</source>
-            <translation type="unfinished" />
+            <translation>Les lignes cochées sont importées ; rien ne change avant « Importer ».</translation>
         </message>
     </context>
     <context>
         <name>StatementImportDialog</name>
         <message>
             <source>&amp;Import</source>
-            <translation type="unfinished" />
+            <translation>&amp;Importer</translation>
         </message>
         <message>
             <source>Every date could be read as day/month or as month/day: say which under Dates.</source>
-            <translation type="unfinished" />
+            <translation>Chaque date peut se lire jour/mois ou mois/jour : précisez-le sous « Dates ».</translation>
         </message>
         <message>
             <source>Every amount could be read with "." or with "," as its decimal separator: say which under Decimal separator.</source>
-            <translation type="unfinished" />
+            <translation>Chaque montant peut se lire avec « . » ou avec « , » comme séparateur décimal : précisez-le sous « Séparateur décimal ».</translation>
         </message>
     </context>
     <context>
@@ -1644,6 +1819,236 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         </message>
     </context>
     <context>
+        <name>YearTableModel</name>
+        <message>
+            <source>out of range</source>
+            <translation>hors limites</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Moyenne</translation>
+        </message>
+        <message>
+            <source>%1, %2: %3</source>
+            <translation>%1, %2 : %3</translation>
+        </message>
+        <message>
+            <source>%1, %2: none</source>
+            <translation>%1, %2 : aucune valeur</translation>
+        </message>
+        <message>
+            <source>An entry of this month holds a figure that cannot be counted to the cent.</source>
+            <translation>Une entrée de ce mois contient une valeur qui ne peut pas être comptée au centime près.</translation>
+        </message>
+    </context>
+    <context>
+        <name>YearWindow</name>
+        <message>
+            <source>Year</source>
+            <translation>Année</translation>
+        </message>
+        <message>
+            <source>&lt;</source>
+            <translation>&lt;</translation>
+        </message>
+        <message>
+            <source>The year before</source>
+            <translation>L’année précédente</translation>
+        </message>
+        <message>
+            <source>&amp;Show:</source>
+            <translation>&amp;Afficher :</translation>
+        </message>
+        <message>
+            <source>&gt;</source>
+            <translation>&gt;</translation>
+        </message>
+        <message>
+            <source>The year after</source>
+            <translation>L’année suivante</translation>
+        </message>
+        <message>
+            <source>Year table</source>
+            <translation>Tableau de l’année</translation>
+        </message>
+        <message>
+            <source>Every income, debt and expense by name, month by month, with the totals and balances</source>
+            <translation>Chaque revenu, dette et dépense par nom, mois par mois, avec les totaux et les soldes</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Fichier</translation>
+        </message>
+        <message>
+            <source>&amp;Export</source>
+            <translation>&amp;Exporter</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Affichage</translation>
+        </message>
+        <message>
+            <source>This &amp;Table as Shown...</source>
+            <translation>Ce &amp;tableau tel qu’affiché…</translation>
+        </message>
+        <message>
+            <source>Entries of the &amp;Month Shown...</source>
+            <translation>Entrées du &amp;mois affiché…</translation>
+        </message>
+        <message>
+            <source>Entries of the &amp;Year...</source>
+            <translation>Entrées de l’&amp;année…</translation>
+        </message>
+        <message>
+            <source>The &amp;Whole Budget...</source>
+            <translation>Le budget &amp;entier…</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Imprimer…</translation>
+        </message>
+        <message>
+            <source>Ctrl+P</source>
+            <translation>Ctrl+P</translation>
+        </message>
+        <message>
+            <source>Save as P&amp;DF...</source>
+            <translation>Enregistrer en P&amp;DF…</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message>
+            <source>Ctrl+W</source>
+            <translation>Ctrl+W</translation>
+        </message>
+        <message>
+            <source>&amp;Previous Year</source>
+            <translation>Année &amp;précédente</translation>
+        </message>
+        <message>
+            <source>Ctrl+PgUp</source>
+            <translation>Ctrl+PgUp</translation>
+        </message>
+        <message>
+            <source>&amp;Next Year</source>
+            <translation>Année &amp;suivante</translation>
+        </message>
+        <message>
+            <source>Ctrl+PgDown</source>
+            <translation>Ctrl+PgDown</translation>
+        </message>
+        <message>
+            <source>&amp;Last Twelve Months</source>
+            <translation>&amp;Douze derniers mois</translation>
+        </message>
+        <message>
+            <source>Income</source>
+            <translation>Revenus</translation>
+        </message>
+        <message>
+            <source>Spending</source>
+            <translation>Dépenses</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Solde</translation>
+        </message>
+        <message>
+            <source>Income, spending and balance by month</source>
+            <translation>Revenus, dépenses et solde par mois</translation>
+        </message>
+        <message>
+            <source>%1: income %2, spending %3, balance %4</source>
+            <translation>%1 : revenus %2, dépenses %3, solde %4</translation>
+        </message>
+        <message>
+            <source>Year %1</source>
+            <translation>Année %1</translation>
+        </message>
+        <message>
+            <source>Entries of %1...</source>
+            <translation>Entrées de %1…</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <translation>%1 à %2</translation>
+        </message>
+        <message>
+            <source>Last twelve months</source>
+            <translation>Douze derniers mois</translation>
+        </message>
+        <message>
+            <source>Export the Year Table</source>
+            <translation>Exporter le tableau de l’année</translation>
+        </message>
+        <message>
+            <source>year %1.csv</source>
+            <translation>année %1.csv</translation>
+        </message>
+        <message>
+            <source>CSV tables (*.csv)</source>
+            <translation>Tableaux CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>The year table was not written to %1.</source>
+            <translation>Le tableau de l’année n’a pas été écrit dans %1.</translation>
+        </message>
+        <message>
+            <source>budget.csv</source>
+            <translation>budget.csv</translation>
+        </message>
+        <message>
+            <source>No month page is shown.</source>
+            <translation>Aucune page de mois n’est affichée.</translation>
+        </message>
+        <message>
+            <source>Show the month page to export in the main window first.</source>
+            <translation>Affichez d’abord dans la fenêtre principale la page du mois à exporter.</translation>
+        </message>
+        <message>
+            <source>budget %1-%2.csv</source>
+            <translation>budget %1-%2.csv</translation>
+        </message>
+        <message>
+            <source>budget %1.csv</source>
+            <translation>budget %1.csv</translation>
+        </message>
+        <message>
+            <source>Export Entries</source>
+            <translation>Exporter les entrées</translation>
+        </message>
+        <message>
+            <source>The entries were not written to %1.</source>
+            <translation>Les entrées n’ont pas été écrites dans %1.</translation>
+        </message>
+        <message>
+            <source>Print the Year</source>
+            <translation>Imprimer l’année</translation>
+        </message>
+        <message>
+            <source>Save the Year as PDF</source>
+            <translation>Enregistrer l’année en PDF</translation>
+        </message>
+        <message>
+            <source>year %1.pdf</source>
+            <translation>année %1.pdf</translation>
+        </message>
+        <message>
+            <source>PDF documents (*.pdf)</source>
+            <translation>Documents PDF (*.pdf)</translation>
+        </message>
+        <message>
+            <source>The year was not written to %1.</source>
+            <translation>L’année n’a pas été écrite dans %1.</translation>
+        </message>
+    </context>
+    <context>
         <name>ZeltoCalendarWidget</name>
         <message>
             <source>Previous Month</source>
@@ -1652,6 +2057,18 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>Next Month</source>
             <translation>Mois suivant</translation>
+        </message>
+        <message>
+            <source>%1, a reminder is due</source>
+            <translation>%1, un rappel arrive à échéance</translation>
+        </message>
+        <message>
+            <source>%1, %2 reminders are due</source>
+            <translation>%1, %2 rappels arrivent à échéance</translation>
+        </message>
+        <message>
+            <source>Reminder calendar</source>
+            <translation>Calendrier des rappels</translation>
         </message>
     </context>
     <context>
@@ -1730,6 +2147,22 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>No. of &amp;Months:</source>
             <translation>Nom&amp;bre de mois :</translation>
+        </message>
+        <message>
+            <source>HIGH</source>
+            <translation>HAUTE</translation>
+        </message>
+        <message>
+            <source>MEDIUM</source>
+            <translation>MOYENNE</translation>
+        </message>
+        <message>
+            <source>LOW</source>
+            <translation>BASSE</translation>
+        </message>
+        <message>
+            <source>NONE</source>
+            <translation>AUCUNE</translation>
         </message>
     </context>
     <context>
@@ -1857,6 +2290,30 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <source>Cancel</source>
             <translation>Annuler</translation>
         </message>
+        <message>
+            <source>SALARY</source>
+            <translation>SALAIRE</translation>
+        </message>
+        <message>
+            <source>DIVIDEND</source>
+            <translation>DIVIDENDE</translation>
+        </message>
+        <message>
+            <source>STOCK_SALE</source>
+            <translation>VENTE D’ACTIONS</translation>
+        </message>
+        <message>
+            <source>IOU</source>
+            <translation>PRÊT REÇU</translation>
+        </message>
+        <message>
+            <source>DIP</source>
+            <translation>RETRAIT</translation>
+        </message>
+        <message>
+            <source>OTHER</source>
+            <translation>AUTRE</translation>
+        </message>
     </context>
     <context>
         <name>expensesDialog</name>
@@ -1903,6 +2360,22 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>Cancel</source>
             <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>HIGH</source>
+            <translation>HAUTE</translation>
+        </message>
+        <message>
+            <source>MEDIUM</source>
+            <translation>MOYENNE</translation>
+        </message>
+        <message>
+            <source>LOW</source>
+            <translation>BASSE</translation>
+        </message>
+        <message>
+            <source>NONE</source>
+            <translation>AUCUNE</translation>
         </message>
     </context>
     <context>
@@ -1973,6 +2446,30 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>Cancel</source>
             <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>SALARY</source>
+            <translation>SALAIRE</translation>
+        </message>
+        <message>
+            <source>DIVIDEND</source>
+            <translation>DIVIDENDE</translation>
+        </message>
+        <message>
+            <source>STOCK_SALE</source>
+            <translation>VENTE D’ACTIONS</translation>
+        </message>
+        <message>
+            <source>IOU</source>
+            <translation>PRÊT REÇU</translation>
+        </message>
+        <message>
+            <source>DIP</source>
+            <translation>RETRAIT</translation>
+        </message>
+        <message>
+            <source>OTHER</source>
+            <translation>AUTRE</translation>
         </message>
     </context>
     <context>
@@ -2053,23 +2550,23 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         </message>
         <message>
             <source>Import a bank statement (CSV, OFX, QFX, CAMT.053 or QIF) into the budget given, save it and end, without a window.</source>
-            <translation type="unfinished" />
+            <translation>Importer un relevé bancaire (CSV, OFX, QFX, CAMT.053 ou QIF) dans le budget indiqué, l’enregistrer et terminer, sans fenêtre.</translation>
         </message>
         <message>
             <source>statement</source>
-            <translation type="unfinished" />
+            <translation>relevé</translation>
         </message>
         <message>
             <source>With --import: read a CSV statement by the profile of that name, kept when it was imported in the window.</source>
-            <translation type="unfinished" />
+            <translation>Avec --import : lire un relevé CSV selon le profil de ce nom, conservé lors d’un import dans la fenêtre.</translation>
         </message>
         <message>
             <source>name</source>
-            <translation type="unfinished" />
+            <translation>nom</translation>
         </message>
         <message>
             <source>Give one budget file to import into.</source>
-            <translation type="unfinished" />
+            <translation>Indiquez un fichier de budget dans lequel importer.</translation>
         </message>
     </context>
     <context>
@@ -2180,116 +2677,124 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <source>&amp;Date:</source>
             <translation>&amp;Date :</translation>
         </message>
+        <message>
+            <source>STOCK</source>
+            <translation>ACTIONS</translation>
+        </message>
+        <message>
+            <source>BANK</source>
+            <translation>BANQUE</translation>
+        </message>
     </context>
     <context>
         <name>statementImportDialog</name>
         <message>
             <source>Import Statement</source>
-            <translation type="unfinished" />
+            <translation>Importer un relevé</translation>
         </message>
         <message>
             <source>How the file is read</source>
-            <translation type="unfinished" />
+            <translation>Comment le fichier est lu</translation>
         </message>
         <message>
             <source>&amp;Dates:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Dates :</translation>
         </message>
         <message>
             <source>day/month/year</source>
-            <translation type="unfinished" />
+            <translation>jour/mois/année</translation>
         </message>
         <message>
             <source>month/day/year</source>
-            <translation type="unfinished" />
+            <translation>mois/jour/année</translation>
         </message>
         <message>
             <source>year-month-day</source>
-            <translation type="unfinished" />
+            <translation>année-mois-jour</translation>
         </message>
         <message>
             <source>Decimal &amp;separator:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Séparateur décimal :</translation>
         </message>
         <message>
             <source>point (1,234.56)</source>
-            <translation type="unfinished" />
+            <translation>point (1,234.56)</translation>
         </message>
         <message>
             <source>comma (1.234,56)</source>
-            <translation type="unfinished" />
+            <translation>virgule (1.234,56)</translation>
         </message>
         <message>
             <source>&amp;Card statement: purchases above zero</source>
-            <translation type="unfinished" />
+            <translation>Relevé de &amp;carte : achats positifs</translation>
         </message>
         <message>
             <source>&amp;Keep these choices as the profile</source>
-            <translation type="unfinished" />
+            <translation>&amp;Garder ces choix comme profil</translation>
         </message>
         <message>
             <source>Profile name</source>
-            <translation type="unfinished" />
+            <translation>Nom du profil</translation>
         </message>
         <message>
             <source>Statement rows</source>
-            <translation type="unfinished" />
+            <translation>Lignes du relevé</translation>
         </message>
         <message>
             <source>&amp;Nature of the selected incomes:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Nature des revenus choisis :</translation>
         </message>
         <message>
             <source>SALARY</source>
-            <translation type="unfinished" />
+            <translation>SALAIRE</translation>
         </message>
         <message>
             <source>DIVIDEND</source>
-            <translation type="unfinished" />
+            <translation>DIVIDENDE</translation>
         </message>
         <message>
             <source>STOCK_SALE</source>
-            <translation type="unfinished" />
+            <translation>VENTE D’ACTIONS</translation>
         </message>
         <message>
             <source>IOU</source>
-            <translation type="unfinished" />
+            <translation>PRÊT REÇU</translation>
         </message>
         <message>
             <source>DIP</source>
-            <translation type="unfinished" />
+            <translation>RETRAIT</translation>
         </message>
         <message>
             <source>OTHER</source>
-            <translation type="unfinished" />
+            <translation>AUTRE</translation>
         </message>
         <message>
             <source>&amp;Priority of the selected expenses:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Priorité des dépenses choisies :</translation>
         </message>
         <message>
             <source>HIGH</source>
-            <translation type="unfinished" />
+            <translation>HAUTE</translation>
         </message>
         <message>
             <source>MEDIUM</source>
-            <translation type="unfinished" />
+            <translation>MOYENNE</translation>
         </message>
         <message>
             <source>LOW</source>
-            <translation type="unfinished" />
+            <translation>BASSE</translation>
         </message>
         <message>
             <source>NONE</source>
-            <translation type="unfinished" />
+            <translation>AUCUNE</translation>
         </message>
         <message>
             <source>Rows that could not be read:</source>
-            <translation type="unfinished" />
+            <translation>Lignes qui n’ont pas pu être lues :</translation>
         </message>
         <message>
             <source>Rows that could not be read</source>
-            <translation type="unfinished" />
+            <translation>Lignes qui n’ont pas pu être lues</translation>
         </message>
     </context>
 </TS>

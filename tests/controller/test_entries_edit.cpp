@@ -1,5 +1,7 @@
 // Editing income, debts and expenses through their dialogs.
 #include "test_entries_probe.h"
+#include "app_language.h"
+#include "budget_document.h"
 #include "text_box.h"
 
 #include <QPointer>
@@ -299,6 +301,49 @@ private slots:
         QCOMPARE(describe(P::iList(m).front()), before);
         QCOMPARE(P::incomeTotal(m), QString("1900"));
         QCOMPARE(P::stack(m).count(), 5);   // each edit a step, Cancel none
+    }
+
+    // In German the natures and priorities read in German, and are still
+    // taken by their place in the list; the document keeps its own words.
+    void naturesAndPrioritiesInGerman()
+    {
+        QVERIFY(useLanguageOf(QLocale(QStringLiteral("de_DE"))));
+        const auto english = qScopeGuard([] { useLanguageOf(QLocale::c()); });
+        MainWin w;
+        MainBudget* m = P::mb(w);
+        IncomeInput income;
+        income.nature = DIVIDEND;
+        addIncome(w, income);
+        ExpenseInput expense;
+        expense.priority = LOW;
+        addExpense(w, expense);
+        QCOMPARE(P::iList(m).front().getNature(), DIVIDEND);
+        QCOMPARE(P::eList(m).front().getPriorityLevel(), LOW);
+        QCOMPARE(P::page(m)->incomeTable_2->item(0, 2)->text(), QString("DIVIDENDE"));
+        QCOMPARE(P::page(m)->expensesTable_2->item(0, 2)->text(), QString("NIEDRIG"));
+
+        QVERIFY(openEditor(m, P::page(m)->incomeTable_2, "income", 1));
+        QCOMPARE(P::eiDialog(m)->natureComboBox->currentText(), QString("DIVIDENDE"));
+        P::eiDialog(m)->natureComboBox->setCurrentIndex(OTHER);
+        P::eiDialog(m)->okButton->click();
+        QCOMPARE(P::iList(m).front().getNature(), OTHER);
+        QVERIFY(openEditor(m, P::page(m)->expensesTable_2, "expenses", 1));
+        QCOMPARE(P::eeDialog(m)->priorityLevelComboBox->currentText(), QString("NIEDRIG"));
+        P::eeDialog(m)->okButton->click();
+        QCOMPARE(P::eList(m).front().getPriorityLevel(), LOW);
+        QVERIFY(openEditor(m, P::page(m)->expensesTable_2, "expenses", 1));
+        P::eeDialog(m)->priorityLevelComboBox->setCurrentIndex(NONE);
+        P::eeDialog(m)->okButton->click();
+        QCOMPARE(P::eList(m).front().getPriorityLevel(), NONE);
+
+        const SavingsList noSavings;
+        const ItemList noItems;
+        const ReminderList noReminders;
+        const QByteArray document = BudgetDocument::toBytes(
+            {P::iList(m), P::dList(m), P::eList(m), noSavings, noItems, noReminders});
+        QVERIFY(document.contains(">OTHER<"));
+        QVERIFY(document.contains(">NONE<"));
+        QVERIFY(!document.contains("SONSTIGES") && !document.contains("KEINE"));
     }
 
     // An edited entry dated in another month ends on that month's page.

@@ -366,9 +366,16 @@ void TestWidgetsDialogs::formsTranslateUnderTheirContext()
     QCOMPARE(dock.windowTitle(), QStringLiteral("BudgetDock|Budget"));
     QCOMPARE(page.incomeTable_2->horizontalHeaderItem(4)->text(), QStringLiteral("BudgetFrame|Tax(%)"));
 
-    // Combo items are fixed texts, never translated.
-    QCOMPARE(comboItems(editedIncome.natureComboBox), kNatures);
-    QCOMPARE(comboItems(debt.priorityLevelComboBox), kPriorities);
+    // Natures and priorities are shown in the person's language too; they
+    // are read back by their place, which the translation never moves.
+    QStringList natures;
+    for (const QString& nature : kNatures)
+        natures << QStringLiteral("incomeDialog|") + nature;
+    QStringList priorities;
+    for (const QString& priority : kPriorities)
+        priorities << QStringLiteral("debtDialog|") + priority;
+    QCOMPARE(comboItems(editedIncome.natureComboBox), natures);
+    QCOMPARE(comboItems(debt.priorityLevelComboBox), priorities);
 }
 
 void TestWidgetsDialogs::aboutDialog()
@@ -652,6 +659,9 @@ void TestWidgetsDialogs::okRefusesWhatAFieldDoesNotTake()
     auto* ok = d->findChild<QPushButton*>("okButton");
     connectOk(d.get(), ok, &reader, [&reader] { reader.read(); });
     d->show();
+    // Named, as an entry needs to be: only the number is wrong.
+    if (auto* name = d->findChild<QLineEdit*>("nameLineEdit"))
+        QTest::keyClicks(name, "Rent");
     auto* line = d->findChild<QLineEdit*>(field);
     QTest::keyClicks(line, "12.50 EUR");
     QTest::mouseClick(ok, Qt::LeftButton);
@@ -682,6 +692,7 @@ void TestWidgetsDialogs::okNamesEveryWrongField()
     OkReader reader;
     connectOk(&d, &reader, &OkReader::read);
     d.show();
+    QTest::keyClicks(d.nameLineEdit, "Loan");
     QTest::keyClicks(d.numberOfMonthsLineEdit, "0");
     QTest::keyClicks(d.APRLineEdit, "-3");
     QTest::keyClicks(d.amountLineEdit, "1e13");
@@ -705,6 +716,7 @@ void TestWidgetsDialogs::okNamesEveryWrongField()
     ItemDialog item(nullptr);
     connectOk(&item, &reader, &OkReader::read);
     item.show();
+    QTest::keyClicks(item.nameLineEdit, "Chair");
     QTest::keyClicks(item.priceLineEdit, "1e-400");
     QTest::keyClicks(item.amountLineEdit, "-1");
     QTest::keyClick(item.okButton, Qt::Key_Space);

@@ -43,6 +43,8 @@
 #include "savings_dialog.h"
 #include "reminders_dock.h"
 #include "savings_dock.h"
+#include "statement_import_dialog.h"
+#include "year_window.h"
 
 namespace {
 
@@ -53,6 +55,18 @@ struct Form
     const char* name;
     std::function<QWidget*()> make;
 };
+
+// A year window reads the budget through this.
+BudgetDocument::Source emptyBudget()
+{
+    static const IncomeList iList;
+    static const DebtList dList;
+    static const ExpenseList eList;
+    static const SavingsList sList;
+    static const ItemList itList;
+    static const ReminderList rList;
+    return {iList, dList, eList, sList, itList, rList};
+}
 
 const Form forms[] = {
     {"About", [] { return new AboutDialog(nullptr); }},
@@ -75,6 +89,8 @@ const Form forms[] = {
     {"Savings dock", [] { return new SavingsDock(nullptr); }},
     {"Inventory dock", [] { return new InventoryDock(nullptr); }},
     {"Reminders dock", [] { return new RemindersDock(nullptr); }},
+    {"Statement import", [] { return new StatementImportDialog(nullptr); }},
+    {"Year", [] { return new YearWindow({[] { return emptyBudget(); }, [] { return QDate(); }}); }},
 };
 
 // One text of a form: the width it needs and the width its widget gives it.

@@ -196,15 +196,16 @@ void TestTextLocalFormat::datesInTheDesktopsForm_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("noCalendarDay");
-    QTest::newRow("C") << "C" << "5/3/2011" << "31/2/2012";
-    QTest::newRow("en_US") << "en_US" << "3/5/2011" << "2/31/2012";
-    QTest::newRow("de_DE") << "de_DE" << "05.03.2011" << "31.02.2012";
-    QTest::newRow("fr_FR") << "fr_FR" << "05/03/2011" << "31/02/2012";
-    QTest::newRow("ru_RU") << "ru_RU" << "05.03.2011" << "31.02.2012";
-    QTest::newRow("ja_JP") << "ja_JP" << "2011/03/05" << "2012/02/31";
-    QTest::newRow("tr_TR") << "tr_TR" << "5.03.2011" << "31.02.2012";
-    QTest::newRow("hi_IN") << "hi_IN" << "5/3/2011" << "31/2/2012";
-    QTest::newRow("pt_BR") << "pt_BR" << "05/03/2011" << "31/02/2012";
+    QTest::addColumn<QString>("month");
+    QTest::newRow("C") << "C" << "5/3/2011" << "31/2/2012" << "3/2011";
+    QTest::newRow("en_US") << "en_US" << "3/5/2011" << "2/31/2012" << "3/2011";
+    QTest::newRow("de_DE") << "de_DE" << "05.03.2011" << "31.02.2012" << "03.2011";
+    QTest::newRow("fr_FR") << "fr_FR" << "05/03/2011" << "31/02/2012" << "03/2011";
+    QTest::newRow("ru_RU") << "ru_RU" << "05.03.2011" << "31.02.2012" << "03.2011";
+    QTest::newRow("ja_JP") << "ja_JP" << "2011/03/05" << "2012/02/31" << "2011/03";
+    QTest::newRow("tr_TR") << "tr_TR" << "5.03.2011" << "31.02.2012" << "03.2011";
+    QTest::newRow("hi_IN") << "hi_IN" << "5/3/2011" << "31/2/2012" << "3/2011";
+    QTest::newRow("pt_BR") << "pt_BR" << "05/03/2011" << "31/02/2012" << "03/2011";
 }
 
 void TestTextLocalFormat::datesInTheDesktopsForm()
@@ -212,11 +213,14 @@ void TestTextLocalFormat::datesInTheDesktopsForm()
     QFETCH(QString, locale);
     QFETCH(QString, shown);
     QFETCH(QString, noCalendarDay);
+    QFETCH(QString, month);
     const QLocale here(locale);
     QCOMPARE(shownDate(5, 3, 2011, here), shown);
     QCOMPARE(shownDate(31, 2, 2012, here), noCalendarDay);
     // A date field shows a real day the same way.
     QCOMPARE(QDate(2011, 3, 5).toString(datePattern(here)), shown);
+    // A month page's title: the date without its day.
+    QCOMPARE(shownMonth(3, 2011, here), month);
 }
 
 void TestTextLocalFormat::theDefaultLocaleIsTheOneUsed()

@@ -15,46 +15,19 @@
 #include "text_box.h"
 #include "text_conversion.h"
 
-Nature natureFromText(const QString& text, Nature fallback)
+Nature natureAt(int index, Nature fallback)
 {
-    const std::string word = toModelText(text);
-    if (word.size() < 3)
-        return fallback;
-    switch (word[2]) {
-    case 'L': return SALARY;
-    case 'V': return DIVIDEND;
-    case 'O': return STOCK_SALE;
-    case 'U': return IOU;
-    case 'P': return DIP;
-    case 'H': return OTHER;
-    default: return fallback;
-    }
+    return index >= SALARY && index <= OTHER ? static_cast<Nature>(index) : fallback;
 }
 
-PriorityLevel priorityFromText(const QString& text, PriorityLevel fallback)
+PriorityLevel priorityAt(int index, PriorityLevel fallback)
 {
-    const std::string word = toModelText(text);
-    if (word.empty())
-        return fallback;
-    switch (word[0]) {
-    case 'H': return HIGH;
-    case 'M': return MEDIUM;
-    case 'L': return LOW;
-    case 'N': return NONE;
-    default: return fallback;
-    }
+    return index >= HIGH && index <= NONE ? static_cast<PriorityLevel>(index) : fallback;
 }
 
-SavingsNature savingsNatureFromText(const QString& text, SavingsNature fallback)
+SavingsNature savingsNatureAt(int index, SavingsNature fallback)
 {
-    const std::string word = toModelText(text);
-    if (word.empty())
-        return fallback;
-    switch (word[0]) {
-    case 'S': return STOCK;
-    case 'B': return BANK;
-    default: return fallback;
-    }
+    return index >= STOCK && index <= BANK ? static_cast<SavingsNature>(index) : fallback;
 }
 
 namespace {

@@ -15,12 +15,12 @@ class QLineEdit;
 
 // Reading and filling the fields of the entry dialogs.
 
-// The combo boxes are read by their current item's text: an income nature by
-// its third letter, a priority level and a savings nature by their first. A
-// text that names none (no current item) gives the fallback.
-Nature natureFromText(const QString& text, Nature fallback);
-PriorityLevel priorityFromText(const QString& text, PriorityLevel fallback);
-SavingsNature savingsNatureFromText(const QString& text, SavingsNature fallback);
+// The combo boxes are read by their current item's place, which is the
+// value's own: their texts are in the person's language. No current item
+// gives the fallback.
+Nature natureAt(int index, Nature fallback);
+PriorityLevel priorityAt(int index, PriorityLevel fallback);
+SavingsNature savingsNatureAt(int index, SavingsNature fallback);
 
 // An amount field as the roads store it: its value and the form it takes
 // (takesWholeForm).
@@ -100,11 +100,11 @@ float editedRate(const QString& text, float filled, float stored);
 // A nature or priority: the item left as selected gives the stored value.
 template <typename Choice>
 Choice editedChoice(const QComboBox* box, Choice filled, Choice stored,
-                    Choice (*fromText)(const QString&, Choice))
+                    Choice (*at)(int, Choice))
 {
     if (box->currentIndex() == static_cast<int>(filled))
         return stored;
-    return fromText(box->currentText(), stored);
+    return at(box->currentIndex(), stored);
 }
 
 // An amount field: kept as filled, or the value typed.

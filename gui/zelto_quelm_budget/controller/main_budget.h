@@ -26,6 +26,7 @@
 #include "budget_recovery.h"
 #include "budget_tab_item.h"
 #include "list_lock.h"
+#include "workers_list_guard.h"
 #include "text_conversion.h"
 #include "zelto_lib.h"
 #include "zelto_tab_widget.h"
@@ -64,6 +65,7 @@ class SavingsAPR;
 class SavingsDialog;
 class SavingsDock;
 class SessionMemory;
+class YearWindow;
 class ZeltoCalendarWidget;
 
 struct AmountReading;
@@ -79,6 +81,10 @@ class MainBudget : public QMainWindow
     friend struct WorkerProbe;       // and the workers' share of it
 
 public:
+    // A bank statement through its preview, as one undo step; the file
+    // asked for, or the one given (a file dropped on the window).
+    void importStatement();
+    void importStatementFile(const QString& path);
     explicit MainBudget(QWidget* parent = nullptr);
     ~MainBudget() override;
 
@@ -181,6 +187,8 @@ signals:
     void budgetChanged();
 
 protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     // Enter or F2 edits the row picked in a page table, Delete deletes it.
@@ -211,6 +219,11 @@ private slots:
     void editEntry();
     void deleteEntry();   // the Delete button of the row's page
     void activateCurrentBudgetTab();
+
+    // The year window (View > Year) and the CSV exports (File > Export).
+    void showYearWindow();
+    void showAskedMonth(int group, const QByteArray& name, int year, int month);
+    void exportEntries(int span);
 
     // Tools and Help.
     void showIncomeStatement();
@@ -723,6 +736,10 @@ private:
     void followRemoved(EntryKind kind, int code, const EntryTotal& former);
     void followChanged(EntryKind kind, int code, const EntryTotal& former);
     void followEntriesAdded(EntryKind kind);
+    void followEntriesTaken(EntryKind kind);
+    // The ticked rows of a statement's preview join the budget as one step,
+    // unless they would open more months than a budget holds.
+    void takeStatementEntries(BudgetDocument::Contents additions, const QString& file);
     // The row the month page shown gives the budget entry of code; -1 when
     // it shows none.
     int budgetRowOf(TotalsKind kind, int code) const;
@@ -836,6 +853,17 @@ private:
     void fillRecentMenu();
     void restoreDockPlaces();
     void rememberPlaces();
+
+    // The year window, made at its first showing; it follows the budget,
+    // laid out afresh when it is shown again after a change.
+    YearWindow* yearWindow = nullptr;
+    bool yearStale = false;
+    void followBudgetInYear();
+    void followEntryInYear(EntryKind kind, int code, unsigned long long goneIdentity);
+    // The month of the page shown; null when none is.
+    QDate shownMonth() const;
+    BudgetDocument::Source budgetSource();
+    WorkersListGuard workersGuard{listLock};
 
     // The accounts already told that their interest would leave the range.
     QSet<qulonglong> interestOutOfRangeTold;

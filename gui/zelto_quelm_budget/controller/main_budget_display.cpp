@@ -15,6 +15,7 @@
 #include "entry_code_item.h"
 #include "entry_access.h"
 #include "entry_fields.h"
+#include "entry_words.h"
 #include "inventory_dock.h"
 #include "local_format.h"
 #include "reminders_dock.h"
@@ -89,6 +90,12 @@ void setCell(QTableWidget* table, int row, int column, const char* text)
     if (std::strcmp(text, MainBudget::noFigureText()) == 0)
         cell->setToolTip(MainBudget::noFigureMeaning());
     table->setItem(row, column, cell);
+}
+
+// A nature or priority cell: the word in the person's language.
+void setWordCell(QTableWidget* table, int row, int column, const char* word)
+{
+    table->setItem(row, column, new QTableWidgetItem(shownEntryWord(word)));
 }
 
 // The ID code column: the number itself, shown as the formatter writes it.
@@ -355,7 +362,7 @@ void MainBudget::insertIncomeValues(int i, const Income* income)
     const bool isLong = income->getAmountType() == "long";
     setCell(table, i, 0, getCharDateForIncome(income->getReceivedDate()));
     setCell(table, i, 1, getCharNameForIncome(income->getName()));
-    setCell(table, i, 2, getCharNatureForIncome(income->getNature()));
+    setWordCell(table, i, 2, getCharNatureForIncome(income->getNature()));
     setCell(table, i, 3, isLong ? getCharAmountForLIncome(truncateToWhole32(income->getLAmount()))
                                 : getCharAmountForIncome(income->getAmount()));
     setCell(table, i, 4, getCharTaxForIncome(income->getTax()));
@@ -369,7 +376,7 @@ void MainBudget::insertDebtValues(int i, const Debt* debt)
     const bool isLong = debt->getAmountType() == "long";
     setCell(table, i, 0, getCharDateForDebt(debt->getDueDate()));
     setCell(table, i, 1, getCharNameForDebt(debt->getName()));
-    setCell(table, i, 2, getCharPriorityLevelForDebt(debt->getPriorityLevel()));
+    setWordCell(table, i, 2, getCharPriorityLevelForDebt(debt->getPriorityLevel()));
     setCell(table, i, 3, isLong ? getCharAmountForLDebt(truncateToWhole32(debt->getLAmount()))
                                 : getCharAmountForDebt(debt->getAmount()));
     setCell(table, i, 4, getCharAPRForDebt(debt->getAPR()));
@@ -383,7 +390,7 @@ void MainBudget::insertExpenseValues(int i, const Expense* expense)
     const bool isLong = expense->getAmountType() == "long";
     setCell(table, i, 0, getCharDateForExpenses(expense->getDueDate()));
     setCell(table, i, 1, getCharNameForExpenses(expense->getName()));
-    setCell(table, i, 2, getCharPriorityLevelForExpenses(expense->getPriorityLevel()));
+    setWordCell(table, i, 2, getCharPriorityLevelForExpenses(expense->getPriorityLevel()));
     setCell(table, i, 3, isLong ? getCharAmountForLExpenses(truncateToWhole32(expense->getLAmount()))
                                 : getCharAmountForExpenses(expense->getAmount()));
     setCell(table, i, 4, getCharPenaltyForExpenses(expense->getPenalty()));
@@ -417,7 +424,7 @@ void MainBudget::insertSavingsValues(int i, const Savings* savings)
 {
     QTableWidget* table = sd->savingsTable;
     setCell(table, i, 0, getCharNameForSavings(savings->getName()));
-    setCell(table, i, 1, getCharNatureForSavings(savings->getNature()));
+    setWordCell(table, i, 1, getCharNatureForSavings(savings->getNature()));
     setCell(table, i, 2, getCharAPRForSavings(savings->getAPR()));
     setCell(table, i, 3, savings->getAmountType() == "double"
                              ? getCharAmountForSavings(savings->getAmount())

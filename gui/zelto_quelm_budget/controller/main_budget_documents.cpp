@@ -15,6 +15,7 @@
 #include "reminders_dock.h"
 #include "savings_dock.h"
 #include "user_prompter.h"
+#include "workers_list_guard.h"
 
 namespace {
 
@@ -37,18 +38,6 @@ FileRequest budgetFileRequest(FileDialogKind kind, QWidget* parent, const QStrin
     request.filter = QStringLiteral("*.zqf");
     return request;
 }
-
-// The writer holds the workers' lock while it walks their lists.
-class WorkersListGuard final : public BudgetDocument::ListGuard
-{
-public:
-    explicit WorkersListGuard(ListLock& lock) : itsLock(lock) {}
-    void lock() override { itsLock.lock(); }
-    void unlock() override { itsLock.unlock(); }
-
-private:
-    ListLock& itsLock;
-};
 
 } // namespace
 
@@ -268,6 +257,7 @@ void MainBudget::showBudgetDocument(BudgetDocument::Contents contents)
     emptyProgressBars();
     showOpeningMonth();
     bd->setVisible(true);
+    focusShownPage();   // the keyboard starts on the page shown
 }
 
 // An opened budget shows this month when it has entries in it, else the

@@ -260,7 +260,7 @@ void MainBudget::insertEditedIncomeDialogValues()
         return;
     const Nature nature =
         editedChoice(dialog->natureComboBox, original->getNature(), original->getNature(),
-                     natureFromText);
+                     natureAt);
     const float tax =
         editedRate(dialog->taxLineEdt->text(), original->getTax(), original->getTax());
     const int tabIndex = mainBudgetTab.currentIndex();
@@ -307,7 +307,7 @@ void MainBudget::insertEditedDebtDialogValues()
         return;
     const PriorityLevel pLevel =
         editedChoice(dialog->priorityLevelComboBox, original->getPriorityLevel(),
-                     original->getPriorityLevel(), priorityFromText);
+                     original->getPriorityLevel(), priorityAt);
     const float APR =
         editedRate(dialog->APRLineEdit->text(), original->getAPR(), original->getAPR());
     int numberOfMonths = LocalFormat::countFromField(dialog->numberOfMonthsLineEdit->text());
@@ -357,7 +357,7 @@ void MainBudget::insertEditedExpensesDialogValues()
         return;
     const PriorityLevel pLevel =
         editedChoice(dialog->priorityLevelComboBox, original->getPriorityLevel(),
-                     original->getPriorityLevel(), priorityFromText);
+                     original->getPriorityLevel(), priorityAt);
     const QString penaltyText = dialog->penaltyLineEdit->text();
     const double penalty = penaltyText == moneyFieldText(original->getPenalty())
                                ? original->getPenalty()

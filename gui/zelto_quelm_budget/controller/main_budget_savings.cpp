@@ -75,7 +75,7 @@ void MainBudget::insertEditedSavingsDialogValues()
     const Savings edited = editedCopy(*stored, [&](SavingsList& list, int code) {
         const std::string name = editedText(nameText, filled.getName(), stored->getName());
         const SavingsNature nature =
-            editedChoice(dialog->natureComboBox, filled.getNature(), stored->getNature(), savingsNatureFromText);
+            editedChoice(dialog->natureComboBox, filled.getNature(), stored->getNature(), savingsNatureAt);
         const float APR = editedRate(APRText, filled.getAPR(), stored->getAPR());
         const Date date = dateKept ? stored->getDate() : modelDate(calendar);
         const std::string description =

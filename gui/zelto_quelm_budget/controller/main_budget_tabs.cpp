@@ -13,6 +13,7 @@
 
 #include "budget_document.h"
 #include "budget_dock.h"
+#include "local_format.h"
 #include "merge_sort_budget.h"
 #include "month_key.h"
 #include "savings_dock.h"
@@ -23,7 +24,7 @@ namespace {
 // A tab's title from the month and year it shows, impossible ones as stored.
 QString monthTitle(int month, int year)
 {
-    return QString::number(month) + QLatin1Char('/') + QString::number(year);
+    return LocalFormat::shownMonth(month, year);
 }
 
 // The dates that place income, debt and expense entries on month tabs.

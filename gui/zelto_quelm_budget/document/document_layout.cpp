@@ -22,6 +22,8 @@ namespace {
 // first one found is kept, and the entry is not made. An empty value is 0.
 class Figures
 {
+    Q_DECLARE_TR_FUNCTIONS(BudgetDocument::Figures)
+
 public:
     explicit Figures(Values& values) : itsValues(values) {}
 

@@ -340,6 +340,8 @@ private:
 
 class DocumentReader
 {
+    Q_DECLARE_TR_FUNCTIONS(BudgetDocument::DocumentReader)
+
 public:
     explicit DocumentReader(QIODevice& device) : itsXml(&device), itsDevice(device), itsStart(device.pos())
     {

@@ -11,6 +11,12 @@ namespace BudgetDocument::TreeReader {
 
 namespace {
 
+// Its messages under its own translation context.
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("BudgetDocument::TreeReader", text);
+}
+
 // Text of blanks only: indentation, no node to the lookups by position.
 bool isBlank(const QDomNode& node)
 {

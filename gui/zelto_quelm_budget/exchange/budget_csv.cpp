@@ -327,6 +327,8 @@ QString inTableWords(QString problem)
 
 class TableReader
 {
+    Q_DECLARE_TR_FUNCTIONS(BudgetCsv::TableReader)
+
 public:
     explicit TableReader(Reading& result) : itsResult(result), itsReading(result.contents) {}
 

@@ -15,12 +15,9 @@
 #include <cstdlib>
 
 #include "amount_range.h"
-#include "app_paths.h"
-#include "colour_contrast.h"
-#include "label_text.h"
+#include "field_check.h"
 #include "local_format.h"
 #include "text_conversion.h"
-#include "user_prompter.h"
 
 namespace {
 
@@ -224,24 +221,22 @@ QString phraseFor(NumberKind kind)
 } // namespace
 
 // Watches one number field: marks it as its text changes and names it in
-// the dialog's warning. Lives as a child of its field.
-class NumberField : public QObject
+// the dialog's warning.
+class NumberField : public FieldCheck
 {
     Q_OBJECT
 
 public:
     NumberField(QLineEdit* field, const QLabel* label, NumberKind kind)
-        : QObject(field), field(field), label(label), kind(kind)
+        : FieldCheck(field, label), kind(kind)
     {
         // Nothing typed or pasted is refused or cut: the field shows what
         // was put in, and says so when it cannot take it.
         field->setMaxLength(INT_MAX);
-        connect(field, &QLineEdit::textChanged, this, &NumberField::mark);
-        field->installEventFilter(this);
         mark();
     }
 
-    bool takesItsText() const { return takesText(kind, field->text(), leftAsFilled()); }
+    bool takesItsText() const override { return takesText(kind, field->text(), leftAsFilled()); }
 
     // A value the dialog was filled with is taken back as it stands, even
     // with more digits than a person may type (a rate from a document).
@@ -265,7 +260,7 @@ public:
     }
 
     // What the field takes, as a phrase.
-    QString takes() const
+    QString takes() const override
     {
         QString phrase = phraseFor(kind);
         if (field->text().size() > readingLimit)
@@ -273,43 +268,21 @@ public:
         return phrase;
     }
 
-    // The warning's line for this field, named by its label as shown.
-    QString warningLine() const
+    QString warningLine() const override
     {
         const QString readings = twoWays();
         if (!readings.isEmpty())
-            return tr("The field \"%1\": %2").arg(shownText(label), readings);
-        return tr("The field \"%1\" takes %2.").arg(shownText(label), takes());
+            return tr("The field \"%1\": %2").arg(labelText(), readings);
+        return FieldCheck::warningLine();
     }
 
-    QLineEdit* const field;
-
-protected:
-    // The frame's red follows the palette, light or dark.
-    bool eventFilter(QObject* watched, QEvent* event) override
+    QString wrongTip() const override
     {
-        if (watched == field && event->type() == QEvent::PaletteChange)
-            mark();
-        return false;
+        const QString readings = twoWays();
+        return readings.isEmpty() ? FieldCheck::wrongTip() : readings;
     }
 
 private:
-    void mark()
-    {
-        const bool wrong = !takesItsText();
-        // A new style sheet polishes the field again: only when it changes.
-        const QPalette& colours = field->palette();
-        const QColor red = keepContrast(QColor(0xd0, 0x00, 0x00),
-                                        {colours.color(QPalette::Base), colours.color(QPalette::Window)}, 3.0);
-        const QString frame = wrong ? QStringLiteral("QLineEdit { border: 1px solid %1; }").arg(red.name())
-                                    : QString();
-        if (field->styleSheet() != frame)
-            field->setStyleSheet(frame);
-        const QString readings = wrong ? twoWays() : QString();
-        field->setToolTip(!wrong ? QString() : !readings.isEmpty() ? readings : tr("Takes %1.").arg(takes()));
-    }
-
-    const QLabel* const label;
     const NumberKind kind;
 };
 
@@ -322,50 +295,6 @@ void fillNumberField(QLineEdit* field, const QString& text)
 {
     field->setProperty(filledNumberText, text);
     field->setText(text);
-}
-
-namespace {
-
-// Above or, on one line, left of: the order a person reads the form in.
-bool readBefore(const QWidget* dialog, const QWidget* a, const QWidget* b)
-{
-    const QPoint pa = a->mapTo(dialog, a->rect().center());
-    const QPoint pb = b->mapTo(dialog, b->rect().center());
-    if (std::abs(pa.y() - pb.y()) * 2 >= std::min(a->height(), b->height()))
-        return pa.y() < pb.y();
-    return pa.x() < pb.x();
-}
-
-} // namespace
-
-bool numberFieldsTakeTheirText(QWidget* dialog)
-{
-    QList<const NumberField*> wrong;
-    for (const NumberField* number : dialog->findChildren<NumberField*>()) {
-        if (!number->takesItsText())
-            wrong << number;
-    }
-    if (wrong.isEmpty())
-        return true;
-    std::stable_sort(wrong.begin(), wrong.end(), [dialog](const NumberField* a, const NumberField* b) {
-        return readBefore(dialog, a->field, b->field);
-    });
-    QStringList lines;
-    for (const NumberField* number : wrong)
-        lines << number->warningLine();
-    QLineEdit* first = wrong.front()->field;
-
-    PromptRequest request;
-    request.parent = dialog;
-    request.title = dialog->windowTitle();
-    request.text = lines.join(QLatin1Char('\n'));
-    request.textFormat = Qt::PlainText;   // a label and the bound are never markup
-    request.icon = QMessageBox::Warning;
-    request.windowIconPath = AppPaths::current().programIcon();
-    request.buttons = QMessageBox::Ok;
-    UserPrompter::ask(request);
-    first->setFocus(Qt::OtherFocusReason);
-    return false;
 }
 
 #include "number_field.moc"

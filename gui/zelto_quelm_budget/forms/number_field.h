@@ -4,7 +4,6 @@
 class QLabel;
 class QLineEdit;
 class QString;
-class QWidget;
 
 // A number field keeps what was typed or pasted exactly as it was, and
 // reads it in the desktop's format or in the plain form ("1234.56"). A text
@@ -13,7 +12,7 @@ class QWidget;
 // as another, more than the 99 characters the reading looks at) is marked
 // wrong at once: a red frame and a tool tip saying what the field takes.
 // The empty field reads 0, as it always has. The label names the field in
-// the warning (numberFieldsTakeTheirText).
+// the warning (fieldsTakeTheirText).
 
 // The bounds a person would name for the rates and counts.
 constexpr float largestTax = 100.0f;       // per cent of an income
@@ -41,11 +40,5 @@ void numberField(QLineEdit* field, const QLabel* label, NumberKind kind);
 // Fills the field with the text of a value held (an edit dialog's): that
 // text is taken back as it stands, whatever its digits.
 void fillNumberField(QLineEdit* field, const QString& text);
-
-// True when every number field of the dialog holds a text it takes.
-// Otherwise warns through the prompter, naming each wrong field by its label
-// and saying what it takes, in the order of the form, top to bottom, puts
-// the focus on the first one and gives false.
-bool numberFieldsTakeTheirText(QWidget* dialog);
 
 #endif

@@ -1,7 +1,11 @@
 #include "statement_import_dialog.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPushButton>
+
+#include "entry_words.h"
+#include "local_format.h"
 
 StatementImportDialog::StatementImportDialog(QWidget* parent) : QDialog(parent)
 {
@@ -38,10 +42,16 @@ void StatementImportDialog::setRows(QAbstractItemModel* rows)
     // Widths from the header and a typical cell, never from every row.
     const QFontMetrics metrics = rowsView->fontMetrics();
     rowsView->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral("00000")) + 40);
-    rowsView->setColumnWidth(1, metrics.horizontalAdvance(QStringLiteral("00/00/0000")) + 16);
-    rowsView->setColumnWidth(2, metrics.horizontalAdvance(QStringLiteral("-000,000.00")) + 16);
+    rowsView->setColumnWidth(1, metrics.horizontalAdvance(LocalFormat::shownDate(28, 12, 2026)) + 16);
+    rowsView->setColumnWidth(
+        2, metrics.horizontalAdvance(LocalFormat::shownFigure(QStringLiteral("-888888.88"), LocalFormat::Grouping::Grouped))
+               + 16);
     rowsView->setColumnWidth(3, metrics.horizontalAdvance(QLatin1Char('M')) * 18);
-    rowsView->setColumnWidth(4, metrics.horizontalAdvance(QStringLiteral("Expense in 12/2026, MEDIUM")) + 16);
+    rowsView->setColumnWidth(4, metrics.horizontalAdvance(QCoreApplication::translate("Statement::ImportRowsModel",
+                                                                                      "Expense in %1, %2")
+                                                              .arg(LocalFormat::shownMonth(12, 2026),
+                                                                   shownEntryWord("MEDIUM")))
+                                    + 16);
     rowsView->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
 }
 

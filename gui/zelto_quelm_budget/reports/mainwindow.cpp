@@ -19,6 +19,7 @@
 #include "chart_file.h"
 #include "local_format.h"
 #include "pieview.h"
+#include "swatch_delegate.h"
 #include "user_prompter.h"
 
 #include <cmath>
@@ -125,6 +126,14 @@ void MainWindow::setupViews()
     table->setModel(model);
     table->setItemDelegateForColumn(1, new AmountCells(table));
     pieChart->setModel(model);
+
+    // Tab leaves the table for the pie, whose slices are read one by one;
+    // both are named for a screen reader, and their swatches outlined.
+    table->setTabKeyNavigation(false);
+    table->setAccessibleName(tr("Spending rows"));
+    pieChart->setAccessibleName(tr("Spending pie"));
+    table->setItemDelegate(new SwatchDelegate(table));
+    pieChart->setItemDelegate(new SwatchDelegate(pieChart));
 
     selectionModel = new QItemSelectionModel(model);
     table->setSelectionModel(selectionModel);

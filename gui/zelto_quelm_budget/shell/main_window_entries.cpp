@@ -52,7 +52,7 @@ void MainWin::insertIncomeDialogValues()
         return;
     if (!mb->tabTitleExists(calendar))
         mb->insertBudgetTab(calendar);
-    const Nature nature = natureFromText(dialog->natureComboBox->currentText(), SALARY);
+    const Nature nature = natureAt(dialog->natureComboBox->currentIndex(), SALARY);
     const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
     const float tax = narrowToFloat(LocalFormat::decimalFromField(dialog->taxLineEdt->text()));
     const std::string additionalInfo = toModelText(typedText(dialog->additionalInfoTextEdit));
@@ -98,7 +98,7 @@ void MainWin::insertExpensesDialogValues()
         return;
     if (!mb->tabTitleExists(calendar))
         mb->insertBudgetTab(calendar);
-    const PriorityLevel pLevel = priorityFromText(dialog->priorityLevelComboBox->currentText(), HIGH);
+    const PriorityLevel pLevel = priorityAt(dialog->priorityLevelComboBox->currentIndex(), HIGH);
     const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
     const double penalty = LocalFormat::decimalFromField(dialog->penaltyLineEdit->text());
     const std::string additionalInfo = toModelText(typedText(dialog->additionalInfoTextEdit));
@@ -134,7 +134,7 @@ void MainWin::insertDebtDialogValues()
         return;
     if (!mb->tabTitleExists(calendar))
         mb->insertBudgetTab(calendar);
-    const PriorityLevel pLevel = priorityFromText(dialog->priorityLevelComboBox->currentText(), HIGH);
+    const PriorityLevel pLevel = priorityAt(dialog->priorityLevelComboBox->currentIndex(), HIGH);
     const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
     const float APR = narrowToFloat(LocalFormat::decimalFromField(dialog->APRLineEdit->text()));
     const std::string additionalInfo = toModelText(typedText(dialog->additionalInfoTextEdit));

@@ -46,7 +46,7 @@ void MainWin::insertSavingsDialogValues()
 
     const std::string name = toModelText(dialog->nameLineEdit->text());
     const SavingsNature nature =
-        savingsNatureFromText(dialog->natureComboBox->currentText(), STOCK);
+        savingsNatureAt(dialog->natureComboBox->currentIndex(), STOCK);
     const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
     const float APR = narrowToFloat(LocalFormat::decimalFromField(dialog->APRLineEdit->text()));
     const Date date = modelDate(dialog->dueDateEdit->date());

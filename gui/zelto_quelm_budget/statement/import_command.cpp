@@ -10,6 +10,7 @@
 #include "csv_profiles.h"
 #include "document_files.h"
 #include "import_plan.h"
+#include "local_format.h"
 #include "statement_reader.h"
 
 namespace Statement {
@@ -25,7 +26,7 @@ QString columnName(const CsvProfile& profile, int column)
 
 QString amountText(double amount)
 {
-    return QString::number(amount, 'f', 2);
+    return LocalFormat::shownFigure(QString::number(amount, 'f', 2), LocalFormat::Grouping::Grouped);
 }
 
 } // namespace
@@ -111,7 +112,8 @@ int runImport(const ImportCommand& command, QSettings& settings, QTextStream& ou
         const Row& read = file.statement.rows[row.row];
         out << tr("Skipped line %1 (%2, %3, %4): %5")
                    .arg(read.line)
-                   .arg(read.date.toString(QStringLiteral("d/M/yyyy")), amountText(read.amount), read.payee,
+                   .arg(LocalFormat::shownDate(read.date.day(), read.date.month(), read.date.year()),
+                        amountText(read.amount), read.payee,
                         verdictText(row))
             << Qt::endl;
     }

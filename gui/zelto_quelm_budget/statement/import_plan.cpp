@@ -10,6 +10,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "local_format.h"
 #include "text_conversion.h"
 
 namespace Statement {
@@ -77,7 +78,7 @@ Candidate candidateOf(const Entry& entry, bool income, const Date& date)
 
 QString defaultDateText(QDate date)
 {
-    return date.toString(QStringLiteral("d/M/yyyy"));
+    return LocalFormat::shownDate(date.day(), date.month(), date.year());
 }
 
 bool fitsWholeForm(double amount)

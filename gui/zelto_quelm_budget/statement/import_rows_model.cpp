@@ -1,6 +1,7 @@
 #include "import_rows_model.h"
 
-#include <QLocale>
+#include "entry_words.h"
+#include "local_format.h"
 
 namespace Statement {
 
@@ -8,7 +9,7 @@ namespace {
 
 QString dayText(QDate date)
 {
-    return date.toString(QStringLiteral("d/M/yyyy"));
+    return LocalFormat::shownDate(date.day(), date.month(), date.year());
 }
 
 } // namespace
@@ -29,13 +30,13 @@ void ImportRowsModel::show(Statement statement, Plan plan)
 QString ImportRowsModel::natureName(Nature nature)
 {
     static const char* const names[] = {"SALARY", "DIVIDEND", "STOCK_SALE", "IOU", "DIP", "OTHER"};
-    return nature >= SALARY && nature <= OTHER ? QLatin1String(names[nature]) : QString();
+    return nature >= SALARY && nature <= OTHER ? shownEntryWord(names[nature]) : QString();
 }
 
 QString ImportRowsModel::priorityName(PriorityLevel priority)
 {
     static const char* const names[] = {"HIGH", "MEDIUM", "LOW", "NONE"};
-    return priority >= HIGH && priority <= NONE ? QLatin1String(names[priority]) : QString();
+    return priority >= HIGH && priority <= NONE ? shownEntryWord(names[priority]) : QString();
 }
 
 void ImportRowsModel::setNature(const QList<int>& rows, Nature nature)
@@ -85,17 +86,16 @@ QVariant ImportRowsModel::data(const QModelIndex& index, int role) const
     switch (index.column()) {
     case Ticked: return read.line;
     case DateRead: return dayText(read.date);
-    case AmountRead: return QLocale().toString(read.amount, 'f', 2);
+    case AmountRead:
+        return LocalFormat::shownFigure(QString::number(read.amount, 'f', 2), LocalFormat::Grouping::Grouped);
     case NameRead: return read.payee;
     case Becomes:
-        return planned.income ? tr("Income in %1/%2, %3")
-                                    .arg(planned.date.month())
-                                    .arg(planned.date.year())
-                                    .arg(natureName(planned.choice.nature))
-                              : tr("Expense in %1/%2, %3")
-                                    .arg(planned.date.month())
-                                    .arg(planned.date.year())
-                                    .arg(priorityName(planned.choice.priority));
+        return planned.income ? tr("Income in %1, %2")
+                                    .arg(LocalFormat::shownMonth(planned.date.month(), planned.date.year()),
+                                         natureName(planned.choice.nature))
+                              : tr("Expense in %1, %2")
+                                    .arg(LocalFormat::shownMonth(planned.date.month(), planned.date.year()),
+                                         priorityName(planned.choice.priority));
     case Note: return verdictText(planned, dayText);
     default: return QVariant();
     }

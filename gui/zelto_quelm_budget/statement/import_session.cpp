@@ -1,6 +1,5 @@
 #include "import_session.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "csv_profiles.h"
@@ -16,17 +15,8 @@ bool ImportSession::open(const QString& path, QString* problem)
     itsPath = path;
     itsFileName = QFileInfo(path).fileName();
     // Read once: every later reading works on these bytes.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return failed(problem, tr("It is no ordinary file but a folder, a named pipe, a device or the like."));
-    if (info.size() > largestFile)
-        return failed(problem, tr("It holds %1 MB; a statement holds at most %2 MB.")
-                                   .arg((info.size() + (1 << 20) - 1) >> 20)
-                                   .arg(largestFile >> 20));
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
-        return failed(problem, source.errorString());
-    itsBytes = source.read(largestFile + 1);
+    if (!readStatementFileBytes(itsPath, itsBytes, problem))
+        return false;
     if (!readStatementBytes(itsBytes, nullptr, itsFile, problem))
         return false;
     if (itsFile.format == Format::Csv && itsSettings) {

@@ -2,6 +2,7 @@
 #define IMPORT_SESSION_H
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,8 @@ namespace Statement {
 
 class ImportSession
 {
+    Q_DECLARE_TR_FUNCTIONS(Statement::ImportSession)
+
 public:
     ImportSession(QSettings* settings, const BudgetView& budget);
 

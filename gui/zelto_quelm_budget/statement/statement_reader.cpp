@@ -131,7 +131,7 @@ bool readStatementBytes(const QByteArray& bytes, const CsvProfile* given, Statem
     return false;
 }
 
-bool readStatementFile(const QString& path, const CsvProfile* given, StatementFile& file, QString* problem)
+bool readStatementFileBytes(const QString& path, QByteArray& bytes, QString* problem)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -145,8 +145,14 @@ bool readStatementFile(const QString& path, const CsvProfile* given, StatementFi
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return failed(problem, source.errorString());
-    const QByteArray bytes = source.read(largestFile + 1);
-    return readStatementBytes(bytes, given, file, problem);
+    bytes = source.read(largestFile + 1);
+    return true;
+}
+
+bool readStatementFile(const QString& path, const CsvProfile* given, StatementFile& file, QString* problem)
+{
+    QByteArray bytes;
+    return readStatementFileBytes(path, bytes, problem) && readStatementBytes(bytes, given, file, problem);
 }
 
 } // namespace Statement

@@ -32,6 +32,9 @@ bool readStatementBytes(const QByteArray& bytes, const CsvProfile* given, Statem
                         QString* problem = nullptr);
 bool readStatementFile(const QString& path, const CsvProfile* given, StatementFile& file,
                        QString* problem = nullptr);
+// The bytes of a statement file, read within the file bound; false with
+// *problem for a missing, special or too large file.
+bool readStatementFileBytes(const QString& path, QByteArray& bytes, QString* problem = nullptr);
 
 // The readers of each format, on the file's bytes.
 bool readOfx(const QByteArray& bytes, Statement& statement, QString* problem = nullptr);

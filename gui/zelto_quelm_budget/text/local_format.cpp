@@ -345,11 +345,12 @@ QString datePattern(const QLocale& locale)
     return numericOnly.match(pattern).hasMatch() ? pattern : plainPattern;
 }
 
-QString shownDate(int day, int month, int year, const QLocale& locale)
+namespace {
+
+// A date pattern's parts filled in with the locale's digits, its quoted
+// texts and marks as they are.
+QString filledPattern(const QString& pattern, int day, int month, int year, const QLocale& locale)
 {
-    if (plainFormsOnly(locale))
-        return QStringLiteral("%1/%2/%3").arg(day).arg(month).arg(year);
-    const QString pattern = datePattern(locale);
     QString out;
     qsizetype i = 0;
     while (i < pattern.size()) {
@@ -376,6 +377,31 @@ QString shownDate(int day, int month, int year, const QLocale& locale)
         i += run;
     }
     return out;
+}
+
+} // namespace
+
+QString shownDate(int day, int month, int year, const QLocale& locale)
+{
+    if (plainFormsOnly(locale))
+        return QStringLiteral("%1/%2/%3").arg(day).arg(month).arg(year);
+    return filledPattern(datePattern(locale), day, month, year, locale);
+}
+
+QString shownMonth(int month, int year, const QLocale& locale)
+{
+    if (plainFormsOnly(locale))
+        return QStringLiteral("%1/%2").arg(month).arg(year);
+    // The short date without its day and the mark beside it: 12.2026 in
+    // Germany, 12/2026 in France, 2026/12 in Japan.
+    QString pattern = datePattern(locale);
+    static const QRegularExpression dayFirst(QStringLiteral("\\A(?<!d)dd?(?!d)[^A-Za-z']*"));
+    static const QRegularExpression dayLater(QStringLiteral("[^A-Za-z']*(?<!d)dd?(?!d)"));
+    if (dayFirst.match(pattern).hasMatch())
+        pattern.remove(dayFirst);
+    else
+        pattern.remove(dayLater);
+    return filledPattern(pattern, 1, month, year, locale);
 }
 
 } // namespace LocalFormat

@@ -60,6 +60,10 @@ QString shownFigure(const QString& plain, Grouping grouping, const QLocale& loca
 // are held, so a date no calendar has (31/2/2012) reads as stored.
 QString shownDate(int day, int month, int year, const QLocale& locale = QLocale());
 
+// A month in the same form without its day (12/2026 where no locale is
+// named, 12.2026 in Germany): a month page's title.
+QString shownMonth(int month, int year, const QLocale& locale = QLocale());
+
 // The pattern of that form, for a date field.
 QString datePattern(const QLocale& locale = QLocale());
 
