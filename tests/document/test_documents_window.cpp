@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QUndoCommand>
@@ -403,7 +404,8 @@ private slots:
         QCOMPARE(request.kind, FileDialogKind::Save);
         QCOMPARE(request.parent, static_cast<QWidget*>(mb));
         QCOMPARE(request.caption, QStringLiteral("Save file as"));
-        QVERIFY(request.directory.isEmpty());
+        // Where people keep documents, not the program's working folder.
+        QCOMPARE(request.directory, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         QCOMPARE(request.filter, QStringLiteral("*.zqf"));
         QVERIFY(!P::savedAlready(mb));
         QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf[*]"));
@@ -633,7 +635,8 @@ private slots:
         QCOMPARE(request.kind, FileDialogKind::Open);
         QCOMPARE(request.parent, static_cast<QWidget*>(mb));
         QCOMPARE(request.caption, QStringLiteral("Choose a budget file"));
-        QVERIFY(request.directory.isEmpty());
+        // Where people keep documents, not the program's working folder.
+        QCOMPARE(request.directory, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         QCOMPARE(request.filter, QStringLiteral("*.zqf"));
         QVERIFY(prompter.asked.isEmpty());   // no budget was open: no question
 
