@@ -25,6 +25,7 @@
 #include "savings_page.h"
 #include "inventory_page.h"
 #include "reminders_page.h"
+#include "month_figures.h"
 #include "menu.h"
 
 #endif

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app_setup.h"
+#include "budget_csv.h"
 #include "main_window.h"
 #include "session_memory.h"
 
@@ -25,6 +26,13 @@ void describeOptions(QCommandLineParser& parser)
         QCoreApplication::translate("main", "ZeltoQuelm Budget: month-by-month budgeting."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption({QStringLiteral("export"),
+                      QCoreApplication::translate("main", "Write the budget as a CSV table to <csv> and end, "
+                                                          "without a window."),
+                      QStringLiteral("csv")});
+    parser.addOption({QStringLiteral("year"),
+                      QCoreApplication::translate("main", "With --export: only the entries of <year>."),
+                      QStringLiteral("year")});
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QCoreApplication::translate("main", "A budget document (.zqf) to open."),
                                  QStringLiteral("[file]"));
@@ -51,12 +59,51 @@ void answerHelpOrVersion(int argc, char** argv)
     }
 }
 
+// --export reads the budget and writes its table without a window system.
+// Returns the process's exit code, or -1 when no export was asked for.
+int exportWithoutWindow(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    describeOptions(parser);
+    if (!parser.parse(arguments) || !parser.isSet(QStringLiteral("export")))
+        return -1;
+    QCoreApplication core(argc, argv);
+    nameTheProgram();
+    const auto fail = [](const QString& why) {
+        std::fprintf(stderr, "%s\n", qPrintable(why));
+        return 2;
+    };
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1)
+        return fail(QCoreApplication::translate("main", "--export needs one budget file: "
+                                                        "--export FILE.csv [--year YYYY] BUDGET.zqf"));
+    BudgetCsv::Scope scope;
+    if (parser.isSet(QStringLiteral("year"))) {
+        bool number = false;
+        const int year = parser.value(QStringLiteral("year")).toInt(&number);
+        if (!number)
+            return fail(QCoreApplication::translate("main", "--year takes a year in digits, as 2026."));
+        scope = BudgetCsv::Scope::ofYear(year);
+    }
+    QString problem;
+    if (!BudgetCsv::exportFile(files.first(), parser.value(QStringLiteral("export")), scope, &problem)) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     nameTheProgram();
     answerHelpOrVersion(argc, argv);
+    if (const int exported = exportWithoutWindow(argc, argv); exported >= 0)
+        return exported;
 
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("zelto_quelm_budget"));

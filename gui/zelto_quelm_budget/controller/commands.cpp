@@ -4,6 +4,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "entry_access.h"
 #include "main_budget.h"
@@ -96,13 +97,14 @@ CommandCopy<Reminder> CommandValues<Reminder>::copy(Date dueDate, std::string su
                                pLevel);
 }
 
-// Per kind: its list and the four MainBudget bodies its commands call. The
-// commands read the lists under the list lock, which guards the savings and
-// reminder lists against the workers.
+template <typename Entry>
+struct CommandBodies;
+
+// Per kind: the four MainBudget bodies its commands call, each a step on the
+// budget alone.
 template <>
 struct CommandBodies<Income>
 {
-    static IncomeList& list(MainBudget& mb) { return mb.iList; }
     static std::string label(const Income& e) { return e.getName(); }
     // By EntryVerb: Add, Delete, Paste, Cut.
     static constexpr const char* texts[] = {
@@ -111,6 +113,7 @@ struct CommandBodies<Income>
         QT_TRANSLATE_NOOP("EntryCommand", "Paste Income \"%1\""),
         QT_TRANSLATE_NOOP("EntryCommand", "Cut Income \"%1\""),
     };
+    static constexpr const char* editText = QT_TRANSLATE_NOOP("EntryCommand", "Edit Income \"%1\"");
     static constexpr auto reAdd = &MainBudget::reAddIncome;
     static constexpr auto undoAdd = &MainBudget::undoAddIncome;
     static constexpr auto reDelete = &MainBudget::reDeleteIncome;
@@ -120,7 +123,6 @@ struct CommandBodies<Income>
 template <>
 struct CommandBodies<Expense>
 {
-    static ExpenseList& list(MainBudget& mb) { return mb.eList; }
     static std::string label(const Expense& e) { return e.getName(); }
     // By EntryVerb: Add, Delete, Paste, Cut.
     static constexpr const char* texts[] = {
@@ -129,6 +131,7 @@ struct CommandBodies<Expense>
         QT_TRANSLATE_NOOP("EntryCommand", "Paste Expense \"%1\""),
         QT_TRANSLATE_NOOP("EntryCommand", "Cut Expense \"%1\""),
     };
+    static constexpr const char* editText = QT_TRANSLATE_NOOP("EntryCommand", "Edit Expense \"%1\"");
     static constexpr auto reAdd = &MainBudget::reAddExpense;
     static constexpr auto undoAdd = &MainBudget::undoAddExpense;
     static constexpr auto reDelete = &MainBudget::reDeleteExpense;
@@ -138,7 +141,6 @@ struct CommandBodies<Expense>
 template <>
 struct CommandBodies<Debt>
 {
-    static DebtList& list(MainBudget& mb) { return mb.dList; }
     static std::string label(const Debt& e) { return e.getName(); }
     // By EntryVerb: Add, Delete, Paste, Cut.
     static constexpr const char* texts[] = {
@@ -147,6 +149,7 @@ struct CommandBodies<Debt>
         QT_TRANSLATE_NOOP("EntryCommand", "Paste Debt \"%1\""),
         QT_TRANSLATE_NOOP("EntryCommand", "Cut Debt \"%1\""),
     };
+    static constexpr const char* editText = QT_TRANSLATE_NOOP("EntryCommand", "Edit Debt \"%1\"");
     static constexpr auto reAdd = &MainBudget::reAddDebt;
     static constexpr auto undoAdd = &MainBudget::undoAddDebt;
     static constexpr auto reDelete = &MainBudget::reDeleteDebt;
@@ -156,7 +159,6 @@ struct CommandBodies<Debt>
 template <>
 struct CommandBodies<Savings>
 {
-    static SavingsList& list(MainBudget& mb) { return mb.sList; }
     static std::string label(const Savings& e) { return e.getName(); }
     // By EntryVerb: Add, Delete, Paste, Cut.
     static constexpr const char* texts[] = {
@@ -165,6 +167,7 @@ struct CommandBodies<Savings>
         QT_TRANSLATE_NOOP("EntryCommand", "Paste Savings \"%1\""),
         QT_TRANSLATE_NOOP("EntryCommand", "Cut Savings \"%1\""),
     };
+    static constexpr const char* editText = QT_TRANSLATE_NOOP("EntryCommand", "Edit Savings \"%1\"");
     static constexpr auto reAdd = &MainBudget::reAddSavings;
     static constexpr auto undoAdd = &MainBudget::undoAddSavings;
     static constexpr auto reDelete = &MainBudget::reDeleteSavings;
@@ -174,7 +177,6 @@ struct CommandBodies<Savings>
 template <>
 struct CommandBodies<Items>
 {
-    static ItemList& list(MainBudget& mb) { return mb.itList; }
     static std::string label(const Items& e) { return e.getName(); }
     // By EntryVerb: Add, Delete, Paste, Cut.
     static constexpr const char* texts[] = {
@@ -183,6 +185,7 @@ struct CommandBodies<Items>
         QT_TRANSLATE_NOOP("EntryCommand", "Paste Item \"%1\""),
         QT_TRANSLATE_NOOP("EntryCommand", "Cut Item \"%1\""),
     };
+    static constexpr const char* editText = QT_TRANSLATE_NOOP("EntryCommand", "Edit Item \"%1\"");
     static constexpr auto reAdd = &MainBudget::reAddItem;
     static constexpr auto undoAdd = &MainBudget::undoAddItem;
     static constexpr auto reDelete = &MainBudget::reDeleteItem;
@@ -192,7 +195,6 @@ struct CommandBodies<Items>
 template <>
 struct CommandBodies<Reminder>
 {
-    static ReminderList& list(MainBudget& mb) { return mb.rList; }
     static std::string label(const Reminder& e) { return e.getSubject(); }
     // By EntryVerb: Add, Delete, Paste, Cut.
     static constexpr const char* texts[] = {
@@ -201,6 +203,7 @@ struct CommandBodies<Reminder>
         QT_TRANSLATE_NOOP("EntryCommand", "Paste Reminder \"%1\""),
         QT_TRANSLATE_NOOP("EntryCommand", "Cut Reminder \"%1\""),
     };
+    static constexpr const char* editText = QT_TRANSLATE_NOOP("EntryCommand", "Edit Reminder \"%1\"");
     static constexpr auto reAdd = &MainBudget::reAddReminder;
     static constexpr auto undoAdd = &MainBudget::undoAddReminder;
     static constexpr auto reDelete = &MainBudget::reDeleteReminder;
@@ -228,18 +231,17 @@ QString shortLabel(const std::string& name)
 // as the delete road reads it). An entry put in its list without one, by
 // nothing but a direct fill, gets one first.
 template <typename Entry>
-void identifyByCode(MainBudget& mb, Entry& copy)
+void identifyByCode(BudgetModel& budget, Entry& copy)
 {
-    auto& list = CommandBodies<Entry>::list(mb);
+    budget.identifyNewEntries();
+    QMutexLocker locker(&budget.listLock());
+    const auto& list = budget.entries<Entry>();
     const int code = copy.getIDCode();
     const auto found = std::find_if(list.rbegin(), list.rend(), [code](const Entry& entry) {
         return entry.getIDCode() == code;
     });
-    if (found == list.rend())
-        return;
-    if (found->getIdentity() == 0)
-        found->setIdentity(mb.newEntryIdentity());
-    copy.setIdentity(found->getIdentity());
+    if (found != list.rend())
+        copy.setIdentity(found->getIdentity());
 }
 
 } // namespace
@@ -253,8 +255,7 @@ EntryCommandOf<Entry, Step>::EntryCommandOf(MainBudget* mb, CommandCopy<Entry> c
     if constexpr (Step == EntryStep::Add) {
         itsEntry->setIdentity(mb->newEntryIdentity());
     } else {
-        QMutexLocker locker(&mb->listLock);
-        identifyByCode(*mb, *itsEntry);
+        identifyByCode(mb->model(), *itsEntry);
     }
     nameAs(Step == EntryStep::Add ? EntryVerb::Add : EntryVerb::Delete);
 }
@@ -312,8 +313,7 @@ bool EntryCommandOf<Entry, Step>::redoFindsEntry() const
 template <typename Entry, EntryStep Step>
 bool EntryCommandOf<Entry, Step>::listHoldsEntry() const
 {
-    QMutexLocker locker(&itsMb->listLock);
-    return codeOfIdentity(CommandBodies<Entry>::list(*itsMb), itsEntry->getIdentity()) > 0;
+    return itsMb->model().codeOf<Entry>(itsEntry->getIdentity()) > 0;
 }
 
 template class EntryCommandOf<Income, EntryStep::Add>;
@@ -328,6 +328,103 @@ template class EntryCommandOf<Items, EntryStep::Add>;
 template class EntryCommandOf<Items, EntryStep::Delete>;
 template class EntryCommandOf<Reminder, EntryStep::Add>;
 template class EntryCommandOf<Reminder, EntryStep::Delete>;
+
+// ---- Edits and money moves ----
+
+namespace {
+
+template <typename Entry>
+QString entryText(const char* text, const Entry& entry)
+{
+    return QCoreApplication::translate("EntryCommand", text).arg(shortLabel(CommandBodies<Entry>::label(entry)));
+}
+
+} // namespace
+
+template <typename Entry>
+EditCommandOf<Entry>::EditCommandOf(BudgetModel* budget, Entry before, Entry after)
+    : itsBudget(budget), itsBefore(std::move(before)), itsAfter(std::move(after))
+{
+    setText(entryText(CommandBodies<Entry>::editText, itsAfter));
+}
+
+template <typename Entry>
+void EditCommandOf<Entry>::undo()
+{
+    if (!itsBudget->replace(itsBefore))
+        setObsolete(true);
+}
+
+template <typename Entry>
+void EditCommandOf<Entry>::redo()
+{
+    if (!itsBudget->replace(itsAfter))
+        setObsolete(true);
+}
+
+template <typename Entry>
+bool EditCommandOf<Entry>::undoFindsEntry() const
+{
+    return itsBudget->codeOf<Entry>(itsBefore.getIdentity()) > 0;
+}
+
+template <typename Entry>
+bool EditCommandOf<Entry>::redoFindsEntry() const
+{
+    return undoFindsEntry();
+}
+
+template class EditCommandOf<Income>;
+template class EditCommandOf<Expense>;
+template class EditCommandOf<Debt>;
+template class EditCommandOf<Savings>;
+template class EditCommandOf<Items>;
+template class EditCommandOf<Reminder>;
+
+template <typename Recorded>
+MoneyMoveCommand<Recorded>::MoneyMoveCommand(BudgetModel* budget, BudgetModel::MoneyMove<Recorded> move)
+    : itsBudget(budget), itsMove(std::move(move))
+{
+    const char* text = std::is_same_v<Recorded, Expense> ? QT_TRANSLATE_NOOP("EntryCommand", "Save Money to \"%1\"")
+                                                         : QT_TRANSLATE_NOOP("EntryCommand", "Get Money from \"%1\"");
+    setText(entryText(text, itsMove.after));
+}
+
+template <typename Recorded>
+void MoneyMoveCommand<Recorded>::undo()
+{
+    if (std::optional<Recorded> taken = itsBudget->take<Recorded>(itsMove.recorded.getIdentity()))
+        itsMove.recorded = std::move(*taken);
+    itsBudget->replace(itsMove.before);
+}
+
+// Pushed once the move is made: the first redo has nothing left to do.
+template <typename Recorded>
+void MoneyMoveCommand<Recorded>::redo()
+{
+    if (itsFirstRedo) {
+        itsFirstRedo = false;
+        return;
+    }
+    itsBudget->replace(itsMove.after);
+    itsBudget->putBack(itsMove.recorded);
+}
+
+template <typename Recorded>
+bool MoneyMoveCommand<Recorded>::undoFindsEntry() const
+{
+    return itsBudget->codeOf<Savings>(itsMove.before.getIdentity()) > 0
+           && itsBudget->codeOf<Recorded>(itsMove.recorded.getIdentity()) > 0;
+}
+
+template <typename Recorded>
+bool MoneyMoveCommand<Recorded>::redoFindsEntry() const
+{
+    return itsBudget->codeOf<Savings>(itsMove.before.getIdentity()) > 0;
+}
+
+template class MoneyMoveCommand<Expense>;
+template class MoneyMoveCommand<Income>;
 
 // ---- Delete commands from stored entries ----
 // The copy takes the entry's amount in its own form (heldAmounts); an

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "budget_model.h"
 #include "zelto_lib.h"
 
 class MainBudget;
@@ -140,6 +141,43 @@ using AddItemCommand = EntryCommandOf<Items, EntryStep::Add>;
 using DeleteItemCommand = EntryCommandOf<Items, EntryStep::Delete>;
 using AddReminderCommand = EntryCommandOf<Reminder, EntryStep::Add>;
 using DeleteReminderCommand = EntryCommandOf<Reminder, EntryStep::Delete>;
+
+// An edit of one entry: redo makes it after, undo before again, each found
+// by the entry's identity and acting on the budget alone.
+template <typename Entry>
+class EditCommandOf : public EntryCommand
+{
+public:
+    EditCommandOf(BudgetModel* budget, Entry before, Entry after);
+    void undo() override;
+    void redo() override;
+    bool undoFindsEntry() const override;
+    bool redoFindsEntry() const override;
+
+private:
+    BudgetModel* itsBudget;
+    Entry itsBefore;
+    Entry itsAfter;
+};
+
+// A money move already made through the budget (Save Money, Get Money):
+// undo takes the recorded entry out and gives the account back what it
+// held; redo makes the move again.
+template <typename Recorded>
+class MoneyMoveCommand : public EntryCommand
+{
+public:
+    MoneyMoveCommand(BudgetModel* budget, BudgetModel::MoneyMove<Recorded> move);
+    void undo() override;
+    void redo() override;
+    bool undoFindsEntry() const override;
+    bool redoFindsEntry() const override;
+
+private:
+    BudgetModel* itsBudget;
+    BudgetModel::MoneyMove<Recorded> itsMove;
+    bool itsFirstRedo = true;
+};
 
 // A delete command for entry e as it is stored now (a Delete or a Cut),
 // found again by its ID code; tabIndex is the month tab shown, for the

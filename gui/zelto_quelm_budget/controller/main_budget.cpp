@@ -126,6 +126,12 @@ void MainBudget::buildPages()
     connect(id->calendar, &QCalendarWidget::clicked, this, &MainBudget::selectClickedReminderInventory);
     connect(rd->calendar, &QCalendarWidget::clicked, this, &MainBudget::selectClickedReminderReminders);
 
+    // The views follow the budget from now on.
+    connect(&budget, &BudgetModel::entryInserted, this, &MainBudget::followInserted);
+    connect(&budget, &BudgetModel::entryRemoved, this, &MainBudget::followRemoved);
+    connect(&budget, &BudgetModel::entryChanged, this, &MainBudget::followChanged);
+    connect(&budget, &BudgetModel::entriesAdded, this, &MainBudget::followEntriesAdded);
+    connect(&budget, &BudgetModel::savingsCredited, this, &MainBudget::refreshSavingsInPlace);
     startWorkers();
 
     connect(bf.incomeTable_2, &QWidget::customContextMenuRequested, this, &MainBudget::showContextMenu);
@@ -332,10 +338,10 @@ void MainBudget::applyPageTableSettings(QTableWidget* table)
 
 void MainBudget::startWorkers()
 {
-    sA = new SavingsAPR(&sList, &listLock);
-    // Queued: the page is refilled on the GUI thread, after the pass has
-    // let go of the list lock.
-    connect(sA, &SavingsAPR::savingsCredited, this, &MainBudget::refreshSavingsInPlace,
+    sA = new SavingsAPR(budget.workerSavings(), &listLock);
+    // Queued: the budget tells its views on the GUI thread, after the pass
+    // has let go of the list lock.
+    connect(sA, &SavingsAPR::savingsCredited, &budget, &BudgetModel::noteSavingsCredited,
             Qt::QueuedConnection);
     connect(sA, &SavingsAPR::savingsOutOfRange, this, &MainBudget::tellInterestOutOfRange,
             Qt::QueuedConnection);
@@ -346,7 +352,7 @@ void MainBudget::startWorkers()
 
     openCanceled = false;
 
-    cr = new CheckReminders(&rList, &listLock);
+    cr = new CheckReminders(budget.workerReminders(), &listLock);
     // Queued, with the texts: the box is shown by the GUI thread while the
     // worker waits, holding no lock, until popZeltoMessageBox lets it go on.
     // Unlike a blocking delivery, a stop request also ends that wait, so

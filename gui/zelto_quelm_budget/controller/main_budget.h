@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "budget_document.h"
+#include "budget_model.h"
 #include "budget_frame.h"
 #include "budget_recovery.h"
 #include "budget_tab_item.h"
@@ -69,36 +70,6 @@ class SessionMemory;
 class ZeltoCalendarWidget;
 
 struct AmountReading;
-enum class EntryStep;
-template <typename Entry>
-struct CommandBodies;
-template <typename Entry, EntryStep Step>
-class EntryCommandOf;
-
-// What an income, debt or expense entry adds to its month's total: its tab,
-// its net amount (both forms) and whether it is held as a whole number.
-struct EntryTotal
-{
-    bool exists = false;
-    int tab = -1;
-    Money net;
-    bool isLong = false;
-    unsigned long long identity = 0;
-};
-
-// Each form to the cent as its cell shows it: in cents a total kept by
-// adding and taking away one entry at a time stays the one summed afresh.
-template <typename Entry>
-Money entryNet(const Entry& entry)
-{
-    return Money::fromAmount(entry.getNetLAmount()) + Money::fromAmount(entry.getNetAmount());
-}
-
-template <typename Entry>
-EntryTotal entryTotal(const Entry& entry)
-{
-    return {true, entry.getTabIndex(), entryNet(entry), entry.getAmountType() == "long", entry.getIdentity()};
-}
 
 // The visible main window and, at once, the open budget document: it owns the
 // six entry lists, the month tabs, the docks, the undo stack and the workers.
@@ -109,11 +80,6 @@ class MainBudget : public QMainWindow
     friend class MainWin;
     friend struct MainBudgetProbe;   // tests reach the state through this
     friend struct WorkerProbe;       // and the workers' share of it
-    // The undo commands find their entries in the lists, under listLock.
-    template <typename Entry>
-    friend struct CommandBodies;
-    template <typename Entry, EntryStep Step>
-    friend class EntryCommandOf;
 
 public:
     explicit MainBudget(QWidget* parent = nullptr);
@@ -170,6 +136,11 @@ public:
     // a list.
     unsigned long long newEntryIdentity();
 
+    // The open budget: every road that changes it goes through its doors
+    // (budget_model.h), and the window follows what it says changed.
+    BudgetModel& model() { return budget; }
+    const BudgetModel& model() const { return budget; }
+
     // From now on the window keeps its recent budgets and its places in
     // memory: it takes its last size, position and maximized state back
     // (so call this before showing it), its docks and tool bars their
@@ -187,20 +158,16 @@ public:
     // change.
     bool isBudgetChanged() const;
     // Every change of the lists that is not a step on the undo stack (an
-    // edit, a money move, an interest credit, a cut or a paste) is told
-    // here; steps on the stack count by themselves.
+    // interest credit) is told here; steps on the stack count by themselves.
     void noteBudgetChanged();
     // Whether two states of one entry are written alike by Save: an edit
     // confirmed without a difference changed nothing.
     template <typename Entry>
-    static bool savedAlike(const Entry& before, const Entry& after);
-    // An edit changed the budget when its entry is gone or reads otherwise.
+    static bool writtenAlike(const Entry& before, const Entry& after);
+    // An edit confirmed: the entry before becomes after; an edit without a
+    // difference changes nothing.
     template <typename Entry>
-    void noteEdited(const Entry& before, const std::optional<Entry>& after)
-    {
-        if (!after || !savedAlike(before, *after))
-            noteBudgetChanged();
-    }
+    void changeEntry(const Entry& before, const Entry& after);
 
     // At start-up: offers back the unsaved budget of a session that ended
     // without closing (a crash, a kill, a power loss), newest first.
@@ -582,12 +549,16 @@ private:
     BudgetFrame bf{nullptr, BudgetFrame::FormBuild::WhenShown};
     BudgetFrame* selectedBudgetFrame = nullptr;
 
-    IncomeList iList;
-    DebtList dList;
-    ExpenseList eList;
-    SavingsList sList;
-    ItemList itList;
-    ReminderList rList;
+    // The budget itself; every change of it goes through its doors, and the
+    // window follows what it says changed (followInserted and its sisters).
+    BudgetModel budget;
+    // Its lists under the window's names, for reading.
+    IncomeList& iList = budget.storage().iList;
+    DebtList& dList = budget.storage().dList;
+    ExpenseList& eList = budget.storage().eList;
+    SavingsList& sList = budget.storage().sList;
+    ItemList& itList = budget.storage().itList;
+    ReminderList& rList = budget.storage().rList;
 
     // Display buffers: each holds at most its size minus one characters, a
     // TextBuffer its count of characters of any script. A number buffer has
@@ -738,12 +709,17 @@ private:
     int IDForReminderOnStack = 0;
 
     // Guards sList and rList against the two worker threads.
-    ListLock listLock;
+    ListLock& listLock = budget.listLock();
 
-    // Every entry that joined a list through the library alone (a money
-    // move, a document read) gets its identity.
-    void identifyNewEntries();
-    unsigned long long lastEntryIdentity = 0;
+    // The views follow what the budget says changed: the entry's row and
+    // its month's totals, the kind's page, the reminder days.
+    void followInserted(EntryKind kind, int code);
+    void followRemoved(EntryKind kind, int code, const EntryTotal& former);
+    void followChanged(EntryKind kind, int code, const EntryTotal& former);
+    void followEntriesAdded(EntryKind kind);
+    // The row the month page shown gives the budget entry of code; -1 when
+    // it shows none.
+    int budgetRowOf(TotalsKind kind, int code) const;
     // The stack offers no step that would find no entry: whenever it moves,
     // the commands next in line whose entry is gone are dropped.
     void dropLostCommands();

@@ -3,8 +3,10 @@
 
 #include <type_traits>
 
+#include "commands.h"
+
 template <typename Entry>
-bool MainBudget::savedAlike(const Entry& before, const Entry& after)
+bool MainBudget::writtenAlike(const Entry& before, const Entry& after)
 {
     // Each alone in a budget of its own, as Save writes it.
     const auto written = [](const Entry& entry) {
@@ -31,12 +33,12 @@ bool MainBudget::savedAlike(const Entry& before, const Entry& after)
     return written(before) == written(after);
 }
 
-template bool MainBudget::savedAlike(const Income&, const Income&);
-template bool MainBudget::savedAlike(const Debt&, const Debt&);
-template bool MainBudget::savedAlike(const Expense&, const Expense&);
-template bool MainBudget::savedAlike(const Savings&, const Savings&);
-template bool MainBudget::savedAlike(const Items&, const Items&);
-template bool MainBudget::savedAlike(const Reminder&, const Reminder&);
+template bool MainBudget::writtenAlike(const Income&, const Income&);
+template bool MainBudget::writtenAlike(const Debt&, const Debt&);
+template bool MainBudget::writtenAlike(const Expense&, const Expense&);
+template bool MainBudget::writtenAlike(const Savings&, const Savings&);
+template bool MainBudget::writtenAlike(const Items&, const Items&);
+template bool MainBudget::writtenAlike(const Reminder&, const Reminder&);
 
 bool MainBudget::isBudgetChanged() const
 {
@@ -81,3 +83,19 @@ void MainBudget::showDocumentTitle()
     setWindowTitle(tr("ZeltoQuelm Budget 1.08 - %1").arg(name) + readOnlyMark + QLatin1String("[*]"));
     setWindowModified(isBudgetChanged());
 }
+
+template <typename Entry>
+void MainBudget::changeEntry(const Entry& before, const Entry& after)
+{
+    if (writtenAlike(before, after))
+        return;
+    budget.replace(after);
+    noteBudgetChanged();
+}
+
+template void MainBudget::changeEntry(const Income&, const Income&);
+template void MainBudget::changeEntry(const Debt&, const Debt&);
+template void MainBudget::changeEntry(const Expense&, const Expense&);
+template void MainBudget::changeEntry(const Savings&, const Savings&);
+template void MainBudget::changeEntry(const Items&, const Items&);
+template void MainBudget::changeEntry(const Reminder&, const Reminder&);

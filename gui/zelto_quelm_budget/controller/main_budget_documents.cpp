@@ -274,21 +274,12 @@ void MainBudget::adoptReadBudget(BudgetDocument::Contents contents, const QStrin
 
 void MainBudget::showBudgetDocument(BudgetDocument::Contents contents)
 {
-    iList = std::move(contents.iList);
-    dList = std::move(contents.dList);
-    eList = std::move(contents.eList);
-    itList = std::move(contents.itList);
     // The reminders' days, before the list is shared with the worker.
     std::vector<Date> reminderDays;
     reminderDays.reserve(contents.rList.size());
     for (const Reminder& reminder : contents.rList)
         reminderDays.push_back(reminder.getDueDate());
-    {
-        QMutexLocker locker(&listLock);
-        sList = std::move(contents.sList);
-        rList = std::move(contents.rList);
-    }
-    identifyNewEntries();
+    budget.replaceBudget(std::move(contents));
 
     // Every month of an income, debt or expense gets its tab, all in one
     // insertion: the tabs end as entry-by-entry insertion would leave them.

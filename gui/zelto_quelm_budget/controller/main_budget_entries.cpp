@@ -65,109 +65,89 @@ EditedFields readCommonFields(Dialog* dialog, QDateEdit* dateEdit, const Entry& 
 
 } // namespace
 
-// ---- Undo and redo bodies: income ----
-// Each finds its entry by the copy's identity; see commands.h.
+// ---- Undo and redo bodies ----
+// Each acts on the budget alone, finding its entry by the copy's identity
+// (see commands.h); the window follows what the budget says changed. An
+// undone add and a redone delete first copy the entry, as it is then, into
+// the command's copy.
 
-void MainBudget::reAddIncome(Income* e)
+namespace {
+
+template <typename Entry>
+void takeInto(BudgetModel& budget, Entry* e)
 {
-    inStoredForm(*e, addLIncome, addIncome, false, 0.0f, e->getReceivedDate(), e->getNature(),
-                 e->getTax(), e->getAdditionalInfo(), e->getTabIndex(), iList);
-    identifyAt(iList, lastCode(iList), *e);
-    closeDialog(iDialog);
-    showBudgetEntryChange(IncomeTotals, RowChange::Inserted, iList.size() - 1);
-    IDForIncomeOnStack = static_cast<int>(iList.size());
+    if (std::optional<Entry> taken = budget.take<Entry>(e->getIdentity()))
+        *e = std::move(*taken);
 }
+
+} // namespace
+
+// IDFor...OnStack: the code of the entry added last through the stack, as
+// the add's redo and undo leave it.
+void MainBudget::reAddIncome(Income* e) { IDForIncomeOnStack = budget.add(*e); }
+void MainBudget::reAddExpense(Expense* e) { IDForExpenseOnStack = budget.add(*e); }
+void MainBudget::reAddDebt(Debt* e) { IDForDebtOnStack = budget.add(*e); }
+void MainBudget::reAddSavings(Savings* e) { IDForSavingsOnStack = budget.add(*e); }
+void MainBudget::reAddItem(Items* e) { IDForItemOnStack = budget.add(*e); }
+void MainBudget::reAddReminder(Reminder* e) { IDForReminderOnStack = budget.add(*e); }
 
 void MainBudget::undoAddIncome(Income* e)
 {
-    const int code = takeOut(iList, *e, deleteIncome);
-    showTakenOut(IncomeTotals, code, entryTotal(*e));
-    IDForIncomeOnStack = static_cast<int>(iList.size());
-}
-
-void MainBudget::reDeleteIncome(Income* e)
-{
-    const int code = takeOut(iList, *e, deleteIncome);
-    showTakenOut(IncomeTotals, code, entryTotal(*e));
-}
-
-void MainBudget::undoDeleteIncome(Income* e)
-{
-    const int code = insertionCode(iList, e->getIDCode());
-    inStoredForm(*e, addLIncomeAgain, addIncomeAgain, false, 0.0f, e->getReceivedDate(),
-                 e->getNature(), e->getTax(), e->getAdditionalInfo(), e->getTabIndex(), code,
-                 iList);
-    identifyAt(iList, code, *e);
-    showBudgetEntryChange(IncomeTotals, RowChange::Inserted, static_cast<std::size_t>(code - 1));
-}
-
-// ---- Undo and redo bodies: expenses ----
-
-void MainBudget::reAddExpense(Expense* e)
-{
-    inStoredForm(*e, addLExpense, addExpense, e->getPriorityLevel(), e->getPenalty(),
-                 e->getDueDate(), e->getAdditionalInfo(), e->getTabIndex(), eList);
-    identifyAt(eList, lastCode(eList), *e);
-    closeDialog(eDialog);
-    showBudgetEntryChange(ExpenseTotals, RowChange::Inserted, eList.size() - 1);
-    IDForExpenseOnStack = static_cast<int>(eList.size());
+    takeInto(budget, e);
+    IDForIncomeOnStack = static_cast<int>(budget.incomes().size());
 }
 
 void MainBudget::undoAddExpense(Expense* e)
 {
-    const int code = takeOut(eList, *e, deleteExpense);
-    showTakenOut(ExpenseTotals, code, entryTotal(*e));
-    IDForExpenseOnStack = static_cast<int>(eList.size());
-}
-
-void MainBudget::reDeleteExpense(Expense* e)
-{
-    const int code = takeOut(eList, *e, deleteExpense);
-    showTakenOut(ExpenseTotals, code, entryTotal(*e));
-}
-
-void MainBudget::undoDeleteExpense(Expense* e)
-{
-    const int code = insertionCode(eList, e->getIDCode());
-    inStoredForm(*e, addLExpenseAgain, addExpenseAgain, e->getPriorityLevel(), e->getPenalty(),
-                 e->getDueDate(), e->getAdditionalInfo(), e->getTabIndex(), code, eList);
-    identifyAt(eList, code, *e);
-    showBudgetEntryChange(ExpenseTotals, RowChange::Inserted, static_cast<std::size_t>(code - 1));
-}
-
-// ---- Undo and redo bodies: debts ----
-
-void MainBudget::reAddDebt(Debt* e)
-{
-    inStoredForm(*e, addLDebt, addDebt, true, e->getAPR(), e->getPriorityLevel(), e->getDueDate(),
-                 e->getAdditionalInfo(), e->getNumberOfMonths(), e->getTabIndex(), dList);
-    identifyAt(dList, lastCode(dList), *e);
-    closeDialog(dDialog);
-    showBudgetEntryChange(DebtTotals, RowChange::Inserted, dList.size() - 1);
-    IDForDebtOnStack = static_cast<int>(dList.size());
+    takeInto(budget, e);
+    IDForExpenseOnStack = static_cast<int>(budget.expenses().size());
 }
 
 void MainBudget::undoAddDebt(Debt* e)
 {
-    const int code = takeOut(dList, *e, deleteDebt);
-    showTakenOut(DebtTotals, code, entryTotal(*e));
-    IDForDebtOnStack = static_cast<int>(dList.size());
+    takeInto(budget, e);
+    IDForDebtOnStack = static_cast<int>(budget.debts().size());
 }
 
-void MainBudget::reDeleteDebt(Debt* e)
+void MainBudget::undoAddSavings(Savings* e)
 {
-    const int code = takeOut(dList, *e, deleteDebt);
-    showTakenOut(DebtTotals, code, entryTotal(*e));
+    takeInto(budget, e);
+    IDForSavingsOnStack = lockedSize(sList, listLock);
 }
 
-void MainBudget::undoDeleteDebt(Debt* e)
+void MainBudget::undoAddItem(Items* e)
 {
-    const int code = insertionCode(dList, e->getIDCode());
-    inStoredForm(*e, addLDebtAgain, addDebtAgain, true, e->getAPR(), e->getPriorityLevel(),
-                 e->getDueDate(), e->getAdditionalInfo(), e->getNumberOfMonths(), e->getTabIndex(),
-                 code, dList);
-    identifyAt(dList, code, *e);
-    showBudgetEntryChange(DebtTotals, RowChange::Inserted, static_cast<std::size_t>(code - 1));
+    takeInto(budget, e);
+    IDForItemOnStack = static_cast<int>(budget.items().size());
+}
+
+void MainBudget::undoAddReminder(Reminder* e)
+{
+    takeInto(budget, e);
+    IDForReminderOnStack = lockedSize(rList, listLock);
+}
+
+void MainBudget::reDeleteIncome(Income* e) { takeInto(budget, e); }
+void MainBudget::reDeleteExpense(Expense* e) { takeInto(budget, e); }
+void MainBudget::reDeleteDebt(Debt* e) { takeInto(budget, e); }
+void MainBudget::reDeleteSavings(Savings* e) { takeInto(budget, e); }
+void MainBudget::reDeleteItem(Items* e) { takeInto(budget, e); }
+void MainBudget::reDeleteReminder(Reminder* e) { takeInto(budget, e); }
+
+void MainBudget::undoDeleteIncome(Income* e) { budget.putBack(*e); }
+void MainBudget::undoDeleteExpense(Expense* e) { budget.putBack(*e); }
+void MainBudget::undoDeleteDebt(Debt* e) { budget.putBack(*e); }
+void MainBudget::undoDeleteSavings(Savings* e) { budget.putBack(*e); }
+void MainBudget::undoDeleteItem(Items* e)
+{
+    budget.putBack(*e);
+    IDForItemOnStack = static_cast<int>(budget.items().size());
+}
+
+void MainBudget::undoDeleteReminder(Reminder* e)
+{
+    budget.putBack(*e);
+    IDForReminderOnStack = lockedSize(rList, listLock);
 }
 
 // ---- Editing ----
@@ -283,20 +263,21 @@ void MainBudget::insertEditedIncomeDialogValues()
         editedRate(dialog->taxLineEdt->text(), original->getTax(), original->getTax());
     const int tabIndex = mainBudgetTab.currentIndex();
 
-    if (editedWhole(fields.amount, *original))
-        editLIncome(fields.name, editedLAmount(fields.amount, *original), false, 0.0f, date,
-                    nature, tax, fields.additionalInfo, tabIndex, iList, IDCode);
-    else
-        editIncome(fields.name, editedAmount(fields.amount, *original), false, 0.0f, date,
-                   nature, tax, fields.additionalInfo, tabIndex, iList, IDCode);
+    const Income edited = editedCopy(*original, [&](IncomeList& list, int code) {
+        if (editedWhole(fields.amount, *original))
+            editLIncome(fields.name, editedLAmount(fields.amount, *original), false, 0.0f, date,
+                        nature, tax, fields.additionalInfo, tabIndex, list, code);
+        else
+            editIncome(fields.name, editedAmount(fields.amount, *original), false, 0.0f, date,
+                       nature, tax, fields.additionalInfo, tabIndex, list, code);
+    });
 
     closeDialog(dialog);
-    noteEdited(*original, firstWithCode(iList, IDCode));
+    // The entry goes on its month's tab: a month without one gets it first.
     if (!sameMonth(originalDate, date))
         ensureMonthTab(fields.calendar);
-    const int row = showBudgetEntryChange(IncomeTotals, RowChange::Changed,
-                                          static_cast<std::size_t>(IDCode - 1), entryTotal(*original));
-    pickRow(selectedBudgetFrame->incomeTable_2, row);
+    changeEntry(*original, edited);
+    pickRow(selectedBudgetFrame->incomeTable_2, budgetRowOf(IncomeTotals, IDCode));
 }
 
 void MainBudget::closeEditedIncomeDialog()
@@ -332,20 +313,21 @@ void MainBudget::insertEditedDebtDialogValues()
         numberOfMonths = 12;
     const int tabIndex = mainBudgetTab.currentIndex();
 
-    if (editedWhole(fields.amount, *original))
-        editLDebt(fields.name, editedLAmount(fields.amount, *original), true, APR, pLevel, date,
-                  fields.additionalInfo, numberOfMonths, tabIndex, dList, IDCode);
-    else
-        editDebt(fields.name, editedAmount(fields.amount, *original), true, APR, pLevel, date,
-                 fields.additionalInfo, numberOfMonths, tabIndex, dList, IDCode);
+    const Debt edited = editedCopy(*original, [&](DebtList& list, int code) {
+        if (editedWhole(fields.amount, *original))
+            editLDebt(fields.name, editedLAmount(fields.amount, *original), true, APR, pLevel, date,
+                      fields.additionalInfo, numberOfMonths, tabIndex, list, code);
+        else
+            editDebt(fields.name, editedAmount(fields.amount, *original), true, APR, pLevel, date,
+                     fields.additionalInfo, numberOfMonths, tabIndex, list, code);
+    });
 
     closeDialog(dialog);
-    noteEdited(*original, firstWithCode(dList, IDCode));
+    // The entry goes on its month's tab: a month without one gets it first.
     if (!sameMonth(originalDate, date))
         ensureMonthTab(fields.calendar);
-    const int row = showBudgetEntryChange(DebtTotals, RowChange::Changed,
-                                          static_cast<std::size_t>(IDCode - 1), entryTotal(*original));
-    pickRow(selectedBudgetFrame->debtTable_2, row);
+    changeEntry(*original, edited);
+    pickRow(selectedBudgetFrame->debtTable_2, budgetRowOf(DebtTotals, IDCode));
 }
 
 void MainBudget::closeEditedDebtDialog()
@@ -380,20 +362,21 @@ void MainBudget::insertEditedExpensesDialogValues()
                                : parseDecimal(penaltyText);
     const int tabIndex = mainBudgetTab.currentIndex();
 
-    if (editedWhole(fields.amount, *original))
-        editLExpense(fields.name, editedLAmount(fields.amount, *original), pLevel, penalty, date,
-                     fields.additionalInfo, tabIndex, eList, IDCode);
-    else
-        editExpense(fields.name, editedAmount(fields.amount, *original), pLevel, penalty, date,
-                    fields.additionalInfo, tabIndex, eList, IDCode);
+    const Expense edited = editedCopy(*original, [&](ExpenseList& list, int code) {
+        if (editedWhole(fields.amount, *original))
+            editLExpense(fields.name, editedLAmount(fields.amount, *original), pLevel, penalty, date,
+                         fields.additionalInfo, tabIndex, list, code);
+        else
+            editExpense(fields.name, editedAmount(fields.amount, *original), pLevel, penalty, date,
+                        fields.additionalInfo, tabIndex, list, code);
+    });
 
     closeDialog(dialog);
-    noteEdited(*original, firstWithCode(eList, IDCode));
+    // The entry goes on its month's tab: a month without one gets it first.
     if (!sameMonth(originalDate, date))
         ensureMonthTab(fields.calendar);
-    const int row = showBudgetEntryChange(ExpenseTotals, RowChange::Changed,
-                                          static_cast<std::size_t>(IDCode - 1), entryTotal(*original));
-    pickRow(selectedBudgetFrame->expensesTable_2, row);
+    changeEntry(*original, edited);
+    pickRow(selectedBudgetFrame->expensesTable_2, budgetRowOf(ExpenseTotals, IDCode));
 }
 
 void MainBudget::closeEditedExpensesDialog()

@@ -10,33 +10,9 @@
 // by it, so look-alike entries are never confused and nothing done to a list
 // meanwhile (an edit, a money move, an interest pass) misleads them.
 
-namespace {
-
-template <typename List>
-void identifyAll(List& list, unsigned long long& lastIdentity)
-{
-    for (auto& entry : list) {
-        if (entry.getIdentity() == 0)
-            entry.setIdentity(++lastIdentity);
-    }
-}
-
-} // namespace
-
 unsigned long long MainBudget::newEntryIdentity()
 {
-    return ++lastEntryIdentity;
-}
-
-void MainBudget::identifyNewEntries()
-{
-    identifyAll(iList, lastEntryIdentity);
-    identifyAll(dList, lastEntryIdentity);
-    identifyAll(eList, lastEntryIdentity);
-    identifyAll(itList, lastEntryIdentity);
-    QMutexLocker locker(&listLock);
-    identifyAll(sList, lastEntryIdentity);
-    identifyAll(rList, lastEntryIdentity);
+    return budget.newIdentity();
 }
 
 // Every road that takes an entry out of a list goes through the stack (a

@@ -15,40 +15,6 @@
 // The inventory page: the undo and redo bodies of its commands and editing
 // an item. itList is the GUI thread's alone.
 
-// ---- Undo and redo bodies ----
-// Each finds its entry by the copy's identity; see commands.h.
-
-void MainBudget::reAddItem(Items* e)
-{
-    addItem(e->getName(), e->getPrice(), e->getNumber(), e->getItemID(), itList);
-    identifyAt(itList, lastCode(itList), *e);
-    closeDialog(itDialog);
-    populateInventoryTable(itList);
-    IDForItemOnStack = static_cast<int>(itList.size());
-}
-
-void MainBudget::undoAddItem(Items* e)
-{
-    takeOut(itList, *e, deleteItem);
-    populateInventoryTable(itList);
-    IDForItemOnStack = static_cast<int>(itList.size());
-}
-
-void MainBudget::reDeleteItem(Items* e)
-{
-    takeOut(itList, *e, deleteItem);
-    populateInventoryTable(itList);
-}
-
-void MainBudget::undoDeleteItem(Items* e)
-{
-    const int code = insertionCode(itList, e->getIDCode());
-    addItemAgain(e->getName(), e->getPrice(), e->getNumber(), e->getItemID(), code, itList);
-    identifyAt(itList, code, *e);
-    populateInventoryTable(itList);
-    IDForItemOnStack = static_cast<int>(itList.size());
-}
-
 // ---- Editing ----
 
 void MainBudget::editSelectedInventoryItem()
@@ -79,25 +45,20 @@ void MainBudget::insertEditedItemDialogValues()
         return;
 
     const std::optional<Items> stored = firstWithCode(itList, IDCode);
-    if (stored) {
-        const QString priceText = dialog->priceLineEdit->text();
-        const double price = priceText == roundTripText(stored->getPrice())
-                                 ? stored->getPrice()
-                                 : parseDecimal(priceText);
-        editItem(editedText(dialog->nameLineEdit->text(), stored->getName(), stored->getName()),
-                 price, parseCount(dialog->amountLineEdit->text()),
-                 editedText(dialog->IDCodeLineEdit->text(), stored->getItemID(),
-                            stored->getItemID()),
-                 itList, IDCode);
-    }
-
-    // The item keeps its row, and the row stays picked.
-    const int row = pickedRow(id->inventoryTable);
     closeDialog(dialog);
-    if (stored)
-        noteEdited(*stored, firstWithCode(itList, IDCode));
-    populateInventoryTable(itList);
-    pickRow(id->inventoryTable, row);
+    if (!stored) {
+        // Gone meanwhile: the page shows the list as it is.
+        populateInventoryTable(itList);
+        return;
+    }
+    const QString priceText = dialog->priceLineEdit->text();
+    const double price = priceText == roundTripText(stored->getPrice()) ? stored->getPrice() : parseDecimal(priceText);
+    const Items edited = editedCopy(*stored, [&](ItemList& list, int code) {
+        editItem(editedText(dialog->nameLineEdit->text(), stored->getName(), stored->getName()), price,
+                 parseCount(dialog->amountLineEdit->text()),
+                 editedText(dialog->IDCodeLineEdit->text(), stored->getItemID(), stored->getItemID()), list, code);
+    });
+    changeEntry(*stored, edited);
 }
 
 void MainBudget::closeEditedItemDialog()

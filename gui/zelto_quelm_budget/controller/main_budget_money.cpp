@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "budget_dock.h"
+#include "commands.h"
 #include "dialog_protocol.h"
 #include "entry_access.h"
 #include "entry_fields.h"
@@ -98,36 +99,27 @@ void MainBudget::insertSaveMoneyValues()
     if (refuseNewMonth(dialog, modelDate(day)))
         return;
 
-    bool moved = false;
+    std::optional<Savings> account;
     QString refusal;
     {
         QMutexLocker locker(&listLock);
-        const std::optional<Savings> account = entryAtRow(sList, index);
+        account = entryAtRow(sList, index);
         if (account)
             refusal = moneyMoveRefusal(*account, amount, false);
-        if (account && refusal.isEmpty()) {
-            const std::string additionalInfo =
-                account->getNature() == STOCK ? "Stock/Share Buy" : "Rudimentary Saving";
-            const int tabIndex = mainBudgetTab.currentIndex();
-            if (amount.whole)
-                saveLMoney(eList, sList, account->getIDCode(), amount.lAmount, LOW, modelDate(day),
-                           additionalInfo, tabIndex);
-            else
-                saveMoney(eList, sList, account->getIDCode(), amount.amount, LOW, modelDate(day),
-                          additionalInfo, tabIndex);
-            moved = true;
-        }
     }
     if (!refusal.isEmpty()) {
         warnAboutEntry(tr("Save Money"), tr("The amount was not moved."), refusal);
         return;
     }
     closeDialog(dialog);
-    if (!moved)
+    if (!account)
         return;   // no account to move into
-    identifyNewEntries();
+    const std::string additionalInfo = account->getNature() == STOCK ? "Stock/Share Buy" : "Rudimentary Saving";
+    ensureMonthTab(day);
+    budget.saveMoney(account->getIDCode(), amount.amount, amount.lAmount, amount.whole, modelDate(day),
+                     additionalInfo, mainBudgetTab.currentIndex());
     noteBudgetChanged();
-    refreshBudgetPage(ExpenseTotals, true, day);
+    // A move leaves the savings page as a refill does: nothing picked.
     refreshSavingsPage();
 }
 
@@ -166,26 +158,23 @@ void MainBudget::insertGetMoneyValues()
     if (refuseNewMonth(dialog, modelDate(day)))
         return;
 
+    QString refusal;
     {
         // The interest worker keeps an entry's place and code, so the code
         // read above still names the same account.
         QMutexLocker locker(&listLock);
         const std::optional<Savings> now = firstWithCode(sList, account->getIDCode());
-        const QString refusal = now ? moneyMoveRefusal(*now, amount, true) : QString();
-        if (!refusal.isEmpty()) {
-            locker.unlock();
-            warnAboutEntry(tr("Get Money"), tr("The amount was not moved."), refusal);
-            return;
-        }
-        if (amount.whole)
-            getLMoney(sList, iList, account->getIDCode(), amount.lAmount, modelDate(day));
-        else
-            getMoney(sList, iList, account->getIDCode(), amount.amount, modelDate(day));
+        refusal = now ? moneyMoveRefusal(*now, amount, true) : QString();
     }
-    identifyNewEntries();
-    noteBudgetChanged();
+    if (!refusal.isEmpty()) {
+        warnAboutEntry(tr("Get Money"), tr("The amount was not moved."), refusal);
+        return;
+    }
     closeDialog(dialog);
-    refreshBudgetPage(IncomeTotals, true, day);
+    ensureMonthTab(day);
+    budget.getMoney(account->getIDCode(), amount.amount, amount.lAmount, amount.whole, modelDate(day));
+    noteBudgetChanged();
+    // A move leaves the savings page as a refill does: nothing picked.
     refreshSavingsPage();
 }
 

@@ -71,59 +71,6 @@ void MainBudget::replaceReminderDay(int index, const Date& dueDate)
         calendar->replaceReminderDate(index, calendarDate(dueDate));
 }
 
-// ---- Undo and redo bodies ----
-// Each finds its reminder by the copy's identity (see commands.h); its day
-// goes and comes with it. A reminder always comes back with priority HIGH.
-
-void MainBudget::reAddReminder(Reminder* e)
-{
-    {
-        QMutexLocker locker(&listLock);
-        addReminder(e->getDueDate(), e->getSubject(), e->getMessage(), HIGH, rList);
-        identifyAt(rList, lastCode(rList), *e);
-    }
-    appendReminderDay(e->getDueDate());
-    closeDialog(rmDialog);
-    IDForReminderOnStack = static_cast<int>(refreshReminderPage());
-}
-
-void MainBudget::undoAddReminder(Reminder* e)
-{
-    int removed = 0;
-    {
-        QMutexLocker locker(&listLock);
-        removed = takeOut(rList, *e, deleteReminder);
-    }
-    if (removed > 0)
-        eraseReminderDay(removed - 1);
-    IDForReminderOnStack = static_cast<int>(refreshReminderPage());
-}
-
-void MainBudget::reDeleteReminder(Reminder* e)
-{
-    int removed = 0;
-    {
-        QMutexLocker locker(&listLock);
-        removed = takeOut(rList, *e, deleteReminder);
-    }
-    if (removed > 0)
-        eraseReminderDay(removed - 1);
-    refreshReminderPage();
-}
-
-void MainBudget::undoDeleteReminder(Reminder* e)
-{
-    int code = 0;
-    {
-        QMutexLocker locker(&listLock);
-        code = insertionCode(rList, e->getIDCode());
-        addReminderAgain(e->getDueDate(), e->getSubject(), e->getMessage(), HIGH, code, rList);
-        identifyAt(rList, code, *e);
-    }
-    insertReminderDay(code - 1, e->getDueDate());
-    IDForReminderOnStack = static_cast<int>(refreshReminderPage());
-}
-
 // ---- Editing ----
 
 void MainBudget::editSelectedReminder()
@@ -158,28 +105,19 @@ void MainBudget::insertEditedReminderDialogValues()
     const bool dateKept = dateLeftAsFilled(dialog->dateTimeEdit);
     const QString messageText = typedText(dialog->messageTextEdit);
 
-    std::optional<Date> edited;
-    bool changed = false;
-    {
-        QMutexLocker locker(&listLock);
-        if (const std::optional<Reminder> stored = firstWithCode(rList, IDCode)) {
-            edited = dateKept ? stored->getDueDate() : modelDateTime(dateTime);
-            editReminder(*edited,
-                         editedText(subjectText, stored->getSubject(), stored->getSubject()),
-                         editedPlainText(messageText, stored->getMessage(), stored->getMessage()),
-                         HIGH, rList, IDCode);
-            const std::optional<Reminder> now = firstWithCode(rList, IDCode);
-            changed = !now || !savedAlike(*stored, *now);
-        }
-    }
-    // The reminder keeps its row, so its day keeps its index.
-    if (edited)
-        replaceReminderDay(reminderIndex, *edited);
-
+    const std::optional<Reminder> stored = lockedFirstWithCode(rList, IDCode, listLock);
     closeDialog(dialog);
-    if (changed)
-        noteBudgetChanged();
-    refreshReminderPage();
+    if (!stored) {
+        // Gone meanwhile: the page shows the list as it is.
+        refreshReminderPage();
+        return;
+    }
+    const Reminder edited = editedCopy(*stored, [&](ReminderList& list, int code) {
+        editReminder(dateKept ? stored->getDueDate() : modelDateTime(dateTime),
+                     editedText(subjectText, stored->getSubject(), stored->getSubject()),
+                     editedPlainText(messageText, stored->getMessage(), stored->getMessage()), HIGH, list, code);
+    });
+    changeEntry(*stored, edited);
     // Picked again, the row shows its new message too.
     pickRow(rd->remindersTable, reminderIndex);
 }

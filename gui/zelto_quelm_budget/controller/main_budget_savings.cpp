@@ -22,51 +22,6 @@
 // account. sList is shared with the interest worker: every step on it holds
 // listLock, and no widget is written while it is held.
 
-// ---- Undo and redo bodies ----
-// Each finds its entry by the copy's identity; see commands.h.
-
-void MainBudget::reAddSavings(Savings* e)
-{
-    {
-        QMutexLocker locker(&listLock);
-        inStoredForm(*e, addLSavings, addSavings, e->getAPR(), e->getNature(), e->getDate(),
-                     e->getDescription(), sList);
-        identifyAt(sList, lastCode(sList), *e);
-    }
-    closeDialog(svDialog);
-    IDForSavingsOnStack = static_cast<int>(refreshSavingsPage());
-}
-
-void MainBudget::undoAddSavings(Savings* e)
-{
-    {
-        QMutexLocker locker(&listLock);
-        takeOut(sList, *e, deleteSavings);
-    }
-    IDForSavingsOnStack = static_cast<int>(refreshSavingsPage());
-}
-
-void MainBudget::reDeleteSavings(Savings* e)
-{
-    {
-        QMutexLocker locker(&listLock);
-        takeOut(sList, *e, deleteSavings);
-    }
-    refreshSavingsPage();
-}
-
-void MainBudget::undoDeleteSavings(Savings* e)
-{
-    {
-        QMutexLocker locker(&listLock);
-        const int code = insertionCode(sList, e->getIDCode());
-        inStoredForm(*e, addLSavingsAgain, addSavingsAgain, e->getAPR(), e->getNature(),
-                     e->getDate(), e->getDescription(), code, sList);
-        identifyAt(sList, code, *e);
-    }
-    refreshSavingsPage();
-}
-
 // ---- Editing ----
 
 void MainBudget::editSelectedSavings()
@@ -107,34 +62,29 @@ void MainBudget::insertEditedSavingsDialogValues()
     const bool dateKept = dateLeftAsFilled(dialog->dueDateEdit);
     const EditedAmount amount = readEditedAmount(amountText, amountFieldText(filled));
 
-    bool changed = false;
-    {
-        // The entry as it is now: a field left as filled keeps its value,
-        // interest credited while the dialog was open included.
-        QMutexLocker locker(&listLock);
-        if (const std::optional<Savings> stored = firstWithCode(sList, IDCode)) {
-            const std::string name = editedText(nameText, filled.getName(), stored->getName());
-            const SavingsNature nature = editedChoice(dialog->natureComboBox, filled.getNature(),
-                                                      stored->getNature(), savingsNatureFromText);
-            const float APR = editedRate(APRText, filled.getAPR(), stored->getAPR());
-            const Date date = dateKept ? stored->getDate() : modelDate(calendar);
-            const std::string description =
-                editedPlainText(descriptionText, filled.getDescription(), stored->getDescription());
-            if (editedWhole(amount, *stored))
-                editLSavings(name, editedLAmount(amount, *stored), APR, nature, date, description,
-                             sList, IDCode);
-            else
-                editSavings(name, editedAmount(amount, *stored), APR, nature, date, description,
-                            sList, IDCode);
-            const std::optional<Savings> now = firstWithCode(sList, IDCode);
-            changed = !now || !savedAlike(*stored, *now);
-        }
-    }
-
+    // The entry as it is now: a field left as filled keeps its value,
+    // interest credited while the dialog was open included.
+    const std::optional<Savings> stored = lockedFirstWithCode(sList, IDCode, listLock);
     closeDialog(dialog);
-    if (changed)
-        noteBudgetChanged();
-    refreshSavingsInPlace();
+    if (!stored) {
+        // Gone meanwhile: the page shows the list as it is.
+        refreshSavingsInPlace();
+        return;
+    }
+    const Savings edited = editedCopy(*stored, [&](SavingsList& list, int code) {
+        const std::string name = editedText(nameText, filled.getName(), stored->getName());
+        const SavingsNature nature =
+            editedChoice(dialog->natureComboBox, filled.getNature(), stored->getNature(), savingsNatureFromText);
+        const float APR = editedRate(APRText, filled.getAPR(), stored->getAPR());
+        const Date date = dateKept ? stored->getDate() : modelDate(calendar);
+        const std::string description =
+            editedPlainText(descriptionText, filled.getDescription(), stored->getDescription());
+        if (editedWhole(amount, *stored))
+            editLSavings(name, editedLAmount(amount, *stored), APR, nature, date, description, list, code);
+        else
+            editSavings(name, editedAmount(amount, *stored), APR, nature, date, description, list, code);
+    });
+    changeEntry(*stored, edited);
 }
 
 void MainBudget::closeEditedSavingsDialog()

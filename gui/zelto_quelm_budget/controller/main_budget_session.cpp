@@ -81,16 +81,7 @@ void MainBudget::close()
 
 void MainBudget::resetBudget()
 {
-
-    iList.clear();
-    dList.clear();
-    eList.clear();
-    {
-        QMutexLocker locker(&listLock);
-        sList.clear();
-        rList.clear();
-    }
-    itList.clear();
+    budget.replaceBudget({});
     btl.clear();
 
     workSpaceActive = false;

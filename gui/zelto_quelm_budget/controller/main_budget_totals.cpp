@@ -210,7 +210,7 @@ void MainBudget::setCurrentBalance()
 {
     // From the exact totals, never from their texts: a total shown in full
     // or without a figure enters the balance as it is.
-    currentBalance = monthlyIncome - (monthlyDebt + monthlyExpenses);
+    currentBalance = monthBalance(monthlyIncome, monthlyDebt, monthlyExpenses);
     currentLBalance = currentBalance.wholePart();
     const char* text = currentBalance.isWhole() ? getCharAmountForCurrentLBalance(currentLBalance)
                                                 : getCharAmountForCurrentBalance(currentBalance);
@@ -226,7 +226,7 @@ void MainBudget::refreshSavingsBalance()
         for (const Savings& savings : sList) {
             if (savings.getAmountType() == "long")
                 containsLongAssSaving = true;
-            sum += Money::fromAmount(savings.getLAmount()) + Money::fromAmount(savings.getAmount());
+            sum += savingsShare(savings);
         }
     }
     savingsBalance = sum;

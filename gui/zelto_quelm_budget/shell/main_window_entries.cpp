@@ -60,6 +60,7 @@ void MainWin::insertIncomeDialogValues()
                                             modelDate(calendar), nature, tax, additionalInfo,
                                             mb->mainBudgetTab.currentIndex(),
                                             static_cast<int>(mb->iList.size())));
+    closeDialog(dialog);
     mb->refreshKeptMonthlyTotals(MainBudget::DebtTotals);
     mb->refreshKeptMonthlyTotals(MainBudget::ExpenseTotals);
 }
@@ -105,6 +106,7 @@ void MainWin::insertExpensesDialogValues()
                                              modelDate(calendar), additionalInfo,
                                              mb->mainBudgetTab.currentIndex(),
                                              static_cast<int>(mb->eList.size())));
+    closeDialog(dialog);
     mb->refreshKeptMonthlyTotals(MainBudget::IncomeTotals);
     mb->refreshKeptMonthlyTotals(MainBudget::DebtTotals);
 }
@@ -143,6 +145,7 @@ void MainWin::insertDebtDialogValues()
                                           modelDate(calendar), additionalInfo, numberOfMonths,
                                           mb->mainBudgetTab.currentIndex(),
                                           static_cast<int>(mb->dList.size())));
+    closeDialog(dialog);
     mb->refreshKeptMonthlyTotals(MainBudget::IncomeTotals);
     mb->refreshKeptMonthlyTotals(MainBudget::ExpenseTotals);
 }

@@ -54,6 +54,7 @@ void MainWin::insertSavingsDialogValues()
     mb->undoStack.push(new AddSavingsCommand(mb, name, amount.amount, amount.lAmount, APR, nature,
                                              date, description,
                                              lockedSize(mb->sList, mb->listLock)));
+    closeDialog(dialog);
 }
 
 void MainWin::closeSavingsDialog()
@@ -86,6 +87,7 @@ void MainWin::insertItemDialogValues()
 
     mb->undoStack.push(new AddItemCommand(mb, name, price, number, itemID,
                                           static_cast<int>(mb->itList.size())));
+    closeDialog(dialog);
 }
 
 void MainWin::closeItemDialog()
@@ -118,6 +120,7 @@ void MainWin::insertReminderDialogValues()
     // The command's first redo marks the day on the four calendars.
     mb->undoStack.push(new AddReminderCommand(mb, dueDate, subject, message, HIGH,
                                               lockedSize(mb->rList, mb->listLock)));
+    closeDialog(dialog);
 }
 
 void MainWin::closeReminderDialog()

@@ -1,0 +1,423 @@
+#include "budget_model.h"
+
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "entry_lists.h"
+
+namespace {
+
+// Per kind: the library's add, re-insert and delete, and whether the list
+// is shared with a worker (then every step on it holds the list lock).
+template <typename Entry>
+struct KindSteps;
+
+template <>
+struct KindSteps<Income>
+{
+    static constexpr bool shared = false;
+    static void add(IncomeList& list, const Income& e)
+    {
+        inStoredForm(e, addLIncome, addIncome, false, 0.0f, e.getReceivedDate(), e.getNature(), e.getTax(),
+                     e.getAdditionalInfo(), e.getTabIndex(), list);
+    }
+    static void putBack(IncomeList& list, const Income& e, int code)
+    {
+        inStoredForm(e, addLIncomeAgain, addIncomeAgain, false, 0.0f, e.getReceivedDate(), e.getNature(),
+                     e.getTax(), e.getAdditionalInfo(), e.getTabIndex(), code, list);
+    }
+    static constexpr auto remove = &deleteIncome;
+};
+
+template <>
+struct KindSteps<Debt>
+{
+    static constexpr bool shared = false;
+    static void add(DebtList& list, const Debt& e)
+    {
+        inStoredForm(e, addLDebt, addDebt, true, e.getAPR(), e.getPriorityLevel(), e.getDueDate(),
+                     e.getAdditionalInfo(), e.getNumberOfMonths(), e.getTabIndex(), list);
+    }
+    static void putBack(DebtList& list, const Debt& e, int code)
+    {
+        inStoredForm(e, addLDebtAgain, addDebtAgain, true, e.getAPR(), e.getPriorityLevel(), e.getDueDate(),
+                     e.getAdditionalInfo(), e.getNumberOfMonths(), e.getTabIndex(), code, list);
+    }
+    static constexpr auto remove = &deleteDebt;
+};
+
+template <>
+struct KindSteps<Expense>
+{
+    static constexpr bool shared = false;
+    static void add(ExpenseList& list, const Expense& e)
+    {
+        inStoredForm(e, addLExpense, addExpense, e.getPriorityLevel(), e.getPenalty(), e.getDueDate(),
+                     e.getAdditionalInfo(), e.getTabIndex(), list);
+    }
+    static void putBack(ExpenseList& list, const Expense& e, int code)
+    {
+        inStoredForm(e, addLExpenseAgain, addExpenseAgain, e.getPriorityLevel(), e.getPenalty(),
+                     e.getDueDate(), e.getAdditionalInfo(), e.getTabIndex(), code, list);
+    }
+    static constexpr auto remove = &deleteExpense;
+};
+
+template <>
+struct KindSteps<Savings>
+{
+    static constexpr bool shared = true;
+    static void add(SavingsList& list, const Savings& e)
+    {
+        inStoredForm(e, addLSavings, addSavings, e.getAPR(), e.getNature(), e.getDate(), e.getDescription(),
+                     list);
+    }
+    static void putBack(SavingsList& list, const Savings& e, int code)
+    {
+        inStoredForm(e, addLSavingsAgain, addSavingsAgain, e.getAPR(), e.getNature(), e.getDate(),
+                     e.getDescription(), code, list);
+    }
+    static constexpr auto remove = &deleteSavings;
+};
+
+template <>
+struct KindSteps<Items>
+{
+    static constexpr bool shared = false;
+    static void add(ItemList& list, const Items& e)
+    {
+        addItem(e.getName(), e.getPrice(), e.getNumber(), e.getItemID(), list);
+    }
+    static void putBack(ItemList& list, const Items& e, int code)
+    {
+        addItemAgain(e.getName(), e.getPrice(), e.getNumber(), e.getItemID(), code, list);
+    }
+    static constexpr auto remove = &deleteItem;
+};
+
+// A reminder always comes back with priority HIGH.
+template <>
+struct KindSteps<Reminder>
+{
+    static constexpr bool shared = true;
+    static void add(ReminderList& list, const Reminder& e)
+    {
+        addReminder(e.getDueDate(), e.getSubject(), e.getMessage(), HIGH, list);
+    }
+    static void putBack(ReminderList& list, const Reminder& e, int code)
+    {
+        addReminderAgain(e.getDueDate(), e.getSubject(), e.getMessage(), HIGH, code, list);
+    }
+    static constexpr auto remove = &deleteReminder;
+};
+
+// Holds the list lock for the lists the workers share, and for no other.
+template <typename Entry>
+struct StepLock
+{
+    explicit StepLock(ListLock& lock) : itsLocker(KindSteps<Entry>::shared ? &lock : nullptr) {}
+    QMutexLocker<ListLock> itsLocker;
+};
+
+template <typename List>
+void identifyAll(List& list, unsigned long long& lastIdentity)
+{
+    for (auto& entry : list) {
+        if (entry.getIdentity() == 0)
+            entry.setIdentity(++lastIdentity);
+    }
+}
+
+Date dateOf(const Income& e) { return e.getReceivedDate(); }
+template <typename Entry>
+Date dateOf(const Entry& e) { return e.getDueDate(); }
+
+template <typename List>
+MonthTotal sumMonth(const List& list, int month, int year)
+{
+    MonthTotal total;
+    for (const auto& entry : list) {
+        const Date date = dateOf(entry);
+        if (date.getMonth() != month || date.getYear() != year)
+            continue;
+        ++total.entries;
+        if (entry.getAmountType() == "long")
+            ++total.wholeEntries;
+        total.sum += entryNet(entry);
+    }
+    return total;
+}
+
+} // namespace
+
+BudgetModel::BudgetModel(QObject* parent) : QObject(parent) {}
+
+BudgetModel::~BudgetModel() = default;
+
+template <> IncomeList& BudgetModel::listOf<Income>() { return itsLists.iList; }
+template <> DebtList& BudgetModel::listOf<Debt>() { return itsLists.dList; }
+template <> ExpenseList& BudgetModel::listOf<Expense>() { return itsLists.eList; }
+template <> SavingsList& BudgetModel::listOf<Savings>() { return itsLists.sList; }
+template <> ItemList& BudgetModel::listOf<Items>() { return itsLists.itList; }
+template <> ReminderList& BudgetModel::listOf<Reminder>() { return itsLists.rList; }
+
+template <typename Entry>
+const std::vector<Entry>& BudgetModel::entries() const
+{
+    return const_cast<BudgetModel*>(this)->listOf<Entry>();
+}
+
+void BudgetModel::identifyNewEntries()
+{
+    identifyAll(itsLists.iList, itsLastIdentity);
+    identifyAll(itsLists.dList, itsLastIdentity);
+    identifyAll(itsLists.eList, itsLastIdentity);
+    identifyAll(itsLists.itList, itsLastIdentity);
+    QMutexLocker locker(&itsLock);
+    identifyAll(itsLists.sList, itsLastIdentity);
+    identifyAll(itsLists.rList, itsLastIdentity);
+}
+
+template <typename Entry>
+int BudgetModel::codeOf(unsigned long long identity) const
+{
+    StepLock<Entry> lock(itsLock);
+    return codeOfIdentity(entries<Entry>(), identity);
+}
+
+template <typename Entry>
+int BudgetModel::add(const Entry& e)
+{
+    int code = 0;
+    {
+        StepLock<Entry> lock(itsLock);
+        auto& list = listOf<Entry>();
+        KindSteps<Entry>::add(list, e);
+        code = lastCode(list);
+        list.back().setIdentity(e.getIdentity() != 0 ? e.getIdentity() : newIdentity());
+    }
+    emit entryInserted(KindOf<Entry>::kind, code);
+    emit changed();
+    return code;
+}
+
+template <typename Entry>
+int BudgetModel::putBack(const Entry& e)
+{
+    int code = 0;
+    {
+        StepLock<Entry> lock(itsLock);
+        auto& list = listOf<Entry>();
+        code = insertionCode(list, e.getIDCode());
+        KindSteps<Entry>::putBack(list, e, code);
+        list[static_cast<std::size_t>(code - 1)].setIdentity(e.getIdentity() != 0 ? e.getIdentity()
+                                                                                  : newIdentity());
+    }
+    emit entryInserted(KindOf<Entry>::kind, code);
+    emit changed();
+    return code;
+}
+
+template <typename Entry>
+std::optional<Entry> BudgetModel::take(unsigned long long identity)
+{
+    std::optional<Entry> former;
+    int code = 0;
+    {
+        StepLock<Entry> lock(itsLock);
+        auto& list = listOf<Entry>();
+        code = codeOfIdentity(list, identity);
+        if (code == 0)
+            return std::nullopt;
+        former = list[static_cast<std::size_t>(code - 1)];
+        KindSteps<Entry>::remove(list, code);
+    }
+    emit entryRemoved(KindOf<Entry>::kind, code, entryTotal(*former));
+    emit changed();
+    return former;
+}
+
+template <typename Entry>
+bool BudgetModel::replace(const Entry& now)
+{
+    EntryTotal former;
+    int code = 0;
+    {
+        StepLock<Entry> lock(itsLock);
+        auto& list = listOf<Entry>();
+        code = codeOfIdentity(list, now.getIdentity());
+        if (code == 0)
+            return false;
+        Entry& entry = list[static_cast<std::size_t>(code - 1)];
+        former = entryTotal(entry);
+        entry = now;
+        entry.setIDCode(code);
+    }
+    emit entryChanged(KindOf<Entry>::kind, code, former);
+    emit changed();
+    return true;
+}
+
+namespace {
+
+// Runs a library money move on the savings list and a budget list, under
+// the lock, and says what it did; the recorded entry gets its identity.
+template <typename Recorded, typename Move>
+std::optional<BudgetModel::MoneyMove<Recorded>> runMove(SavingsList& savings, std::vector<Recorded>& records,
+                                                        ListLock& lock, int accountCode,
+                                                        unsigned long long recordIdentity, Move move)
+{
+    QMutexLocker locker(&lock);
+    if (accountCode < 1 || accountCode > static_cast<int>(savings.size()))
+        return std::nullopt;
+    const std::size_t account = static_cast<std::size_t>(accountCode - 1);
+    const Savings before = savings[account];
+    const std::size_t recordsBefore = records.size();
+    move();
+    if (records.size() == recordsBefore)
+        return std::nullopt;
+    records.back().setIdentity(recordIdentity);
+    return BudgetModel::MoneyMove<Recorded>{before, savings[account], records.back()};
+}
+
+} // namespace
+
+std::optional<BudgetModel::MoneyMove<Expense>> BudgetModel::saveMoney(int accountCode, double amount, long lAmount,
+                                                                      bool whole, const Date& date,
+                                                                      const std::string& additionalInfo, int tabIndex)
+{
+    auto& expenses = itsLists.eList;
+    auto& accounts = itsLists.sList;
+    const auto done = runMove(accounts, expenses, itsLock, accountCode, newIdentity(), [&] {
+        if (whole)
+            ::saveLMoney(expenses, accounts, accountCode, lAmount, LOW, date, additionalInfo, tabIndex);
+        else
+            ::saveMoney(expenses, accounts, accountCode, amount, LOW, date, additionalInfo, tabIndex);
+    });
+    if (!done)
+        return done;
+    emit entryChanged(EntryKind::Savings, accountCode, entryTotal(done->before));
+    emit entryInserted(EntryKind::Expense, done->recorded.getIDCode());
+    emit changed();
+    return done;
+}
+
+std::optional<BudgetModel::MoneyMove<Income>> BudgetModel::getMoney(int accountCode, double amount, long lAmount,
+                                                                    bool whole, const Date& date)
+{
+    auto& incomes = itsLists.iList;
+    auto& accounts = itsLists.sList;
+    const auto done = runMove(accounts, incomes, itsLock, accountCode, newIdentity(), [&] {
+        if (whole)
+            ::getLMoney(accounts, incomes, accountCode, lAmount, date);
+        else
+            ::getMoney(accounts, incomes, accountCode, amount, date);
+    });
+    if (!done)
+        return done;
+    emit entryChanged(EntryKind::Savings, accountCode, entryTotal(done->before));
+    emit entryInserted(EntryKind::Income, done->recorded.getIDCode());
+    emit changed();
+    return done;
+}
+
+void BudgetModel::replaceBudget(BudgetLists lists)
+{
+    {
+        QMutexLocker locker(&itsLock);
+        itsLists = std::move(lists);
+    }
+    identifyNewEntries();
+    emit budgetReplaced();
+    emit changed();
+}
+
+namespace {
+
+template <typename List>
+int appendAll(List& list, const List& additions, ListLock* lock)
+{
+    QMutexLocker<ListLock> locker(lock);
+    const int first = static_cast<int>(list.size()) + 1;
+    for (const auto& e : additions)
+        KindSteps<typename List::value_type>::add(list, e);
+    return first;
+}
+
+} // namespace
+
+std::size_t BudgetModel::addEntries(const BudgetLists& additions)
+{
+    const int firstCodes[] = {
+        appendAll(itsLists.iList, additions.iList, nullptr),
+        appendAll(itsLists.dList, additions.dList, nullptr),
+        appendAll(itsLists.eList, additions.eList, nullptr),
+        appendAll(itsLists.sList, additions.sList, &itsLock),
+        appendAll(itsLists.itList, additions.itList, nullptr),
+        appendAll(itsLists.rList, additions.rList, &itsLock),
+    };
+    const std::size_t counts[] = {additions.iList.size(), additions.dList.size(), additions.eList.size(),
+                                  additions.sList.size(), additions.itList.size(), additions.rList.size()};
+    identifyNewEntries();
+    std::size_t added = 0;
+    for (int kind = 0; kind < 6; ++kind) {
+        if (counts[kind] == 0)
+            continue;
+        added += counts[kind];
+        emit entriesAdded(static_cast<EntryKind>(kind), firstCodes[kind], static_cast<int>(counts[kind]));
+    }
+    if (added > 0)
+        emit changed();
+    return added;
+}
+
+void BudgetModel::noteSavingsCredited()
+{
+    emit savingsCredited();
+    emit changed();
+}
+
+MonthTotal BudgetModel::monthTotal(EntryKind kind, int month, int year) const
+{
+    switch (kind) {
+    case EntryKind::Income: return sumMonth(itsLists.iList, month, year);
+    case EntryKind::Debt: return sumMonth(itsLists.dList, month, year);
+    case EntryKind::Expense: return sumMonth(itsLists.eList, month, year);
+    default: return {};
+    }
+}
+
+std::vector<std::pair<int, int>> BudgetModel::months() const
+{
+    std::set<std::pair<int, int>> yearMonths;
+    const auto collect = [&yearMonths](const Date& date) { yearMonths.insert({date.getYear(), date.getMonth()}); };
+    for (const Income& e : itsLists.iList)
+        collect(e.getReceivedDate());
+    for (const Debt& e : itsLists.dList)
+        collect(e.getDueDate());
+    for (const Expense& e : itsLists.eList)
+        collect(e.getDueDate());
+    std::vector<std::pair<int, int>> result;
+    result.reserve(yearMonths.size());
+    for (const auto& [year, month] : yearMonths)
+        result.emplace_back(month, year);
+    return result;
+}
+
+#define ZQB_MODEL_DOORS(Entry)                                                        \
+    template const std::vector<Entry>& BudgetModel::entries<Entry>() const;           \
+    template int BudgetModel::codeOf<Entry>(unsigned long long) const;                \
+    template int BudgetModel::add<Entry>(const Entry&);                               \
+    template int BudgetModel::putBack<Entry>(const Entry&);                           \
+    template std::optional<Entry> BudgetModel::take<Entry>(unsigned long long);       \
+    template bool BudgetModel::replace<Entry>(const Entry&);
+
+ZQB_MODEL_DOORS(Income)
+ZQB_MODEL_DOORS(Debt)
+ZQB_MODEL_DOORS(Expense)
+ZQB_MODEL_DOORS(Savings)
+ZQB_MODEL_DOORS(Items)
+ZQB_MODEL_DOORS(Reminder)

@@ -1,0 +1,187 @@
+#ifndef BUDGET_MODEL_H
+#define BUDGET_MODEL_H
+
+#include <QObject>
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "budget_document.h"
+#include "list_lock.h"
+#include "zelto_lib.h"
+
+// The six kinds of entry, one list each.
+enum class EntryKind { Income, Debt, Expense, Savings, Item, Reminder };
+
+template <typename Entry>
+struct KindOf;
+template <> struct KindOf<Income> { static constexpr EntryKind kind = EntryKind::Income; };
+template <> struct KindOf<Debt> { static constexpr EntryKind kind = EntryKind::Debt; };
+template <> struct KindOf<Expense> { static constexpr EntryKind kind = EntryKind::Expense; };
+template <> struct KindOf<Savings> { static constexpr EntryKind kind = EntryKind::Savings; };
+template <> struct KindOf<Items> { static constexpr EntryKind kind = EntryKind::Item; };
+template <> struct KindOf<Reminder> { static constexpr EntryKind kind = EntryKind::Reminder; };
+
+// The whole budget as a document holds it.
+using BudgetLists = BudgetDocument::Contents;
+
+// What an income, debt or expense entry adds to its month's total: its
+// month tab, its net amount (both forms) and whether it is held as a whole
+// number. Savings, items and reminders add to no month.
+struct EntryTotal
+{
+    bool exists = false;
+    int tab = -1;
+    Money net;
+    bool isLong = false;
+    unsigned long long identity = 0;
+};
+
+template <typename Entry>
+EntryTotal entryTotal(const Entry& entry)
+{
+    if constexpr (KindOf<Entry>::kind == EntryKind::Income || KindOf<Entry>::kind == EntryKind::Debt
+                  || KindOf<Entry>::kind == EntryKind::Expense)
+        return {true, entry.getTabIndex(), entryNet(entry), entry.getAmountType() == "long", entry.getIdentity()};
+    else
+        return {true, -1, Money(), false, entry.getIdentity()};
+}
+
+// A month's sum of one kind, exact to the cent, and how many of its entries
+// are held as whole numbers.
+struct MonthTotal
+{
+    Money sum;
+    int entries = 0;
+    int wholeEntries = 0;
+};
+
+// The budget: the six entry lists, their entries' identities and their
+// month totals, without a window. Every road that changes the budget goes
+// through one of its doors below, and each door says what it changed
+// through the signals, after the change; views follow those signals.
+//
+// The savings and reminder lists are shared with the interest and reminder
+// workers under listLock(): the doors take it for those two lists, and a
+// reader on the GUI thread takes it for a copy (lockedCopy).
+class BudgetModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit BudgetModel(QObject* parent = nullptr);
+    ~BudgetModel() override;
+
+    const IncomeList& incomes() const { return itsLists.iList; }
+    const DebtList& debts() const { return itsLists.dList; }
+    const ExpenseList& expenses() const { return itsLists.eList; }
+    const SavingsList& savings() const { return itsLists.sList; }
+    const ItemList& items() const { return itsLists.itList; }
+    const ReminderList& reminders() const { return itsLists.rList; }
+    template <typename Entry>
+    const std::vector<Entry>& entries() const;
+
+    ListLock& listLock() const { return itsLock; }
+
+    // The lists under their window's names, for the window's readers and
+    // the tests' fixtures, which fill a budget in place and then refill the
+    // views themselves. No road of the program changes a list through them.
+    BudgetLists& storage() { return itsLists; }
+
+    // A new identity for an entry about to join a list.
+    unsigned long long newIdentity() { return ++itsLastIdentity; }
+    // Every entry that joined a list without one gets its identity.
+    void identifyNewEntries();
+
+    // The ID code of the entry with that identity; 0 when none has it.
+    template <typename Entry>
+    int codeOf(unsigned long long identity) const;
+
+    // ---- Doors: one entry ----
+    // Appends e through the library (its ID code the list's size then),
+    // keeping e's identity, or giving it one; returns its code.
+    template <typename Entry>
+    int add(const Entry& e);
+    // Puts e back at the position its ID code names (never past the end);
+    // returns its code there.
+    template <typename Entry>
+    int putBack(const Entry& e);
+    // Takes the entry with that identity out of its list; it as it was, or
+    // nothing when no entry has it.
+    template <typename Entry>
+    std::optional<Entry> take(unsigned long long identity);
+    // The entry with now's identity becomes now, in its place and with its
+    // code; false when no entry has it.
+    template <typename Entry>
+    bool replace(const Entry& now);
+
+    // ---- Doors: money moves ----
+    // Save Money: the account at accountCode takes the amount (its whole
+    // form when whole) and the budget records it as an expense; Get Money
+    // takes it out and records an income. The caller has checked the move.
+    // The account as it was and is, and the entry recorded; nothing when
+    // no account has the code.
+    template <typename Recorded>
+    struct MoneyMove
+    {
+        Savings before;
+        Savings after;
+        Recorded recorded;
+    };
+    std::optional<MoneyMove<Expense>> saveMoney(int accountCode, double amount, long lAmount, bool whole,
+                                                const Date& date, const std::string& additionalInfo,
+                                                int tabIndex);
+    std::optional<MoneyMove<Income>> getMoney(int accountCode, double amount, long lAmount, bool whole,
+                                              const Date& date);
+
+    // ---- Doors: many entries ----
+    // The whole budget becomes lists (Open, a recovery restore, New and
+    // Close with empty lists); entries without an identity get one.
+    void replaceBudget(BudgetLists lists);
+    // Appends every entry of additions, kind by kind and in order, as one
+    // change (a statement import); returns how many joined.
+    std::size_t addEntries(const BudgetLists& additions);
+
+    // The worker threads' share: the interest worker credits accounts in
+    // place, the reminder worker marks reminders dealt with, each under
+    // listLock(). Their passes are told back through noteSavingsCredited and
+    // noteRemindersDealtWith.
+    SavingsList* workerSavings() { return &itsLists.sList; }
+    ReminderList* workerReminders() { return &itsLists.rList; }
+    void noteSavingsCredited();
+
+    // ---- Month totals ----
+    // One kind's entries dated in that month and year, as stored.
+    MonthTotal monthTotal(EntryKind kind, int month, int year) const;
+    // Every month the income, debt and expense entries fall in, as month
+    // and year, oldest first.
+    std::vector<std::pair<int, int>> months() const;
+
+signals:
+    // An entry joined its list at code (1-based), the ones after it moving
+    // down by one.
+    void entryInserted(EntryKind kind, int code);
+    // The entry at code left its list; it was former.
+    void entryRemoved(EntryKind kind, int code, const EntryTotal& former);
+    // The entry at code changed in place; it was former.
+    void entryChanged(EntryKind kind, int code, const EntryTotal& former);
+    // Accounts changed in place by the interest worker.
+    void savingsCredited();
+    // Many entries joined their lists at once, kind's from firstCode on.
+    void entriesAdded(EntryKind kind, int firstCode, int count);
+    // The whole budget was replaced.
+    void budgetReplaced();
+    // After every change above, once.
+    void changed();
+
+private:
+    template <typename Entry>
+    std::vector<Entry>& listOf();
+
+    BudgetLists itsLists;
+    mutable ListLock itsLock;
+    unsigned long long itsLastIdentity = 0;
+};
+
+#endif

@@ -1,0 +1,232 @@
+// The budget as a CSV table and back: the exact text a spreadsheet gets,
+// the round trip export, read into an empty budget, export again giving
+// the same bytes, what a spreadsheet's own save reads as, and the records
+// that cannot be read, each said why.
+#include <QtTest>
+
+#include <QBuffer>
+#include <QLocale>
+
+#include <clocale>
+
+#include "../document/document_samples.h"
+#include "budget_csv.h"
+
+using BudgetDocument::Contents;
+using samples::sourceOf;
+
+namespace {
+
+QByteArray exported(const Contents& c, const BudgetCsv::Scope& scope = {})
+{
+    return BudgetCsv::toBytes(sourceOf(c), scope);
+}
+
+const QByteArray header = "\xEF\xBB\xBF"
+                          "Kind,Date,Name,Nature or priority,Amount,Tax,Penalty,APR,Months,Count,Item ID,Net,"
+                          "Additional info\r\n";
+
+// Every kind, both amount forms, and texts in several scripts with commas,
+// quotes and line breaks.
+Contents everyKind()
+{
+    Contents c;
+    addIncome("Salary, March", 2500.5, false, 0.0f, Date(2026, 3, 25, 0, 0, 0), SALARY, 20.0f,
+              "said \"thanks\"", 0, c.iList);
+    addLIncome("Премия", 2000000, false, 0.0f, Date(2026, 3, 1, 0, 0, 0), DIVIDEND, 0.0f, "", 0, c.iList);
+    addIncome("株式の売却", 10.7, false, 0.0f, Date(2025, 12, 31, 0, 0, 0), STOCK_SALE, 0.0f, "line one\nline two",
+              0, c.iList);
+    addDebt("Car \"loan\"", 12000, true, 4.5f, MEDIUM, Date(2026, 4, 2, 0, 0, 0), "بنك, فرع", 48, 0, c.dList);
+    addLDebt("Mortgage", 3000000, true, 3.25f, HIGH, Date(2026, 4, 1, 0, 0, 0), "", 360, 0, c.dList);
+    addExpense("Food 🍎", 310.25, LOW, 0.0f, Date(2026, 3, 9, 0, 0, 0), "weekly\r\nshop", 0, c.eList);
+    addExpense("Gas, electricity", 95, NONE, 12.5, Date(2026, 3, 15, 0, 0, 0), "", 0, c.eList);
+    addSavings("Ελληνική τράπεζα", 1500.75, 1.5f, BANK, Date(2024, 1, 10, 0, 0, 0), "rainy, \"days\"", c.sList);
+    addLSavings("Shares", 1200000, 0.0f, STOCK, Date(2025, 6, 1, 0, 0, 0), "", c.sList);
+    addItem("Chair, oak", 49.99, 4, "ID \"7\"", c.itList);
+    addReminder(Date(2026, 5, 1, 9, 30, 5), "Pay rent", "Before noon,\nplease", MEDIUM, c.rList);
+    addReminder(Date(2026, 5, 2, 0, 0, 0), "日本語", "", LOW, c.rList);
+    return c;
+}
+
+} // namespace
+
+class TestExchangeCsv : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The exact text: the byte order mark and the header, ISO dates, "." as
+    // the decimal mark under a desktop that writes ",", quotes doubled, a
+    // line break kept inside its quoted field, CR LF between records.
+    void writesTheTableASpreadsheetReads()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        std::setlocale(LC_ALL, "de_DE.UTF-8");
+        Contents c;
+        addIncome("Salary, March", 2500.5, false, 0.0f, Date(2026, 3, 25, 0, 0, 0), SALARY, 20.0f,
+                  "said \"thanks\"", 0, c.iList);
+        addLDebt("Mortgage", 3000000, true, 3.25f, HIGH, Date(2026, 4, 1, 0, 0, 0), "", 360, 0, c.dList);
+        addExpense("Food", 310.25, LOW, 1.5, Date(2026, 3, 9, 0, 0, 0), "weekly\nshop", 0, c.eList);
+        addSavings("Nest", 1500.75, 1.5f, BANK, Date(2024, 1, 10, 0, 0, 0), "", c.sList);
+        addItem("Chair", 49.99, 4, "A7", c.itList);
+        addReminder(Date(2026, 5, 1, 9, 30, 5), "Rent", "Pay", MEDIUM, c.rList);
+        const QByteArray text = exported(c);
+        std::setlocale(LC_ALL, "C");
+        QLocale::setDefault(QLocale::c());
+
+        const QByteArray debtNet = QByteArray::fromStdString(entryNet(c.dList[0]).text());
+        QCOMPARE(text, header
+                           + "Income,2026-03-25,\"Salary, March\",Salary,2500.5,20,,,,,,2000.4,\"said \"\"thanks\"\"\"\r\n"
+                           + "Debt,2026-04-01,Mortgage,High,3000000,,,3.25,360,,," + debtNet + ",\r\n"
+                           + "Expense,2026-03-09,Food,Low,310.25,,1.5,,,,,311.75,\"weekly\nshop\"\r\n"
+                           + "Savings,2024-01-10,Nest,Bank,1500.75,,,1.5,,,,,\r\n"
+                           + "Item,,Chair,,49.99,,,,,4,A7,,\r\n"
+                           + "Reminder,2026-05-01 09:30:05,Rent,Medium,,,,,,,,,Pay\r\n");
+        QVERIFY(BudgetCsv::isBudgetCsv(text));
+    }
+
+    // Export, read into an empty budget, export again: the same bytes, for
+    // a budget of every kind and for seeded random ones as Open gives them
+    // (texts of any bytes, figures of every size and form, impossible
+    // dates).
+    void roundTripIsByteIdentical()
+    {
+        const QByteArray first = exported(everyKind());
+        const BudgetCsv::Reading read = BudgetCsv::fromBytes(first);
+        QVERIFY(read.recognised);
+        QCOMPARE(read.problems, QStringList());
+        QCOMPARE(read.entries(), std::size_t(12));
+        QCOMPARE(exported(read.contents), first);
+        // What came back is the budget itself, field by field, as Open
+        // would have it.
+        Contents expected = samples::expectedAfterReading(everyKind());
+        for (std::size_t i = 0; i < expected.rList.size(); ++i)
+            expected.rList[i].setPriority(everyKind().rList[i].getPriority());
+        for (Income& e : expected.iList)
+            e.setTabIndex(0);
+        for (Debt& e : expected.dList)
+            e.setTabIndex(0);
+        for (Expense& e : expected.eList)
+            e.setTabIndex(0);
+        QCOMPARE(samples::describe(read.contents), samples::describe(expected));
+
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            samples::RandomBudget random(seed);
+            // A budget as the program holds it: as Open gives it back.
+            Contents opened;
+            QVERIFY(BudgetDocument::fromBytes(samples::bytesOf(random.budget(25)), opened));
+            const QByteArray once = exported(opened);
+            const BudgetCsv::Reading again = BudgetCsv::fromBytes(once);
+            QVERIFY2(again.problems.isEmpty(), qPrintable(again.problems.join(u'\n')));
+            const QByteArray twice = exported(again.contents);
+            if (twice != once) {
+                const QList<QByteArray> a = once.split('\n'), b = twice.split('\n');
+                for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+                    if (a[i] != b[i]) {
+                        qWarning() << a[i].toPercentEncoding(" ,.-") << "\n" << b[i].toPercentEncoding(" ,.-");
+                        break;
+                    }
+            }
+            QVERIFY2(twice == once, qPrintable(QStringLiteral("seed %1").arg(seed)));
+        }
+    }
+
+    // A spreadsheet saves the table its own way: no byte order mark, LF
+    // line ends, columns moved, left out or added, words in another case,
+    // the document's own names for natures and priorities.
+    void readsASpreadsheetsOwnSave()
+    {
+        const QByteArray text = "Name,Kind,Amount,Date,Notes,Nature or priority,Months,apr\n"
+                                "Rent,expense,700,2026-02-01,x,high,,\n"
+                                "\"Loan, car\",DEBT,1200,2026-02-03,,MEDIUM,12,5\n"
+                                "Pay,Income,3000,2026-02-28,,STOCK_SALE,,\n"
+                                ",,,,,,,\n";
+        const BudgetCsv::Reading read = BudgetCsv::fromBytes(text);
+        QVERIFY(read.recognised);
+        QCOMPARE(read.problems, QStringList());
+        QCOMPARE(read.contents.eList.size(), std::size_t(1));
+        QCOMPARE(read.contents.eList[0].getName(), std::string("Rent"));
+        QCOMPARE(read.contents.eList[0].getPriorityLevel(), HIGH);
+        QCOMPARE(read.contents.eList[0].getAmount(), 700.0);
+        QCOMPARE(read.contents.dList.size(), std::size_t(1));
+        QCOMPARE(read.contents.dList[0].getName(), std::string("Loan, car"));
+        QCOMPARE(read.contents.dList[0].getAPR(), 5.0f);
+        QCOMPARE(read.contents.dList[0].getNumberOfMonths(), 12);
+        QCOMPARE(read.contents.iList[0].getNature(), STOCK_SALE);
+        QCOMPARE(read.contents.iList[0].getReceivedDate().getMonth(), 2);
+    }
+
+    // A record that cannot be read is passed over with its line and why;
+    // the records around it are read.
+    void passesOverRecordsItCannotRead_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("unknown kind") << QByteArray("Bonus,2026-01-01,Gift,,5,,,,,,,,") << "\"Bonus\" is none of";
+        QTest::newRow("decimal comma") << QByteArray("Income,2026-01-01,Gift,Other,\"12,50\",,,,,,,,")
+                                       << "\"Amount\" holds \"12,50\"";
+        QTest::newRow("no date") << QByteArray("Expense,,Food,Low,5,,,,,,,,") << "It has no date";
+        QTest::newRow("day first") << QByteArray("Expense,05/03/2026,Food,Low,5,,,,,,,,") << "\"05/03/2026\" is no date";
+        QTest::newRow("unknown nature") << QByteArray("Income,2026-01-01,Gift,Lottery,5,,,,,,,,")
+                                        << "\"Lottery\" is none of Salary, Dividend";
+        QTest::newRow("months beyond") << QByteArray("Debt,2026-01-01,Car,High,5,,,,99999999999,,,,")
+                                       << "\"Months\" holds \"99999999999\"";
+    }
+    void passesOverRecordsItCannotRead()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, why);
+        const QByteArray text = header + "Income,2026-01-02,\"Before\nit\",Salary,1,,,,,,,,\r\n" + record
+                                + "\r\nItem,,After,,2,,,,,1,,,\r\n";
+        const BudgetCsv::Reading read = BudgetCsv::fromBytes(text);
+        QCOMPARE(read.problems.size(), 1);
+        QVERIFY2(read.problems[0].startsWith(QLatin1String("Line 4: ")), qPrintable(read.problems[0]));
+        QVERIFY2(read.problems[0].contains(why), qPrintable(read.problems[0]));
+        QCOMPARE(read.contents.iList.size() + read.contents.itList.size(), std::size_t(2));
+    }
+
+    // Another program's CSV, a bank's statement, is not this table:
+    // nothing is read from it, so another reader may try.
+    void leavesOtherTablesAlone()
+    {
+        const QByteArray bank = "Date,Description,Amount,Balance\n2026-01-02,Coffee,-3.5,100\n";
+        QVERIFY(!BudgetCsv::isBudgetCsv(bank));
+        const BudgetCsv::Reading read = BudgetCsv::fromBytes(bank);
+        QVERIFY(!read.recognised);
+        QCOMPARE(read.entries(), std::size_t(0));
+        QVERIFY(BudgetCsv::isBudgetCsv(header.mid(3)));   // with or without the mark
+        QVERIFY(!BudgetCsv::isBudgetCsv(QByteArray()));
+    }
+
+    // A year or a month holds the dated entries of its span; the inventory
+    // only the whole budget.
+    void exportsAYearOrAMonth()
+    {
+        const Contents c = everyKind();
+        const auto kinds = [](const QByteArray& text) {
+            QStringList out;
+            const BudgetCsv::Reading read = BudgetCsv::fromBytes(text);
+            out << QString::number(read.contents.iList.size()) << QString::number(read.contents.dList.size())
+                << QString::number(read.contents.eList.size()) << QString::number(read.contents.sList.size())
+                << QString::number(read.contents.itList.size()) << QString::number(read.contents.rList.size());
+            return out.join(u' ');
+        };
+        QCOMPARE(kinds(exported(c)), QStringLiteral("3 2 2 2 1 2"));
+        QCOMPARE(kinds(exported(c, BudgetCsv::Scope::ofYear(2026))), QStringLiteral("2 2 2 0 0 2"));
+        QCOMPARE(kinds(exported(c, BudgetCsv::Scope::ofMonth(2026, 3))), QStringLiteral("2 0 2 0 0 0"));
+        QCOMPARE(kinds(exported(c, BudgetCsv::Scope::ofYear(2025))), QStringLiteral("1 0 0 1 0 0"));
+    }
+
+    // A device that refuses a write says so.
+    void saysWhyAWriteFailed()
+    {
+        QBuffer readOnly;
+        readOnly.open(QIODevice::ReadOnly);
+        QString problem;
+        QVERIFY(!BudgetCsv::write(readOnly, sourceOf(everyKind()), {}, &problem));
+        QVERIFY(!problem.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExchangeCsv)
+#include "test_exchange_csv.moc"

@@ -1,0 +1,143 @@
+// The budget model's doors: each changes the lists as the library would and
+// says what it changed, once, after the change.
+#include <QSignalSpy>
+#include <QTest>
+
+#include "budget_model.h"
+
+namespace {
+
+Income income(const char* name, double amount, int month)
+{
+    return Income(name, amount, false, 0.0f, Date(2026, month, 3, 0, 0, 0), SALARY, 0.0f, "", 0);
+}
+
+QStringList names(const IncomeList& list)
+{
+    QStringList out;
+    for (const Income& e : list)
+        out << QStringLiteral("%1:%2").arg(QString::fromStdString(e.getName())).arg(e.getIDCode());
+    return out;
+}
+
+} // namespace
+
+class TestModelDoors : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Add, take, put back and replace keep codes 1..n and identities, and
+    // each tells its kind and code once.
+    void oneEntryDoors()
+    {
+        BudgetModel model;
+        QSignalSpy inserted(&model, &BudgetModel::entryInserted);
+        QSignalSpy removed(&model, &BudgetModel::entryRemoved);
+        QSignalSpy changedInPlace(&model, &BudgetModel::entryChanged);
+        QSignalSpy changed(&model, &BudgetModel::changed);
+
+        QCOMPARE(model.add(income("A", 10, 3)), 1);
+        QCOMPARE(model.add(income("B", 20, 3)), 2);
+        QCOMPARE(model.add(Income("C", 1000000L, false, 0.0f, Date(2026, 4, 1, 0, 0, 0), SALARY, 0.0f, "", 0)), 3);
+        QCOMPARE(model.incomes()[2].getAmountType(), std::string("long"));
+        QCOMPARE(inserted.count(), 3);
+        QCOMPARE(inserted.last().at(1).toInt(), 3);
+        const unsigned long long a = model.incomes()[0].getIdentity();
+        const unsigned long long b = model.incomes()[1].getIdentity();
+        QVERIFY(a != 0 && b != 0 && a != b);
+
+        const std::optional<Income> taken = model.take<Income>(a);
+        QVERIFY(taken);
+        QCOMPARE(taken->getName(), std::string("A"));
+        QCOMPARE(names(model.incomes()), QStringList({"B:1", "C:2"}));
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.last().at(1).toInt(), 1);
+        QCOMPARE(qvariant_cast<EntryTotal>(removed.last().at(2)).net.cents(), 1000LL);
+        QVERIFY(!model.take<Income>(a));   // gone: nothing, and no word
+        QCOMPARE(removed.count(), 1);
+
+        QCOMPARE(model.putBack(*taken), 1);
+        QCOMPARE(names(model.incomes()), QStringList({"A:1", "B:2", "C:3"}));
+        QCOMPARE(model.incomes()[0].getIdentity(), a);
+
+        Income renamed = model.incomes()[1];
+        renamed.setName("B2");
+        renamed.setIDCode(77);   // the place is the list's, not the copy's
+        QVERIFY(model.replace(renamed));
+        QCOMPARE(names(model.incomes()), QStringList({"A:1", "B2:2", "C:3"}));
+        QCOMPARE(changedInPlace.count(), 1);
+        QCOMPARE(changedInPlace.last().at(1).toInt(), 2);
+        QCOMPARE(model.codeOf<Income>(b), 2);
+        QCOMPARE(changed.count(), 6);
+    }
+
+    // A whole budget in, then many entries as one change; month totals sum
+    // a month's entries of one kind to the cent, both forms.
+    void manyEntriesAndMonthTotals()
+    {
+        BudgetModel model;
+        BudgetLists lists;
+        lists.iList.push_back(income("old", 1.10, 3));
+        lists.iList[0].setIDCode(1);   // as a document gives it
+        model.replaceBudget(lists);
+        QVERIFY(model.incomes()[0].getIdentity() != 0);
+
+        QSignalSpy added(&model, &BudgetModel::entriesAdded);
+        QSignalSpy changed(&model, &BudgetModel::changed);
+        BudgetLists more;
+        more.iList.push_back(income("x", 2.20, 3));
+        more.iList.push_back(Income("y", 3L, false, 0.0f, Date(2026, 3, 9, 0, 0, 0), SALARY, 0.0f, "", 0));
+        more.eList.push_back(Expense("rent", 950.0, HIGH, 0.0, Date(2026, 4, 1, 0, 0, 0), "", 0));
+        QCOMPARE(model.addEntries(more), std::size_t(3));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(added.count(), 2);
+        QCOMPARE(added.at(0).at(1).toInt(), 2);   // incomes from code 2 on
+        QCOMPARE(added.at(0).at(2).toInt(), 2);
+        QCOMPARE(names(model.incomes()), QStringList({"old:1", "x:2", "y:3"}));
+        for (const Income& e : model.incomes())
+            QVERIFY(e.getIdentity() != 0);
+        QCOMPARE(model.addEntries({}), std::size_t(0));
+        QCOMPARE(changed.count(), 1);
+
+        const MonthTotal march = model.monthTotal(EntryKind::Income, 3, 2026);
+        QCOMPARE(march.sum.cents(), 630LL);
+        QCOMPARE(march.entries, 3);
+        QCOMPARE(march.wholeEntries, 1);
+        QCOMPARE(model.monthTotal(EntryKind::Expense, 4, 2026).sum.cents(), 95000LL);
+        QCOMPARE(model.monthTotal(EntryKind::Expense, 3, 2026).entries, 0);
+        const std::vector<std::pair<int, int>> months{{3, 2026}, {4, 2026}};
+        QVERIFY(model.months() == months);
+    }
+
+    // A money move changes the account in place and records its entry, as
+    // one pair of words; an unknown account moves nothing.
+    void moneyMoves()
+    {
+        BudgetModel model;
+        model.add(Savings("Bank", 500.0, 0.0f, BANK, Date(2026, 1, 1, 0, 0, 0), ""));
+        QSignalSpy inserted(&model, &BudgetModel::entryInserted);
+        QSignalSpy changedInPlace(&model, &BudgetModel::entryChanged);
+
+        const auto saved = model.saveMoney(1, 100.0, 0, false, Date(2026, 2, 1, 0, 0, 0), "Rudimentary Saving", 0);
+        QVERIFY(saved);
+        QCOMPARE(saved->before.getAmount(), 500.0);
+        QCOMPARE(saved->after.getAmount(), 600.0);
+        QCOMPARE(model.expenses().size(), std::size_t(1));
+        QVERIFY(saved->recorded.getIdentity() != 0);
+        QCOMPARE(saved->recorded.getIdentity(), model.expenses()[0].getIdentity());
+        QCOMPARE(changedInPlace.count(), 1);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.last().at(0).value<EntryKind>(), EntryKind::Expense);
+
+        const auto got = model.getMoney(1, 50.0, 0, false, Date(2026, 2, 2, 0, 0, 0));
+        QVERIFY(got);
+        QCOMPARE(model.savings()[0].getAmount(), 550.0);
+        QCOMPARE(model.incomes().size(), std::size_t(1));
+        QVERIFY(!model.getMoney(2, 50.0, 0, false, Date(2026, 2, 2, 0, 0, 0)));
+        QCOMPARE(inserted.count(), 2);
+    }
+};
+
+QTEST_MAIN(TestModelDoors)
+#include "test_model_doors.moc"
