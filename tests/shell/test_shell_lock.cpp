@@ -450,10 +450,19 @@ void TestShellLock::killsDuringSaveLeaveNoPartialFile()
     qInfo("kill plan seed %u (ZQB_KILL_SEED replays it)", seed);
     std::mt19937 random(seed);
     const QStringList left{".home.zqf.lock", "home.zqf", "home.zqf~"};
-    for (int round = 0; round < 20; ++round) {
+    // A kill between the backup's two steps may leave its hidden
+    // temporary: the next Open sweeps it, so it is looked for after that.
+    for (int round = 0; round <= 20; ++round) {
         Second saver;
         QVERIFY(saver.start(*dir));
         saver.run("open " + document.toUtf8());
+        const QStringList found = QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        QVERIFY2(found == left || (round <= 1 && found == left.mid(0, 2)),
+                 qPrintable(QStringLiteral("round %1, seed %2: %3").arg(round).arg(seed).arg(found.join(' '))));
+        if (round == 20) {
+            QVERIFY(saver.quit());
+            break;
+        }
         saver.process.write("save-forever\n");
         // Into the first, second or third Save, at a moment within it.
         QVERIFY(!saver.readUntil("saving").isEmpty());
@@ -467,9 +476,6 @@ void TestShellLock::killsDuringSaveLeaveNoPartialFile()
             saver.process.waitForReadyRead(int(delayMs - waited.elapsed()) + 1);
         saver.process.kill();
         QVERIFY(saver.process.waitForFinished(60000));
-        const QStringList found = QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-        QVERIFY2(found == left || (round == 0 && found == left.mid(0, 2)),
-                 qPrintable(QStringLiteral("round %1, seed %2: %3").arg(round).arg(seed).arg(found.join(' '))));
         BudgetDocument::Contents read;
         QString problem;
         QVERIFY2(BudgetDocument::readFile(document, read, &problem), qPrintable(problem));
