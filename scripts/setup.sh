@@ -2,10 +2,13 @@
 # Installs what building, running and testing need on Debian 12, when missing.
 set -euo pipefail
 
-# desktop-file-utils checks the menu entry; dpkg-dev and file let CPack
-# work out the Debian package's dependencies.
-packages=(cmake ninja-build g++ binutils qt6-base-dev qt6-qpa-plugins libgl-dev locales xvfb x11-utils xdotool
-          fonts-dejavu-core poppler-utils desktop-file-utils dpkg-dev file)
+# libofx reads OFX bank statements, qt6-charts-dev draws the year
+# window's chart. desktop-file-utils checks the menu
+# entry; dpkg-dev and file let CPack work out the Debian package's
+# dependencies; Qt's CMake files look for libxkbcommon-dev and warn without it.
+packages=(cmake ninja-build g++ binutils qt6-base-dev qt6-charts-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev
+          locales xvfb x11-utils xdotool fonts-dejavu-core poppler-utils desktop-file-utils dpkg-dev file
+          pkg-config libofx-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,13 +1,16 @@
 // Starts the program: the application, its font and the main window.
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QFileInfo>
+#include <QSettings>
+#include <QTextStream>
 
 #include <clocale>
 #include <cstdio>
+#include <optional>
 
 #include "app_setup.h"
 #include "budget_csv.h"
+#include "command_line.h"
+#include "import_command.h"
 #include "main_window.h"
 #include "session_memory.h"
 
@@ -20,80 +23,43 @@ void nameTheProgram()
     QCoreApplication::setApplicationVersion(QStringLiteral(ZQB_VERSION));
 }
 
-void describeOptions(QCommandLineParser& parser)
-{
-    parser.setApplicationDescription(
-        QCoreApplication::translate("main", "ZeltoQuelm Budget: month-by-month budgeting."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption({QStringLiteral("export"),
-                      QCoreApplication::translate("main", "Write the budget as a CSV table to <csv> and end, "
-                                                          "without a window."),
-                      QStringLiteral("csv")});
-    parser.addOption({QStringLiteral("year"),
-                      QCoreApplication::translate("main", "With --export: only the entries of <year>."),
-                      QStringLiteral("year")});
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QCoreApplication::translate("main", "A budget document (.zqf) to open."),
-                                 QStringLiteral("[file]"));
-}
-
-// --help and --version answer without a window system, as command-line
-// programs do: they never get as far as the windowed application.
-void answerHelpOrVersion(int argc, char** argv)
+QStringList argumentsOf(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser parser;
-    describeOptions(parser);
-    // With the toolkit's own options among them, the windowed application
-    // takes these out first and answers.
-    if (!parser.parse(arguments))
-        return;
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))
-        || parser.isSet(QStringLiteral("version"))) {
-        QCoreApplication core(argc, argv);
-        nameTheProgram();
-        parser.process(core);   // prints and ends the process
-    }
+    return arguments;
 }
 
-// --export reads the budget and writes its table without a window system.
-// Returns the process's exit code, or -1 when no export was asked for.
-int exportWithoutWindow(int argc, char** argv)
+// --export reads the budget and writes its table without a window system;
+// the exit code says how it went.
+int exportWithoutWindow(int argc, char** argv, const StartRequest& request)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser parser;
-    describeOptions(parser);
-    if (!parser.parse(arguments) || !parser.isSet(QStringLiteral("export")))
-        return -1;
     QCoreApplication core(argc, argv);
     nameTheProgram();
-    const auto fail = [](const QString& why) {
-        std::fprintf(stderr, "%s\n", qPrintable(why));
-        return 2;
-    };
-    const QStringList files = parser.positionalArguments();
-    if (files.size() != 1)
-        return fail(QCoreApplication::translate("main", "--export needs one budget file: "
-                                                        "--export FILE.csv [--year YYYY] BUDGET.zqf"));
-    BudgetCsv::Scope scope;
-    if (parser.isSet(QStringLiteral("year"))) {
-        bool number = false;
-        const int year = parser.value(QStringLiteral("year")).toInt(&number);
-        if (!number)
-            return fail(QCoreApplication::translate("main", "--year takes a year in digits, as 2026."));
-        scope = BudgetCsv::Scope::ofYear(year);
-    }
+    const BudgetCsv::Scope scope =
+        request.exportYear ? BudgetCsv::Scope::ofYear(*request.exportYear) : BudgetCsv::Scope();
     QString problem;
-    if (!BudgetCsv::exportFile(files.first(), parser.value(QStringLiteral("export")), scope, &problem)) {
+    if (!BudgetCsv::exportFile(request.budgetFile, request.exportCsv, scope, &problem)) {
         std::fprintf(stderr, "%s\n", qPrintable(problem));
         return 1;
     }
     return 0;
+}
+
+// --import runs without a window system, for scripts: the exit code says
+// whether the budget was saved.
+int importWithoutWindow(int argc, char** argv, const StartRequest& request)
+{
+    QCoreApplication core(argc, argv);
+    nameTheProgram();
+    setlocale(LC_NUMERIC, "C");
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zelto_quelm_budget"),
+                       QStringLiteral("zelto_quelm_budget"));
+    return Statement::runImport({request.importStatement, request.importProfile, request.budgetFile}, settings,
+                                out, err);
 }
 
 } // namespace
@@ -101,21 +67,26 @@ int exportWithoutWindow(int argc, char** argv)
 int main(int argc, char** argv)
 {
     nameTheProgram();
-    answerHelpOrVersion(argc, argv);
-    if (const int exported = exportWithoutWindow(argc, argv); exported >= 0)
-        return exported;
+    // Read before the window system is needed: help, version and a refused
+    // line answer on the terminal, with or without a display.
+    const QStringList arguments = argumentsOf(argc, argv);
+    const CommandLineAnswer line = readCommandLine(arguments);
+    switch (line.kind) {
+    case CommandLineAnswer::Kind::HelpOrVersion:
+        answerHelpOrVersion(arguments);
+    case CommandLineAnswer::Kind::Refused:
+        std::fprintf(stderr, "%s\n", qPrintable(line.message));
+        return line.exitCode;
+    case CommandLineAnswer::Kind::Export:
+        return exportWithoutWindow(argc, argv, line.start);
+    case CommandLineAnswer::Kind::Import:
+        return importWithoutWindow(argc, argv, line.start);
+    case CommandLineAnswer::Kind::Start:
+        break;
+    }
 
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("zelto_quelm_budget"));
-    QCommandLineParser parser;
-    describeOptions(parser);
-    parser.process(app);   // refuses options it does not know
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        // One budget a window: each further budget is a start of its own.
-        std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("main", "Give one budget file at most.")));
-        return 2;
-    }
 
     // The toolkit adopts the user's locale; numbers are read and written
     // with "." whatever it says.
@@ -126,7 +97,7 @@ int main(int argc, char** argv)
     // The controller is never shown: it builds and shows the main window.
     SessionMemory memory;
     MainWin controller(&memory);
-    if (!files.isEmpty())
-        controller.openBudget(QFileInfo(files.first()).absoluteFilePath());
+    if (!line.start.budgetFile.isEmpty())
+        controller.openBudget(line.start.budgetFile);
     return app.exec();
 }

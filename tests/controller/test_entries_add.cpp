@@ -318,6 +318,7 @@ private slots:
         // Untouched, a new dialog gives SALARY and HIGH.
         P::addIncomeClick(w);
         QCOMPARE(P::iDialog(m)->natureComboBox->currentText(), QString("SALARY"));
+        QTest::keyClicks(P::iDialog(m)->nameLineEdit, "Pay");   // a name is needed
         P::iDialog(m)->okButton->click();
         QCOMPARE(P::iList(m).back().getNature(), SALARY);
         P::addDebtClick(w);
@@ -560,6 +561,7 @@ private slots:
         // OK closes the dialog inside the push.
         P::addIncomeClick(w);
         QPointer<IncomeDialog> third = P::iDialog(m);
+        third->nameLineEdit->setText("Pay");
         third->okButton->click();
         QVERIFY(!third->isVisible());
         QVERIFY(!third->isModal());

@@ -42,17 +42,25 @@ void TestEntriesDelete::confirmationAndDeletion_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("question");   // a pattern: the entry named as its row shows it
+    const QString money = QStringLiteral("-?\\d+(\\.\\d+)?");
     QTest::newRow("income") << "income" << "Income item deletion"
-                            << "You are about to delete an income item.";
-    QTest::newRow("debt") << "debt" << "Debt item deletion" << "You are about to delete a debt item.";
+                            << "You are about to delete an income item."
+                            << "Delete the income \"A\" of " + money + "\\?";
+    QTest::newRow("debt") << "debt" << "Debt item deletion" << "You are about to delete a debt item."
+                          << "Delete the debt \"A\" of " + money + "\\?";
     QTest::newRow("expenses") << "expenses" << "Expenses item deletion"
-                              << "You are about to delete an expense item.";
+                              << "You are about to delete an expense item."
+                              << "Delete the expense \"A\" of " + money + "\\?";
     QTest::newRow("savings") << "savings" << "Savings item deletion"
-                             << "You are about to delete a savings item.";
+                             << "You are about to delete a savings item."
+                             << "Delete the savings account \"A\" of " + money + "\\?";
     QTest::newRow("items") << "items" << "Inventory item deletion"
-                           << "You are about to delete an inventory item.";
+                           << "You are about to delete an inventory item."
+                           << "Delete the item \"A\" priced -?[\\d.]+\\?";
     QTest::newRow("reminders") << "reminders" << "Reminder item deletion"
-                               << "You are about to delete a reminder item.";
+                               << "You are about to delete a reminder item."
+                               << "Delete the reminder \"A\" due \\S.*\\?";
 }
 
 // No keeps everything; Yes deletes the row's entry, renumbers the rest and
@@ -62,6 +70,7 @@ void TestEntriesDelete::confirmationAndDeletion()
     QFETCH(QString, word);
     QFETCH(QString, title);
     QFETCH(QString, text);
+    QFETCH(QString, question);
     const Kind& kind = kindOf(word);
     MainWin w;
     MainBudget* m = twoEntries(w, kind);
@@ -78,7 +87,8 @@ void TestEntriesDelete::confirmationAndDeletion()
     QCOMPARE(box.parent, nullptr);
     QCOMPARE(box.title, title);
     QCOMPARE(box.text, text);
-    QCOMPARE(box.informativeText, QString("Are you sure you want to delete this item?"));
+    QVERIFY2(QRegularExpression("^" + question + "$").match(box.informativeText).hasMatch(),
+             qPrintable(box.informativeText));
     QCOMPARE(box.textFormat, Qt::PlainText);
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.windowIconPath, QString("images/zelto_quelm_icon.png"));

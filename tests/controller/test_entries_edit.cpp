@@ -298,7 +298,7 @@ private slots:
         P::eiDialog(m)->cancelButton->click();
         QCOMPARE(describe(P::iList(m).front()), before);
         QCOMPARE(P::incomeTotal(m), QString("1900"));
-        QCOMPARE(P::stack(m).count(), 3);   // edits push nothing
+        QCOMPARE(P::stack(m).count(), 5);   // each edit a step, Cancel none
     }
 
     // An edited entry dated in another month ends on that month's page.

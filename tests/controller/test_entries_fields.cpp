@@ -95,6 +95,36 @@ const QList<Road> kRoads = {
      }, kMoneyFields},
 };
 
+// The roads where a name (a reminder's subject) is typed, by their name in
+// kRoads, and the two reminder roads.
+struct NamedRoad
+{
+    const char* name;
+    QDialog* (*open)(MainWin& w, MainBudget* m);
+    const char* field;
+    const char* label;
+};
+
+QList<NamedRoad> namedRoads()
+{
+    QList<NamedRoad> roads;
+    for (const Road& road : kRoads) {
+        if (QByteArray(road.name).endsWith("money"))
+            continue;
+        roads << NamedRoad{road.name, road.open, "nameLineEdit", "Name:"};
+    }
+    roads << NamedRoad{"add reminder", [](MainWin&, MainBudget* m) -> QDialog* {
+                           click(P::rd(m)->addButton);
+                           return P::rmDialog(m);
+                       }, "subjectLineEdit", "Subject:"};
+    roads << NamedRoad{"edit reminder", [](MainWin&, MainBudget* m) -> QDialog* {
+                           clickRow(P::rd(m)->remindersTable, 0);
+                           P::editReminder(m);
+                           return P::ermDialog(m);
+                       }, "subjectLineEdit", "Subject:"};
+    return roads;
+}
+
 // Every stored value of every entry.
 QStringList everything(MainBudget* m)
 {
@@ -151,6 +181,9 @@ private slots:
         QVERIFY(dialog && dialog->isVisible());
         auto* line = dialog->findChild<QLineEdit*>(f.name);
         QVERIFY(line);
+        // Named, as every entry is: only the number is wrong.
+        if (auto* name = dialog->findChild<QLineEdit*>("nameLineEdit"); name && name->text().isEmpty())
+            type(name, "Rent");
         const RefusedOk refusals;
         type(line, wrong);
         click(dialog->findChild<QPushButton*>("okButton"));
@@ -159,6 +192,53 @@ private slots:
         QCOMPARE(everything(m), before);
 
         type(line, f.count ? "7" : "12.25");
+        click(dialog->findChild<QPushButton*>("okButton"));
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(refusals.warnings.size(), 1);
+        QVERIFY(everything(m) != before);
+    }
+
+    void nameIsNeeded_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::addColumn<QString>("typed");
+        const QList<NamedRoad> roads = namedRoads();
+        for (int r = 0; r < roads.size(); ++r) {
+            QTest::addRow("%s, empty", roads[r].name) << r << "";
+            QTest::addRow("%s, blanks", roads[r].name) << r << "   ";
+        }
+    }
+
+    // OK with no name, or blanks only, keeps the dialog open with a warning
+    // naming the field, which then shows it is wrong; typed, OK goes
+    // through.
+    void nameIsNeeded()
+    {
+        QFETCH(int, road);
+        QFETCH(QString, typed);
+        const NamedRoad r = namedRoads()[road];
+
+        MainWin w;
+        MainBudget* m = openBudget(w);
+        for (const Kind& kind : allKinds())
+            kind.add(w, kind.word);
+        const QStringList before = everything(m);
+
+        QDialog* dialog = r.open(w, m);
+        QVERIFY(dialog && dialog->isVisible());
+        auto* name = dialog->findChild<QLineEdit*>(r.field);
+        QVERIFY(name);
+        QVERIFY(name->styleSheet().isEmpty());   // not marked before OK
+        const RefusedOk refusals;
+        type(name, typed);
+        click(dialog->findChild<QPushButton*>("okButton"));
+        QVERIFY2(refusals.named(dialog, r.label), qPrintable(refusals.warnings.join('|')));
+        QCOMPARE(everything(m), before);
+        QVERIFY(!name->styleSheet().isEmpty());
+        QCOMPARE(dialog->focusWidget(), name);
+
+        type(name, "Rent");
+        QVERIFY(name->styleSheet().isEmpty());
         click(dialog->findChild<QPushButton*>("okButton"));
         QVERIFY(!dialog->isVisible());
         QCOMPARE(refusals.warnings.size(), 1);

@@ -99,7 +99,22 @@ struct ModelCommand
     bool add = true;
     ModelEntry copy;
     int code = 0;   // a deletion's place, for its undo
+    // An edit: the entry copy.id before and after. A money move: the
+    // account before and after, copy the entry it recorded in kind's list.
+    enum Step { Entry, Edit, Move } step = Entry;
+    ModelEntry before;
+    ModelEntry after;
 };
+
+ModelCommand entryStep(int kind, bool add, const ModelEntry& copy, int code)
+{
+    ModelCommand c;
+    c.kind = kind;
+    c.add = add;
+    c.copy = copy;
+    c.code = code;
+    return c;
+}
 
 // What the lists must hold and what the stack must offer, by the rules the
 // commands keep: each finds its entry by identity, an add's undo and redo
@@ -146,11 +161,25 @@ struct Model
         return e;
     }
 
+    void replace(int kind, const ModelEntry& e)
+    {
+        const int at = position(kind, e.id);
+        if (at >= 0)
+            lists[std::size_t(kind)][std::size_t(at)] = e;
+    }
+
     void undo()
     {
         ModelCommand& c = stack[--index];
         auto& list = lists[std::size_t(c.kind)];
-        if (c.add) {
+        if (c.step == ModelCommand::Edit) {
+            replace(c.kind, c.before);
+        } else if (c.step == ModelCommand::Move) {
+            const int at = position(c.kind, c.copy.id);
+            c.copy = takeOut(c.kind, at);
+            c.code = at + 1;
+            replace(SavingsKind, c.before);
+        } else if (c.add) {
             c.copy = takeOut(c.kind, position(c.kind, c.copy.id));
         } else {
             const int at = std::min(c.code, int(list.size()) + 1) - 1;
@@ -162,7 +191,14 @@ struct Model
     void redo()
     {
         ModelCommand& c = stack[index++];
-        if (c.add) {
+        if (c.step == ModelCommand::Edit) {
+            replace(c.kind, c.after);
+        } else if (c.step == ModelCommand::Move) {
+            replace(SavingsKind, c.after);
+            auto& list = lists[std::size_t(c.kind)];
+            const int at = std::min(c.code, int(list.size()) + 1) - 1;
+            list.insert(list.begin() + at, c.copy);
+        } else if (c.add) {
             lists[std::size_t(c.kind)].push_back(c.copy);
         } else {
             const int at = position(c.kind, c.copy.id);
@@ -172,14 +208,31 @@ struct Model
         dropLost();
     }
 
+    bool undoLost(const ModelCommand& c) const
+    {
+        switch (c.step) {
+        case ModelCommand::Edit: return position(c.kind, c.before.id) < 0;
+        case ModelCommand::Move:
+            return position(SavingsKind, c.before.id) < 0 || position(c.kind, c.copy.id) < 0;
+        default: return c.add && position(c.kind, c.copy.id) < 0;
+        }
+    }
+
+    bool redoLost(const ModelCommand& c) const
+    {
+        switch (c.step) {
+        case ModelCommand::Edit: return position(c.kind, c.before.id) < 0;
+        case ModelCommand::Move: return position(SavingsKind, c.before.id) < 0;
+        default: return !c.add && position(c.kind, c.copy.id) < 0;
+        }
+    }
+
     void dropLost()
     {
         for (;;) {
-            if (index > 0 && stack[index - 1].add
-                && position(stack[index - 1].kind, stack[index - 1].copy.id) < 0) {
+            if (index > 0 && undoLost(stack[index - 1])) {
                 stack.erase(stack.begin() + std::ptrdiff_t(--index));
-            } else if (index < stack.size() && !stack[index].add
-                       && position(stack[index].kind, stack[index].copy.id) < 0) {
+            } else if (index < stack.size() && redoLost(stack[index])) {
                 stack.erase(stack.begin() + std::ptrdiff_t(index));
             } else {
                 return;
@@ -331,16 +384,21 @@ private:
         }
         }
         model.append(kind, e);
-        model.push({kind, true, model.lists[std::size_t(kind)].back(), 0});
+        model.push(entryStep(kind, true, model.lists[std::size_t(kind)].back(), 0));
         return QString("add %1 %2").arg(kindWords[kind], summary(kind, e));
     }
 
     QString edit(int kind, int row)
     {
         ModelEntry& e = model.lists[std::size_t(kind)][std::size_t(row)];
+        const ModelEntry before = e;
         e.name = name();
         if (isMoneyKind(kind))
             e.amount = amount(kind);
+        if (e.name != before.name || e.amount != before.amount) {
+            ModelCommand edit{kind, false, e, 0, ModelCommand::Edit, before, e};
+            model.push(edit);
+        }
         select(kind, row);
         const QString amountText = exact(e.amount);
         switch (kind) {
@@ -387,7 +445,7 @@ private:
         select(kind, row);
         kindOf(kindWords[kind]).deleteButton(m)->click();
         const ModelEntry e = model.takeOut(kind, row);
-        model.push({kind, false, e, row + 1});
+        model.push(entryStep(kind, false, e, row + 1));
         return QString("delete %1 row %2").arg(kindWords[kind]).arg(row);
     }
 
@@ -403,7 +461,7 @@ private:
     {
         clip(kind, row, 0);
         const ModelEntry e = model.takeOut(kind, row);
-        model.push({kind, false, e, row + 1});
+        model.push(entryStep(kind, false, e, row + 1));
         return QString("cut %1 row %2").arg(kindWords[kind]).arg(row);
     }
 
@@ -425,7 +483,7 @@ private:
         const std::optional<ModelEntry>& held = model.clipboard[std::size_t(kind)];
         if (held && (!isMoneyKind(kind) || model.entryType == kindWords[kind])) {
             model.append(kind, *held);
-            model.push({kind, true, model.lists[std::size_t(kind)].back(), 0});
+            model.push(entryStep(kind, true, model.lists[std::size_t(kind)].back(), 0));
         }
         return QString("paste %1").arg(kindWords[kind]);
     }
@@ -441,8 +499,11 @@ private:
         P::smDialog(m)->selectSavingsComboBox->setCurrentIndex(index);
         P::smDialog(m)->amountLineEdit->setText(exact(moved));
         P::smDialog(m)->okButton->click();
+        const ModelEntry before = savings[std::size_t(index)];
         savings[std::size_t(index)].amount += moved;
         model.append(ExpenseKind, {0, savings[std::size_t(index)].name, moved, false});
+        model.push({ExpenseKind, true, model.lists[ExpenseKind].back(), 0, ModelCommand::Move, before,
+                    savings[std::size_t(index)]});
         return QString("save %1 into savings %2").arg(moved).arg(index);
     }
 
@@ -457,8 +518,11 @@ private:
         P::getMoneyClick(m);
         P::gmDialog(m)->amountLineEdit->setText(exact(moved));
         P::gmDialog(m)->okButton->click();
+        const ModelEntry before = savings[std::size_t(row)];
         savings[std::size_t(row)].amount -= moved;
         model.append(IncomeKind, {0, savings[std::size_t(row)].name, moved, false});
+        model.push({IncomeKind, true, model.lists[IncomeKind].back(), 0, ModelCommand::Move, before,
+                    savings[std::size_t(row)]});
         return QString("get %1 from savings %2").arg(moved).arg(row);
     }
 
@@ -597,21 +661,26 @@ void TestEntriesIdentity::addIncomeThenGetMoney()
     QCOMPARE(namesOf(P::iList(m)), QStringList({"pay:1", "acct:2"}));
     QCOMPARE(savingsHeld(m), QStringList({"double 300"}));
 
+    // Get Money is a step of its own: Undo takes it back first.
     activate(m);
     pressKey(m, Qt::Key_Z);
-    QCOMPARE(namesOf(P::iList(m)), QStringList({"acct:1"}));
-    QCOMPARE(P::incomeTotal(m), QString("200"));
-    QCOMPARE(savingsHeld(m), QStringList({"double 300"}));
+    QCOMPARE(namesOf(P::iList(m)), QStringList({"pay:1"}));
+    QCOMPARE(P::incomeTotal(m), QString("100"));
+    QCOMPARE(savingsHeld(m), QStringList({"double 500"}));
+    pressKey(m, Qt::Key_Z);
+    QVERIFY(P::iList(m).empty());
     pressKey(m, Qt::Key_Z);
     QVERIFY(P::sList(m).empty());
-    QCOMPARE(namesOf(P::iList(m)), QStringList({"acct:1"}));
     QVERIFY(!undoAction(m)->isEnabled());
 
     pressKey(m, Qt::Key_Y);
+    pressKey(m, Qt::Key_Y);
+    QCOMPARE(savingsHeld(m), QStringList({"double 500"}));
+    QCOMPARE(namesOf(P::iList(m)), QStringList({"pay:1"}));
+    pressKey(m, Qt::Key_Y);
+    QCOMPARE(namesOf(P::iList(m)), QStringList({"pay:1", "acct:2"}));
     QCOMPARE(savingsHeld(m), QStringList({"double 300"}));
     QCOMPARE(P::savingsBalance(m), QString("300"));
-    pressKey(m, Qt::Key_Y);
-    QCOMPARE(namesOf(P::iList(m)), QStringList({"acct:1", "pay:2"}));
     QCOMPARE(P::incomeTotal(m), QString("300"));
 }
 

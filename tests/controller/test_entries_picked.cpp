@@ -204,7 +204,6 @@ void TestEntriesPicked::refillLeavesNothingPicked_data()
     QTest::addColumn<QString>("road");
     QTest::newRow("income, add") << "income" << "add";
     QTest::newRow("debt, undo") << "debt" << "undo";
-    QTest::newRow("expenses, paste") << "expenses" << "paste";
     QTest::newRow("savings, get money") << "savings" << "get money";
     QTest::newRow("savings, redo") << "savings" << "redo";
     QTest::newRow("items, delete") << "items" << "delete";
@@ -515,9 +514,10 @@ void TestEntriesPicked::addSaysWhatToPick()
     click(incomeDialog->cancelButton);
     activate(m);
 
+    // A paste picks the row it added (its month is shown), so Add acts.
     copyKeys(m);
     pasteKeys(m);
-    QVERIFY(offSayingWhy());
+    QVERIFY(add->isEnabled());
 
     // Another month shown: nothing is picked on it.
     kindOf("debt").add(w, "loan");   // dated in March: a tab of its own

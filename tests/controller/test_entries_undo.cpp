@@ -300,13 +300,17 @@ private slots:
         QCOMPARE(names(P::iList(m)), QStringList({"I2:1"}));
         QCOMPARE(P::dList(m).size(), std::size_t(1));
 
-        // Redo of an add brings the entry back as its undo took it, edited.
+        // An edit is a step of its own: Undo takes it back, then the add;
+        // Redo brings the entry back, then the edit.
         addIncome(w, income("B", "4"));
         QVERIFY(openEditor(m, P::page(m)->incomeTable_2, "income", 2));
         P::eiDialog(m)->amountLineEdit->setText("40");
         P::eiDialog(m)->okButton->click();
         P::stack(m).undo();
+        QCOMPARE(P::iList(m)[1].getAmount(), 4.0);
+        P::stack(m).undo();
         QCOMPARE(names(P::iList(m)), QStringList({"I2:1"}));
+        P::stack(m).redo();
         P::stack(m).redo();
         QCOMPARE(names(P::iList(m)), QStringList({"I2:1", "B:2"}));
         QCOMPARE(P::iList(m)[1].getAmount(), 40.0);

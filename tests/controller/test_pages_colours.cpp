@@ -1,6 +1,7 @@
 #include "test_kinds_probe.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
@@ -130,6 +131,8 @@ private slots:
     void toolBarPicturesShowTheirOutline();
     void focusShowsWhereTheStyleShowsNone_data();
     void focusShowsWhereTheStyleShowsNone();
+    void saveMoneyShowsWhereTheKeyboardIs_data() { paletteRows(); }
+    void saveMoneyShowsWhereTheKeyboardIs();
 };
 
 // The picked row's text reads at 4.5:1 on the selection colour, and the
@@ -151,6 +154,13 @@ void TestPagesColours::pickedRowReads()
     QCOMPARE(selection.rgb(), table->palette().color(QPalette::Active, QPalette::Highlight).rgb());
     QVERIFY2(strongest(shot, cell, selection) >= 4.5,
              qPrintable(QString::number(strongest(shot, cell, selection))));
+
+    // The cell the keyboard is on reads as the rest of the row.
+    QCOMPARE(table->currentColumn(), 0);
+    const QRect current = table->visualItemRect(table->item(0, 0)).adjusted(1, 1, -2, -2);
+    QCOMPARE(commonColour(shot, current).rgb(), selection.rgb());
+    QVERIFY2(strongest(shot, current, selection) >= 4.5,
+             qPrintable(QString::number(strongest(shot, current, selection))));
 
     const QPalette colours = QApplication::palette();
     QVERIFY(contrastRatio(colours.color(QPalette::Inactive, QPalette::Highlight),
@@ -259,7 +269,8 @@ void TestPagesColours::focusShowsWhereTheStyleShowsNone_data()
     QTest::addColumn<QString>("palette");
     QTest::addColumn<QString>("control");
     for (const char* palette : {"light", "dark"})
-        for (const char* control : {"empty table", "description box", "Additional Info", "wrong field"})
+        for (const char* control : {"empty table", "description box", "Additional Info", "wrong field", "name field",
+                                    "date field", "nature list", "OK button"})
             QTest::newRow(qPrintable(QString("%1, %2").arg(palette, control))) << palette << control;
 }
 
@@ -287,9 +298,20 @@ void TestPagesColours::focusShowsWhereTheStyleShowsNone()
         P::addIncomeClick(w);
         IncomeDialog* dialog = P::iDialog(m);
         activate(dialog);
-        target = control == "wrong field" ? static_cast<QWidget*>(dialog->amountLineEdit)
-                                          : dialog->additionalInfoTextEdit;
-        elsewhere = dialog->nameLineEdit;
+        if (control == "wrong field")
+            target = dialog->amountLineEdit;
+        else if (control == "name field")
+            target = dialog->nameLineEdit;
+        else if (control == "date field")
+            target = dialog->dateEdit;
+        else if (control == "nature list")
+            target = dialog->natureComboBox;
+        else if (control == "OK button")
+            target = dialog->okButton;
+        else
+            target = dialog->additionalInfoTextEdit;
+        elsewhere = target == dialog->nameLineEdit ? static_cast<QWidget*>(dialog->amountLineEdit)
+                                                   : dialog->nameLineEdit;
         if (control == "wrong field")
             type(dialog->amountLineEdit, "abc");
     }
@@ -301,11 +323,42 @@ void TestPagesColours::focusShowsWhereTheStyleShowsNone()
     target->setFocus();
     QVERIFY(target->hasFocus());
     const QImage after = grabbed(target);
-    QVERIFY(ringShows(before, after, target->palette().color(QPalette::Base)));
+    // Against what is around the ring: the field's base, or a button's face
+    // and the window.
+    const QPalette colours = target->palette();
+    if (qobject_cast<QAbstractButton*>(target)) {
+        QVERIFY(ringShows(before, after, colours.color(QPalette::Button)));
+        QVERIFY(ringShows(before, after, colours.color(QPalette::Window)));
+    } else {
+        QVERIFY(ringShows(before, after, colours.color(QPalette::Base)));
+    }
     // A screen reader finds nothing new in the control.
     QCOMPARE(QAccessible::queryAccessibleInterface(target)->childCount(), accessibleParts);
     if (control == "wrong field")
         QCOMPARE(after.pixel(0, after.height() / 2), before.pixel(0, before.height() / 2));
+}
+
+// Save Money opens with the keyboard on its account list, and shows it
+// there at once, without a Tab first.
+void TestPagesColours::saveMoneyShowsWhereTheKeyboardIs()
+{
+    QFETCH(QString, palette);
+    usePalette(palette);
+    MainWin w;
+    MainBudget* m = openActiveBudget(w);
+    addSavings(w, savings("bank", "100"));
+    P::viewBudget(m);
+    activate(m);
+    click(P::page(m)->saveMoneyButton);
+    SaveMoneyDialog* dialog = P::smDialog(m);
+    QVERIFY(dialog && dialog->isVisible());
+    activate(dialog);
+    QComboBox* accounts = dialog->selectSavingsComboBox;
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(accounts));
+    const QImage focused = grabbed(accounts);
+    dialog->amountLineEdit->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = grabbed(accounts);
+    QVERIFY(ringShows(unfocused, focused, accounts->palette().color(QPalette::Base)));
 }
 
 QTEST_MAIN(TestPagesColours)

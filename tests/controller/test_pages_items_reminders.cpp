@@ -139,7 +139,7 @@ private slots:
         click(P::id(m)->editButton);
         QVERIFY(!P::eitDialog(m)->isVisible());
         QCOMPARE(describe(P::itList(m)[0]), before[0]);
-        QCOMPARE(P::stack(m).count(), 3);
+        QCOMPARE(P::stack(m).count(), 4);   // the one edit that changed something
     }
 
     void inventoryUndoAndRedo()
@@ -266,10 +266,14 @@ private slots:
             const QString mismatch = calendarMismatch(m);
             QVERIFY2(mismatch.isEmpty(), qPrintable(QString(what) + " " + mismatch));
         };
+        P::stack(m).undo();   // the edit
+        QCOMPARE(reminderDays(m), QList<QDate>({may3, may5, may5}));
+        step("undo edit");
         P::stack(m).undo();
         QCOMPARE(P::rList(m).size(), std::size_t(2));
         step("undo add");
         P::stack(m).redo();
+        P::stack(m).redo();   // the edit again
         QCOMPARE(reminderDays(m), QList<QDate>({may9, may5, may5}));
         step("redo add");
         pushDeleteReminder(m, 1);

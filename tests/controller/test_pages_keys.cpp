@@ -1,6 +1,7 @@
 #include "test_kinds_probe.h"
 
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QTimer>
 
 #include "dialog_protocol.h"
@@ -58,6 +59,9 @@ private slots:
     void textBoxesPassTabOn_data();
     void textBoxesPassTabOn();
     void focusFollowsThePageShown();
+    void keyboardStartsOnThePageAfterNew();
+    void dateFieldsLeaveOnTab_data();
+    void dateFieldsLeaveOnTab();
     void keysActOnThePickedRow_data() { kindRows(); }
     void keysActOnThePickedRow();
     void contextMenuOffersDelete();
@@ -164,6 +168,85 @@ void TestPagesKeys::focusFollowsThePageShown()
     QCOMPARE(focused(), P::rd(m)->remindersTable);
 }
 
+// New leaves the keyboard on the page shown, not nowhere; Tab then walks
+// every control of the window and no frame around a page is a stop.
+void TestPagesKeys::keyboardStartsOnThePageAfterNew()
+{
+    MainWin w;
+    MainBudget* m = P::mb(w);
+    activate(m);
+    m->menuBar()->actions().at(0)->menu()->actions().at(0)->trigger();   // New Fiscal Record
+    QVERIFY(P::bd(m)->isVisible());
+    QCOMPARE(focused(), P::page(m)->incomeTable_2);
+
+    QSet<QWidget*> stops;
+    for (int i = 0; i < 60; ++i) {
+        press(m, Qt::Key_Tab);
+        QWidget* now = focused();
+        QVERIFY(now);
+        QVERIFY2(!qobject_cast<QScrollArea*>(now), now->metaObject()->className());
+        stops << now;
+    }
+    QVERIFY(stops.contains(P::page(m)->incomeTable_2));
+    QVERIFY(stops.contains(P::page(m)->expensesTable_2));
+}
+
+void TestPagesKeys::dateFieldsLeaveOnTab_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("income date") << "income";
+    QTest::newRow("reminder date and time") << "reminder";
+}
+
+// Tab leaves a date field as it leaves any other, from whatever part the
+// keyboard is in; Left and Right move between its parts, Up changes one.
+void TestPagesKeys::dateFieldsLeaveOnTab()
+{
+    QFETCH(QString, kind);
+    MainWin w;
+    MainBudget* m = openActiveBudget(w);
+    QDialog* dialog = nullptr;
+    QDateTimeEdit* date = nullptr;
+    if (kind == "income") {
+        P::addIncomeClick(w);
+        dialog = P::iDialog(m);
+        date = P::iDialog(m)->dateEdit;
+    } else {
+        P::viewReminders(m);
+        click(P::rd(m)->addButton);
+        dialog = P::rmDialog(m);
+        date = P::rmDialog(m)->dateTimeEdit;
+    }
+    activate(dialog);
+    date->setFocus(Qt::TabFocusReason);
+    date->setCurrentSectionIndex(0);
+    QCOMPARE(focused(), date);
+    press(dialog, Qt::Key_Tab);
+    QVERIFY2(focused() != date, "Tab stayed in the date field");
+    press(dialog, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focused(), date);
+
+    // Right moves part by part; Up changes the part the keyboard is in.
+    date->setCurrentSectionIndex(0);
+    const QDateTime before = date->dateTime();
+    press(dialog, Qt::Key_Right);
+    QCOMPARE(date->currentSectionIndex(), 1);
+    press(dialog, Qt::Key_Right);
+    QCOMPARE(date->currentSectionIndex(), 2);
+    press(dialog, Qt::Key_Left);
+    QCOMPARE(date->currentSectionIndex(), 1);
+    press(dialog, Qt::Key_Up);
+    QVERIFY(date->dateTime() != before);
+    QCOMPARE(focused(), date);
+
+    // From the last part too, Tab moves on; nothing typed lands in it.
+    date->setCurrentSectionIndex(date->sectionCount() - 1);
+    const QDateTime kept = date->dateTime();
+    press(dialog, Qt::Key_Tab);
+    QVERIFY(focused() != date);
+    QCOMPARE(date->dateTime(), kept);
+}
+
 // On the picked row Enter and F2 open its edit dialog, and Delete asks
 // before it deletes, as the page's Delete button does.
 void TestPagesKeys::keysActOnThePickedRow()
@@ -193,7 +276,8 @@ void TestPagesKeys::keysActOnThePickedRow()
     boxes.answer = QMessageBox::Yes;
     press(m, Qt::Key_Delete);
     QCOMPARE(boxes.asked.size(), 2);
-    QCOMPARE(boxes.asked.last().informativeText, QString("Are you sure you want to delete this item?"));
+    // The question names the entry the keyboard picked.
+    QVERIFY2(boxes.asked.last().informativeText.contains("\"B\""), qPrintable(boxes.asked.last().informativeText));
     QCOMPARE(kind.names(m).size(), 1);
     QVERIFY(kind.names(m).first().startsWith("A:"));
     UserPrompter::setMessageHandler(nullptr);
@@ -268,8 +352,8 @@ void TestPagesKeys::menusOpenByTheirLetter()
 void TestPagesKeys::printHasThePlatformShortcut()
 {
     MainWin w;
-    MainBudget* m = P::mb(w);
-    activate(m);
+    MainBudget* m = openActiveBudget(w);   // printing waits for a budget
+    UserPrompter::setPrintHandler([](const PrintRequest&) { return false; });
     QAction* print = nullptr;
     for (QAction* a : m->menuBar()->actions().first()->menu()->actions())
         if (withoutMnemonic(a) == "Print...")
@@ -279,6 +363,7 @@ void TestPagesKeys::printHasThePlatformShortcut()
     QSignalSpy triggered(print, &QAction::triggered);
     press(m, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(triggered.size(), 1);
+    UserPrompter::useRealDialogs();
 }
 
 QTEST_MAIN(TestPagesKeys)

@@ -354,14 +354,21 @@ private slots:
         saveMoney(m, 0, "5");
         QCOMPARE(heldAmount(P::sList(m).front()), QString("double 485"));
 
-        P::stack(m).undo();   // the savings add: the account goes as it is now
+        // Each move is a step of its own, taken back before the adds.
+        P::stack(m).undo();   // Save Money
+        QCOMPARE(heldAmount(P::sList(m).front()), QString("double 480"));
+        QVERIFY(P::eList(m).empty());
+        P::stack(m).undo();   // Get Money
+        QCOMPARE(heldAmount(P::sList(m).front()), QString("double 500"));
+        QCOMPARE(namesOf(P::iList(m)), QStringList({"pay:1"}));
+        P::stack(m).undo();   // the savings add
         QVERIFY(P::sList(m).empty());
         QCOMPARE(P::savingsBalance(m), QString("0"));
-        P::stack(m).undo();   // the income add: the added income, not the move's
-        QCOMPARE(namesOf(P::iList(m)), QStringList({"acct:1"}));
-        P::stack(m).redo();
-        P::stack(m).redo();   // the account comes back as the undo took it
-        QCOMPARE(namesOf(P::iList(m)), QStringList({"acct:1", "pay:2"}));
+        P::stack(m).undo();   // the income add
+        QVERIFY(P::iList(m).empty());
+        while (P::stack(m).canRedo())
+            P::stack(m).redo();
+        QCOMPARE(namesOf(P::iList(m)), QStringList({"pay:1", "acct:2"}));
         QCOMPARE(heldAmount(P::sList(m).front()), QString("double 485"));
         QCOMPARE(P::savingsBalance(m), QString("485"));
         QCOMPARE(P::eList(m).size(), std::size_t(1));

@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(P::sList(m)[1].getAPR(), 2.25f);
         QCOMPARE(heldAmount(P::sList(m)[1]), QString("long 2000000"));
         QCOMPARE(P::sd(m)->savingsTable->item(1, 1)->text(), QString("STOCK"));
-        QCOMPARE(P::stack(m).count(), 3);   // edits push nothing
+        QCOMPARE(P::stack(m).count(), 4);   // an edit that changed something is a step
     }
 
     // Interest credited while the dialog is open is not overwritten by the
@@ -372,8 +372,10 @@ private slots:
         QVERIFY(openSavingsEditor(m, 1));
         type(P::esvDialog(m)->nameLineEdit, "C2");
         click(P::esvDialog(m)->okButton);
+        P::stack(m).undo();   // the edit
+        QCOMPARE(namesOf(P::sList(m)), QStringList({"A:1", "C:2"}));
         P::stack(m).undo();   // the deletion of B comes back
-        QCOMPARE(namesOf(P::sList(m)), QStringList({"A:1", "B:2", "C2:3"}));
+        QCOMPARE(namesOf(P::sList(m)), QStringList({"A:1", "B:2", "C:3"}));
 
         // An entry taken out behind the stack's back: the commands that
         // knew it leave the stack when they come next, the others still
@@ -382,14 +384,14 @@ private slots:
             QMutexLocker locker(&P::listLock(m));
             deleteSavings(P::sList(m), 1);   // A
         }
-        P::stack(m).undo();   // C's add takes C2
+        P::stack(m).undo();   // C's add takes C
         QCOMPARE(namesOf(P::sList(m)), QStringList({"B:1"}));
         P::stack(m).undo();   // B's add; A's add then leaves the stack
         QVERIFY(P::sList(m).empty());
         QVERIFY(!P::stack(m).canUndo());
         P::stack(m).redo();
         P::stack(m).redo();   // C comes back as its undo took it
-        QCOMPARE(namesOf(P::sList(m)), QStringList({"B:1", "C2:2"}));
+        QCOMPARE(namesOf(P::sList(m)), QStringList({"B:1", "C:2"}));
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -37,6 +38,7 @@
 #include "savings_dialog.h"
 #include "savings_dock.h"
 #include "user_prompter.h"
+#include "zelto_calenderwidget.h"
 
 namespace {
 
@@ -172,6 +174,8 @@ private slots:
     void figuresNamedReachableAndCopyable();
     void tablesNamedByTheirHeadings();
     void calendarButtonsAndProgressNamed();
+    void tablesSayTheirMonth();
+    void calendarDaysReadAsDates();
     void messageBoxShowsItsWholeTitle();
 };
 
@@ -358,6 +362,67 @@ void TestWidgetsAccess::calendarButtonsAndProgressNamed()
         names << accessibleName(dock.calendar->findChild<QToolButton*>(button));
     QCOMPARE(names, (QStringList{"Previous Month", "Next Month"}));
     QCOMPARE(accessibleName(dock.progressBar), QStringLiteral("Save Progress"));
+}
+
+// A month page and each of its tables carry the month, so a screen reader
+// hears which month's income it is in.
+void TestWidgetsAccess::tablesSayTheirMonth()
+{
+    BudgetFrame page(nullptr);
+    page.setMonth(12);
+    page.setYear(2026);
+    QCOMPARE(accessibleName(page.incomeTable_2), QStringLiteral("Income of 12/2026"));
+    QCOMPARE(accessibleName(page.debtTable_2), QStringLiteral("Debt of 12/2026"));
+    QCOMPARE(accessibleName(page.expensesTable_2), QStringLiteral("Expenses of 12/2026"));
+    QCOMPARE(accessibleName(&page), QStringLiteral("Budget of 12/2026"));
+
+    // A page whose form is built when first shown is named then.
+    BudgetFrame later(nullptr, BudgetFrame::FormBuild::WhenShown);
+    later.setMonth(3);
+    later.setYear(2027);
+    later.buildForm();
+    QCOMPARE(accessibleName(later.incomeTable_2), QStringLiteral("Income of 3/2027"));
+}
+
+// The calendar is named; its days say their full date and whether a
+// reminder falls due, the day the keyboard is on is the focused one, and
+// Return or Space on it picks it as a click does.
+void TestWidgetsAccess::calendarDaysReadAsDates()
+{
+    RemindersDock dock(nullptr);
+    ZeltoCalendarWidget* calendar = dock.calendar;
+    const QDate dentist(2026, 12, 15);
+    calendar->setReminderDate(dentist);
+    calendar->setSelectedDate(dentist);
+    dock.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dock));
+    auto* days = calendar->findChild<QTableView*>();
+    QVERIFY(days);
+    days->setFocus(Qt::TabFocusReason);
+    QVERIFY(QTest::qWaitForWindowActive(&dock) || days->hasFocus());
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(days);
+    QVERIFY(!table->text(QAccessible::Name).isEmpty());
+    QAccessibleInterface* day = table->focusChild();
+    QVERIFY(day);
+    const QString longDate = calendar->locale().toString(dentist, QLocale::LongFormat);
+    QCOMPARE(day->text(QAccessible::Name), longDate + QStringLiteral(", a reminder is due"));
+    QVERIFY(day->state().focused);
+    QVERIFY(day->rect().isValid());
+
+    // The next day holds none.
+    QTest::keyClick(days, Qt::Key_Right);
+    QCOMPARE(calendar->selectedDate(), dentist.addDays(1));
+    QCOMPARE(table->focusChild()->text(QAccessible::Name),
+             calendar->locale().toString(dentist.addDays(1), QLocale::LongFormat));
+
+    QSignalSpy clicks(calendar, &QCalendarWidget::clicked);
+    QTest::keyClick(days, Qt::Key_Left);
+    QTest::keyClick(days, Qt::Key_Return);
+    QTest::keyClick(days, Qt::Key_Space);
+    QCOMPARE(clicks.size(), 2);
+    QCOMPARE(clicks.at(0).at(0).toDate(), dentist);
+    QCOMPARE(clicks.at(1).at(0).toDate(), dentist);
 }
 
 // The box is at least as wide as its title needs, where the plain message

@@ -652,6 +652,9 @@ void TestWidgetsDialogs::okRefusesWhatAFieldDoesNotTake()
     auto* ok = d->findChild<QPushButton*>("okButton");
     connectOk(d.get(), ok, &reader, [&reader] { reader.read(); });
     d->show();
+    // Named, as an entry needs to be: only the number is wrong.
+    if (auto* name = d->findChild<QLineEdit*>("nameLineEdit"))
+        QTest::keyClicks(name, "Rent");
     auto* line = d->findChild<QLineEdit*>(field);
     QTest::keyClicks(line, "12.50 EUR");
     QTest::mouseClick(ok, Qt::LeftButton);
@@ -682,6 +685,7 @@ void TestWidgetsDialogs::okNamesEveryWrongField()
     OkReader reader;
     connectOk(&d, &reader, &OkReader::read);
     d.show();
+    QTest::keyClicks(d.nameLineEdit, "Loan");
     QTest::keyClicks(d.numberOfMonthsLineEdit, "0");
     QTest::keyClicks(d.APRLineEdit, "-3");
     QTest::keyClicks(d.amountLineEdit, "1e13");
@@ -705,6 +709,7 @@ void TestWidgetsDialogs::okNamesEveryWrongField()
     ItemDialog item(nullptr);
     connectOk(&item, &reader, &OkReader::read);
     item.show();
+    QTest::keyClicks(item.nameLineEdit, "Chair");
     QTest::keyClicks(item.priceLineEdit, "1e-400");
     QTest::keyClicks(item.amountLineEdit, "-1");
     QTest::keyClick(item.okButton, Qt::Key_Space);

@@ -98,6 +98,17 @@ inline QString checkDocument(const QByteArray& input)
         return QStringLiteral("rewritten document does not reopen: ") + problem;
     if (bytesOf(third) != again)
         return QStringLiteral("document not stable after a round");
+
+    // The import ledger read is written, and reads back, record for record.
+    const auto withLedger = [](const BudgetDocument::Contents& c) {
+        return BudgetDocument::toBytes({c.iList, c.dList, c.eList, c.sList, c.itList, c.rList, nullptr, &c.ledger});
+    };
+    const QByteArray ledgerWritten = withLedger(first);
+    BudgetDocument::Contents fourth;
+    if (!BudgetDocument::fromBytes(ledgerWritten, fourth, &problem))
+        return QStringLiteral("document with its import ledger does not reopen: ") + problem;
+    if (fourth.ledger.size() != first.ledger.size() || withLedger(fourth) != ledgerWritten)
+        return QStringLiteral("import ledger changed on the way through a document");
     return {};
 }
 

@@ -341,7 +341,7 @@ void TestInstallTree::debianPackage()
     // libraries and window system plugins, and the forms' font.
     const QString depends = runTool(dpkgDeb, {"-f", deb, "Depends"}).out;
     for (const char* package : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libqt6printsupport6",
-                                "qt6-qpa-plugins", "fonts-dejavu-core", "libc6", "libstdc++6"})
+                                "libqt6charts6", "qt6-qpa-plugins", "fonts-dejavu-core", "libc6", "libstdc++6"})
         QVERIFY2(depends.contains(QLatin1String(package)), qPrintable(depends));
 
     const QString contents = runTool(dpkgDeb, {"-c", deb}).out;

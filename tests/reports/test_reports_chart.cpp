@@ -1,6 +1,7 @@
 // The spending chart window: its chart files, menus and pie.
 #include "test_reports_probe.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
@@ -17,6 +18,8 @@
 #include "chart_file.h"
 #include "expenses_dialog.h"
 #include "pieview.h"
+#include "colour_contrast.h"
+#include "swatch_delegate.h"
 #include "user_prompter.h"
 
 struct ChartWindowProbe
@@ -93,11 +96,15 @@ private slots:
     void editingAnAmountRedrawsThePie();
     void amountThatIsNoNumberIsMarked();
     void exitOnlyHides();
+    void tabReachesThePieWhichReadsItsSlices();
+    void swatchesShowTheirOutline_data();
+    void swatchesShowTheirOutline();
 
     // The main window's chart data file and Tools "Spending Chart".
     void spendingLines_data();
     void spendingLines();
     void spendingChartOpensAWindowPerRequest();
+    void everySliceHasAColourOfItsOwn();
     void spendingChartKeepsNamesWithCommasQuotesAndLineEnds();
     void unwritableDataFileOpensAnEmptyWindow_data();
     void unwritableDataFileOpensAnEmptyWindow();
@@ -434,6 +441,97 @@ void TestReportsChart::exitOnlyHides()
     QVERIFY(guard);
 }
 
+// Tab leaves the table for the pie, which a screen reader reads slice by
+// slice: name, amount and share; both views are named.
+void TestReportsChart::tabReachesThePieWhichReadsItsSlices()
+{
+    const QString path = QStringLiteral("slices.cht");
+    QVERIFY(writeBytes(path, "Rent,750,#854313\nPhone,250,#00f47a\nnothing,0,#89b489\n"));
+    auto chart = chartOn(path);
+    chart->show();
+    chart->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(chart.get()));
+    auto* table = chart->findChild<QTableView*>();
+    QAbstractItemView* pie = C::pie(*chart);
+    QVERIFY(table);
+
+    table->setFocus(Qt::MouseFocusReason);
+    table->setCurrentIndex(C::model(*chart)->index(0, 0));
+    QTest::keyClick(chart->windowHandle(), Qt::Key_Tab);
+    QVERIFY2(pie->hasFocus(), QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+    QTest::keyClick(chart->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(table->hasFocus());
+    QTest::keyClick(chart->windowHandle(), Qt::Key_Tab);
+    QVERIFY(pie->hasFocus());
+
+    QAccessibleInterface* tableReader = QAccessible::queryAccessibleInterface(table);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(pie);
+    QVERIFY(!tableReader->text(QAccessible::Name).isEmpty());
+    QVERIFY(!reader->text(QAccessible::Name).isEmpty());
+    QVERIFY(reader->text(QAccessible::Name) != tableReader->text(QAccessible::Name));
+    QCOMPARE(reader->role(), QAccessible::Chart);
+    QCOMPARE(reader->childCount(), 2);
+    QCOMPARE(reader->child(0)->text(QAccessible::Name), QStringLiteral("Rent: 750, 75.0 % of the total"));
+    QCOMPARE(reader->child(1)->text(QAccessible::Name), QStringLiteral("Phone: 250, 25.0 % of the total"));
+
+    // The slice the keyboard is on is the one read out.
+    pie->setCurrentIndex(C::model(*chart)->index(0, 1));
+    QVERIFY(reader->focusChild());
+    QCOMPARE(reader->focusChild()->text(QAccessible::Name), reader->child(0)->text(QAccessible::Name));
+    QTest::keyClick(chart->windowHandle(), Qt::Key_Down);
+    QCOMPARE(pie->currentIndex().row(), 1);
+    QCOMPARE(reader->focusChild()->text(QAccessible::Name), reader->child(1)->text(QAccessible::Name));
+    QVERIFY(reader->child(1)->state().focused);
+    QVERIFY(!reader->child(0)->state().focused);
+    QVERIFY(reader->child(1)->rect().isValid());
+}
+
+void TestReportsChart::swatchesShowTheirOutline_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// A pale slice colour next to a white legend, a dark one next to a dark
+// legend: the swatch's outline stands out at 3:1 from the view's base.
+void TestReportsChart::swatchesShowTheirOutline()
+{
+    QFETCH(bool, dark);
+    const QString path = QStringLiteral("swatch.cht");
+    QVERIFY(writeBytes(path, dark ? "deep,1,#202020\n" : "pale,1,#f4f8f8\n"));
+    auto chart = chartOn(path);
+    QPalette palette = chart->palette();
+    if (dark) {
+        palette.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+        palette.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+        palette.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    } else {
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
+    }
+    chart->setPalette(palette);
+    chart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
+    QAbstractItemView* pie = C::pie(*chart);
+    const QColor base = pie->palette().color(QPalette::Base);
+
+    // The legend row of the one slice: the swatch is the first thing in it
+    // that is not the base.
+    const QRect legend = pie->visualRect(C::model(*chart)->index(0, 0));
+    const QImage shot = pie->viewport()->grab(legend).toImage().convertToFormat(QImage::Format_RGB32);
+    int outlineX = -1;
+    const int y = shot.height() / 2;
+    for (int x = 0; x < shot.width() && outlineX < 0; ++x)
+        if (QColor(shot.pixel(x, y)) != base)
+            outlineX = x;
+    QVERIFY(outlineX >= 0);
+    const QColor outline(shot.pixel(outlineX, y));
+    QVERIFY2(contrastRatio(outline, base) >= 3.0,
+             qPrintable(QStringLiteral("%1 on %2: %3").arg(outline.name(), base.name()).arg(contrastRatio(outline, base))));
+    QCOMPARE(SwatchDelegate::outlineColour(pie->palette()), outline);
+}
+
 void TestReportsChart::spendingLines_data()
 {
     // Entries as "kind:name:amount", kind d (debt), e (expense), i
@@ -443,9 +541,10 @@ void TestReportsChart::spendingLines_data()
     QTest::newRow("debts, then expenses")
         << QStringList{"e:Rent:450", "d:Car loan:124", "e:Phone:99.95"}
         << QByteArray("Car loan,124,#854313\nRent,450,#00f47a\nPhone,99.95,#89b489\n");
-    QTest::newRow("colours cycle across both lists; other months and income skipped")
-        << QStringList{"d:d1:1", "d:old:5@feb", "d:d2:2", "i:pay:900", "e:e1:3", "e:old:6@feb", "e:e2:4", "e:e3:5"}
-        << QByteArray("d1,1,#854313\nd2,2,#00f47a\ne1,3,#89b489\ne2,4,#c7e3e4\ne3,5,#00f47a\n");
+    // The fifth slice's colour is one of its own (everySliceHasAColourOfItsOwn).
+    QTest::newRow("the four colours first across both lists; other months and income skipped")
+        << QStringList{"d:d1:1", "d:old:5@feb", "d:d2:2", "i:pay:900", "e:e1:3", "e:old:6@feb", "e:e2:4"}
+        << QByteArray("d1,1,#854313\nd2,2,#00f47a\ne1,3,#89b489\ne2,4,#c7e3e4\n");
     // Rows without a slice take no colour of their own: a and b meet.
     QTest::newRow("slices that meet never share a colour")
         << QStringList{"d:a:1", "e:z:0", "e:neg:-1", "e:neg2:-2", "e:b:1"}
@@ -471,6 +570,7 @@ void TestReportsChart::spendingLines()
     QFETCH(QByteArray, file);
     MainWin win;
     MainBudget* mb = P::mb(win);
+    P::newRecord(mb);   // the chart is offered with a budget open
     for (const QString& entry : entries) {
         const QStringList parts = entry.split(':');
         QString amountText = parts[2];
@@ -506,10 +606,37 @@ void TestReportsChart::spendingLines()
         QCOMPARE(C::model(*chart)->index(0, 0).data(Qt::DecorationRole).value<QColor>(), QColor("#854313"));
 }
 
+// Forty slices, forty colours: the four of the table first, then each one
+// none before has; a row without a slice takes the next slice's.
+void TestReportsChart::everySliceHasAColourOfItsOwn()
+{
+    MainWin win;
+    MainBudget* mb = P::mb(win);
+    P::newRecord(mb);   // the chart is offered with a budget open
+    for (int i = 0; i < 40; ++i)
+        addExpenseEntry(mb, "e" + std::to_string(i), i == 5 ? 0 : 10 + i, march);
+    P::tabs(mb).setCurrentIndex(P::tabOf(mb, march));
+    menuEntry(mb, QStringLiteral("Spending Chart"))->trigger();
+    std::unique_ptr<MainWindow> chart(P::chartWindow(mb));
+    QVERIFY(chart);
+
+    const QStringList rows = rowsOf(C::model(*chart));
+    QCOMPARE(rows.size(), 40);
+    QStringList colours;
+    for (const QString& row : rows)
+        colours << row.section('|', 2);
+    QCOMPARE(colours.mid(0, 4), (QStringList{"#854313", "#00f47a", "#89b489", "#c7e3e4"}));
+    QCOMPARE(colours[5], colours[6]);   // e5 draws no slice
+    QStringList slices = colours;
+    slices.removeAt(5);
+    QCOMPARE(QSet<QString>(slices.cbegin(), slices.cend()).size(), 39);
+}
+
 void TestReportsChart::spendingChartOpensAWindowPerRequest()
 {
     MainWin win;
     MainBudget* mb = P::mb(win);
+    P::newRecord(mb);   // the chart is offered with a budget open
     addExpenseEntry(mb, "Rent", 450, march);
 
     // Without a data folder: it is made.
@@ -534,6 +661,7 @@ void TestReportsChart::spendingChartKeepsNamesWithCommasQuotesAndLineEnds()
 {
     MainWin win;
     MainBudget* mb = P::mb(win);
+    P::newRecord(mb);   // the chart is offered with a budget open
     addDebtEntry(mb, "The \"Ritz\"", 12, march);
 
     // Typed into the month page's expense dialog.
@@ -590,6 +718,7 @@ void TestReportsChart::unwritableDataFileOpensAnEmptyWindow()
 
     MainWin win;
     MainBudget* mb = P::mb(win);
+    P::newRecord(mb);   // the chart is offered with a budget open
     addExpenseEntry(mb, "Rent", 450, march);
     menuEntry(mb, QStringLiteral("Spending Chart"))->trigger();
 

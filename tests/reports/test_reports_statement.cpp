@@ -446,6 +446,7 @@ void TestReportsStatement::onlyTheShownMonthToItsLastDay()
 
 void TestReportsStatement::showAndClose()
 {
+    P::newRecord(mb);   // the statement is offered with a budget open
     fillSmallMonth();
     addIncomeEntry(mb, "Caf\xe9", 1, december);   // a Latin-1 byte, as held before
 
@@ -475,6 +476,7 @@ void TestReportsStatement::showAndClose()
 
 void TestReportsStatement::shownInColumns()
 {
+    P::newRecord(mb);   // the statement is offered with a budget open
     fillRaggedMonth();
     menuEntry(mb, QStringLiteral("Income Statement"))->trigger();
     IncomeStatementDialog* dialog = P::statementDialog(mb);
@@ -490,6 +492,7 @@ void TestReportsStatement::shownInColumns()
 
 void TestReportsStatement::escapeAndReplacementRelease()
 {
+    P::newRecord(mb);   // the statement is offered with a budget open
     menuEntry(mb, QStringLiteral("Income Statement"))->trigger();
     QPointer<IncomeStatementDialog> first = P::statementDialog(mb);
     menuEntry(mb, QStringLiteral("Income Statement"))->trigger();

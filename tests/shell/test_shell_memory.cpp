@@ -299,10 +299,10 @@ void TestShellMemory::windowPlacesComeBack()
 void TestShellMemory::withoutMemoryTheFileMenuIsAsAlways()
 {
     // The window of the tests and of the Parts' road: nothing is read or
-    // kept, and File has no Recent Budgets.
+    // kept, and File has no Recent Budgets: its one submenu is Export.
     MainWin w;
     for (QAction* action : fileMenu(P::mb(w))->actions())
-        QVERIFY(!action->menu());
+        QVERIFY(!action->menu() || action->menu()->objectName() == QLatin1String("exportMenu"));
     QVERIFY(!P::mb(w)->findChild<QMenu*>(QStringLiteral("recentBudgetsMenu")));
 }
 

@@ -64,18 +64,21 @@ QDialog* openDonate(MainWin&, MainBudget* m)
 QDialog* openIncome(MainWin& w, MainBudget* m)
 {
     P::addIncomeClick(w);
+    P::iDialog(m)->nameLineEdit->setText(QStringLiteral("Named"));   // OK needs a name
     return P::iDialog(m);
 }
 
 QDialog* openDebt(MainWin& w, MainBudget* m)
 {
     P::addDebtClick(w);
+    P::dDialog(m)->nameLineEdit->setText(QStringLiteral("Named"));   // OK needs a name
     return P::dDialog(m);
 }
 
 QDialog* openExpenses(MainWin& w, MainBudget* m)
 {
     P::addExpenseClick(w);
+    P::eDialog(m)->nameLineEdit->setText(QStringLiteral("Named"));   // OK needs a name
     return P::eDialog(m);
 }
 

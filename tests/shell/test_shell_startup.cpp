@@ -163,25 +163,31 @@ void TestShellStartup::menusInOrderWithShortcuts()
     QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Tools", "&Help"}));
 
     QCOMPARE(describe(menuNamed(mb, "File")->actions()),
-             (QStringList{"&New Fiscal Record|Ctrl+N", "&Open...|Ctrl+O", "&Save|Ctrl+S", "Save &as...", "-",
-                          "&Print...|Ctrl+P", "Print pre&view...", "-", "&Close|Ctrl+W", "-",
+             (QStringList{"&New Fiscal Record|Ctrl+N", "&Open...|Ctrl+O", "&Save|Ctrl+S", "Save &as...",
+                          "&Import Statement...", "-",
+                          "&Print...|Ctrl+P", "Print pre&view...", "-", "&Export", "-", "&Close|Ctrl+W", "-",
                           "&Quit|Ctrl+Q"}));
     QCOMPARE(describe(menuNamed(mb, "Edit")->actions()),
              (QStringList{"Cu&t|Ctrl+X", "&Copy|Ctrl+C", "&Paste|Ctrl+V", "-", "&Undo|Ctrl+Z", "&Redo|Ctrl+Y",
                           "-"}));
     QCOMPARE(menuNamed(mb, "Edit"), P::editMenu(mb));
     QCOMPARE(describe(menuNamed(mb, "View")->actions()),
-             (QStringList{"&Budget", "&Savings", "&Inventory", "&Reminders"}));
+             (QStringList{"&Budget", "&Savings", "&Inventory", "&Reminders", "-", "&Year|Ctrl+Shift+Y"}));
+    QCOMPARE(describe(menuNamed(mb, "File")->findChild<QMenu*>(QStringLiteral("exportMenu"))->actions()),
+             (QStringList{"The &Month Shown...", "Its &Year...", "The &Whole Budget..."}));
     QCOMPARE(describe(menuNamed(mb, "Tools")->actions()),
              (QStringList{"&Income Statement", "&Spending Chart"}));
     QCOMPARE(describe(menuNamed(mb, "Help")->actions()),
              (QStringList{"&Manual", "&About", "&Donate?...Why Donate?"}));
 
-    // No entry is ever disabled, apart from the undo stack's own two.
+    // With no budget open, only what needs one waits (test_shell_places),
+    // besides the undo stack's own two.
+    const QStringList waiting{"&Undo", "&Redo", "&Save", "Save &as...", "&Print...", "Print pre&view...",
+                              "&Income Statement", "&Spending Chart"};
     for (QAction* menu : mb->menuBar()->actions())
         for (QAction* a : menu->menu()->actions())
-            if (a->text() != "&Undo" && a->text() != "&Redo")
-                QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+            if (!a->isSeparator())
+                QVERIFY2(a->isEnabled() != waiting.contains(a->text()), qPrintable(a->text()));
 }
 
 void TestShellStartup::toolBars()
@@ -202,7 +208,7 @@ void TestShellStartup::toolBars()
     QCOMPARE(mb->toolBarArea(general), Qt::TopToolBarArea);
     QCOMPARE(general->orientation(), Qt::Horizontal);
     QCOMPARE(describe(general->actions()),
-             (QStringList{"New Fiscal Record", "Open", "Save", "-", "Cut", "Copy", "Paste", "-",
+             (QStringList{"New Fiscal Record", "Open", "Save", "-", "Cut", "Copy", "Paste", "-", "Year", "-",
                           "&Undo|Ctrl+Z", "&Redo|Ctrl+Y"}));
 
     // Every tool bar button carries a picture (from images/, or the

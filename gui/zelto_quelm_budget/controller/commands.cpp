@@ -97,6 +97,31 @@ CommandCopy<Reminder> CommandValues<Reminder>::copy(Date dueDate, std::string su
                                pLevel);
 }
 
+StatementImportCommand::StatementImportCommand(BudgetModel* budget, BudgetLists additions, const QString& text)
+    : itsBudget(budget), itsAdditions(std::move(additions))
+{
+    setText(text);
+    for (Income& e : itsAdditions.iList)
+        e.setIdentity(itsBudget->newIdentity());
+    for (Expense& e : itsAdditions.eList)
+        e.setIdentity(itsBudget->newIdentity());
+}
+
+void StatementImportCommand::undo()
+{
+    BudgetLists taken = itsBudget->takeEntries(itsAdditions);
+    // Kept as they were at the undo: an entry edited since comes back edited.
+    if (taken.iList.size() == itsAdditions.iList.size())
+        itsAdditions.iList = std::move(taken.iList);
+    if (taken.eList.size() == itsAdditions.eList.size())
+        itsAdditions.eList = std::move(taken.eList);
+}
+
+void StatementImportCommand::redo()
+{
+    itsBudget->addEntries(itsAdditions);
+}
+
 template <typename Entry>
 struct CommandBodies;
 
@@ -393,6 +418,10 @@ MoneyMoveCommand<Recorded>::MoneyMoveCommand(BudgetModel* budget, BudgetModel::M
 template <typename Recorded>
 void MoneyMoveCommand<Recorded>::undo()
 {
+    if (!undoFindsEntry()) {
+        setObsolete(true);
+        return;
+    }
     if (std::optional<Recorded> taken = itsBudget->take<Recorded>(itsMove.recorded.getIdentity()))
         itsMove.recorded = std::move(*taken);
     itsBudget->replace(itsMove.before);
@@ -404,6 +433,10 @@ void MoneyMoveCommand<Recorded>::redo()
 {
     if (itsFirstRedo) {
         itsFirstRedo = false;
+        return;
+    }
+    if (!redoFindsEntry()) {
+        setObsolete(true);
         return;
     }
     itsBudget->replace(itsMove.after);

@@ -189,4 +189,20 @@ QUndoCommand* deletionOf(MainBudget* mb, const Savings& e, int tabIndex, EntryVe
 QUndoCommand* deletionOf(MainBudget* mb, const Items& e, int tabIndex, EntryVerb verb);
 QUndoCommand* deletionOf(MainBudget* mb, const Reminder& e, int tabIndex, EntryVerb verb);
 
+// A bank statement's rows taken in as one step: redo adds the entries and
+// their import records through the model, undo takes them out again as
+// they are then. The entries carry their identities from the start, so
+// either step finds them wherever they stand.
+class StatementImportCommand : public QUndoCommand
+{
+public:
+    StatementImportCommand(BudgetModel* budget, BudgetLists additions, const QString& text);
+    void undo() override;
+    void redo() override;
+
+private:
+    BudgetModel* itsBudget;
+    BudgetLists itsAdditions;
+};
+
 #endif

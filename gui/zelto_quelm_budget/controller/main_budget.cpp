@@ -18,6 +18,7 @@
 #include "app_clock.h"
 #include "app_paths.h"
 #include "budget_dock.h"
+#include "budget_csv.h"
 #include "check_reminders.h"
 #include "colour_contrast.h"
 #include "focus_mark.h"
@@ -28,9 +29,13 @@
 #include "reminders_dock.h"
 #include "savings_apr.h"
 #include "savings_dock.h"
+#include "year_window.h"
 #include "zelto_calenderwidget.h"
 
 namespace {
+// Marks the commands that need an open budget (showDocumentTitle).
+const char* const needsBudget = "zqbNeedsBudget";
+
 QAction* addMenuEntry(QMenu* menu, const QString& text, const char* shortcut = nullptr)
 {
     QAction* action = menu->addAction(text);
@@ -132,6 +137,8 @@ void MainBudget::buildPages()
     connect(&budget, &BudgetModel::entryRemoved, this, &MainBudget::followRemoved);
     connect(&budget, &BudgetModel::entryChanged, this, &MainBudget::followChanged);
     connect(&budget, &BudgetModel::entriesAdded, this, &MainBudget::followEntriesAdded);
+    connect(&budget, &BudgetModel::entriesTaken, this, &MainBudget::followEntriesTaken);
+    setAcceptDrops(true);
     connect(&budget, &BudgetModel::savingsCredited, this, &MainBudget::refreshSavingsInPlace);
     startWorkers();
 
@@ -191,15 +198,31 @@ void MainBudget::buildMenus()
             this, &MainBudget::newFiscalRecord);
     connect(addMenuEntry(fileMenu, tr("&Open..."), "Ctrl+O"), &QAction::triggered,
             this, &MainBudget::open);
-    connect(addMenuEntry(fileMenu, tr("&Save"), "Ctrl+S"), &QAction::triggered,
+    // Save, printing and the reports need a budget: offered while one is open.
+    const auto budgetCommand = [](QAction* action) {
+        action->setProperty(needsBudget, true);
+        return action;
+    };
+    connect(budgetCommand(addMenuEntry(fileMenu, tr("&Save"), "Ctrl+S")), &QAction::triggered,
             this, &MainBudget::save);
-    connect(addMenuEntry(fileMenu, tr("Save &as...")), &QAction::triggered,
+    connect(budgetCommand(addMenuEntry(fileMenu, tr("Save &as..."))), &QAction::triggered,
             this, &MainBudget::saveAs);
+    connect(addMenuEntry(fileMenu, tr("&Import Statement...")), &QAction::triggered,
+            this, &MainBudget::importStatement);
     fileMenu->addSeparator();
-    connect(addMenuEntry(fileMenu, tr("&Print..."), QKeySequence::Print), &QAction::triggered,
-            this, &MainBudget::filePrint);
-    connect(addMenuEntry(fileMenu, tr("Print pre&view...")), &QAction::triggered,
+    connect(budgetCommand(addMenuEntry(fileMenu, tr("&Print..."), QKeySequence::Print)),
+            &QAction::triggered, this, &MainBudget::filePrint);
+    connect(budgetCommand(addMenuEntry(fileMenu, tr("Print pre&view..."))), &QAction::triggered,
             this, &MainBudget::filePrintPreview);
+    fileMenu->addSeparator();
+    QMenu* exportMenu = fileMenu->addMenu(tr("&Export"));
+    exportMenu->setObjectName(QStringLiteral("exportMenu"));
+    connect(addMenuEntry(exportMenu, tr("The &Month Shown...")), &QAction::triggered, this,
+            [this] { exportEntries(BudgetCsv::Scope::Month); });
+    connect(addMenuEntry(exportMenu, tr("Its &Year...")), &QAction::triggered, this,
+            [this] { exportEntries(BudgetCsv::Scope::Year); });
+    connect(addMenuEntry(exportMenu, tr("The &Whole Budget...")), &QAction::triggered, this,
+            [this] { exportEntries(BudgetCsv::Scope::WholeBudget); });
     fileMenu->addSeparator();
     connect(addMenuEntry(fileMenu, tr("&Close"), "Ctrl+W"), &QAction::triggered,
             this, &MainBudget::close);
@@ -216,10 +239,13 @@ void MainBudget::buildMenus()
             this, &MainBudget::viewInventory);
     connect(addMenuEntry(viewMenu, tr("&Reminders")), &QAction::triggered,
             this, &MainBudget::viewReminders);
+    viewMenu->addSeparator();
+    connect(addMenuEntry(viewMenu, tr("&Year"), "Ctrl+Shift+Y"), &QAction::triggered,
+            this, &MainBudget::showYearWindow);
 
-    connect(addMenuEntry(toolsMenu, tr("&Income Statement")), &QAction::triggered,
+    connect(budgetCommand(addMenuEntry(toolsMenu, tr("&Income Statement"))), &QAction::triggered,
             this, &MainBudget::showIncomeStatement);
-    connect(addMenuEntry(toolsMenu, tr("&Spending Chart")), &QAction::triggered,
+    connect(budgetCommand(addMenuEntry(toolsMenu, tr("&Spending Chart"))), &QAction::triggered,
             this, &MainBudget::loadPieChart);
 
     connect(addMenuEntry(helpMenu, tr("&Manual")), &QAction::triggered, this, &MainBudget::openManual);
@@ -260,6 +286,7 @@ void MainBudget::buildToolBars()
     connect(newRecord, &QAction::triggered, this, &MainBudget::newFiscalRecord);
     connect(openFile, &QAction::triggered, this, &MainBudget::open);
     connect(saveFile, &QAction::triggered, this, &MainBudget::save);
+    saveFile->setProperty(needsBudget, true);
 
     // Connected together with the popup menu's entries.
     clickCut = makeAction("zelto_cut.png", tr("Cut"));
@@ -276,7 +303,14 @@ void MainBudget::buildToolBars()
     tbTop->addAction(clickCopy);
     tbTop->addAction(clickPaste);
     tbTop->addSeparator();
+    QAction* year = new QAction(yearIcon(), tr("Year"), this);
+    year->setToolTip(tr("The year at a glance"));
+    connect(year, &QAction::triggered, this, &MainBudget::showYearWindow);
+    tbTop->addAction(year);
+    tbTop->addSeparator();
     addToolBar(Qt::TopToolBarArea, tbTop);
+
+    showDocumentTitle();   // no budget yet: its commands wait
 }
 
 void MainBudget::buildDocks()
@@ -333,6 +367,7 @@ void MainBudget::applyPageTableSettings(QTableWidget* table)
     table->installEventFilter(this);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    keepPickedRowReadable(table);
     connect(table, &QTableWidget::itemSelectionChanged, this, &MainBudget::pageTableSelectionChanged,
             Qt::UniqueConnection);
 }

@@ -29,6 +29,7 @@
 #include "document_lock.h"
 #include "list_lock.h"
 #include "recovery_folder.h"
+#include "workers_list_guard.h"
 #include "text_conversion.h"
 #include "zelto_lib.h"
 #include "zelto_tab_widget.h"
@@ -67,6 +68,7 @@ class SavingsAPR;
 class SavingsDialog;
 class SavingsDock;
 class SessionMemory;
+class YearWindow;
 class ZeltoCalendarWidget;
 
 struct AmountReading;
@@ -82,6 +84,10 @@ class MainBudget : public QMainWindow
     friend struct WorkerProbe;       // and the workers' share of it
 
 public:
+    // A bank statement through its preview, as one undo step; the file
+    // asked for, or the one given (a file dropped on the window).
+    void importStatement();
+    void importStatementFile(const QString& path);
     explicit MainBudget(QWidget* parent = nullptr);
     ~MainBudget() override;
 
@@ -164,8 +170,8 @@ public:
     // confirmed without a difference changed nothing.
     template <typename Entry>
     static bool writtenAlike(const Entry& before, const Entry& after);
-    // An edit confirmed: the entry before becomes after; an edit without a
-    // difference changes nothing.
+    // An edit confirmed: one step on the undo stack that makes the entry
+    // before into after; an edit without a difference pushes nothing.
     template <typename Entry>
     void changeEntry(const Entry& before, const Entry& after);
 
@@ -184,6 +190,8 @@ signals:
     void budgetChanged();
 
 protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     // Enter or F2 edits the row picked in a page table, Delete deletes it.
@@ -214,6 +222,11 @@ private slots:
     void editEntry();
     void deleteEntry();   // the Delete button of the row's page
     void activateCurrentBudgetTab();
+
+    // The year window (View > Year) and the CSV exports (File > Export).
+    void showYearWindow();
+    void showAskedMonth(int group, const QByteArray& name, int year, int month);
+    void exportEntries(int span);
 
     // Tools and Help.
     void showIncomeStatement();
@@ -395,6 +408,9 @@ private:
     void clipItem(bool cut);
     void clipReminder(bool cut);
     void pasteIncome();
+    // A pasted budget entry is shown where it went (its month, its row) and
+    // told in the status bar.
+    void showPasted(TotalsKind kind, const Date& date, const std::string& name);
     void pasteDebt();
     void pasteExpense();
     void pasteSavings();
@@ -559,6 +575,8 @@ private:
     SavingsList& sList = budget.storage().sList;
     ItemList& itList = budget.storage().itList;
     ReminderList& rList = budget.storage().rList;
+    // The rows taken in from bank statements, saved with the budget.
+    ImportLedger& importLedger = budget.storage().ledger;
 
     // Display buffers: each holds at most its size minus one characters, a
     // TextBuffer its count of characters of any script. A number buffer has
@@ -717,6 +735,10 @@ private:
     void followRemoved(EntryKind kind, int code, const EntryTotal& former);
     void followChanged(EntryKind kind, int code, const EntryTotal& former);
     void followEntriesAdded(EntryKind kind);
+    void followEntriesTaken(EntryKind kind);
+    // The ticked rows of a statement's preview join the budget as one step,
+    // unless they would open more months than a budget holds.
+    void takeStatementEntries(BudgetDocument::Contents additions, const QString& file);
     // The row the month page shown gives the budget entry of code; -1 when
     // it shows none.
     int budgetRowOf(TotalsKind kind, int code) const;
@@ -852,6 +874,17 @@ private:
     void fillRecentMenu();
     void restoreDockPlaces();
     void rememberPlaces();
+
+    // The year window, made at its first showing; it follows the budget,
+    // laid out afresh when it is shown again after a change.
+    YearWindow* yearWindow = nullptr;
+    bool yearStale = false;
+    void followBudgetInYear();
+    void followEntryInYear(EntryKind kind, int code, unsigned long long goneIdentity);
+    // The month of the page shown; null when none is.
+    QDate shownMonth() const;
+    BudgetDocument::Source budgetSource();
+    WorkersListGuard workersGuard{listLock};
 
     // The accounts already told that their interest would leave the range.
     QSet<qulonglong> interestOutOfRangeTold;

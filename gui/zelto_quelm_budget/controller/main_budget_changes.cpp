@@ -1,6 +1,8 @@
 // MainBudget: whether the budget has unsaved changes, and the title that shows it.
 #include "main_budget.h"
 
+#include <QAction>
+
 #include <type_traits>
 
 #include "commands.h"
@@ -70,6 +72,12 @@ void MainBudget::budgetStackMoved()
 
 void MainBudget::showDocumentTitle()
 {
+    // Save, printing and the reports are offered only while a budget is
+    // open (their actions carry the mark main_budget.cpp gives them).
+    for (QAction* command : findChildren<QAction*>()) {
+        if (command->property("zqbNeedsBudget").toBool())
+            command->setEnabled(workSpaceActive);
+    }
     if (!workSpaceActive) {
         setWindowTitle(tr("ZeltoQuelm Budget 1.08"));
         setWindowModified(false);
@@ -87,10 +95,8 @@ void MainBudget::showDocumentTitle()
 template <typename Entry>
 void MainBudget::changeEntry(const Entry& before, const Entry& after)
 {
-    if (writtenAlike(before, after))
-        return;
-    budget.replace(after);
-    noteBudgetChanged();
+    if (!writtenAlike(before, after))
+        undoStack.push(new EditCommandOf<Entry>(&budget, before, after));
 }
 
 template void MainBudget::changeEntry(const Income&, const Income&);

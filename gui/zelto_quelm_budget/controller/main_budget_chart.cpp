@@ -3,16 +3,24 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QApplication>
+#include <QColor>
 #include <QStatusBar>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
 
 #include "app_paths.h"
 #include "chart_file.h"
 #include "mainwindow.h"
 #include "text_conversion.h"
+#include "window_place.h"
 
 namespace {
 
-// The slices' colours.
+// The slices' colours: these four first, then as many more as the month
+// has slices.
 const char* const pieColors[] = {"#854313", "#00f47a", "#89b489", "#c7e3e4"};
 const int pieColorCount = 4;
 
@@ -30,27 +38,32 @@ void addSpendingRows(QList<QStringList>& rows, const std::vector<Entry>& entries
     }
 }
 
-// The colours go in turn over the rows that draw a slice (an amount above
-// 0), so slices that meet never share one: nor do the last and the first,
-// which meet too. A row without a slice takes the colour the next slice
-// will have.
+// The colour of the slice at a position, never one an earlier position
+// has: hues a golden angle apart, in three lightnesses, so neighbours
+// differ the most.
+QString sliceColour(int position, QStringList& used)
+{
+    QString name = position < pieColorCount ? QString::fromLatin1(pieColors[position]) : QString();
+    for (int step = position - pieColorCount; name.isEmpty() || used.contains(name); ++step) {
+        const int hue = static_cast<int>(std::lround(20 + step * 137.508)) % 360;
+        const int tone = step % 3;
+        name = QColor::fromHsv(hue, 150 + 40 * tone, 230 - 45 * tone).name();
+    }
+    used << name;
+    return name;
+}
+
+// Every slice has a colour of its own, so the legend tells each from the
+// others. A row without a slice takes the colour the next slice will have.
 void colourSlices(QList<QStringList>& rows)
 {
-    int slices = 0;
-    for (const QStringList& row : rows)
-        slices += row[1].toDouble() > 0 ? 1 : 0;
+    QStringList used;
+    QString next = sliceColour(0, used);
     int position = 0;
-    int slice = 0;
     for (QStringList& row : rows) {
-        const bool isSlice = row[1].toDouble() > 0;
-        int colour = position;
-        if (isSlice && slice == slices - 1 && slices > 1 && colour == 0)
-            colour = 1;   // after a 3, before the first's 0
-        row[2] = QString::fromLatin1(pieColors[colour]);
-        if (isSlice) {
-            ++slice;
-            position = (position + 1) % pieColorCount;
-        }
+        row[2] = next;
+        if (row[1].toDouble() > 0)
+            next = sliceColour(++position, used);
     }
 }
 
@@ -87,5 +100,13 @@ void MainBudget::loadPieChart()
         window->statusBar()->showMessage(
             tr("Could not write %1: %2").arg(path, error));
     }
+    // Over the main window, each further chart window offset from the one
+    // before, as windows cascade.
+    int open = 0;
+    for (QWidget* other : QApplication::topLevelWidgets())
+        open += other != window && qobject_cast<MainWindow*>(other) && other->isVisible() ? 1 : 0;
+    centreOver(window, this);
+    const int step = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), 16);
+    window->move(window->pos() + QPoint(open * step, open * step));
     window->show();
 }

@@ -2,6 +2,7 @@
 #include "main_budget.h"
 
 #include <QMutexLocker>
+#include <QStatusBar>
 #include <QTableWidget>
 
 #include <optional>
@@ -14,6 +15,7 @@
 #include "inventory_dock.h"
 #include "reminders_dock.h"
 #include "savings_dock.h"
+#include "text_conversion.h"
 
 // The entry clipboard behind Cut, Copy and Paste: one record per entry kind,
 // never the system clipboard. Copy and cut capture the entry on the row
@@ -199,6 +201,7 @@ void MainBudget::pasteIncome()
                                 cIncomeEntryAdditionalInfo, mainBudgetTab.currentIndex(),
                                 static_cast<int>(iList.size())),
            EntryVerb::Paste);
+    showPasted(IncomeTotals, date, cIncomeEntryName);
 }
 
 void MainBudget::pasteDebt()
@@ -217,6 +220,7 @@ void MainBudget::pasteDebt()
                               debtEntryNumberOfMonths, mainBudgetTab.currentIndex(),
                               static_cast<int>(dList.size())),
            EntryVerb::Paste);
+    showPasted(DebtTotals, date, cDebtEntryName);
 }
 
 void MainBudget::pasteExpense()
@@ -235,6 +239,24 @@ void MainBudget::pasteExpense()
                                  cExpensesEntryAdditionalInfo, mainBudgetTab.currentIndex(),
                                  static_cast<int>(eList.size())),
            EntryVerb::Paste);
+    showPasted(ExpenseTotals, date, cExpensesEntryName);
+}
+
+// The month the entry went to is shown, its row picked, and the status bar
+// says where it went: a paste dated today may land far from the page shown.
+void MainBudget::showPasted(TotalsKind kind, const Date& date, const std::string& name)
+{
+    const int tab = tabOfMonth(date);
+    if (tab >= 0 && tab != mainBudgetTab.currentIndex())
+        mainBudgetTab.setCurrentIndex(tab);
+    if (!selectedBudgetFrame)
+        return;
+    QTableWidget* table = kind == IncomeTotals ? selectedBudgetFrame->incomeTable_2
+                          : kind == DebtTotals ? selectedBudgetFrame->debtTable_2
+                                               : selectedBudgetFrame->expensesTable_2;
+    const std::size_t count = kind == IncomeTotals ? iList.size() : kind == DebtTotals ? dList.size() : eList.size();
+    pickRow(table, budgetRowOf(kind, static_cast<int>(count)));
+    statusBar()->showMessage(tr("Pasted \"%1\" into %2").arg(fromModelText(name), getTabBarDate(calendarDate(date))));
 }
 
 // ---- Savings, items and reminders ----

@@ -20,6 +20,7 @@
 #include "reminders_dock.h"
 #include "savings_dock.h"
 #include "user_prompter.h"
+#include "workers_list_guard.h"
 
 namespace {
 
@@ -59,18 +60,6 @@ FileRequest saveFileRequest(QWidget* parent, const QString& caption, const QStri
     request.defaultSuffix = QStringLiteral("zqf");
     return request;
 }
-
-// The writer holds the workers' lock while it walks their lists.
-class WorkersListGuard final : public BudgetDocument::ListGuard
-{
-public:
-    explicit WorkersListGuard(ListLock& lock) : itsLock(lock) {}
-    void lock() override { itsLock.lock(); }
-    void unlock() override { itsLock.unlock(); }
-
-private:
-    ListLock& itsLock;
-};
 
 } // namespace
 
@@ -143,26 +132,22 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
             break;
         }
     }
-    QString backupFault;
-
     WorkersListGuard guard(listLock);
-    const BudgetDocument::Source source{iList, dList, eList, sList, itList, rList, &guard};
+    const BudgetDocument::Source source{iList, dList, eList, sList, itList, rList, &guard, &importLedger};
     const QList<QProgressBar*> bars{bd->progressBar, sd->progressBar, id->progressBar, rd->progressBar};
     QList<int> barsBefore;
     for (const QProgressBar* bar : bars)
         barsBefore << bar->value();
     QByteArray digest;
-    const bool saved = BudgetDocument::saveFile(
+    QString backupFault;
+    const bool saved = DocumentBackup::saveKeepingPrevious(
         name, source,
         [&bars, saveAs](BudgetDocument::Section section) {
             const int value = progressAfter(section, saveAs);
             for (QProgressBar* bar : bars)
                 bar->setValue(value);
         },
-        &problem,
-        // The version it replaces becomes the backup only now that the new
-        // one is complete: a failed Save leaves the backup as it was.
-        [&name, &backupFault] { backupFault = DocumentBackup::keepPrevious(name); }, &digest);
+        &problem, &backupFault, &digest);
     if (!saved) {
         // Nothing was saved, whatever sections were laid out before the fault.
         for (qsizetype i = 0; i < bars.size(); ++i) {
@@ -295,6 +280,7 @@ void MainBudget::showBudgetDocument(BudgetDocument::Contents contents)
     emptyProgressBars();
     showOpeningMonth();
     bd->setVisible(true);
+    focusShownPage();   // the keyboard starts on the page shown
 }
 
 // An opened budget shows this month when it has entries in it, else the

@@ -121,6 +121,23 @@ void MainBudget::followEntriesAdded(EntryKind kind)
     }
 }
 
+void MainBudget::followEntriesTaken(EntryKind kind)
+{
+    if (isBudgetKind(kind)) {
+        refreshBudgetPage(totalsOf(kind), true, QDate(), true);
+    } else if (kind == EntryKind::Savings) {
+        refreshSavingsPage();
+    } else if (kind == EntryKind::Item) {
+        populateInventoryTable(itList);
+    } else {
+        std::vector<Date> days;
+        for (const Reminder& reminder : lockedCopy(rList, listLock))
+            days.push_back(reminder.getDueDate());
+        showReminderDays(days);
+        refreshReminderPage();
+    }
+}
+
 int MainBudget::budgetRowOf(TotalsKind kind, int code) const
 {
     const int tab = mainBudgetTab.currentIndex();

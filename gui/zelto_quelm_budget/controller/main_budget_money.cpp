@@ -22,9 +22,9 @@
 // The two money moves between the budget and the savings: Save Money puts an
 // amount into an account and records it as an expense, Get Money takes it
 // out of the selected account and records it as an income. Both are dated by
-// the Budget calendar's selected day and filed under that day's month. They
-// change the lists outside the undo stack: the account keeps its identity,
-// the recorded entry gets a new one.
+// the Budget calendar's selected day and filed under that day's month. Each
+// is a step on the undo stack: the account keeps its identity, the recorded
+// entry gets a new one.
 
 namespace {
 
@@ -116,9 +116,9 @@ void MainBudget::insertSaveMoneyValues()
         return;   // no account to move into
     const std::string additionalInfo = account->getNature() == STOCK ? "Stock/Share Buy" : "Rudimentary Saving";
     ensureMonthTab(day);
-    budget.saveMoney(account->getIDCode(), amount.amount, amount.lAmount, amount.whole, modelDate(day),
-                     additionalInfo, mainBudgetTab.currentIndex());
-    noteBudgetChanged();
+    if (auto move = budget.saveMoney(account->getIDCode(), amount.amount, amount.lAmount, amount.whole,
+                                     modelDate(day), additionalInfo, mainBudgetTab.currentIndex()))
+        undoStack.push(new MoneyMoveCommand<Expense>(&budget, std::move(*move)));
     // A move leaves the savings page as a refill does: nothing picked.
     refreshSavingsPage();
 }
@@ -172,8 +172,8 @@ void MainBudget::insertGetMoneyValues()
     }
     closeDialog(dialog);
     ensureMonthTab(day);
-    budget.getMoney(account->getIDCode(), amount.amount, amount.lAmount, amount.whole, modelDate(day));
-    noteBudgetChanged();
+    if (auto move = budget.getMoney(account->getIDCode(), amount.amount, amount.lAmount, amount.whole, modelDate(day)))
+        undoStack.push(new MoneyMoveCommand<Income>(&budget, std::move(*move)));
     // A move leaves the savings page as a refill does: nothing picked.
     refreshSavingsPage();
 }

@@ -7,13 +7,26 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QMenu>
+#include <QStandardPaths>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "session_memory.h"
+#include "window_cascade.h"
 
 void MainBudget::rememberWith(SessionMemory* memory)
 {
     sessionMemory = memory;
     restoreGeometry(memory->windowGeometry());
+    // A window started while another runs opens offset from it, one title
+    // bar's height down and right per window.
+    const auto* cascade = new WindowCascade(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/windows"), this);
+    const int step = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), 16);
+    const int offset = WindowCascade::offsetFor(cascade->place(), step);
+    if (offset > 0 && !isMaximized() && !isFullScreen())
+        setGeometry(geometry().translated(offset, offset));
 
     // Right below "Open...", which it serves.
     recentMenu = new QMenu(tr("&Recent Budgets"), this);
@@ -64,5 +77,9 @@ void MainBudget::restoreDockPlaces()
 
 void MainBudget::rememberPlaces()
 {
+    // The first window's places are the ones to come back to.
+    const auto* cascade = findChild<WindowCascade*>(QString(), Qt::FindDirectChildrenOnly);
+    if (cascade && cascade->place() > 0)
+        return;
     sessionMemory->keepWindow(saveGeometry(), saveState());
 }

@@ -10,8 +10,6 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "app_clock.h"
 #include "app_paths.h"
@@ -127,6 +125,7 @@ void MainBudget::keepForRecovery()
     snapshot->dList = dList;
     snapshot->eList = eList;
     snapshot->itList = itList;
+    snapshot->ledger = importLedger;
     {
         QMutexLocker locker(&listLock);
         snapshot->sList = sList;

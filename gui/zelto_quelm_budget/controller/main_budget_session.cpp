@@ -65,6 +65,7 @@ void MainBudget::newFiscalRecord()
     emptyProgressBars();
     markBudgetUnchanged();
     bd->setVisible(true);
+    focusShownPage();   // the keyboard starts on the page shown
     showDocumentTitle();
 }
 

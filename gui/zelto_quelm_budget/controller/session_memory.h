@@ -29,6 +29,10 @@ public:
     QByteArray windowState() const;
     void keepWindow(const QByteArray& geometry, const QByteArray& state);
 
+    // The same settings file, for what else is kept between runs (the
+    // statement profiles).
+    QSettings* settings() { return &itsSettings; }
+
 private:
     QSettings itsSettings;
 };

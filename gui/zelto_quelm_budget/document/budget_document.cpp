@@ -479,6 +479,35 @@ bool writeSection(Emitter& out, const Source& source, const SectionDone& section
     return true;
 }
 
+QString isoDate(const Date& date)
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(date.getYear(), 4, 10, QLatin1Char('0'))
+        .arg(date.getMonth(), 2, 10, QLatin1Char('0'))
+        .arg(date.getDay(), 2, 10, QLatin1Char('0'));
+}
+
+// The import ledger follows the record, so that a reader that knows
+// nothing of it passes it by.
+void writeLedger(Emitter& out, const ImportLedger& ledger)
+{
+    out.open(1, "importLedger");
+    for (const ImportRecord& record : ledger) {
+        if (out.fault() != Emitter::Fault::None)
+            return;
+        out.open(2, "import");
+        out.value(3, "id", documentText(record.id));
+        out.value(3, "file", documentText(record.file));
+        out.value(3, "importedOn", isoDate(record.importedOn));
+        out.value(3, "kind", record.income ? QStringLiteral("income") : QStringLiteral("expense"));
+        out.value(3, "date", isoDate(record.date));
+        out.value(3, "amount", floatingText(record.amount));
+        out.value(3, "name", documentText(record.name));
+        out.close(2, "import");
+    }
+    out.close(1, "importLedger");
+}
+
 } // namespace
 
 bool write(QIODevice& device, const Source& source, const SectionDone& sectionDone, QString* problem,
@@ -492,6 +521,8 @@ bool write(QIODevice& device, const Source& source, const SectionDone& sectionDo
         && writeSection<Expense>(out, source, sectionDone) && writeSection<Savings>(out, source, sectionDone)
         && writeSection<Items>(out, source, sectionDone) && writeSection<Reminder>(out, source, sectionDone)) {
         out.close(1, "fiscalRecord");
+        if (source.ledger && !source.ledger->empty())
+            writeLedger(out, *source.ledger);
         out.close(0, "zqf");
     }
     if (out.flush()) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "import_ledger.h"
 #include "zelto_lib.h"
 
 class QCryptographicHash;
@@ -43,6 +44,9 @@ struct Source
     const ItemList& itList;
     const ReminderList& rList;
     ListGuard* listLock = nullptr;
+    // Written only when it holds something: a budget that never took in a
+    // statement is written as it always was.
+    const ImportLedger* ledger = nullptr;
 };
 
 // What the reader makes: every entry re-created through the library's add
@@ -56,6 +60,10 @@ struct Contents
     SavingsList sList;
     ItemList itList;
     ReminderList rList;
+    // Read leniently: a record that does not read is left out, never the
+    // budget refused for it (at worst a row is offered again, and the
+    // match with entries already there still marks it).
+    ImportLedger ledger{};
 };
 
 using SectionDone = std::function<void(Section)>;

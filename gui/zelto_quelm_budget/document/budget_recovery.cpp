@@ -239,7 +239,7 @@ void Writer::run()
             // The copy is the writer's alone: no lock to take.
             const BudgetDocument::Source source{snapshot->iList,  snapshot->dList,  snapshot->eList,
                                                 snapshot->sList,  snapshot->itList, snapshot->rList,
-                                                nullptr};
+                                                nullptr,          &snapshot->ledger};
             QString problem;
             if (!writeFile(itsPath, header, source, &problem) && itsFailed)
                 itsFailed(problem);

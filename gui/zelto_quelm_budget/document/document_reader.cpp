@@ -15,6 +15,8 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -246,6 +248,97 @@ bool isBlank(const QXmlStreamReader& xml)
     return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.isSpace(); });
 }
 
+// The import ledger's records as they come; one that does not read whole
+// is left out.
+class LedgerReader
+{
+public:
+    explicit LedgerReader(ImportLedger& ledger) : itsLedger(ledger) {}
+
+    void start(int level, QStringView name)
+    {
+        if (level == 1) {
+            itsOpen = name == QLatin1String("import");
+            itsFields = Fields();
+        } else if (level == 2 && itsOpen) {
+            itsField = fieldOf(name);
+            itsText.clear();
+        } else if (level > 2) {
+            itsField = Field::None;   // a value holds text only
+        }
+    }
+
+    void text(int level, QStringView text)
+    {
+        if (level == 2 && itsField != Field::None && itsText.size() < kLongest)
+            itsText += text.left(kLongest);
+    }
+
+    void end(int level)
+    {
+        if (level == 2 && itsOpen && itsField != Field::None) {
+            itsFields.texts[static_cast<std::size_t>(itsField)] = itsText;
+            itsField = Field::None;
+        } else if (level == 1 && itsOpen) {
+            ImportRecord record;
+            if (itsFields.read(record))
+                itsLedger.push_back(std::move(record));
+            itsOpen = false;
+        }
+    }
+
+private:
+    enum class Field { Id, File, ImportedOn, Kind, Date, Amount, Name, None };
+    static constexpr qsizetype kLongest = 1 << 16;
+
+    static Field fieldOf(QStringView name)
+    {
+        static const char* const names[] = {"id", "file", "importedOn", "kind", "date", "amount", "name"};
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            if (name == QLatin1String(names[i]))
+                return static_cast<Field>(i);
+        }
+        return Field::None;
+    }
+
+    struct Fields
+    {
+        std::array<QString, 7> texts;
+
+        static bool dateOf(const QString& text, Date& date)
+        {
+            const QDate read = QDate::fromString(text.trimmed(), Qt::ISODate);
+            if (!read.isValid())
+                return false;
+            date = Date(read.year(), read.month(), read.day(), 0, 0, 0);
+            return true;
+        }
+
+        bool read(ImportRecord& record) const
+        {
+            const QString& kind = texts[static_cast<std::size_t>(Field::Kind)];
+            const std::string amount = toModelText(texts[static_cast<std::size_t>(Field::Amount)].trimmed());
+            const NumberShape shape = numberShape(amount);
+            record.id = toModelText(texts[static_cast<std::size_t>(Field::Id)]);
+            record.file = toModelText(texts[static_cast<std::size_t>(Field::File)]);
+            record.name = toModelText(texts[static_cast<std::size_t>(Field::Name)]);
+            record.income = kind == QLatin1String("income");
+            record.amount = plainDecimalFromModelText(amount);
+            return !record.id.empty() && (record.income || kind == QLatin1String("expense"))
+                   && (shape.kind == NumberShape::Whole || shape.kind == NumberShape::Decimal)
+                   && std::isfinite(record.amount)
+                   && dateOf(texts[static_cast<std::size_t>(Field::ImportedOn)], record.importedOn)
+                   && dateOf(texts[static_cast<std::size_t>(Field::Date)], record.date);
+        }
+    };
+
+    ImportLedger& itsLedger;
+    Fields itsFields;
+    Field itsField = Field::None;
+    QString itsText;
+    bool itsOpen = false;
+};
+
 class DocumentReader
 {
 public:
@@ -301,6 +394,7 @@ public:
         }
         if (!itsRecordFound)
             return failed(problem, notBudget(tr("Its zqf element holds no fiscalRecord.")));
+        itsContents.ledger = std::move(itsLedgerRecords);
         contents = std::move(itsContents);
         return true;
     }
@@ -336,7 +430,12 @@ private:
             if (!itsRecordFound && name == QLatin1String("fiscalRecord")) {
                 itsRecordFound = true;
                 itsInRecord = true;
+            } else if (!itsLedgerFound && name == QLatin1String("importLedger")) {
+                itsLedgerFound = true;
+                itsInLedger = true;
             }
+        } else if (itsInLedger) {
+            itsLedger.start(level - 2, name);
         } else if (level == 3) {
             if (itsInRecord)
                 itsSectionKinds = sectionKinds(name);
@@ -368,8 +467,10 @@ private:
     void endElement()
     {
         const int level = itsDepth--;
-        if (level == 2)
-            itsInRecord = false;
+        if (itsInLedger && level > 2)
+            itsLedger.end(level - 2);
+        else if (level == 2)
+            itsInRecord = itsInLedger = false;
         else if (level == 3)
             itsSectionKinds = 0;
         else if (level > 3)
@@ -378,7 +479,10 @@ private:
 
     void childNode(Node node)
     {
-        if (itsDepth == 2) {
+        if (itsInLedger) {
+            if (node != Node::Other)
+                itsLedger.text(itsDepth - 2, itsXml.text());
+        } else if (itsDepth == 2) {
             if (itsInRecord && node != Node::Blank)
                 itsRecordFirstSeen = true;
         } else if (itsDepth > 2) {
@@ -410,6 +514,10 @@ private:
     bool itsRecordFirstSeen = false;
     unsigned itsSectionsFound = 0;
     unsigned itsSectionKinds = 0;   // the kinds the open section is read as
+    bool itsLedgerFound = false;
+    bool itsInLedger = false;
+    ImportLedger itsLedgerRecords;
+    LedgerReader itsLedger{itsLedgerRecords};
 };
 
 } // namespace

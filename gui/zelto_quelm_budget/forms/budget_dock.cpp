@@ -9,6 +9,8 @@ BudgetDock::BudgetDock(QWidget* parent)
 {
     setupUi(this);
     PageLayout::setDockButtonImages(*this);
+    // The scroll area only frames the page: Tab goes to what is in it.
+    scrollArea->setFocusPolicy(Qt::NoFocus);
 
     // The reference is deliberately one narrower and one taller than the
     // form, so the first layout at form size moves everything by (1, -1).

@@ -5,6 +5,26 @@
 #include "page_layout.h"
 #include "row_label_header.h"
 
+namespace {
+
+// A screen reader hears the month with the page and each of its tables,
+// not a bare "Income" on every month.
+void nameForMonth(BudgetFrame* page)
+{
+    if (page->getMonth() < 1 || page->getYear() < 1)
+        return;
+    // As the month's tab is titled: 12/2026.
+    const QString month = QStringLiteral("%1/%2").arg(page->getMonth()).arg(page->getYear());
+    page->setAccessibleName(BudgetFrame::tr("Budget of %1").arg(month));
+    if (!page->isFormBuilt())
+        return;
+    page->incomeTable_2->setAccessibleName(BudgetFrame::tr("Income of %1").arg(month));
+    page->debtTable_2->setAccessibleName(BudgetFrame::tr("Debt of %1").arg(month));
+    page->expensesTable_2->setAccessibleName(BudgetFrame::tr("Expenses of %1").arg(month));
+}
+
+} // namespace
+
 BudgetFrame::BudgetFrame(QWidget* parent, FormBuild build)
     : QFrame(parent), Ui::BudgetFrame()
 {
@@ -25,6 +45,7 @@ void BudgetFrame::buildForm()
     setupUi(this);
     for (QTableWidget* table : {incomeTable_2, debtTable_2, expensesTable_2})
         RowLabelHeader::install(table);
+    nameForMonth(this);
 
     // One narrower and one taller than the form: a page at form size is
     // laid out with dx = 1.
@@ -88,12 +109,15 @@ int BudgetFrame::getYear() const
 void BudgetFrame::setMonth(int month)
 {
     itsMonth = month;
+    nameForMonth(this);
 }
 
 void BudgetFrame::setYear(int year)
 {
     itsYear = year;
+    nameForMonth(this);
 }
+
 
 void BudgetFrame::resizeEvent(QResizeEvent* event)
 {

@@ -1,11 +1,69 @@
 #include "dialog_protocol.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QKeyEvent>
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include "number_field.h"
+#include "field_check.h"
+#include "window_place.h"
+
+namespace {
+
+// In a date field Tab leaves the field, as it leaves every other one; Left
+// and Right move between its day, month and year (and its hours and
+// minutes), which Up and Down change.
+class DateFieldKeys : public QObject
+{
+public:
+    explicit DateFieldKeys(QDateTimeEdit* field) : QObject(field), field(field)
+    {
+        setObjectName(QStringLiteral("dateFieldKeys"));
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != field || event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        switch (key->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            // The field's parent moves the focus on along the dialog's
+            // chain, as it does from any other field.
+            if (QWidget* around = field->parentWidget()) {
+                QKeyEvent moveOn(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+                QCoreApplication::sendEvent(around, &moveOn);
+            }
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            if (key->modifiers() & Qt::ShiftModifier)
+                return false;
+            {
+                const int next = field->currentSectionIndex() + (key->key() == Qt::Key_Right ? 1 : -1);
+                if (next >= 0 && next < field->sectionCount())
+                    field->setCurrentSectionIndex(next);
+                field->setSelectedSection(field->currentSection());
+            }
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QDateTimeEdit* const field;
+};
+
+} // namespace
 
 void showModal(QDialog* dialog)
 {
@@ -14,6 +72,12 @@ void showModal(QDialog* dialog)
         box->setTabChangesFocus(true);
     for (QPlainTextEdit* box : dialog->findChildren<QPlainTextEdit*>())
         box->setTabChangesFocus(true);
+    for (QDateTimeEdit* field : dialog->findChildren<QDateTimeEdit*>()) {
+        if (!field->findChild<QObject*>(QStringLiteral("dateFieldKeys"), Qt::FindDirectChildrenOnly))
+            new DateFieldKeys(field);
+    }
+    // Its parent may be the controller, which is never shown.
+    placeOverItsWindow(dialog);
     dialog->setModal(true);
     dialog->setVisible(true);
 }
@@ -23,7 +87,7 @@ void connectOk(QDialog* dialog, QAbstractButton* okButton, const QObject* receiv
 {
     // The button goes with its dialog, and the connection with the button.
     QObject::connect(okButton, &QAbstractButton::clicked, receiver, [dialog, read = std::move(read)] {
-        if (numberFieldsTakeTheirText(dialog))
+        if (fieldsTakeTheirText(dialog))
             read();
     });
 }

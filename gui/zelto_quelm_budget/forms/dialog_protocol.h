@@ -25,14 +25,16 @@ Dialog* replaceDialog(Dialog*& field, QWidget* parent)
     return field;
 }
 
-// Shows a dialog application-modal without a loop of its own: the caller
-// returns at once and the dialog's buttons do the rest. Tab leaves its text
-// boxes as it leaves every other field.
+// Shows a dialog application-modal without a loop of its own, over the
+// window the person works in: the caller returns at once and the dialog's
+// buttons do the rest. Tab leaves its text boxes and date fields as it
+// leaves every other field; Left and Right move between a date's parts.
 void showModal(QDialog* dialog);
 
 // Connects a dialog's OK button to what reads the dialog. That runs only
-// when every number field of the dialog holds a text it takes; otherwise a
-// warning names the wrong fields and the dialog stays open.
+// when every checked field of the dialog (its numbers and its name) holds
+// a text it takes; otherwise a warning names the wrong fields and the
+// dialog stays open.
 void connectOk(QDialog* dialog, QAbstractButton* okButton, const QObject* receiver,
                std::function<void()> read);
 

@@ -1,6 +1,12 @@
 #include "focus_mark.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QApplication>
 #include <QEvent>
 #include <QFocusFrame>
@@ -18,20 +24,28 @@ namespace {
 constexpr int ringWidth = 2;
 constexpr int ringInset = 1;
 
-// Whether a widget may need the ring: it may lose its style's focus frame
-// while it has the focus (a field turning wrong as it is typed in).
-bool mayNeedRing(const QWidget* widget)
-{
-    return qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QLineEdit*>(widget);
-}
-
-bool styleShowsNoFocus(const QWidget* widget)
+// The controls a person moves the keyboard between: tables and text
+// boxes, fields, buttons, lists to choose from, the month tabs.
+bool takesRing(const QWidget* widget)
 {
     if (const auto* area = qobject_cast<const QAbstractScrollArea*>(widget))
         return area->focusPolicy() != Qt::NoFocus;
-    if (const auto* field = qobject_cast<const QLineEdit*>(widget))
-        return !field->styleSheet().isEmpty();
-    return false;
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractButton*>(widget)
+           || qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)
+           || qobject_cast<const QTabBar*>(widget);
+}
+
+// Not on a field inside a spin box or a combo box: the ring goes round the
+// control it is part of.
+QWidget* ringTarget(QWidget* focused)
+{
+    if (!focused)
+        return nullptr;
+    if (auto* parent = focused->parentWidget();
+        parent && qobject_cast<const QLineEdit*>(focused)
+        && (qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent)))
+        return parent;
+    return focused;
 }
 
 // Drawn over the focused widget as its last child; lets every click
@@ -63,11 +77,13 @@ protected:
 
     void paintEvent(QPaintEvent*) override
     {
-        if (!styleShowsNoFocus(parentWidget()))
+        if (!takesRing(parentWidget()))
             return;
         const QPalette& colours = parentWidget()->palette();
         const QColor ring = keepContrast(colours.color(QPalette::Active, QPalette::Highlight),
-                                         {colours.color(QPalette::Base)}, 3.0);
+                                         {colours.color(QPalette::Base), colours.color(QPalette::Window),
+                                          colours.color(QPalette::Button)},
+                                         3.0);
         const QRect r = rect().adjusted(ringInset, ringInset, -ringInset, -ringInset);
         QPainter painter(this);
         painter.fillRect(QRect(r.left(), r.top(), r.width(), ringWidth), ring);
@@ -91,8 +107,9 @@ private:
     {
         // The ring goes with its widget; a new one is made for the next.
         delete ring.data();
-        if (now && mayNeedRing(now)) {
-            ring = new FocusRing(now);
+        QWidget* target = ringTarget(now);
+        if (target && takesRing(target)) {
+            ring = new FocusRing(target);
             ring->raise();
             ring->show();
         }
@@ -101,7 +118,29 @@ private:
     QPointer<FocusRing> ring;
 };
 
+// Draws the current cell of the picked row as the rest of the row.
+class PickedRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->state & QStyle::State_Selected)
+            option->state &= ~QStyle::State_HasFocus;
+    }
+};
+
 } // namespace
+
+void keepPickedRowReadable(QAbstractItemView* table)
+{
+    // Pages run their table settings each time they are shown: one delegate.
+    if (!dynamic_cast<PickedRowDelegate*>(table->itemDelegate()))
+        table->setItemDelegate(new PickedRowDelegate(table));
+}
 
 void markFocusWhereTheStyleDoesNot()
 {

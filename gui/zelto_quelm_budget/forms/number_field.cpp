@@ -14,11 +14,8 @@
 #include <cstdlib>
 
 #include "amount_range.h"
-#include "app_paths.h"
-#include "colour_contrast.h"
-#include "label_text.h"
+#include "field_check.h"
 #include "text_conversion.h"
-#include "user_prompter.h"
 
 namespace {
 
@@ -201,27 +198,25 @@ QString phraseFor(NumberKind kind)
 } // namespace
 
 // Watches one number field: marks it as its text changes and names it in
-// the dialog's warning. Lives as a child of its field.
-class NumberField : public QObject
+// the dialog's warning.
+class NumberField : public FieldCheck
 {
     Q_OBJECT
 
 public:
     NumberField(QLineEdit* field, const QLabel* label, NumberKind kind)
-        : QObject(field), field(field), label(label), kind(kind)
+        : FieldCheck(field, label), kind(kind)
     {
         // Nothing typed or pasted is refused or cut: the field shows what
         // was put in, and says so when it cannot take it.
         field->setMaxLength(INT_MAX);
-        connect(field, &QLineEdit::textChanged, this, &NumberField::mark);
-        field->installEventFilter(this);
         mark();
     }
 
-    bool takesItsText() const { return takesText(kind, field->text()); }
+    bool takesItsText() const override { return takesText(kind, field->text()); }
 
     // What the field takes, as a phrase.
-    QString takes() const
+    QString takes() const override
     {
         QString phrase = phraseFor(kind);
         if (field->text().size() > readingLimit)
@@ -229,89 +224,13 @@ public:
         return phrase;
     }
 
-    // The warning's line for this field, named by its label as shown.
-    QString warningLine() const
-    {
-        return tr("The field \"%1\" takes %2.").arg(shownText(label), takes());
-    }
-
-    QLineEdit* const field;
-
-protected:
-    // The frame's red follows the palette, light or dark.
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == field && event->type() == QEvent::PaletteChange)
-            mark();
-        return false;
-    }
-
 private:
-    void mark()
-    {
-        const bool wrong = !takesItsText();
-        // A new style sheet polishes the field again: only when it changes.
-        const QPalette& colours = field->palette();
-        const QColor red = keepContrast(QColor(0xd0, 0x00, 0x00),
-                                        {colours.color(QPalette::Base), colours.color(QPalette::Window)}, 3.0);
-        const QString frame = wrong ? QStringLiteral("QLineEdit { border: 1px solid %1; }").arg(red.name())
-                                    : QString();
-        if (field->styleSheet() != frame)
-            field->setStyleSheet(frame);
-        field->setToolTip(wrong ? tr("Takes %1.").arg(takes()) : QString());
-    }
-
-    const QLabel* const label;
     const NumberKind kind;
 };
 
 void numberField(QLineEdit* field, const QLabel* label, NumberKind kind)
 {
     new NumberField(field, label, kind);
-}
-
-namespace {
-
-// Above or, on one line, left of: the order a person reads the form in.
-bool readBefore(const QWidget* dialog, const QWidget* a, const QWidget* b)
-{
-    const QPoint pa = a->mapTo(dialog, a->rect().center());
-    const QPoint pb = b->mapTo(dialog, b->rect().center());
-    if (std::abs(pa.y() - pb.y()) * 2 >= std::min(a->height(), b->height()))
-        return pa.y() < pb.y();
-    return pa.x() < pb.x();
-}
-
-} // namespace
-
-bool numberFieldsTakeTheirText(QWidget* dialog)
-{
-    QList<const NumberField*> wrong;
-    for (const NumberField* number : dialog->findChildren<NumberField*>()) {
-        if (!number->takesItsText())
-            wrong << number;
-    }
-    if (wrong.isEmpty())
-        return true;
-    std::stable_sort(wrong.begin(), wrong.end(), [dialog](const NumberField* a, const NumberField* b) {
-        return readBefore(dialog, a->field, b->field);
-    });
-    QStringList lines;
-    for (const NumberField* number : wrong)
-        lines << number->warningLine();
-    QLineEdit* first = wrong.front()->field;
-
-    PromptRequest request;
-    request.parent = dialog;
-    request.title = dialog->windowTitle();
-    request.text = lines.join(QLatin1Char('\n'));
-    request.textFormat = Qt::PlainText;   // a label and the bound are never markup
-    request.icon = QMessageBox::Warning;
-    request.windowIconPath = AppPaths::current().programIcon();
-    request.buttons = QMessageBox::Ok;
-    UserPrompter::ask(request);
-    first->setFocus(Qt::OtherFocusReason);
-    return false;
 }
 
 #include "number_field.moc"

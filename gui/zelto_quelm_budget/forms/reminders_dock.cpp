@@ -12,6 +12,8 @@ RemindersDock::RemindersDock(QWidget* parent)
 {
     setupUi(this);
     PageLayout::setDockButtonImages(*this);
+    // The scroll area only frames the page: Tab goes to what is in it.
+    scrollArea->setFocusPolicy(Qt::NoFocus);
     // Column widths of the form (a .ui cannot carry per-column widths).
     PageLayout::setColumnWidths(remindersTable, {150, 428});
 

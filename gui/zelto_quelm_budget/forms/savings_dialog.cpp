@@ -1,11 +1,13 @@
 #include "savings_dialog.h"
 
+#include "field_check.h"
 #include "number_field.h"
 
 SavingsDialog::SavingsDialog(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
+    requiredName(nameLineEdit, nameLabel);
     numberField(amountLineEdit, amountLabel, NumberKind::Money);
     numberField(APRLineEdit, APRLabel, NumberKind::APR);
 }

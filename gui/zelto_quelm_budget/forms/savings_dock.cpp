@@ -9,6 +9,8 @@ SavingsDock::SavingsDock(QWidget* parent)
 {
     setupUi(this);
     PageLayout::setDockButtonImages(*this);
+    // The scroll area only frames the page: Tab goes to what is in it.
+    scrollArea->setFocusPolicy(Qt::NoFocus);
     // Column widths of the form (a .ui cannot carry per-column widths).
     PageLayout::setColumnWidths(savingsTable, {278, 100, 100, 100});
 

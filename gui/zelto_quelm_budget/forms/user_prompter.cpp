@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPrintDialog>
 
+#include "window_place.h"
+
 namespace {
 UserPrompter::MessageHandler messageHandler;
 UserPrompter::FileHandler fileHandler;
@@ -58,6 +60,8 @@ QMessageBox::StandardButton UserPrompter::ask(const PromptRequest& request)
         if (QAbstractButton* shown = box.button(button))
             shown->setText(text);
     }
+    // A question without a shown parent opens over the window worked in.
+    placeOverItsWindow(&box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -8,6 +8,7 @@
 #include <QTextCharFormat>
 #include <QToolButton>
 
+#include "calendar_accessible.h"
 #include "colour_contrast.h"
 
 ZeltoCalendarWidget::ZeltoCalendarWidget(QWidget* parent)
@@ -25,6 +26,8 @@ ZeltoCalendarWidget::ZeltoCalendarWidget(QWidget* parent)
         previous->setAccessibleName(tr("Previous Month"));
     if (auto* next = findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
         next->setAccessibleName(tr("Next Month"));
+
+    makeDaysReadable(this);
 }
 
 ZeltoCalendarWidget::~ZeltoCalendarWidget() = default;

@@ -1,5 +1,7 @@
 #include "budget_model.h"
 
+#include <unordered_set>
+
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -342,9 +344,39 @@ int appendAll(List& list, const List& additions, ListLock* lock)
 {
     QMutexLocker<ListLock> locker(lock);
     const int first = static_cast<int>(list.size()) + 1;
-    for (const auto& e : additions)
+    for (const auto& e : additions) {
         KindSteps<typename List::value_type>::add(list, e);
+        list.back().setIdentity(e.getIdentity());   // 0 gets one below
+    }
     return first;
+}
+
+// Moves the entries with these identities out of the list in one pass,
+// the others kept in order and numbered again.
+template <typename List>
+List takeAll(List& list, const List& additions, ListLock* lock)
+{
+    std::unordered_set<unsigned long long> wanted;
+    for (const auto& e : additions) {
+        if (e.getIdentity() != 0)
+            wanted.insert(e.getIdentity());
+    }
+    List taken;
+    if (wanted.empty())
+        return taken;
+    QMutexLocker<ListLock> locker(lock);
+    List kept;
+    kept.reserve(list.size());
+    for (auto& e : list) {
+        if (wanted.count(e.getIdentity()))
+            taken.push_back(std::move(e));
+        else
+            kept.push_back(std::move(e));
+    }
+    list = std::move(kept);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        list[i].setIDCode(static_cast<int>(i) + 1);
+    return taken;
 }
 
 } // namespace
@@ -361,6 +393,7 @@ std::size_t BudgetModel::addEntries(const BudgetLists& additions)
     };
     const std::size_t counts[] = {additions.iList.size(), additions.dList.size(), additions.eList.size(),
                                   additions.sList.size(), additions.itList.size(), additions.rList.size()};
+    itsLists.ledger.insert(itsLists.ledger.end(), additions.ledger.begin(), additions.ledger.end());
     identifyNewEntries();
     std::size_t added = 0;
     for (int kind = 0; kind < 6; ++kind) {
@@ -372,6 +405,41 @@ std::size_t BudgetModel::addEntries(const BudgetLists& additions)
     if (added > 0)
         emit changed();
     return added;
+}
+
+BudgetLists BudgetModel::takeEntries(const BudgetLists& additions)
+{
+    BudgetLists taken;
+    taken.iList = takeAll(itsLists.iList, additions.iList, nullptr);
+    taken.dList = takeAll(itsLists.dList, additions.dList, nullptr);
+    taken.eList = takeAll(itsLists.eList, additions.eList, nullptr);
+    taken.sList = takeAll(itsLists.sList, additions.sList, &itsLock);
+    taken.itList = takeAll(itsLists.itList, additions.itList, nullptr);
+    taken.rList = takeAll(itsLists.rList, additions.rList, &itsLock);
+    // The newest record of each id: one given back after a deletion keeps
+    // the older record of it.
+    for (auto record = additions.ledger.rbegin(); record != additions.ledger.rend(); ++record) {
+        for (auto it = itsLists.ledger.end(); it != itsLists.ledger.begin();) {
+            --it;
+            if (it->id == record->id) {
+                taken.ledger.insert(taken.ledger.begin(), std::move(*it));
+                itsLists.ledger.erase(it);
+                break;
+            }
+        }
+    }
+    const std::size_t counts[] = {taken.iList.size(), taken.dList.size(), taken.eList.size(),
+                                  taken.sList.size(), taken.itList.size(), taken.rList.size()};
+    std::size_t count = 0;
+    for (int kind = 0; kind < 6; ++kind) {
+        if (counts[kind] == 0)
+            continue;
+        count += counts[kind];
+        emit entriesTaken(static_cast<EntryKind>(kind), static_cast<int>(counts[kind]));
+    }
+    if (count > 0 || !taken.ledger.empty())
+        emit changed();
+    return taken;
 }
 
 void BudgetModel::noteSavingsCredited()

@@ -142,6 +142,11 @@ public:
     // Appends every entry of additions, kind by kind and in order, as one
     // change (a statement import); returns how many joined.
     std::size_t addEntries(const BudgetLists& additions);
+    // Takes out the entries whose identities additions' entries carry, and
+    // the import records additions holds (the newest of each id), wherever
+    // they stand now; returns them as they are. The way back of an
+    // addEntries whose entries were given identities first.
+    BudgetLists takeEntries(const BudgetLists& additions);
 
     // The worker threads' share: the interest worker credits accounts in
     // place, the reminder worker marks reminders dealt with, each under
@@ -170,6 +175,8 @@ signals:
     void savingsCredited();
     // Many entries joined their lists at once, kind's from firstCode on.
     void entriesAdded(EntryKind kind, int firstCode, int count);
+    // Many entries left their lists at once; the rest were numbered again.
+    void entriesTaken(EntryKind kind, int count);
     // The whole budget was replaced.
     void budgetReplaced();
     // After every change above, once.

@@ -15,6 +15,7 @@
 #include "app_paths.h"
 #include "chart_file.h"
 #include "pieview.h"
+#include "swatch_delegate.h"
 #include "user_prompter.h"
 
 #include <cmath>
@@ -89,6 +90,14 @@ void MainWindow::setupViews()
 
     table->setModel(model);
     pieChart->setModel(model);
+
+    // Tab leaves the table for the pie, whose slices are read one by one;
+    // both are named for a screen reader, and their swatches outlined.
+    table->setTabKeyNavigation(false);
+    table->setAccessibleName(tr("Spending rows"));
+    pieChart->setAccessibleName(tr("Spending pie"));
+    table->setItemDelegate(new SwatchDelegate(table));
+    pieChart->setItemDelegate(new SwatchDelegate(pieChart));
 
     selectionModel = new QItemSelectionModel(model);
     table->setSelectionModel(selectionModel);

@@ -1,5 +1,6 @@
 #include "pieview.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+#include "pie_accessible.h"
 
 namespace {
 
@@ -28,6 +31,9 @@ bool makesSlice(double value)
 PieView::PieView(QWidget* parent)
     : QAbstractItemView(parent)
 {
+    PieAccessible::install();
+    // Reached by Tab like any field: its slices are read one by one.
+    setFocusPolicy(Qt::StrongFocus);
     horizontalScrollBar()->setRange(0, 0);
     verticalScrollBar()->setRange(0, 0);
 
@@ -337,6 +343,79 @@ QModelIndex PieView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers
 
     viewport()->update();
     return current;
+}
+
+// ---- Focus and screen readers ----
+
+QList<int> PieView::sliceRows() const
+{
+    QList<int> slices;
+    if (!model() || !hasSlices())
+        return slices;
+    forEachSlice([&](int row, double, double) {
+        slices << row;
+        return false;
+    });
+    return slices;
+}
+
+QString PieView::sliceText(int row) const
+{
+    const double value = rowValue(row);
+    if (!makesSlice(value) || !hasSlices())
+        return QString();
+    const QString name = model()->data(model()->index(row, 0, rootIndex())).toString();
+    const QString amount = model()->data(model()->index(row, 1, rootIndex())).toString().trimmed();
+    const double share = 100.0 * value / totalValue;
+    return tr("%1: %2, %3 % of the total").arg(name, amount, QString::number(share, 'f', 1));
+}
+
+QRect PieView::sliceRect(int row) const
+{
+    return itemRegion(model()->index(row, 1, rootIndex()))
+        .boundingRect()
+        .translated(-horizontalOffset(), -verticalOffset());
+}
+
+int PieView::currentSliceRow() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() && sliceRows().contains(current.row()) ? current.row() : -1;
+}
+
+bool PieView::isSliceSelected(int row) const
+{
+    return selectionModel() && selectionModel()->isSelected(model()->index(row, 1, rootIndex()));
+}
+
+void PieView::focusInEvent(QFocusEvent* event)
+{
+    // The keyboard arrives on the current row, else on the first slice.
+    const QList<int> slices = sliceRows();
+    if (!slices.isEmpty() && !currentIndex().isValid() && selectionModel())
+        selectionModel()->setCurrentIndex(model()->index(slices.first(), 1, rootIndex()),
+                                          QItemSelectionModel::NoUpdate);
+    QAbstractItemView::focusInEvent(event);
+    tellCurrentSlice();
+}
+
+void PieView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    viewport()->update();
+    tellCurrentSlice();
+}
+
+void PieView::tellCurrentSlice()
+{
+    if (!hasFocus() || !QAccessible::isActive())
+        return;
+    const qsizetype child = sliceRows().indexOf(currentSliceRow());
+    if (child < 0)
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(static_cast<int>(child));
+    QAccessible::updateAccessibility(&focus);
 }
 
 // ---- Painting ----

@@ -21,11 +21,21 @@ public:
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     QModelIndex indexAt(const QPoint& point) const override;
 
+    // For a screen reader: the rows that draw a slice, in order; what a
+    // slice says (its name, amount and share of the whole); where it is in
+    // the viewport; the slice the keyboard is on (-1 for none).
+    QList<int> sliceRows() const;
+    QString sliceText(int row) const;
+    QRect sliceRect(int row) const;
+    int currentSliceRow() const;
+    bool isSliceSelected(int row) const;
+
 protected slots:
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles = QList<int>()) override;
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -38,6 +48,7 @@ protected:
 
     void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
 
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -67,6 +78,8 @@ private:
     template <typename Visit>
     void forEachSlice(Visit visit) const;
     double itemHeight() const;
+    // Tells a screen reader which slice the keyboard is on.
+    void tellCurrentSlice();
 
     int margin = 8;
     int totalSize = 300;

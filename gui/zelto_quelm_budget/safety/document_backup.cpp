@@ -110,6 +110,18 @@ QString keepPrevious(const QString& document)
     return QString();
 }
 
+bool saveKeepingPrevious(const QString& document, const BudgetDocument::Source& source,
+                         const BudgetDocument::SectionDone& sectionDone, QString* problem, QString* backupFault,
+                         QByteArray* digest)
+{
+    QString fault;
+    const bool saved = BudgetDocument::saveFile(
+        document, source, sectionDone, problem, [&document, &fault] { fault = keepPrevious(document); }, digest);
+    if (backupFault)
+        *backupFault = saved ? fault : QString();
+    return saved;
+}
+
 void sweep(const QString& document)
 {
     const QString staged = hiddenTemporaryFor(DocumentFiles::realPath(document));

@@ -21,14 +21,28 @@
 
 namespace {
 
+// The text of a cell of the picked row, as the table shows it.
+QString pickedCell(const QTableWidget* table, int column)
+{
+    const QTableWidgetItem* cell = table->item(table->currentRow(), column);
+    return cell ? cell->text() : QString();
+}
+
+// The question names the entry as its table shows it: a person deleting by
+// keyboard sees what goes before it goes.
+QString namedQuestion(const QString& question, const QTableWidget* table, int nameColumn, int figureColumn)
+{
+    return question.arg(pickedCell(table, nameColumn), pickedCell(table, figureColumn));
+}
+
 // The one question of every deletion; true when the answer is Yes.
-bool confirmDeletion(const QString& title, const QString& text)
+bool confirmDeletion(const QString& title, const QString& text, const QString& question)
 {
     PromptRequest request;
     request.parent = nullptr;
     request.title = title;
     request.text = text;
-    request.informativeText = MainWin::tr("Are you sure you want to delete this item?");
+    request.informativeText = question;
     request.textFormat = Qt::PlainText;
     request.icon = QMessageBox::NoIcon;
     request.windowIconPath = AppPaths::current().programIcon();
@@ -49,8 +63,8 @@ void MainWin::deleteSelectedItem()
         return;
     QTableWidget* incomeTable = page->incomeTable_2;
     if (mb->aimedAt(incomeTable, "income")
-        && confirmDeletion(tr("Income item deletion"),
-                           tr("You are about to delete an income item."))) {
+        && confirmDeletion(tr("Income item deletion"), tr("You are about to delete an income item."),
+                           namedQuestion(tr("Delete the income \"%1\" of %2?"), incomeTable, 1, 3))) {
         const int code = MainBudget::budgetRowCode(incomeTable);
         if (const std::optional<Income> e = lastWithCode(mb->iList, code))
             mb->undoStack.push(
@@ -59,7 +73,8 @@ void MainWin::deleteSelectedItem()
 
     QTableWidget* debtTable = page->debtTable_2;
     if (mb->aimedAt(debtTable, "debt")
-        && confirmDeletion(tr("Debt item deletion"), tr("You are about to delete a debt item."))) {
+        && confirmDeletion(tr("Debt item deletion"), tr("You are about to delete a debt item."),
+                           namedQuestion(tr("Delete the debt \"%1\" of %2?"), debtTable, 1, 3))) {
         const int code = MainBudget::budgetRowCode(debtTable);
         if (const std::optional<Debt> e = lastWithCode(mb->dList, code))
             mb->undoStack.push(
@@ -68,8 +83,8 @@ void MainWin::deleteSelectedItem()
 
     QTableWidget* expensesTable = page->expensesTable_2;
     if (mb->aimedAt(expensesTable, "expenses")
-        && confirmDeletion(tr("Expenses item deletion"),
-                           tr("You are about to delete an expense item."))) {
+        && confirmDeletion(tr("Expenses item deletion"), tr("You are about to delete an expense item."),
+                           namedQuestion(tr("Delete the expense \"%1\" of %2?"), expensesTable, 1, 3))) {
         const int code = MainBudget::budgetRowCode(expensesTable);
         if (const std::optional<Expense> e = lastWithCode(mb->eList, code))
             mb->undoStack.push(
@@ -82,8 +97,8 @@ void MainWin::deleteSelectedSavings()
     QTableWidget* table = mb->sd->savingsTable;
     if (!mb->aimedAt(table, "savings"))
         return;
-    if (confirmDeletion(tr("Savings item deletion"),
-                        tr("You are about to delete a savings item."))) {
+    if (confirmDeletion(tr("Savings item deletion"), tr("You are about to delete a savings item."),
+                        namedQuestion(tr("Delete the savings account \"%1\" of %2?"), table, 0, 3))) {
         if (const std::optional<Savings> e =
                 lockedEntryAtRow(mb->sList, table->currentRow(), mb->listLock)) {
             mb->undoStack.push(deletionOf(mb, *e, 0, EntryVerb::Delete));
@@ -97,8 +112,8 @@ void MainWin::deleteSelectedInventoryItem()
 {
     QTableWidget* table = mb->id->inventoryTable;
     if (!mb->aimedAt(table, "items")
-        || !confirmDeletion(tr("Inventory item deletion"),
-                            tr("You are about to delete an inventory item.")))
+        || !confirmDeletion(tr("Inventory item deletion"), tr("You are about to delete an inventory item."),
+                            namedQuestion(tr("Delete the item \"%1\" priced %2?"), table, 1, 3)))
         return;
     if (const std::optional<Items> e = entryAtRow(mb->itList, table->currentRow()))
         mb->undoStack.push(deletionOf(mb, *e, 0, EntryVerb::Delete));
@@ -109,8 +124,8 @@ void MainWin::deleteSelectedReminder()
 {
     QTableWidget* table = mb->rd->remindersTable;
     if (!mb->aimedAt(table, "reminders")
-        || !confirmDeletion(tr("Reminder item deletion"),
-                            tr("You are about to delete a reminder item.")))
+        || !confirmDeletion(tr("Reminder item deletion"), tr("You are about to delete a reminder item."),
+                            namedQuestion(tr("Delete the reminder \"%1\" due %2?"), table, 1, 0)))
         return;
     if (const std::optional<Reminder> e =
             lockedEntryAtRow(mb->rList, table->currentRow(), mb->listLock))

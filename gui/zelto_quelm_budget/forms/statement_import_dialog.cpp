@@ -1,0 +1,104 @@
+#include "statement_import_dialog.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+
+StatementImportDialog::StatementImportDialog(QWidget* parent) : QDialog(parent)
+{
+    setupUi(this);
+    buttonBox->button(QDialogButtonBox::Ok)->setText(tr("&Import"));
+    // Rows of one height, measured once: a long statement scrolls at once.
+    rowsView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    rowsView->verticalHeader()->hide();
+    rowsView->horizontalHeader()->setStretchLastSection(true);
+    rowsView->setWordWrap(false);
+    questionLabel->hide();
+    profileNameLineEdit->setEnabled(false);
+    connect(keepProfileCheckBox, &QCheckBox::toggled, profileNameLineEdit, &QLineEdit::setEnabled);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(dateOrderComboBox, &QComboBox::activated, this, [this] {
+        showQuestion();
+        emit readingChanged();
+    });
+    connect(decimalComboBox, &QComboBox::activated, this, [this] {
+        showQuestion();
+        emit readingChanged();
+    });
+    connect(reverseSignsCheckBox, &QCheckBox::toggled, this, &StatementImportDialog::readingChanged);
+    connect(natureComboBox, &QComboBox::activated, this,
+            [this](int nature) { emit natureChosen(selectedRows(), nature); });
+    connect(priorityComboBox, &QComboBox::activated, this,
+            [this](int priority) { emit priorityChosen(selectedRows(), priority); });
+}
+
+void StatementImportDialog::setRows(QAbstractItemModel* rows)
+{
+    rowsView->setModel(rows);
+    // Widths from the header and a typical cell, never from every row.
+    const QFontMetrics metrics = rowsView->fontMetrics();
+    rowsView->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral("00000")) + 40);
+    rowsView->setColumnWidth(1, metrics.horizontalAdvance(QStringLiteral("00/00/0000")) + 16);
+    rowsView->setColumnWidth(2, metrics.horizontalAdvance(QStringLiteral("-000,000.00")) + 16);
+    rowsView->setColumnWidth(3, metrics.horizontalAdvance(QLatin1Char('M')) * 18);
+    rowsView->setColumnWidth(4, metrics.horizontalAdvance(QStringLiteral("Expense in 12/2026, MEDIUM")) + 16);
+    rowsView->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
+}
+
+void StatementImportDialog::setFaults(const QStringList& faults)
+{
+    faultsTextEdit->setPlainText(faults.join(QLatin1Char('\n')));
+    faultsLabel->setVisible(!faults.isEmpty());
+    faultsTextEdit->setVisible(!faults.isEmpty());
+}
+
+void StatementImportDialog::showReadingChoices(bool dateAndDecimal, bool csv)
+{
+    readingBox->setVisible(dateAndDecimal);
+    reverseSignsCheckBox->setVisible(csv);
+    keepProfileCheckBox->setVisible(csv);
+    profileNameLineEdit->setVisible(csv);
+}
+
+void StatementImportDialog::askDateOrder(bool ask)
+{
+    if (ask)
+        dateOrderComboBox->setCurrentIndex(-1);
+    showQuestion();
+}
+
+void StatementImportDialog::askDecimalSeparator(bool ask)
+{
+    if (ask)
+        decimalComboBox->setCurrentIndex(-1);
+    showQuestion();
+}
+
+void StatementImportDialog::setImportable(int ticked)
+{
+    itsTicked = ticked;
+    showQuestion();
+}
+
+QList<int> StatementImportDialog::selectedRows() const
+{
+    QList<int> rows;
+    if (rowsView->selectionModel()) {
+        for (const QModelIndex& index : rowsView->selectionModel()->selectedRows())
+            rows << index.row();
+    }
+    return rows;
+}
+
+void StatementImportDialog::showQuestion()
+{
+    QStringList questions;
+    if (dateOrderComboBox->currentIndex() < 0)
+        questions << tr("Every date could be read as day/month or as month/day: say which under Dates.");
+    if (decimalComboBox->currentIndex() < 0)
+        questions << tr("Every amount could be read with \".\" or with \",\" as its decimal separator: "
+                        "say which under Decimal separator.");
+    questionLabel->setText(questions.join(QLatin1Char('\n')));
+    questionLabel->setVisible(!questions.isEmpty());
+    buttonBox->button(QDialogButtonBox::Ok)->setEnabled(questions.isEmpty() && itsTicked > 0);
+}

@@ -1,0 +1,48 @@
+#ifndef STATEMENT_IMPORT_DIALOG_H
+#define STATEMENT_IMPORT_DIALOG_H
+
+#include <QDialog>
+
+#include "ui_statement_import_dialog.h"
+
+class QAbstractItemModel;
+
+// The preview of a bank statement before it is imported: every row as
+// read and the entry it becomes, ticked to go in or not and why, the rows
+// that could not be read, and how the file is read. Nothing in the budget
+// changes here; the controller imports the ticked rows on Import.
+class StatementImportDialog : public QDialog, public Ui::statementImportDialog
+{
+    Q_OBJECT
+
+public:
+    enum DateOrderChoice { DayMonthYear, MonthDayYear, YearMonthDay };
+
+    explicit StatementImportDialog(QWidget* parent = nullptr);
+
+    void setRows(QAbstractItemModel* rows);
+    void setFaults(const QStringList& faults);   // "Line 7: why"
+    // CSV and QIF files have choices; OFX and CAMT.053 say it all.
+    void showReadingChoices(bool dateAndDecimal, bool csv);
+    // What reads two ways is asked, never guessed: its choice starts empty
+    // and Import waits for it.
+    void askDateOrder(bool ask);
+    void askDecimalSeparator(bool ask);
+    void setImportable(int ticked);
+
+    int dateOrder() const { return dateOrderComboBox->currentIndex(); }
+    bool decimalComma() const { return decimalComboBox->currentIndex() == 1; }
+    QList<int> selectedRows() const;
+
+signals:
+    // The person changed how the file is read: it is read again.
+    void readingChanged();
+    void natureChosen(const QList<int>& rows, int nature);
+    void priorityChosen(const QList<int>& rows, int priority);
+
+private:
+    void showQuestion();
+    int itsTicked = 0;
+};
+
+#endif

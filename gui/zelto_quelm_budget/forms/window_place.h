@@ -1,0 +1,22 @@
+#ifndef WINDOW_PLACE_H
+#define WINDOW_PLACE_H
+
+class QWidget;
+
+// Where a window opens: over the window the person works in, never where a
+// parent that is never shown (the controller) would put it.
+
+// The shown window a new dialog belongs over: its parent's window when that
+// is shown, else the active window, else the application's shown main
+// window; none when nothing is shown.
+QWidget* windowToOpenOver(const QWidget* dialog);
+
+// Moves a window that is not shown yet so that it opens centred over
+// `over`, kept inside over's screen.
+void centreOver(QWidget* window, const QWidget* over);
+
+// Centres a dialog about to be shown over the window it belongs to, unless
+// its own shown parent already places it so.
+void placeOverItsWindow(QWidget* dialog);
+
+#endif

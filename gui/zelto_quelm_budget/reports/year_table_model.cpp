@@ -1,0 +1,125 @@
+#include "year_table_model.h"
+
+#include <QFont>
+#include <QLocale>
+
+#include "text_conversion.h"
+
+YearTableModel::YearTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void YearTableModel::rebuild(int firstYear, int firstMonth, const IncomeList& iList, const DebtList& dList,
+                             const ExpenseList& eList, const SavingsList& sList)
+{
+    beginResetModel();
+    itsTable = YearTable(firstYear, firstMonth);
+    itsTable.build(iList, dList, eList, sList);
+    endResetModel();
+    headerDataChanged(Qt::Horizontal, 0, YearTable::columnCount - 1);
+    emit figuresChanged();
+}
+
+void YearTableModel::setSavings(const SavingsList& sList)
+{
+    itsTable.setSavings(sList);
+    changed(false);
+}
+
+// The rows are laid out afresh only when a name came or went; otherwise
+// the cells say they changed, and the views repaint what they show.
+void YearTableModel::changed(bool rowsChanged)
+{
+    if (rowsChanged) {
+        beginResetModel();
+        endResetModel();
+    } else if (rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, YearTable::columnCount - 1),
+                         {Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole});
+    }
+    emit figuresChanged();
+}
+
+QString YearTableModel::figureText(const Money& figure)
+{
+    return figure.hasFigure() ? QString::fromStdString(figure.text()) : tr("out of range");
+}
+
+int YearTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : itsTable.rowCount();
+}
+
+int YearTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : YearTable::columnCount;
+}
+
+QString YearTableModel::columnName(int column) const
+{
+    if (column == YearTable::totalColumn)
+        return tr("Total");
+    if (column == YearTable::averageColumn)
+        return tr("Average");
+    return QStringLiteral("%1 %2")
+        .arg(QLocale().monthName(itsTable.monthOf(column), QLocale::ShortFormat))
+        .arg(itsTable.yearOf(column));
+}
+
+QVariant YearTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const int row = index.row();
+    const int column = index.column();
+    const YearTable::RowKind kind = itsTable.row(row).kind;
+    switch (role) {
+    case Qt::DisplayRole:
+        return itsTable.hasFigure(row, column) ? figureText(itsTable.figure(row, column)) : QString();
+    case Qt::AccessibleTextRole:
+        // A screen reader says what the figure is, not only the figure.
+        return itsTable.hasFigure(row, column)
+                   ? tr("%1, %2: %3").arg(itsTable.label(row), columnName(column),
+                                          figureText(itsTable.figure(row, column)))
+                   : tr("%1, %2: none").arg(itsTable.label(row), columnName(column));
+    case Qt::ToolTipRole:
+        if (itsTable.hasFigure(row, column) && !itsTable.figure(row, column).hasFigure())
+            return tr("An entry of this month holds a figure that cannot be counted to the cent.");
+        return {};
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::FontRole:
+        if (kind != YearTable::RowKind::Entry) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant YearTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal) {
+        if (role == Qt::DisplayRole && section >= 0 && section < YearTable::columnCount)
+            return columnName(section);
+        return {};
+    }
+    if (section < 0 || section >= itsTable.rowCount())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return itsTable.label(section);
+    case Qt::FontRole:
+        if (itsTable.row(section).kind != YearTable::RowKind::Entry) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}

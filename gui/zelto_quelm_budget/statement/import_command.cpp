@@ -1,0 +1,155 @@
+#include "import_command.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+#include "app_clock.h"
+#include "budget_document.h"
+#include "csv_profiles.h"
+#include "document_backup.h"
+#include "document_lock.h"
+#include "import_plan.h"
+#include "statement_reader.h"
+
+namespace Statement {
+
+namespace {
+
+QString columnName(const CsvProfile& profile, int column)
+{
+    if (profile.hasHeader && column >= 0 && column < profile.header.size() && !profile.header[column].isEmpty())
+        return QStringLiteral("%1 (%2)").arg(column + 1).arg(profile.header[column]);
+    return QString::number(column + 1);
+}
+
+QString amountText(double amount)
+{
+    return QString::number(amount, 'f', 2);
+}
+
+} // namespace
+
+int runImport(const ImportCommand& command, QSettings& settings, QTextStream& out, QTextStream& err)
+{
+    const QString statementName = QFileInfo(command.statement).fileName();
+    const QString budgetPath = QFileInfo(command.budget).absoluteFilePath();
+    const auto refuse = [&err](int code, const QString& text) {
+        err << text << Qt::endl;
+        return code;
+    };
+
+    if (!QFileInfo(budgetPath).isFile())
+        return refuse(ImportRefused, tr("There is no budget %1.").arg(command.budget));
+
+    // One writer per document, by the window's own lock: a program on
+    // another computer is not judged from here, so the import leaves its
+    // lock to the window, where a person may take it over.
+    const DocumentLock::Attempt lock = DocumentLock::take(budgetPath);
+    switch (lock.outcome) {
+    case DocumentLock::Outcome::Locked:
+        DocumentBackup::sweep(budgetPath);   // what a Save killed halfway left
+        break;
+    case DocumentLock::Outcome::HeldHere:
+    case DocumentLock::Outcome::HeldElsewhere: {
+        const DocumentLock::Holder& holder = lock.holder;
+        const QString program = holder.program.isEmpty() ? tr("another program") : holder.program;
+        if (lock.outcome == DocumentLock::Outcome::HeldHere)
+            return refuse(ImportBudgetHeld, tr("Budget %1 is open in %2 (process %3 on %4); close it there first.")
+                                                .arg(command.budget, program)
+                                                .arg(holder.pid)
+                                                .arg(holder.host));
+        return refuse(ImportBudgetHeld,
+                      tr("Budget %1 is open in %2 (process %3 on %4, another computer) since %5; close it there "
+                         "first, or open it in the window to take its lock over.")
+                          .arg(command.budget, program)
+                          .arg(holder.pid)
+                          .arg(holder.host, QLocale().toString(holder.since, QLocale::ShortFormat)));
+    }
+    case DocumentLock::Outcome::Unprotected:
+        out << tr("Budget %1 is not protected against a second program writing it: its lock file cannot be made.")
+                   .arg(command.budget)
+            << Qt::endl;
+        break;
+    }
+
+    BudgetDocument::Contents budget;
+    QString problem;
+    if (!BudgetDocument::readFile(budgetPath, budget, &problem))
+        return refuse(ImportRefused, tr("Budget %1 could not be opened. %2").arg(command.budget, problem));
+
+    CsvProfiles profiles(settings);
+    std::optional<CsvProfile> profile;
+    if (!command.profile.isEmpty()) {
+        profile = profiles.load(command.profile);
+        if (!profile)
+            return refuse(ImportRefused, tr("There is no statement profile named %1.").arg(command.profile));
+    }
+    StatementFile file;
+    if (!readStatementFile(command.statement, profile ? &*profile : nullptr, file, &problem))
+        return refuse(ImportRefused, tr("Statement %1 could not be read. %2").arg(command.statement, problem));
+    if (!profile && file.format == Format::Csv) {
+        // A bank's file read before is read by the choices kept for it.
+        if (std::optional<CsvProfile> known = profiles.matching(file.profile.header)) {
+            profile = known;
+            if (!readStatementFile(command.statement, &*profile, file, &problem))
+                return refuse(ImportRefused, tr("Statement %1 could not be read. %2").arg(command.statement, problem));
+        }
+    }
+    if (!profile && file.questions.dateOrder)
+        return refuse(ImportRefused,
+                      tr("Statement %1: every date in column %2 reads both as day/month and as month/day. "
+                         "Import it once in the window to say which, or name a profile with --profile.")
+                          .arg(command.statement, columnName(file.profile, file.profile.dateColumn)));
+    if (!profile && file.questions.decimalSeparator)
+        return refuse(ImportRefused,
+                      tr("Statement %1: every amount reads both with \".\" and with \",\" as the decimal separator. "
+                         "Import it once in the window to say which, or name a profile with --profile.")
+                          .arg(command.statement));
+
+    const Plan plan = planImport(file.statement, statementName,
+                                 {budget.iList, budget.dList, budget.eList, budget.ledger},
+                                 [&profiles](const QString& payee, bool income) { return profiles.choiceFor(payee, income); });
+    const std::size_t incomesBefore = budget.iList.size();
+    const std::size_t expensesBefore = budget.eList.size();
+    int added = 0;
+    if (!applyToContents(plan, budget, AppClock::today(), &added, &problem))
+        return refuse(ImportRefused, tr("Nothing was imported into %1. %2").arg(command.budget, problem));
+
+    // What was left out, and why, row by row.
+    for (const PlannedRow& row : plan.rows) {
+        if (row.ticked)
+            continue;
+        const Row& read = file.statement.rows[row.row];
+        out << tr("Skipped line %1 (%2, %3, %4): %5")
+                   .arg(read.line)
+                   .arg(read.date.toString(QStringLiteral("d/M/yyyy")), amountText(read.amount), read.payee,
+                        verdictText(row))
+            << Qt::endl;
+    }
+    for (const RowFault& fault : plan.faults)
+        out << tr("Skipped line %1: %2").arg(fault.line).arg(fault.reason) << Qt::endl;
+
+    if (added == 0) {
+        out << tr("Nothing new in %1; budget %2 is unchanged.").arg(statementName, command.budget) << Qt::endl;
+        return ImportSaved;
+    }
+
+    const BudgetDocument::Source source{budget.iList,  budget.dList, budget.eList, budget.sList,
+                                        budget.itList, budget.rList, nullptr,      &budget.ledger};
+    QString backupFault;
+    const bool saved = DocumentBackup::saveKeepingPrevious(budgetPath, source, {}, &problem, &backupFault);
+    if (!saved)
+        return refuse(ImportNotSaved, tr("Budget %1 could not be saved; nothing was imported. %2")
+                                          .arg(command.budget, problem));
+    out << tr("Imported %1 entries from %2 into %3: %4 incomes, %5 expenses.")
+               .arg(added)
+               .arg(statementName, command.budget)
+               .arg(budget.iList.size() - incomesBefore)
+               .arg(budget.eList.size() - expensesBefore)
+        << Qt::endl;
+    if (!backupFault.isEmpty())
+        out << tr("No backup of the previous version of %1 is kept: %2").arg(command.budget, backupFault) << Qt::endl;
+    return ImportSaved;
+}
+
+} // namespace Statement

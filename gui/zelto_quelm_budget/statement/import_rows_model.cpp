@@ -1,0 +1,142 @@
+#include "import_rows_model.h"
+
+#include <QLocale>
+
+namespace Statement {
+
+namespace {
+
+QString dayText(QDate date)
+{
+    return date.toString(QStringLiteral("d/M/yyyy"));
+}
+
+} // namespace
+
+ImportRowsModel::ImportRowsModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void ImportRowsModel::show(Statement statement, Plan plan)
+{
+    beginResetModel();
+    itsStatement = std::move(statement);
+    itsPlan = std::move(plan);
+    itsTicked = int(std::count_if(itsPlan.rows.begin(), itsPlan.rows.end(),
+                                  [](const PlannedRow& row) { return row.ticked; }));
+    endResetModel();
+    emit tickedChanged(itsTicked);
+}
+
+QString ImportRowsModel::natureName(Nature nature)
+{
+    static const char* const names[] = {"SALARY", "DIVIDEND", "STOCK_SALE", "IOU", "DIP", "OTHER"};
+    return nature >= SALARY && nature <= OTHER ? QLatin1String(names[nature]) : QString();
+}
+
+QString ImportRowsModel::priorityName(PriorityLevel priority)
+{
+    static const char* const names[] = {"HIGH", "MEDIUM", "LOW", "NONE"};
+    return priority >= HIGH && priority <= NONE ? QLatin1String(names[priority]) : QString();
+}
+
+void ImportRowsModel::setNature(const QList<int>& rows, Nature nature)
+{
+    for (const int row : rows) {
+        if (row >= 0 && row < rowCount() && itsPlan.rows[row].income) {
+            itsPlan.rows[row].choice.nature = nature;
+            emit dataChanged(index(row, Becomes), index(row, Becomes));
+        }
+    }
+}
+
+void ImportRowsModel::setPriority(const QList<int>& rows, PriorityLevel priority)
+{
+    for (const int row : rows) {
+        if (row >= 0 && row < rowCount() && !itsPlan.rows[row].income) {
+            itsPlan.rows[row].choice.priority = priority;
+            emit dataChanged(index(row, Becomes), index(row, Becomes));
+        }
+    }
+}
+
+int ImportRowsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(itsPlan.rows.size());
+}
+
+int ImportRowsModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ImportRowsModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return QVariant();
+    const PlannedRow& planned = itsPlan.rows[std::size_t(index.row())];
+    const Row& read = itsStatement.rows[planned.row];
+    if (role == Qt::CheckStateRole && index.column() == Ticked)
+        return planned.ticked ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::TextAlignmentRole && index.column() == AmountRead)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::ToolTipRole && index.column() == NameRead && !read.memo.isEmpty())
+        return read.memo;
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    switch (index.column()) {
+    case Ticked: return read.line;
+    case DateRead: return dayText(read.date);
+    case AmountRead: return QLocale().toString(read.amount, 'f', 2);
+    case NameRead: return read.payee;
+    case Becomes:
+        return planned.income ? tr("Income in %1/%2, %3")
+                                    .arg(planned.date.month())
+                                    .arg(planned.date.year())
+                                    .arg(natureName(planned.choice.nature))
+                              : tr("Expense in %1/%2, %3")
+                                    .arg(planned.date.month())
+                                    .arg(planned.date.year())
+                                    .arg(priorityName(planned.choice.priority));
+    case Note: return verdictText(planned, dayText);
+    default: return QVariant();
+    }
+}
+
+QVariant ImportRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case Ticked: return tr("Line");
+    case DateRead: return tr("Date");
+    case AmountRead: return tr("Amount");
+    case NameRead: return tr("Name");
+    case Becomes: return tr("Becomes");
+    case Note: return tr("Note");
+    default: return QVariant();
+    }
+}
+
+Qt::ItemFlags ImportRowsModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.column() == Ticked)
+        flags |= Qt::ItemIsUserCheckable;
+    return flags;
+}
+
+bool ImportRowsModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::CheckStateRole || index.column() != Ticked || index.row() >= rowCount())
+        return false;
+    PlannedRow& planned = itsPlan.rows[std::size_t(index.row())];
+    const bool ticked = value.toInt() == Qt::Checked;
+    if (planned.ticked == ticked)
+        return true;
+    planned.ticked = ticked;
+    itsTicked += ticked ? 1 : -1;
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    emit tickedChanged(itsTicked);
+    return true;
+}
+
+} // namespace Statement

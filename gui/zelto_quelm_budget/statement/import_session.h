@@ -1,0 +1,62 @@
+#ifndef IMPORT_SESSION_H
+#define IMPORT_SESSION_H
+
+#include <QByteArray>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+#include "budget_document.h"
+#include "import_plan.h"
+#include "import_rows_model.h"
+#include "statement_reader.h"
+
+// One statement's preview, from the file to the entries an import adds:
+// the file read (by the profile kept for its header, when there is one),
+// read again as the person changes how, its rows matched against the
+// budget, and the ticked ones made into entries and ledger records.
+// Without settings no choices are kept.
+namespace Statement {
+
+class ImportSession
+{
+public:
+    ImportSession(QSettings* settings, const BudgetView& budget);
+
+    bool open(const QString& path, QString* problem);
+    // Reads the file again: dateOrder and decimalComma -1 leave them as
+    // they are.
+    bool reread(int dateOrder, int decimalComma, bool reverseSigns, QString* problem);
+
+    ImportRowsModel& rows() { return itsRows; }
+    const StatementFile& file() const { return itsFile; }
+    QString fileName() const { return itsFileName; }
+    QStringList faultTexts() const;
+    QString summary() const;
+    // Whether the date order or decimal separator is still to be said.
+    bool asksDateOrder() const { return itsFile.questions.dateOrder && !itsAnswered.dateOrder; }
+    bool asksDecimalSeparator() const { return itsFile.questions.decimalSeparator && !itsAnswered.decimalSeparator; }
+
+    // The ticked rows as entries of the lists and their ledger records.
+    BudgetDocument::Contents additions(QDate today) const;
+    // Keeps the person's choices: each payee's nature or priority, and
+    // for a CSV file the profile under the name given (none when empty).
+    void keepChoices(const QString& profileName);
+
+private:
+    void plan();
+
+    QSettings* itsSettings;
+    BudgetView itsBudget;
+    QString itsPath;
+    QString itsFileName;
+    QByteArray itsBytes;
+    StatementFile itsFile;
+    CsvQuestions itsAnswered;
+    bool itsProfileGiven = false;
+    ImportRowsModel itsRows;
+};
+
+} // namespace Statement
+
+#endif

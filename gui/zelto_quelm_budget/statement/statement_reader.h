@@ -1,0 +1,50 @@
+#ifndef STATEMENT_READER_H
+#define STATEMENT_READER_H
+
+#include <QByteArray>
+#include <QString>
+
+#include "csv_reader.h"
+#include "statement.h"
+
+namespace Statement {
+
+// A statement file as read: its format, for a CSV file the profile it was
+// read by (given, or worked out from the file), and what could be read two
+// ways. Read with the choices worked out, the rows stand as the preview
+// shows them until the person answers.
+struct StatementFile
+{
+    Format format = Format::Csv;
+    CsvProfile profile;
+    CsvQuestions questions;
+    Statement statement;
+};
+
+// The format a file's first bytes show.
+Format detectFormat(const QByteArray& bytes);
+
+// Reads a statement of any format. A given profile decides a CSV file's
+// reading, and the date order and decimal separator of a QIF file. False
+// with *problem when the whole file is refused: larger than the bound, not
+// readable, no statement of any format.
+bool readStatementBytes(const QByteArray& bytes, const CsvProfile* given, StatementFile& file,
+                        QString* problem = nullptr);
+bool readStatementFile(const QString& path, const CsvProfile* given, StatementFile& file,
+                       QString* problem = nullptr);
+// The bytes of a statement file, read within the file bound; false with
+// *problem for a missing, special or too large file.
+bool readStatementFileBytes(const QString& path, QByteArray& bytes, QString* problem = nullptr);
+
+// The readers of each format, on the file's bytes.
+bool readOfx(const QByteArray& bytes, Statement& statement, QString* problem = nullptr);
+bool readCamt(const QByteArray& bytes, Statement& statement, QString* problem = nullptr);
+// The program's own CSV table of a budget: its incomes and expenses, each
+// with its nature or priority.
+bool readBudgetTable(const QByteArray& bytes, Statement& statement, QString* problem = nullptr);
+bool readQif(const QByteArray& bytes, const CsvProfile* given, Statement& statement, CsvQuestions& questions,
+             QString* problem = nullptr);
+
+} // namespace Statement
+
+#endif

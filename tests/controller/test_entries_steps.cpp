@@ -1,0 +1,181 @@
+// Undo takes back the last thing done: an edit, a money move, and a paste
+// that is seen where it lands. Driven by real clicks and keys.
+#include "test_kinds_probe.h"
+
+#include <QStatusBar>
+
+namespace {
+
+QString undoText(MainBudget* m)
+{
+    for (QAction* action : P::editMenu(m)->actions()) {
+        const QString shown = QString(action->text()).remove(QLatin1Char('&'));
+        if (shown.startsWith(QLatin1String("Undo")))
+            return shown;
+    }
+    return {};
+}
+
+// Opens the editor of the row picked on the table with F2, as a person does.
+void editRowWithKeys(QTableWidget* table, int row)
+{
+    clickTableRow(table, row);
+    QTest::keyClick(table, Qt::Key_F2);
+}
+
+// Renames the entry on row through its edit dialog, opened with F2.
+void renameRow(QTableWidget* table, int row, const QString& name)
+{
+    editRowWithKeys(table, row);
+    QWidget* dialog = QApplication::activeModalWidget();
+    QVERIFY(dialog);
+    auto* field = dialog->findChild<QLineEdit*>("nameLineEdit");
+    if (!field)
+        field = dialog->findChild<QLineEdit*>("subjectLineEdit");
+    QVERIFY(field);
+    type(field, name);
+    click(dialog->findChild<QPushButton*>("okButton"));
+}
+
+QString amountOf(const Income& e)
+{
+    return heldAmount(e);
+}
+
+} // namespace
+
+class TestEntriesSteps : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { fixToday(); }
+
+    // Add "Pension" 1200, edit it to 1250: Ctrl+Z takes back the edit, not
+    // the entry, and Ctrl+Y makes it again. OK without a difference pushes
+    // nothing.
+    void editIsItsOwnStep()
+    {
+        MainWin w;
+        MainBudget* m = openActiveBudget(w);
+        addIncome(w, IncomeInput{"Pension", QDate(2012, 3, 10), 0, "1200", "0", ""});
+        QCOMPARE(undoText(m), QString("Undo Add Income \"Pension\""));
+
+        editRowWithKeys(P::page(m)->incomeTable_2, 0);
+        EditedIncomeDialog* d = P::eiDialog(m);
+        QVERIFY(d && d->isVisible());
+        type(d->amountLineEdit, "1250");
+        click(d->okButton);
+        QCOMPARE(amountOf(P::iList(m).front()), QString("double 1250"));
+        QCOMPARE(undoText(m), QString("Undo Edit Income \"Pension\""));
+        QCOMPARE(P::incomeTotal(m), QString("1250"));
+
+        activate(m);
+        pressKey(m, Qt::Key_Z);
+        QCOMPARE(P::iList(m).size(), std::size_t(1));
+        QCOMPARE(amountOf(P::iList(m).front()), QString("double 1200"));
+        QCOMPARE(P::incomeTotal(m), QString("1200"));
+        QCOMPARE(undoText(m), QString("Undo Add Income \"Pension\""));
+        pressKey(m, Qt::Key_Y);
+        QCOMPARE(amountOf(P::iList(m).front()), QString("double 1250"));
+        QCOMPARE(P::incomeTotal(m), QString("1250"));
+
+        const int steps = P::stack(m).count();
+        editRowWithKeys(P::page(m)->incomeTable_2, 0);
+        click(P::eiDialog(m)->okButton);
+        QCOMPARE(P::stack(m).count(), steps);
+    }
+
+    // Edits of the other pages are steps of their own too.
+    void everyKindsEditIsAStep_data()
+    {
+        QTest::addColumn<QString>("word");
+        for (const Kind& kind : allKinds())
+            QTest::newRow(qPrintable(kind.word)) << kind.word;
+    }
+
+    void everyKindsEditIsAStep()
+    {
+        QFETCH(QString, word);
+        const Kind& kind = kindOf(word);
+        MainWin w;
+        MainBudget* m = twoEntries(w, kind);
+        const int steps = P::stack(m).count();
+        const QStringList before = kind.names(m);
+        renameRow(kind.table(m), 1, "C");
+        QCOMPARE(P::stack(m).count(), steps + 1);
+        QVERIFY2(undoText(m).startsWith("Undo Edit ") && undoText(m).endsWith("\"C\""), qPrintable(undoText(m)));
+        const QStringList after = kind.names(m);
+        QCOMPARE(after, QStringList({before[0], "C:2"}));
+        activate(m);
+        pressKey(m, Qt::Key_Z);
+        QCOMPARE(kind.names(m), before);
+        pressKey(m, Qt::Key_Y);
+        QCOMPARE(kind.names(m), after);
+    }
+
+    // Save Money and Get Money are steps: Undo gives the account back what
+    // it held and takes the recorded entry out; Redo moves it again.
+    void moneyMovesAreSteps()
+    {
+        MainWin w;
+        MainBudget* m = openActiveBudget(w);
+        P::bd(m)->calendar->setSelectedDate(QDate(2012, 3, 10));
+        addSavings(w, savings("Bank", "500"));
+        P::viewBudget(m);
+        P::saveMoneyClick(m);
+        type(P::smDialog(m)->amountLineEdit, "100");
+        click(P::smDialog(m)->okButton);
+        QCOMPARE(heldAmount(P::sList(m).front()), QString("double 600"));
+        QCOMPARE(P::eList(m).size(), std::size_t(1));
+        QCOMPARE(undoText(m), QString("Undo Save Money to \"Bank\""));
+
+        activate(m);
+        pressKey(m, Qt::Key_Z);
+        QCOMPARE(heldAmount(P::sList(m).front()), QString("double 500"));
+        QVERIFY(P::eList(m).empty());
+        QCOMPARE(P::expenseTotal(m), QString("0"));
+        pressKey(m, Qt::Key_Y);
+        QCOMPARE(heldAmount(P::sList(m).front()), QString("double 600"));
+        QCOMPARE(P::eList(m).size(), std::size_t(1));
+        QCOMPARE(P::expenseTotal(m), QString("100"));
+
+        P::viewSavings(m);
+        takeMoney(m, 0, "50");
+        QCOMPARE(undoText(m), QString("Undo Get Money from \"Bank\""));
+        activate(m);
+        pressKey(m, Qt::Key_Z);
+        QCOMPARE(heldAmount(P::sList(m).front()), QString("double 600"));
+        QVERIFY(P::iList(m).empty());
+    }
+
+    // Shown on April, Rent copied and pasted: the paste is dated today
+    // (March), so March is shown with the pasted row picked, and the status
+    // bar says where it went.
+    void pasteIsSeenWhereItLands()
+    {
+        MainWin w;
+        MainBudget* m = openActiveBudget(w);
+        addExpense(w, ExpenseInput{"Rent", QDate(2012, 4, 1), 0, "950", "0", ""});
+        P::tabs(m).setCurrentIndex(tabOf(m, "4/2012"));
+        clickTableRow(P::page(m)->expensesTable_2, 0);
+        pressKey(m, Qt::Key_C);
+        pressKey(m, Qt::Key_V);
+
+        QCOMPARE(P::tabs(m).tabText(P::tabs(m).currentIndex()), QString("3/2012"));
+        QTableWidget* table = P::page(m)->expensesTable_2;
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(table->currentRow(), 0);
+        QCOMPARE(table->item(0, 1)->text(), QString("Rent"));
+        QCOMPARE(m->statusBar()->currentMessage(), QString("Pasted \"Rent\" into 3/2012"));
+
+        // A second paste lands beside it, picked in its turn.
+        pressKey(m, Qt::Key_V);
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->currentRow(), 1);
+    }
+};
+
+QTEST_MAIN(TestEntriesSteps)
+#include "test_entries_steps.moc"

@@ -1,0 +1,292 @@
+// The year window over a real budget: its figures are the month pages'
+// own, it follows a delete and its undo, a cell leads to its month page
+// with the entry picked, the chart and the table are seen (pixels) and
+// heard (QAccessible), and the year prints on one landscape page.
+#include <QtTest>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QChartView>
+#include <QLineEdit>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "app_clock.h"
+#include "budget_document.h"
+#include "budget_dock.h"
+#include "budget_frame.h"
+#include "main_budget.h"
+#include "main_window.h"
+#include "user_prompter.h"
+#include "year_window.h"
+
+struct MainBudgetProbe
+{
+    static MainBudget* mb(MainWin& w) { return w.mb; }
+    static YearWindow* year(MainBudget* m) { return m->yearWindow; }
+    static void showYear(MainBudget* m) { m->showYearWindow(); }
+    static ZeltoTabWidget& tabs(MainBudget* m) { return m->mainBudgetTab; }
+    static BudgetFrame* page(MainBudget* m) { return m->selectedBudgetFrame; }
+    static QUndoStack& stack(MainBudget* m) { return m->undoStack; }
+    static QStringList totals(MainBudget* m)
+    {
+        return {m->bd->totalMonthlyIncomeLineEdit->text(), m->bd->totalMonthlyDebtLineEdit->text(),
+                m->bd->totalMonthlyExpensesLineEdit->text(), m->bd->currentBalanceLineEdit->text()};
+    }
+    static QPushButton* deleteButton(MainBudget* m) { return m->bd->deleteButton; }
+};
+
+struct YearWindowProbe
+{
+    static QTableView* table(YearWindow* w) { return w->yearTable; }
+    static QChartView* chart(YearWindow* w) { return w->itsChartView; }
+};
+
+using P = MainBudgetProbe;
+
+namespace {
+
+const QDate today(2026, 12, 10);
+const std::string longName = "Subscription to the quarterly journal of " + std::string(40, 'x') + " and more "
+                             + std::string(200, 'y');
+
+Date on(int year, int month, int day = 3)
+{
+    return Date(year, month, day, 0, 0, 0);
+}
+
+// Fourteen months of every kind: whole-number amounts beside cents, a
+// name in several months, two entries of one name in a month, a debt
+// whose instalment has cents.
+BudgetDocument::Contents fourteenMonths()
+{
+    BudgetDocument::Contents c;
+    for (int i = 0; i < 14; ++i) {
+        const int year = i < 2 ? 2025 : 2026;
+        const int month = i < 2 ? 11 + i : i - 1;
+        addIncome("Salary", 2500 + i * 10.25, false, 0, on(year, month), SALARY, 12.5f, "", 0, c.iList);
+        addExpense("Food", 300.1 + i, LOW, 0, on(year, month), "", 0, c.eList);
+        addExpense("Food", 20.05, LOW, 0.5, on(year, month, 20), "", 0, c.eList);
+        if (i % 3 == 0)
+            addDebt("Car loan", 12000, true, 4.5f, MEDIUM, on(year, month), "", 48, 0, c.dList);
+        if (i % 4 == 1)
+            addLIncome("Bonus", 2000000, false, 0, on(year, month), DIVIDEND, 0, "", 0, c.iList);
+    }
+    addLExpense("Roof", 1500000, HIGH, 0, on(2026, 7), "", 0, c.eList);
+    addExpense(longName, 5, LOW, 0, on(2026, 8), "", 0, c.eList);
+    addSavings("Nest", 1000.5, 1.5f, BANK, on(2026, 2), "", c.sList);
+    return c;
+}
+
+// Money read back from the text a field shows.
+Money moneyOf(const QString& text)
+{
+    return Money::fromAmount(text.toDouble());
+}
+
+} // namespace
+
+class TestReportsYear : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        AppClock::setNow(QDateTime(today, QTime(9, 0)));
+        qApp->setQuitOnLastWindowClosed(false);
+        UserPrompter::setMessageHandler([](const PromptRequest&) { return QMessageBox::Yes; });
+    }
+    void cleanupTestCase()
+    {
+        UserPrompter::useRealDialogs();
+        AppClock::useSystemTime();
+    }
+    void init()
+    {
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("year.zqf"));
+        const BudgetDocument::Contents c = fourteenMonths();
+        QVERIFY(BudgetDocument::saveFile(path, {c.iList, c.dList, c.eList, c.sList, c.itList, c.rList, nullptr},
+                                         {}, nullptr));
+        win = std::make_unique<MainWin>();
+        mb = P::mb(*win);
+        mb->openBudget(path);
+        P::showYear(mb);
+        year = P::year(mb);
+        QVERIFY(year);
+        year->showYear(2026);
+    }
+    void cleanup()
+    {
+        win.reset();
+    }
+
+    // Every month page's totals and balance are the year table's figures
+    // for that month, and the pages summed are its Total.
+    void showsTheMonthPagesFigures()
+    {
+        const YearTable& table = year->model().table();
+        const int rows[] = {table.subtotalRow(YearTable::Group::Income), table.subtotalRow(YearTable::Group::Debt),
+                            table.subtotalRow(YearTable::Group::Expenses), table.balanceRow()};
+        std::array<Money, 4> sums;
+        int pages = 0;
+        for (int tab = 0; tab < P::tabs(mb).count(); ++tab) {
+            P::tabs(mb).setCurrentIndex(tab);
+            const BudgetFrame* page = P::page(mb);
+            if (page->getYear() != 2026)
+                continue;
+            ++pages;
+            const QStringList shown = P::totals(mb);
+            for (int i = 0; i < 4; ++i) {
+                const QModelIndex cell = year->model().index(rows[i], page->getMonth() - 1);
+                QCOMPARE(cell.data().toString(), shown[i]);
+                sums[std::size_t(i)] += moneyOf(shown[i]);
+            }
+        }
+        QCOMPARE(pages, 12);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(year->model().index(rows[i], YearTable::totalColumn).data().toString(),
+                     QString::fromStdString(sums[std::size_t(i)].text()));
+    }
+
+    // A delete shows at once, and so does its undo.
+    void followsADeleteAndItsUndo()
+    {
+        const YearTable& table = year->model().table();
+        const int income = table.subtotalRow(YearTable::Group::Income);
+        const QString before = year->model().index(income, 2).data().toString();
+        P::tabs(mb).setCurrentIndex(P::tabs(mb).count() - 1 - (2 + 2));   // March 2026, newest first
+        QCOMPARE(P::page(mb)->getMonth(), 3);
+        P::page(mb)->incomeTable_2->selectRow(0);
+        P::deleteButton(mb)->click();
+        QTRY_VERIFY(year->model().index(income, 2).data().toString() != before);
+        P::stack(mb).undo();
+        QTRY_COMPARE(year->model().index(year->model().table().subtotalRow(YearTable::Group::Income), 2)
+                         .data().toString(),
+                     before);
+    }
+
+    // Enter on a cell shows its month page with the entry picked.
+    void aCellLeadsToItsMonth()
+    {
+        QTableView* view = YearWindowProbe::table(year);
+        const int food = year->model().table().rowOf(YearTable::Group::Expenses, "Food");
+        view->setFocus();
+        view->setCurrentIndex(year->model().index(food, 6));
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(P::page(mb)->getMonth(), 7);
+        QCOMPARE(P::page(mb)->getYear(), 2026);
+        QTableWidget* expenses = P::page(mb)->expensesTable_2;
+        const QList<QTableWidgetItem*> picked = expenses->selectedItems();
+        QVERIFY(!picked.isEmpty());
+        QCOMPARE(expenses->item(picked.first()->row(), 1)->text(), QStringLiteral("Food"));
+    }
+
+    // The table is a table to a screen reader, named, its cells saying
+    // what they hold; the chart says its figures in words.
+    void isHeardByAScreenReader()
+    {
+        year->show();
+        QVERIFY(QTest::qWaitForWindowExposed(year));
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(YearWindowProbe::table(year));
+        QVERIFY(table);
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Year table"));
+        QAccessibleTableInterface* cells = table->tableInterface();
+        QVERIFY(cells);
+        QCOMPARE(cells->columnCount(), YearTable::columnCount);
+        const int income = year->model().table().subtotalRow(YearTable::Group::Income);
+        QAccessibleInterface* cell = cells->cellAt(income, 0);
+        QVERIFY(cell);
+        QVERIFY2(cell->text(QAccessible::Name).contains(year->model().index(income, 0).data().toString()),
+                 qPrintable(cell->text(QAccessible::Name)));
+        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(YearWindowProbe::chart(year));
+        QVERIFY(chart);
+        QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Income, spending and balance by month"));
+        QVERIFY(chart->text(QAccessible::Description)
+                    .contains(QStringLiteral("income %1").arg(year->model().index(income, 0).data().toString())));
+    }
+
+    // The bars in their colours on a light page and on a dark one, the
+    // page taking the palette's darkness.
+    void chartReadsOnLightAndDark()
+    {
+        year->resize(1000, 700);
+        year->show();
+        QVERIFY(QTest::qWaitForWindowExposed(year));
+        for (const bool dark : {false, true}) {
+            QPalette palette = QApplication::style()->standardPalette();
+            if (dark) {
+                palette.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+                palette.setColor(QPalette::Base, QColor(0x18, 0x18, 0x18));
+                palette.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+                palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+            }
+            year->setPalette(palette);
+            QCoreApplication::processEvents();
+            const QImage shot = YearWindowProbe::chart(year)->grab().toImage();
+            int income = 0;
+            int spending = 0;
+            for (int y = 0; y < shot.height(); y += 2) {
+                for (int x = 0; x < shot.width(); x += 2) {
+                    const QColor c = shot.pixelColor(x, y);
+                    income += c == QColor(0x2e, 0x9e, 0x5b);
+                    spending += c == QColor(0xe0, 0x7b, 0x39);
+                }
+            }
+            QVERIFY2(income > 50 && spending > 50, qPrintable(QStringLiteral("%1 %2").arg(income).arg(spending)));
+            const int pageLightness = shot.pixelColor(3, 3).lightness();
+            QVERIFY2(dark ? pageLightness < 100 : pageLightness > 155, qPrintable(QString::number(pageLightness)));
+        }
+    }
+
+    // One landscape page: the names cut with "…" where the paper is too
+    // narrow, every figure whole.
+    void printsOnOneLandscapePage()
+    {
+        const QString pdf = dir.filePath(QStringLiteral("year.pdf"));
+        {
+            QPdfWriter writer(pdf);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            printYearTable(year->model(), QStringLiteral("Year 2026"), &writer);
+        }
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished(30000));
+        const QString said = QString::fromLatin1(info.readAllStandardOutput());
+        QVERIFY2(said.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(said));
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(said);
+        QVERIFY(size.hasMatch());
+        QVERIFY(size.captured(1).toDouble() > size.captured(2).toDouble());
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(printed.contains(QStringLiteral("Subscription to the")), qPrintable(printed.left(3000)));
+        QVERIFY(printed.contains(QChar(0x2026)));
+        QVERIFY(!printed.contains(QString::fromStdString(std::string(200, 'y'))));
+        const YearTable& table = year->model().table();
+        for (int row = 0; row < table.rowCount(); ++row)
+            for (int column = 0; column < YearTable::columnCount; ++column)
+                if (table.hasFigure(row, column))
+                    QVERIFY2(printed.contains(year->model().index(row, column).data().toString()),
+                             qPrintable(year->model().index(row, column).data().toString()));
+    }
+
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<MainWin> win;
+    MainBudget* mb = nullptr;
+    YearWindow* year = nullptr;
+};
+
+QTEST_MAIN(TestReportsYear)
+#include "test_reports_year.moc"

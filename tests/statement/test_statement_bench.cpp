@@ -1,0 +1,151 @@
+// What an import costs, as ratios to a bare baseline in the same run:
+// reading a 100,000-row CSV against a bare read and split of it; matching
+// 10,000 rows against a budget of 100,000 entries against an empty one;
+// the preview of 100,000 rows opened and scrolled against a bare table of
+// the same rows. Each figure is the fastest of its passes
+// (ZQB_BENCH_PASSES, 1 under CTest).
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+
+#include <functional>
+
+#include "import_plan.h"
+#include "import_rows_model.h"
+#include "statement_import_dialog.h"
+#include "statement_reader.h"
+
+using namespace Statement;
+
+namespace {
+
+int passes()
+{
+    return std::max(1, qEnvironmentVariableIntValue("ZQB_BENCH_PASSES"));
+}
+
+qint64 fastest(const std::function<void()>& work)
+{
+    qint64 best = -1;
+    for (int i = 0; i < passes(); ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        const qint64 took = timer.nsecsElapsed();
+        if (best < 0 || took < best)
+            best = took;
+    }
+    return std::max<qint64>(best, 1);
+}
+
+// A German bank's export of `rows` card payments over a year.
+QByteArray germanCsv(int rows)
+{
+    QByteArray bytes = "\"Buchungstag\";\"Valuta\";\"Auftraggeber/Empfänger\";\"Verwendungszweck\";\"Betrag\";\"Währung\"\n";
+    bytes.reserve(rows * 90);
+    const QDate first(2026, 1, 1);
+    for (int i = 0; i < rows; ++i) {
+        const QByteArray day = first.addDays(i % 365).toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
+        bytes += '"' + day + "\";\"" + day + "\";\"Händler " + QByteArray::number(i % 997) + "\";\"Kartenzahlung "
+                 + QByteArray::number(i) + "\";\"-" + QByteArray::number(1 + i % 300) + ',' + QByteArray::number(10 + i % 90)
+                 + "\";\"EUR\"\n";
+    }
+    return bytes;
+}
+
+void report(const char* what, qint64 measured, qint64 baseline)
+{
+    qInfo("%s: %.1f ms against %.1f ms, %.2fx", what, measured / 1e6, baseline / 1e6, double(measured) / double(baseline));
+}
+
+} // namespace
+
+class TestStatementBench : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readAgainstBareSplit();
+    void matchGrowsWithTheRows();
+    void previewOfManyRows();
+};
+
+void TestStatementBench::readAgainstBareSplit()
+{
+    const QByteArray bytes = germanCsv(100000);
+    std::size_t cells = 0;
+    const qint64 bare = fastest([&] {
+        const QString text = QString::fromUtf8(bytes);
+        cells = 0;
+        for (const QStringView line : QStringView(text).split(u'\n'))
+            cells += std::size_t(line.split(u';').size());
+    });
+    StatementFile file;
+    const qint64 read = fastest([&] { QVERIFY(readStatementBytes(bytes, nullptr, file)); });
+    QCOMPARE(file.statement.rows.size(), std::size_t(100000));
+    QVERIFY(cells > 0);
+    report("read 100,000 CSV rows", read, bare);
+}
+
+void TestStatementBench::matchGrowsWithTheRows()
+{
+    StatementFile file;
+    QVERIFY(readStatementBytes(germanCsv(10000), nullptr, file));
+
+    BudgetDocument::Contents empty;
+    BudgetDocument::Contents large;
+    for (int i = 0; i < 100000; ++i) {
+        const QDate day = QDate(2016, 1, 1).addDays(i % 3650);
+        large.eList.push_back(Expense("Laden", 1.0 + (i % 500) + 0.37, MEDIUM, 0.0,
+                                      Date(day.year(), day.month(), day.day(), 0, 0, 0), "", 0));
+    }
+    const auto importInto = [&file](const BudgetDocument::Contents& budget) {
+        BudgetDocument::Contents copy;   // the lists stay as they are; only the additions are counted
+        const Plan plan = planImport(file.statement, QStringLiteral("bench.csv"),
+                                     {budget.iList, budget.dList, budget.eList, budget.ledger});
+        int added = 0;
+        QVERIFY(applyToContents(plan, copy, QDate(2026, 12, 3), &added));
+    };
+    const qint64 intoEmpty = fastest([&] { importInto(empty); });
+    const qint64 intoLarge = fastest([&] { importInto(large); });
+    report("match 10,000 rows: budget of 100,000 entries against an empty one", intoLarge, intoEmpty);
+}
+
+void TestStatementBench::previewOfManyRows()
+{
+    StatementFile file;
+    QVERIFY(readStatementBytes(germanCsv(100000), nullptr, file));
+    const BudgetDocument::Contents empty;
+    Plan plan = planImport(file.statement, QStringLiteral("bench.csv"), {empty.iList, empty.dList, empty.eList, empty.ledger});
+
+    // The bare baseline: the same cells in a plain table.
+    const qint64 bare = fastest([&] {
+        QStandardItemModel model(int(plan.rows.size()), 6);
+        for (int r = 0; r < model.rowCount(); ++r)
+            model.setItem(r, 3, new QStandardItem(file.statement.rows[std::size_t(r)].payee));
+        QTableView view;
+        view.setModel(&model);
+        view.resize(800, 400);
+        view.show();
+        QCoreApplication::processEvents();
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+    });
+    const qint64 preview = fastest([&] {
+        ImportRowsModel rows;
+        rows.show(file.statement, plan);
+        StatementImportDialog dialog;
+        dialog.setRows(&rows);
+        dialog.show();
+        QCoreApplication::processEvents();
+        dialog.rowsView->verticalScrollBar()->setValue(dialog.rowsView->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+    });
+    report("preview of 100,000 rows opened and scrolled to the end, against a plain table", preview, bare);
+}
+
+QTEST_MAIN(TestStatementBench)
+#include "test_statement_bench.moc"

@@ -1,0 +1,232 @@
+// Never twice: statements taken into a budget as its document holds it,
+// saved, opened and taken in again.
+#include <QTest>
+
+#include "budget_csv.h"
+#include "budget_document.h"
+#include "import_plan.h"
+#include "statement_reader.h"
+
+using namespace Statement;
+
+namespace {
+
+const QDate importDay(2026, 12, 3);
+
+QString fixture(const char* name)
+{
+    return QStringLiteral(ZQB_STATEMENT_FIXTURES "/") + QLatin1String(name);
+}
+
+Plan planFile(const char* name, const BudgetDocument::Contents& budget, const CsvProfile* profile = nullptr)
+{
+    StatementFile file;
+    QString problem;
+    if (!readStatementFile(fixture(name), profile, file, &problem))
+        qWarning() << name << problem;
+    return planImport(file.statement, QLatin1String(name), {budget.iList, budget.dList, budget.eList, budget.ledger});
+}
+
+int ticked(const Plan& plan)
+{
+    return int(std::count_if(plan.rows.begin(), plan.rows.end(), [](const PlannedRow& row) { return row.ticked; }));
+}
+
+int import(const char* name, BudgetDocument::Contents& budget)
+{
+    int added = -1;
+    QString problem;
+    if (!applyToContents(planFile(name, budget), budget, importDay, &added, &problem))
+        qWarning() << problem;
+    return added;
+}
+
+// Saved and opened again, as a person's next month would find it.
+BudgetDocument::Contents reopened(const BudgetDocument::Contents& budget)
+{
+    const QByteArray bytes = BudgetDocument::toBytes(
+        {budget.iList, budget.dList, budget.eList, budget.sList, budget.itList, budget.rList, nullptr, &budget.ledger});
+    BudgetDocument::Contents read;
+    QString problem;
+    if (!BudgetDocument::fromBytes(bytes, read, &problem))
+        qWarning() << problem;
+    return read;
+}
+
+Expense typedExpense(const char* name, double amount, QDate date)
+{
+    return Expense(name, amount, MEDIUM, 0.0, Date(date.year(), date.month(), date.day(), 0, 0, 0), "", 0);
+}
+
+} // namespace
+
+class TestStatementImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void makesTheEntriesAPersonWouldType();
+    void reimportAddsNothing_data();
+    void reimportAddsNothing();
+    void overlapAddsOnlyTheNewRows();
+    void tellsWhatWasDeletedAfterImport();
+    void marksHandTypedTwins();
+    void holdsTheMonthBound();
+    void readsTheProgramsOwnTable();
+};
+
+void TestStatementImport::makesTheEntriesAPersonWouldType()
+{
+    BudgetDocument::Contents budget;
+    QCOMPARE(import("german_bank.csv", budget), 6);
+    QCOMPARE(budget.iList.size(), std::size_t(1));
+    QCOMPARE(budget.eList.size(), std::size_t(5));
+    const Income& salary = budget.iList.at(0);
+    QCOMPARE(salary.getName(), std::string("ACME GmbH"));
+    QCOMPARE(salary.getAmount(), 2450.0);
+    QCOMPARE(salary.getNature(), OTHER);
+    QCOMPARE(salary.getAdditionalInfo(), std::string("Gehalt November"));
+    QCOMPARE(salary.getReceivedDate().getMonth(), 11);
+    const Expense& power = budget.eList.at(0);
+    QCOMPARE(power.getName(), std::string("Stadtwerke München"));
+    QCOMPARE(power.getAmount(), 1000.0);
+    QCOMPARE(power.getAmountType(), std::string("double"));
+    QCOMPARE(power.getIDCode(), 1);
+    // Two identical rows stay two.
+    QCOMPARE(budget.eList.at(2).getName(), std::string("Bäckerei Fuchs"));
+    QCOMPARE(budget.eList.at(3).getName(), std::string("Bäckerei Fuchs"));
+    QCOMPARE(budget.eList.at(3).getIDCode(), 4);
+    QCOMPARE(budget.ledger.size(), std::size_t(6));
+    QCOMPARE(budget.ledger.at(0).file, std::string("german_bank.csv"));
+}
+
+void TestStatementImport::reimportAddsNothing_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("rows");
+    for (const auto& [name, rows] : std::initializer_list<std::pair<const char*, int>>{
+             {"german_bank.csv", 6}, {"us_bank.csv", 4}, {"card.csv", 3}, {"utf8_bom.csv", 3},
+             {"windows1252.csv", 2}, {"utf16.csv", 2}, {"statement_102.ofx", 3}, {"statement_2.ofx", 2},
+             {"camt053.xml", 2}, {"card.qif", 3}, {"bank.qif", 2}})
+        QTest::newRow(name) << QString::fromLatin1(name) << rows;
+}
+
+void TestStatementImport::reimportAddsNothing()
+{
+    QFETCH(QString, file);
+    QFETCH(int, rows);
+    const QByteArray name = file.toLatin1();
+    BudgetDocument::Contents budget;
+    QCOMPARE(import(name.constData(), budget), rows);
+    const BudgetDocument::Contents again = reopened(budget);
+    QCOMPARE(again.ledger.size(), std::size_t(rows));
+    const Plan plan = planFile(name.constData(), again);
+    QCOMPARE(ticked(plan), 0);
+    for (const PlannedRow& row : plan.rows) {
+        QCOMPARE(row.verdict, Verdict::Imported);
+        QCOMPARE(verdictText(row), QStringLiteral("imported on 3/12/2026 from ") + file);
+    }
+}
+
+void TestStatementImport::overlapAddsOnlyTheNewRows()
+{
+    BudgetDocument::Contents budget;
+    QCOMPARE(import("german_bank.csv", budget), 6);
+    budget = reopened(budget);
+    const Plan plan = planFile("german_bank_overlap.csv", budget);
+    QCOMPARE(plan.rows.size(), std::size_t(4));
+    QCOMPARE(ticked(plan), 2);
+    QVERIFY(!plan.rows.at(0).ticked);   // the salary, again
+    QVERIFY(!plan.rows.at(1).ticked);   // the cinema, again
+    QCOMPARE(plan.rows.at(2).name, QStringLiteral("Vermieter Huber"));
+    QVERIFY(plan.rows.at(2).ticked);
+    QCOMPARE(import("german_bank_overlap.csv", budget), 2);
+    QCOMPARE(budget.eList.size(), std::size_t(7));
+}
+
+void TestStatementImport::tellsWhatWasDeletedAfterImport()
+{
+    BudgetDocument::Contents budget;
+    QCOMPARE(import("us_bank.csv", budget), 4);
+    budget.eList.erase(budget.eList.begin());   // the coffee, deleted by hand
+    budget = reopened(budget);
+    Plan plan = planFile("us_bank.csv", budget);
+    QCOMPARE(plan.rows.at(0).verdict, Verdict::DeletedAfterImport);
+    QCOMPARE(verdictText(plan.rows.at(0)), QStringLiteral("deleted after import"));
+    QVERIFY(!plan.rows.at(0).ticked);
+    QCOMPARE(plan.rows.at(1).verdict, Verdict::Imported);
+
+    // Ticked back, it comes in once more, and its record follows it.
+    plan.rows.at(0).ticked = true;
+    int added = 0;
+    QVERIFY(applyToContents(plan, budget, importDay.addDays(1), &added));
+    QCOMPARE(added, 1);
+    QCOMPARE(budget.ledger.size(), std::size_t(4));
+    QCOMPARE(planFile("us_bank.csv", budget).rows.at(0).verdict, Verdict::Imported);
+}
+
+void TestStatementImport::marksHandTypedTwins()
+{
+    BudgetDocument::Contents budget;
+    // Typed by hand: one of the two coffees, the cinema four days off, and
+    // the rent as a debt.
+    budget.eList.push_back(typedExpense("Bäcker", 3.10, QDate(2026, 11, 12)));
+    budget.eList.push_back(typedExpense("Kino", 24.00, QDate(2026, 11, 24)));
+    budget.dList.push_back(Debt("Strom", 1000.0, true, 0.0f, HIGH, Date(2026, 11, 5, 0, 0, 0), "", 12, 0));
+    const Plan plan = planFile("german_bank.csv", budget);
+    QCOMPARE(plan.rows.size(), std::size_t(6));
+    QCOMPARE(plan.rows.at(0).verdict, Verdict::LikelyDuplicate);   // the power bill: the debt, three days on
+    QCOMPARE(verdictText(plan.rows.at(0)), QStringLiteral("likely the same as \"Strom\" of 5/11/2026, typed by hand"));
+    QCOMPARE(plan.rows.at(2).verdict, Verdict::LikelyDuplicate);
+    QVERIFY(!plan.rows.at(2).ticked);
+    QCOMPARE(plan.rows.at(3).verdict, Verdict::New);   // the second coffee is a coffee of its own
+    QVERIFY(plan.rows.at(3).ticked);
+    QCOMPARE(plan.rows.at(5).verdict, Verdict::New);   // four days off is another cinema
+    QCOMPARE(plan.rows.at(4).verdict, Verdict::New);   // an income is no twin of an expense
+}
+
+void TestStatementImport::holdsTheMonthBound()
+{
+    // A budget of as many months as it holds takes no row of a new month,
+    // and changes not at all.
+    BudgetDocument::Contents budget;
+    for (int m = 0; m < BudgetDocument::largestMonthCount; ++m)
+        budget.eList.push_back(typedExpense("x", 1, QDate(1700 + m / 12, 1 + m % 12, 1)));
+    const Plan plan = planFile("us_bank.csv", budget);
+    int added = -1;
+    QString problem;
+    QVERIFY(!applyToContents(plan, budget, importDay, &added, &problem));
+    QVERIFY(!problem.isEmpty());
+    QCOMPARE(budget.eList.size(), std::size_t(BudgetDocument::largestMonthCount));
+    QVERIFY(budget.ledger.empty());
+}
+
+void TestStatementImport::readsTheProgramsOwnTable()
+{
+    BudgetDocument::Contents exported;
+    exported.iList.push_back(Income("Dividend ACME", 120.5, false, 0.0f, Date(2026, 10, 3, 0, 0, 0), DIVIDEND, 0.0f,
+                                    "Q3", 0));
+    exported.eList.push_back(typedExpense("Rent", 850, QDate(2026, 10, 1)));
+    exported.eList.back().setPriorityLevel(HIGH);
+    exported.dList.push_back(Debt("Car", 5000.0, true, 3.0f, LOW, Date(2026, 10, 5, 0, 0, 0), "", 24, 0));
+    const QByteArray table = BudgetCsv::toBytes(
+        {exported.iList, exported.dList, exported.eList, exported.sList, exported.itList, exported.rList});
+    StatementFile file;
+    QString problem;
+    QVERIFY2(readStatementBytes(table, nullptr, file, &problem), qPrintable(problem));
+    QCOMPARE(file.format, Format::BudgetTable);
+    QCOMPARE(file.statement.rows.size(), std::size_t(2));
+    QCOMPARE(file.statement.faults.size(), std::size_t(1));   // the debt is no statement's
+
+    BudgetDocument::Contents budget;
+    const Plan plan = planImport(file.statement, QStringLiteral("budget.csv"),
+                                 {budget.iList, budget.dList, budget.eList, budget.ledger});
+    QVERIFY(applyToContents(plan, budget, importDay));
+    QCOMPARE(budget.iList.at(0).getNature(), DIVIDEND);
+    QCOMPARE(budget.iList.at(0).getAdditionalInfo(), std::string("Q3"));
+    QCOMPARE(budget.eList.at(0).getPriorityLevel(), HIGH);
+    QCOMPARE(budget.eList.at(0).getAmount(), 850.0);
+}
+
+QTEST_GUILESS_MAIN(TestStatementImport)
+#include "test_statement_import.moc"

@@ -1,0 +1,343 @@
+// The statement readers on files in the shapes banks send, and on files
+// that are no statement at all.
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "statement_reader.h"
+
+using namespace Statement;
+
+namespace {
+
+QString fixture(const char* name)
+{
+    return QStringLiteral(ZQB_STATEMENT_FIXTURES "/") + QLatin1String(name);
+}
+
+struct Expected
+{
+    QDate date;
+    double amount;
+    QString payee;
+};
+
+QString describe(const Row& row)
+{
+    return QStringLiteral("%1 %2 %3").arg(row.date.toString(Qt::ISODate)).arg(row.amount, 0, 'f', 2).arg(row.payee);
+}
+
+QString describe(const Expected& row)
+{
+    return QStringLiteral("%1 %2 %3").arg(row.date.toString(Qt::ISODate)).arg(row.amount, 0, 'f', 2).arg(row.payee);
+}
+
+StatementFile readOrFail(const QString& path, const CsvProfile* profile = nullptr)
+{
+    StatementFile file;
+    QString problem;
+    if (!readStatementFile(path, profile, file, &problem))
+        qWarning() << path << problem;
+    return file;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Format)
+Q_DECLARE_METATYPE(std::vector<Expected>)
+
+class TestStatementReaders : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsBanksShapes_data();
+    void readsBanksShapes();
+    void keepsTheBanksIds();
+    void reversesACardsSigns();
+    void asksWhatReadsTwoWays_data();
+    void asksWhatReadsTwoWays();
+    void listsRowsItCannotRead();
+    void refusesWhatIsNoStatement_data();
+    void refusesWhatIsNoStatement();
+    void boundsAHugeRow();
+    void readsAmounts_data();
+    void readsAmounts();
+};
+
+void TestStatementReaders::readsBanksShapes_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<std::vector<Expected>>("rows");
+    QTest::addColumn<int>("faults");
+
+    QTest::newRow("German bank CSV") << fixture("german_bank.csv") << Format::Csv
+        << std::vector<Expected>{{QDate(2026, 11, 2), -1000.00, QStringLiteral("Stadtwerke München")},
+                                 {QDate(2026, 11, 3), -54.20, QStringLiteral("REWE Markt GmbH")},
+                                 {QDate(2026, 11, 14), -3.10, QStringLiteral("Bäckerei Fuchs")},
+                                 {QDate(2026, 11, 14), -3.10, QStringLiteral("Bäckerei Fuchs")},
+                                 {QDate(2026, 11, 27), 2450.00, QStringLiteral("ACME GmbH")},
+                                 {QDate(2026, 11, 28), -24.00, QStringLiteral("Kino am Markt")}}
+        << 0;
+    QTest::newRow("US bank CSV") << fixture("us_bank.csv") << Format::Csv
+        << std::vector<Expected>{{QDate(2026, 11, 2), -4.75, QStringLiteral("STARBUCKS STORE #123")},
+                                 {QDate(2026, 11, 13), 1234.56, QStringLiteral("PAYROLL ACME INC")},
+                                 {QDate(2026, 11, 20), -41.07, QStringLiteral("SHELL OIL 5734")},
+                                 {QDate(2026, 11, 30), -1500.00, QStringLiteral("CHECK 1042 RENT")}}
+        << 0;
+    QTest::newRow("UTF-8 with BOM") << fixture("utf8_bom.csv") << Format::Csv
+        << std::vector<Expected>{{QDate(2026, 11, 4), -6.80, QStringLiteral("Café Müller")},
+                                 {QDate(2026, 11, 19), -12.00, QStringLiteral("Łódź Grocer")},
+                                 {QDate(2026, 11, 25), 15.50, QStringLiteral("Refund Zürich")}}
+        << 0;
+    QTest::newRow("Windows-1252") << fixture("windows1252.csv") << Format::Csv
+        << std::vector<Expected>{{QDate(2026, 11, 5), -8.50, QStringLiteral("Crêperie „Chez Léa“")},
+                                 {QDate(2026, 11, 16), -2.99, QStringLiteral("Euro-Shop € Laden")}}
+        << 0;
+    QTest::newRow("UTF-16") << fixture("utf16.csv") << Format::Csv
+        << std::vector<Expected>{{QDate(2026, 11, 6), -19.90, QStringLiteral("Bücherei")},
+                                 {QDate(2026, 11, 21), 900.00, QStringLiteral("Salary")}}
+        << 0;
+    QTest::newRow("OFX 1.02 SGML") << fixture("statement_102.ofx") << Format::Ofx
+        << std::vector<Expected>{{QDate(2026, 11, 5), -12.34, QStringLiteral("CORNER DELI")},
+                                 {QDate(2026, 11, 15), 2000.00, QStringLiteral("DIRECT DEPOSIT ACME")},
+                                 {QDate(2026, 11, 30), -12.34, QStringLiteral("CORNER DELI")}}
+        << 0;
+    QTest::newRow("OFX 2 XML") << fixture("statement_2.ofx") << Format::Ofx
+        << std::vector<Expected>{{QDate(2026, 11, 8), -63.20, QStringLiteral("GROCERY OUTLET")},
+                                 {QDate(2026, 11, 20), 300.00, QStringLiteral("PAYMENT RECEIVED")}}
+        << 0;
+    QTest::newRow("CAMT.053") << fixture("camt053.xml") << Format::Camt
+        << std::vector<Expected>{{QDate(2026, 11, 9), -79.90, QStringLiteral("Telekom Deutschland")},
+                                 {QDate(2026, 11, 18), 120.00, QStringLiteral("Anna Schmidt")}}
+        << 1;   // the pending entry
+    QTest::newRow("QIF card") << fixture("card.qif") << Format::Qif
+        << std::vector<Expected>{{QDate(2026, 11, 4), -27.50, QStringLiteral("PIZZA PALACE")},
+                                 {QDate(2026, 11, 18), -109.99, QStringLiteral("ELECTRONICS HUT")},
+                                 {QDate(2026, 11, 25), 200.00, QStringLiteral("PAYMENT")}}
+        << 0;
+    QTest::newRow("QIF bank") << fixture("bank.qif") << Format::Qif
+        << std::vector<Expected>{{QDate(2026, 11, 1), -1200.00, QStringLiteral("Landlord")},
+                                 {QDate(2026, 11, 15), 3100.00, QStringLiteral("Employer Payroll")}}
+        << 0;
+}
+
+void TestStatementReaders::readsBanksShapes()
+{
+    QFETCH(QString, file);
+    QFETCH(Format, format);
+    QFETCH(std::vector<Expected>, rows);
+    QFETCH(int, faults);
+
+    const StatementFile read = readOrFail(file);
+    QCOMPARE(read.format, format);
+    QVERIFY(!read.questions.dateOrder);
+    QVERIFY(!read.questions.decimalSeparator);
+    QStringList got;
+    for (const Row& row : read.statement.rows)
+        got << describe(row);
+    QStringList want;
+    for (const Expected& row : rows)
+        want << describe(row);
+    QCOMPARE(got, want);
+    QCOMPARE(int(read.statement.faults.size()), faults);
+}
+
+void TestStatementReaders::keepsTheBanksIds()
+{
+    const StatementFile ofx = readOrFail(fixture("statement_102.ofx"));
+    QCOMPARE(ofx.statement.account, QStringLiteral("121099999 999988"));
+    QCOMPARE(ofx.statement.rows.at(0).bankId, QStringLiteral("2026110501"));
+    QCOMPARE(ofx.statement.rows.at(0).memo, QStringLiteral("CARD 1234"));
+    const StatementFile camt = readOrFail(fixture("camt053.xml"));
+    QCOMPARE(camt.statement.account, QStringLiteral("DE89370400440532013000"));
+    QCOMPARE(camt.statement.rows.at(0).bankId, QStringLiteral("2026110900042"));
+    QCOMPARE(camt.statement.rows.at(0).memo, QStringLiteral("Rechnung 11/2026"));
+    const StatementFile csv = readOrFail(fixture("utf8_bom.csv"));
+    QCOMPARE(csv.statement.rows.at(2).bankId, QStringLiteral("TX-1003"));
+    const StatementFile german = readOrFail(fixture("german_bank.csv"));
+    QCOMPARE(german.statement.rows.at(5).memo, QStringLiteral("Kartenzahlung; 2 Karten"));
+    QCOMPARE(german.profile.skipTop, 2);   // the blank line is no record
+    QCOMPARE(german.profile.skipBottom, 1);
+}
+
+void TestStatementReaders::reversesACardsSigns()
+{
+    StatementFile guessed = readOrFail(fixture("card.csv"));
+    QCOMPARE(guessed.statement.rows.at(0).amount, 45.10);
+    CsvProfile card = guessed.profile;
+    card.reverseSigns = true;
+    const StatementFile read = readOrFail(fixture("card.csv"), &card);
+    QCOMPARE(read.statement.rows.size(), std::size_t(3));
+    QCOMPARE(read.statement.rows.at(0).amount, -45.10);
+    QCOMPARE(read.statement.rows.at(1).amount, 500.00);
+}
+
+void TestStatementReaders::asksWhatReadsTwoWays_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("dateOrder");
+    QTest::addColumn<bool>("decimal");
+    QTest::newRow("every day 12 or less") << QByteArray("Date,Payee,Amount\n03/04/2026,A,-1.50\n05/06/2026,B,-2.50\n")
+                                          << true << false;
+    QTest::newRow("one day past 12 decides") << QByteArray("Date,Payee,Amount\n03/04/2026,A,-1.50\n05/13/2026,B,-2.50\n")
+                                             << false << false;
+    QTest::newRow("same day and month is no question") << QByteArray("Date,Payee,Amount\n03/03/2026,A,-1.50\n")
+                                                       << false << false;
+    QTest::newRow("every amount like 1.000") << QByteArray("Datum;Name;Betrag\n13.04.2026;A;-1.000\n14.04.2026;B;2.500\n")
+                                             << false << true;
+    QTest::newRow("one amount with cents decides") << QByteArray("Datum;Name;Betrag\n13.04.2026;A;-1.000\n14.04.2026;B;2,50\n")
+                                                   << false << false;
+    QTest::newRow("QIF of days 12 or less") << QByteArray("!Type:Bank\nD03/04/2026\nT-1.00\nPA\n^\nD05/06/2026\nT-2.00\nPB\n^\n")
+                                            << true << false;
+}
+
+void TestStatementReaders::asksWhatReadsTwoWays()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, dateOrder);
+    QFETCH(bool, decimal);
+    StatementFile file;
+    QString problem;
+    QVERIFY2(readStatementBytes(bytes, nullptr, file, &problem), qPrintable(problem));
+    QCOMPARE(file.questions.dateOrder, dateOrder);
+    QCOMPARE(file.questions.decimalSeparator, decimal);
+
+    // Once answered, the rows read the way the person said.
+    if (dateOrder) {
+        CsvProfile answered = file.profile;
+        answered.dateOrder = DateOrder::DayMonthYear;
+        QVERIFY(readStatementBytes(bytes, &answered, file, &problem));
+        QCOMPARE(file.statement.rows.at(0).date, QDate(2026, 4, 3));
+    }
+    if (decimal) {
+        CsvProfile answered = file.profile;
+        answered.decimalSeparator = u',';
+        QVERIFY(readStatementBytes(bytes, &answered, file, &problem));
+        QCOMPARE(file.statement.rows.at(0).amount, -1000.0);
+    }
+}
+
+void TestStatementReaders::listsRowsItCannotRead()
+{
+    const QByteArray bytes = "Datum;Name;Betrag\n"
+                             "13.04.2026;Gut;-1,50\n"
+                             "31.02.2026;Kein Tag;-2,00\n"
+                             "14.04.2026;Drei Punkte;1.2.3\n"
+                             "15.04.2026;Kurz\n"
+                             "16.04.2026;\"Offen;-4,00\n";
+    StatementFile file;
+    QString problem;
+    QVERIFY2(readStatementBytes(bytes, nullptr, file, &problem), qPrintable(problem));
+    QCOMPARE(file.statement.rows.size(), std::size_t(1));
+    QCOMPARE(file.statement.rows.at(0).payee, QStringLiteral("Gut"));
+    QStringList faults;
+    for (const RowFault& fault : file.statement.faults)
+        faults << QStringLiteral("%1: %2").arg(fault.line).arg(fault.reason);
+    QCOMPARE(faults, QStringList({QStringLiteral("3: \"31.02.2026\" is no date (day/month/year)."),
+                                  QStringLiteral("4: \"1.2.3\" is no amount."),
+                                  QStringLiteral("5: It has 2 columns where the rows have 3."),
+                                  QStringLiteral("6: A quote opened here is never closed.")}));
+}
+
+void TestStatementReaders::refusesWhatIsNoStatement_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("empty") << QByteArray("\n\n") << QStringLiteral("It is empty.");
+    QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16)
+                            << QStringLiteral("It is no text file: this is no statement.");
+    QTest::newRow("prose") << QByteArray("Dear customer,\nyour statement is attached.\n")
+                           << QStringLiteral("It holds no rows of columns: this is no statement.");
+    QTest::newRow("columns without dates") << QByteArray("a,b,c\nd,e,f\n")
+                                           << QStringLiteral("No column holds dates: this is no statement.");
+    QTest::newRow("XML that is no CAMT") << QByteArray("<?xml version=\"1.0\"?><BkToCstmrStmt><x></BkToCstmrStmt>")
+                                         << QString();
+    QTest::newRow("CAMT with a DTD") << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY e \"x\">]><BkToCstmrStmt/>")
+                                     << QStringLiteral("It declares a document type, which a bank statement never does.");
+    QTest::newRow("OFX of nothing") << QByteArray("OFXHEADER:100\nDATA:OFXSGML\n\n<OFX>\n</OFX>\n")
+                                    << QStringLiteral("It holds no OFX statement that can be read.");
+    QTest::newRow("QIF of investments only") << QByteArray("!Type:Invst\nD1/1/2026\nT5\n^\n")
+                                             << QStringLiteral("It holds no bank or card transactions.");
+}
+
+void TestStatementReaders::refusesWhatIsNoStatement()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+    StatementFile file;
+    QString why;
+    QVERIFY(!readStatementBytes(bytes, nullptr, file, &why));
+    if (!problem.isEmpty())
+        QCOMPARE(why, problem);
+    else
+        QVERIFY(!why.isEmpty());
+}
+
+void TestStatementReaders::boundsAHugeRow()
+{
+    // 3,000 columns in one row: listed, not read; the rest reads.
+    QByteArray bytes = "Date,Payee,Amount\n2026-11-02,A,-1.00\n2026-11-03";
+    for (int i = 0; i < 3000; ++i)
+        bytes += ",x";
+    bytes += "\n2026-11-04,C,-3.00\n";
+    StatementFile file;
+    QString problem;
+    QVERIFY2(readStatementBytes(bytes, nullptr, file, &problem), qPrintable(problem));
+    QCOMPARE(file.statement.rows.size(), std::size_t(2));
+    QCOMPARE(file.statement.faults.size(), std::size_t(1));
+    QCOMPARE(file.statement.faults.at(0).reason, QStringLiteral("It has 3001 columns; a row holds at most 256."));
+
+    // A file past the size bound is refused unread.
+    QTemporaryDir dir;
+    QFile big(dir.filePath(QStringLiteral("big.csv")));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY(big.resize(largestFile + 1));
+    big.close();
+    QVERIFY(!readStatementFile(big.fileName(), nullptr, file, &problem));
+    QCOMPARE(problem, QStringLiteral("It holds 65 MB; a statement holds at most 64 MB."));
+
+    // Too many rows refuse the file.
+    QByteArray many = "Date,Payee,Amount\n";
+    many.reserve(mostRows * 20 + 100);
+    for (int i = 0; i <= mostRows; ++i)
+        many += "2026-11-02,A,-1.00\n";
+    QVERIFY(!readStatementBytes(many, nullptr, file, &problem));
+    QCOMPARE(problem, QStringLiteral("It holds 200001 rows; a statement holds at most 200000."));
+}
+
+void TestStatementReaders::readsAmounts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<double>("amount");
+    QTest::newRow("-1.000 with a decimal comma") << "-1.000" << QChar(u',') << true << -1000.0;
+    QTest::newRow("-1.000 with a decimal point") << "-1.000" << QChar(u'.') << true << -1.0;
+    QTest::newRow("groups and cents") << "1.234.567,89" << QChar(u',') << true << 1234567.89;
+    QTest::newRow("1.2.3") << "1.2.3" << QChar(u',') << false << 0.0;
+    QTest::newRow("1.2.3 by point") << "1.2.3" << QChar(u'.') << false << 0.0;
+    QTest::newRow("trailing minus") << "12,50-" << QChar(u',') << true << -12.5;
+    QTest::newRow("parentheses and currency") << "($1,500.00)" << QChar(u'.') << true << -1500.0;
+    QTest::newRow("euro after") << "-3,10 €" << QChar(u',') << true << -3.10;
+    QTest::newRow("Swiss groups") << "1'234.50" << QChar(u'.') << true << 1234.5;
+    QTest::newRow("blank groups") << "-1 234,50" << QChar(u',') << true << -1234.5;
+    QTest::newRow("minus sign") << QStringLiteral("\u22127.25") << QChar(u'.') << true << -7.25;
+    QTest::newRow("words") << "n/a" << QChar(u'.') << false << 0.0;
+    QTest::newRow("bad group") << "12,34,5" << QChar(u'.') << false << 0.0;
+}
+
+void TestStatementReaders::readsAmounts()
+{
+    QFETCH(QString, text);
+    QFETCH(QChar, decimal);
+    QFETCH(bool, valid);
+    QFETCH(double, amount);
+    double read = 0;
+    QCOMPARE(readAmount(text, decimal, read), valid);
+    if (valid)
+        QCOMPARE(read, amount);
+}
+
+QTEST_GUILESS_MAIN(TestStatementReaders)
+#include "test_statement_readers.moc"
