@@ -306,6 +306,21 @@
         </message>
     </context>
     <context>
+        <name>BudgetRecovery</name>
+        <message>
+            <source>It is no file of this program.</source>
+            <translation>Sie ist keine Datei dieses Programms.</translation>
+        </message>
+        <message>
+            <source>It begins with no header of kept changes.</source>
+            <translation>Sie beginnt nicht mit einem Kopf aufbewahrter Änderungen.</translation>
+        </message>
+        <message>
+            <source>It holds no budget after its header.</source>
+            <translation>Sie enthält nach ihrem Kopf kein Budget.</translation>
+        </message>
+    </context>
+    <context>
         <name>EntryCommand</name>
         <message>
             <source>Add Income "%1"</source>
@@ -926,10 +941,6 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <translation>Möchten Sie sie zurückhaben? Ja öffnet sie als ungespeicherte Änderungen an %1; Nein verwirft sie.</translation>
         </message>
         <message>
-            <source>The kept changes could not be read.</source>
-            <translation>Die aufbewahrten Änderungen konnten nicht gelesen werden.</translation>
-        </message>
-        <message>
             <source>%1 (process %2 on %3)</source>
             <translation>%1 (Prozess %2 auf %3)</translation>
         </message>
@@ -1111,6 +1122,83 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>budget</source>
             <translation>Budget</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n days</source>
+            <translation>
+                <numerusform>%n Tag</numerusform>
+                <numerusform>%n Tagen</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n hours</source>
+            <translation>
+                <numerusform>%n Stunde</numerusform>
+                <numerusform>%n Stunden</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n minutes</source>
+            <translation>
+                <numerusform>%n Minute</numerusform>
+                <numerusform>%n Minuten</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The recovery folder %1 cannot be read, so unsaved changes kept there cannot be offered.</source>
+            <translation>Der Wiederherstellungsordner %1 kann nicht gelesen werden; dort aufbewahrte ungespeicherte Änderungen können daher nicht angeboten werden.</translation>
+        </message>
+        <message>
+            <source>Deleted, for they hold no kept changes: %1.</source>
+            <translation>Gelöscht, da sie keine aufbewahrten Änderungen enthalten: %1.</translation>
+        </message>
+        <message>
+            <source>Left alone, for they are not files of this program: %1.</source>
+            <translation>Unberührt gelassen, da sie keine Dateien dieses Programms sind: %1.</translation>
+        </message>
+        <message>
+            <source>Kept for a later start, for they cannot be read now: %1.</source>
+            <translation>Für einen späteren Start aufbewahrt, da sie jetzt nicht gelesen werden können: %1.</translation>
+        </message>
+        <message>
+            <source>Some entries of the recovery folder %1 cannot be recovered.</source>
+            <translation>Einige Einträge des Wiederherstellungsordners %1 können nicht wiederhergestellt werden.</translation>
+        </message>
+        <message>
+            <source>The kept changes could not be read, and are deleted.</source>
+            <translation>Die aufbewahrten Änderungen konnten nicht gelesen werden und werden gelöscht.</translation>
+        </message>
+        <message>
+            <source>The kept changes could not be read now; they are offered again at the next start.</source>
+            <translation>Die aufbewahrten Änderungen konnten jetzt nicht gelesen werden; sie werden beim nächsten Start erneut angeboten.</translation>
+        </message>
+        <message>
+            <source>File %1 is no longer the budget these changes were kept for.</source>
+            <translation>Die Datei %1 ist nicht mehr das Budget, für das diese Änderungen aufbewahrt wurden.</translation>
+        </message>
+        <message>
+            <source>They come back as a new budget; Save asks for a name.</source>
+            <translation>Sie kehren als neues Budget zurück; Speichern fragt nach einem Namen.</translation>
+        </message>
+        <message>
+            <source>File %1 is open in %2, another computer; its lock was taken %3 ago.</source>
+            <translation>Die Datei %1 ist auf %2, einem anderen Computer, geöffnet; ihre Sperre wurde vor %3 gesetzt.</translation>
+        </message>
+        <message>
+            <source>If that program no longer runs there, open it anyway and take its lock over. Otherwise open it read-only: Save then asks for a new name.</source>
+            <translation>Läuft das Programm dort nicht mehr, öffnen Sie sie trotzdem und übernehmen Sie ihre Sperre. Sonst öffnen Sie sie schreibgeschützt: Speichern fragt dann nach einem neuen Namen.</translation>
+        </message>
+        <message>
+            <source>Open Anyway</source>
+            <translation>Trotzdem öffnen</translation>
+        </message>
+        <message>
+            <source>If that program no longer runs there, save anyway and take its lock over.</source>
+            <translation>Läuft das Programm dort nicht mehr, speichern Sie trotzdem und übernehmen Sie ihre Sperre.</translation>
+        </message>
+        <message>
+            <source>Save Anyway</source>
+            <translation>Trotzdem speichern</translation>
         </message>
     </context>
     <context>
@@ -1685,6 +1773,10 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>It is no ordinary file but a folder, a named pipe, a device or the like.</source>
             <translation>Es ist keine gewöhnliche Datei, sondern ein Ordner, eine benannte Pipe, ein Gerät oder Ähnliches.</translation>
+        </message>
+        <message>
+            <source>Budget %1 is open in %2 (process %3 on %4, another computer) since %5; close it there first, or open it in the window to take its lock over.</source>
+            <translation>Das Budget %1 ist seit %5 in %2 geöffnet (Prozess %3 auf %4, einem anderen Computer); schließen Sie es dort zuerst oder öffnen Sie es im Fenster, um seine Sperre zu übernehmen.</translation>
         </message>
     </context>
     <context>

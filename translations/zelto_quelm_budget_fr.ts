@@ -306,6 +306,21 @@
         </message>
     </context>
     <context>
+        <name>BudgetRecovery</name>
+        <message>
+            <source>It is no file of this program.</source>
+            <translation>Ce n’est pas un fichier de ce programme.</translation>
+        </message>
+        <message>
+            <source>It begins with no header of kept changes.</source>
+            <translation>Il ne commence pas par un en-tête de modifications conservées.</translation>
+        </message>
+        <message>
+            <source>It holds no budget after its header.</source>
+            <translation>Il ne contient aucun budget après son en-tête.</translation>
+        </message>
+    </context>
+    <context>
         <name>EntryCommand</name>
         <message>
             <source>Add Income "%1"</source>
@@ -926,10 +941,6 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <translation>Voulez-vous les récupérer ? Oui les ouvre comme modifications non enregistrées de %1 ; Non les abandonne.</translation>
         </message>
         <message>
-            <source>The kept changes could not be read.</source>
-            <translation>Les modifications conservées n’ont pas pu être lues.</translation>
-        </message>
-        <message>
             <source>%1 (process %2 on %3)</source>
             <translation>%1 (processus %2 sur %3)</translation>
         </message>
@@ -1111,6 +1122,83 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>budget</source>
             <translation>budget</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n days</source>
+            <translation>
+                <numerusform>%n jour</numerusform>
+                <numerusform>%n jours</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n hours</source>
+            <translation>
+                <numerusform>%n heure</numerusform>
+                <numerusform>%n heures</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n minutes</source>
+            <translation>
+                <numerusform>%n minute</numerusform>
+                <numerusform>%n minutes</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The recovery folder %1 cannot be read, so unsaved changes kept there cannot be offered.</source>
+            <translation>Le dossier de récupération %1 ne peut pas être lu ; les modifications non enregistrées qui y sont conservées ne peuvent donc pas être proposées.</translation>
+        </message>
+        <message>
+            <source>Deleted, for they hold no kept changes: %1.</source>
+            <translation>Supprimés, car ils ne contiennent aucune modification conservée : %1.</translation>
+        </message>
+        <message>
+            <source>Left alone, for they are not files of this program: %1.</source>
+            <translation>Laissés tels quels, car ce ne sont pas des fichiers de ce programme : %1.</translation>
+        </message>
+        <message>
+            <source>Kept for a later start, for they cannot be read now: %1.</source>
+            <translation>Conservés pour un prochain démarrage, car ils ne peuvent pas être lus maintenant : %1.</translation>
+        </message>
+        <message>
+            <source>Some entries of the recovery folder %1 cannot be recovered.</source>
+            <translation>Certains éléments du dossier de récupération %1 ne peuvent pas être récupérés.</translation>
+        </message>
+        <message>
+            <source>The kept changes could not be read, and are deleted.</source>
+            <translation>Les modifications conservées n’ont pas pu être lues et sont supprimées.</translation>
+        </message>
+        <message>
+            <source>The kept changes could not be read now; they are offered again at the next start.</source>
+            <translation>Les modifications conservées n’ont pas pu être lues maintenant ; elles seront proposées de nouveau au prochain démarrage.</translation>
+        </message>
+        <message>
+            <source>File %1 is no longer the budget these changes were kept for.</source>
+            <translation>Le fichier %1 n’est plus le budget pour lequel ces modifications ont été conservées.</translation>
+        </message>
+        <message>
+            <source>They come back as a new budget; Save asks for a name.</source>
+            <translation>Elles reviennent sous la forme d’un nouveau budget ; Enregistrer demande un nom.</translation>
+        </message>
+        <message>
+            <source>File %1 is open in %2, another computer; its lock was taken %3 ago.</source>
+            <translation>Le fichier %1 est ouvert sur %2, un autre ordinateur ; son verrou a été posé il y a %3.</translation>
+        </message>
+        <message>
+            <source>If that program no longer runs there, open it anyway and take its lock over. Otherwise open it read-only: Save then asks for a new name.</source>
+            <translation>Si ce programme ne s’y exécute plus, ouvrez-le quand même et reprenez son verrou. Sinon, ouvrez-le en lecture seule : Enregistrer demandera alors un nouveau nom.</translation>
+        </message>
+        <message>
+            <source>Open Anyway</source>
+            <translation>Ouvrir quand même</translation>
+        </message>
+        <message>
+            <source>If that program no longer runs there, save anyway and take its lock over.</source>
+            <translation>Si ce programme ne s’y exécute plus, enregistrez quand même et reprenez son verrou.</translation>
+        </message>
+        <message>
+            <source>Save Anyway</source>
+            <translation>Enregistrer quand même</translation>
         </message>
     </context>
     <context>
@@ -1685,6 +1773,10 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>It is no ordinary file but a folder, a named pipe, a device or the like.</source>
             <translation>Ce n’est pas un fichier ordinaire, mais un dossier, un tube nommé, un périphérique ou autre.</translation>
+        </message>
+        <message>
+            <source>Budget %1 is open in %2 (process %3 on %4, another computer) since %5; close it there first, or open it in the window to take its lock over.</source>
+            <translation>Le budget %1 est ouvert dans %2 (processus %3 sur %4, un autre ordinateur) depuis %5 ; fermez-le d’abord là-bas, ou ouvrez-le dans la fenêtre pour reprendre son verrou.</translation>
         </message>
     </context>
     <context>

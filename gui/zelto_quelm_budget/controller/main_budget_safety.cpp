@@ -48,11 +48,16 @@ QString lockProblem(QLockFile::LockError error)
 QString ageText(const QDateTime& since)
 {
     const qint64 seconds = std::max<qint64>(0, since.secsTo(AppClock::now()));
-    if (seconds >= 2 * 86400)
-        return QCoreApplication::translate("MainBudget", "%n days", nullptr, int(seconds / 86400));
-    if (seconds >= 2 * 3600)
-        return QCoreApplication::translate("MainBudget", "%n hours", nullptr, int(seconds / 3600));
-    return QCoreApplication::translate("MainBudget", "%n minutes", nullptr, int(seconds / 60));
+    // Counted before the calls: the translation scanner stalls on a division
+    // inside them.
+    const int days = int(seconds / 86400);
+    const int hours = int(seconds / 3600);
+    const int minutes = int(seconds / 60);
+    if (days >= 2)
+        return QCoreApplication::translate("MainBudget", "%n days", nullptr, days);
+    if (hours >= 2)
+        return QCoreApplication::translate("MainBudget", "%n hours", nullptr, hours);
+    return QCoreApplication::translate("MainBudget", "%n minutes", nullptr, minutes);
 }
 
 } // namespace

@@ -53,8 +53,7 @@ QString AppPaths::manual() const
 
 QString AppPaths::translations() const
 {
-    const QString folder = QStringLiteral("translations");
-    return installed() ? QDir(itsShareDir).filePath(folder) : folder;
+    return filePath(QStringLiteral("translations"));
 }
 
 QString AppPaths::chartData() const
