@@ -373,17 +373,29 @@ EditCommandOf<Entry>::EditCommandOf(BudgetModel* budget, Entry before, Entry aft
     setText(entryText(CommandBodies<Entry>::editText, itsAfter));
 }
 
+// An account is edited by difference, so that interest credited since
+// stays; the other kinds take their state whole.
 template <typename Entry>
 void EditCommandOf<Entry>::undo()
 {
-    if (!itsBudget->replace(itsBefore))
+    bool found = false;
+    if constexpr (std::is_same_v<Entry, Savings>)
+        found = itsBudget->shiftAccounts({{itsBefore, itsAfter}}, true) > 0;
+    else
+        found = itsBudget->replace(itsBefore);
+    if (!found)
         setObsolete(true);
 }
 
 template <typename Entry>
 void EditCommandOf<Entry>::redo()
 {
-    if (!itsBudget->replace(itsAfter))
+    bool found = false;
+    if constexpr (std::is_same_v<Entry, Savings>)
+        found = itsBudget->shiftAccounts({{itsBefore, itsAfter}}, false) > 0;
+    else
+        found = itsBudget->replace(itsAfter);
+    if (!found)
         setObsolete(true);
 }
 
@@ -424,7 +436,7 @@ void MoneyMoveCommand<Recorded>::undo()
     }
     if (std::optional<Recorded> taken = itsBudget->take<Recorded>(itsMove.recorded.getIdentity()))
         itsMove.recorded = std::move(*taken);
-    itsBudget->replace(itsMove.before);
+    itsBudget->shiftAccounts({{itsMove.before, itsMove.after}}, true);
 }
 
 // Pushed once the move is made: the first redo has nothing left to do.
@@ -439,7 +451,7 @@ void MoneyMoveCommand<Recorded>::redo()
         setObsolete(true);
         return;
     }
-    itsBudget->replace(itsMove.after);
+    itsBudget->shiftAccounts({{itsMove.before, itsMove.after}}, false);
     itsBudget->putBack(itsMove.recorded);
 }
 
@@ -458,6 +470,45 @@ bool MoneyMoveCommand<Recorded>::redoFindsEntry() const
 
 template class MoneyMoveCommand<Expense>;
 template class MoneyMoveCommand<Income>;
+
+InterestCommand::InterestCommand(BudgetModel* budget, SavingsChanges credits)
+    : itsBudget(budget), itsCredits(std::move(credits))
+{
+    if (itsCredits.size() == 1)
+        setText(entryText(QT_TRANSLATE_NOOP("EntryCommand", "Credit Interest to \"%1\""), itsCredits.front().after));
+    else
+        setText(QCoreApplication::translate("EntryCommand", "Credit Interest to %1 Accounts")
+                    .arg(itsCredits.size()));
+}
+
+void InterestCommand::undo()
+{
+    if (itsBudget->shiftAccounts(itsCredits, true) == 0)
+        setObsolete(true);
+}
+
+// Pushed once the worker credited: the first redo has nothing left to do.
+void InterestCommand::redo()
+{
+    if (itsFirstRedo) {
+        itsFirstRedo = false;
+        return;
+    }
+    if (itsBudget->shiftAccounts(itsCredits, false) == 0)
+        setObsolete(true);
+}
+
+bool InterestCommand::undoFindsEntry() const
+{
+    return std::any_of(itsCredits.begin(), itsCredits.end(), [this](const SavingsChange& credit) {
+        return itsBudget->codeOf<Savings>(credit.after.getIdentity()) > 0;
+    });
+}
+
+bool InterestCommand::redoFindsEntry() const
+{
+    return undoFindsEntry();
+}
 
 // ---- Delete commands from stored entries ----
 // The copy takes the entry's amount in its own form (heldAmounts); an

@@ -179,6 +179,24 @@ private:
     bool itsFirstRedo = true;
 };
 
+// Interest a pass of the worker credited, already in the accounts: undo
+// takes it back and redo credits it again, each by difference, so an edit
+// or a money move made since stays as it is.
+class InterestCommand : public EntryCommand
+{
+public:
+    InterestCommand(BudgetModel* budget, SavingsChanges credits);
+    void undo() override;
+    void redo() override;
+    bool undoFindsEntry() const override;
+    bool redoFindsEntry() const override;
+
+private:
+    BudgetModel* itsBudget;
+    SavingsChanges itsCredits;
+    bool itsFirstRedo = true;
+};
+
 // A delete command for entry e as it is stored now (a Delete or a Cut),
 // found again by its ID code; tabIndex is the month tab shown, for the
 // budget kinds.

@@ -373,14 +373,10 @@ void MainBudget::applyPageTableSettings(QTableWidget* table)
 void MainBudget::startWorkers()
 {
     sA = new SavingsAPR(budget.workerSavings(), &listLock);
-    // Queued: the budget tells its views on the GUI thread, after the pass
-    // has let go of the list lock.
-    connect(sA, &SavingsAPR::savingsCredited, &budget, &BudgetModel::noteSavingsCredited,
-            Qt::QueuedConnection);
+    // Queued: the credit is told on the GUI thread, after the pass has let
+    // go of the list lock.
+    connect(sA, &SavingsAPR::savingsCredited, this, &MainBudget::takeInterestCredits, Qt::QueuedConnection);
     connect(sA, &SavingsAPR::savingsOutOfRange, this, &MainBudget::tellInterestOutOfRange,
-            Qt::QueuedConnection);
-    // Interest credited changes the budget a Save would write.
-    connect(sA, &SavingsAPR::savingsCredited, this, &MainBudget::noteBudgetChanged,
             Qt::QueuedConnection);
     sA->start(QThread::InheritPriority);
 

@@ -160,8 +160,9 @@ public:
     // not on the stack changed it since. Undo back to the saved step is no
     // change.
     bool isBudgetChanged() const;
-    // Every change of the lists that is not a step on the undo stack (an
-    // interest credit) is told here; steps on the stack count by themselves.
+    // Every change of the lists that is not a step on the undo stack (lists
+    // filled in place, a budget recovered) is told here; steps on the stack
+    // count by themselves.
     void noteBudgetChanged();
     // Whether two states of one entry are written alike by Save: an edit
     // confirmed without a difference changed nothing.
@@ -278,6 +279,9 @@ private slots:
     void selectClickedReminderInventory();
     void selectClickedReminderReminders();
 
+    // Interest a pass of the worker credited in place: the views follow,
+    // and the credit is a step of its own on the undo stack.
+    void takeInterestCredits(const SavingsChanges& credits);
     // Interest that an account could not take: told once for each account.
     void tellInterestOutOfRange(const QList<qulonglong>& identities, const QStringList& names);
 

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <memory>
+
 #include "budget_dock.h"
 #include "commands.h"
 #include "dialog_protocol.h"
@@ -184,6 +186,16 @@ void MainBudget::closeGetMoneyDialog()
 }
 
 // ---- Interest ----
+
+void MainBudget::takeInterestCredits(const SavingsChanges& credits)
+{
+    // A pass over a budget since closed or replaced finds none of its accounts.
+    auto step = std::make_unique<InterestCommand>(&budget, credits);
+    if (!step->undoFindsEntry())
+        return;
+    budget.noteSavingsCredited();
+    undoStack.push(step.release());
+}
 
 void MainBudget::tellInterestOutOfRange(const QList<qulonglong>& identities, const QStringList& names)
 {
