@@ -70,10 +70,10 @@ MainBudget::MainBudget(QWidget* parent)
     buildMenus();
     buildToolBars();
 
-    // Shortly after a change the budget is kept for recovery.
+    // Shortly after the budget says it changed, it is kept for recovery.
     recoveryTimer.setSingleShot(true);
     connect(&recoveryTimer, &QTimer::timeout, this, &MainBudget::keepForRecovery);
-    connect(this, &MainBudget::budgetChanged, this, &MainBudget::scheduleRecovery);
+    connect(&budget, &BudgetModel::changed, this, &MainBudget::scheduleRecovery);
 }
 
 void MainBudget::buildPages()

@@ -51,6 +51,8 @@ void MainBudget::noteBudgetChanged()
 {
     ++unstackedChanges;
     setWindowModified(isBudgetChanged());
+    // The budget did not say so itself.
+    scheduleRecovery();
     emit budgetChanged();
 }
 

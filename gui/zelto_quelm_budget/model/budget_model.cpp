@@ -462,6 +462,21 @@ Money holding(const Savings& account)
     return Money::fromAmount(account.getAmount()) + Money::fromAmount(account.getLAmount());
 }
 
+// The amount in one form, the other form's field at 0.
+void holdWhole(Savings& account, long lAmount)
+{
+    account.setLAmount(lAmount);
+    account.setAmount(0.0);
+    account.setAmountType("long");
+}
+
+void holdFloating(Savings& account, double amount)
+{
+    account.setAmount(amount);
+    account.setLAmount(0);
+    account.setAmountType("double");
+}
+
 // The account now, stepped from one state to another by difference.
 Savings shifted(const Savings& now, const Savings& from, const Savings& to)
 {
@@ -479,17 +494,17 @@ Savings shifted(const Savings& now, const Savings& from, const Savings& to)
     if (sameHolding(now, from)) {
         // Nothing came in between: the state's own figure, exactly.
         if (to.getAmountType() == "long")
-            setLongForm(result, static_cast<long>(to.getLAmount()));
+            holdWhole(result, static_cast<long>(to.getLAmount()));
         else
-            setDoubleForm(result, to.getAmount());
+            holdFloating(result, to.getAmount());
     } else if (!sameHolding(from, to)) {
         const Money balance = holding(now) + (holding(to) - holding(from));
         if (balance.hasFigure()) {
             const long double value = static_cast<long double>(balance.cents()) / 100.0L;
             if (balance.isWhole() && takesWholeForm(value))
-                setLongForm(result, static_cast<long>(balance.wholePart()));
+                holdWhole(result, static_cast<long>(balance.wholePart()));
             else
-                setDoubleForm(result, static_cast<double>(value));
+                holdFloating(result, static_cast<double>(value));
         }
     }
     return result;
