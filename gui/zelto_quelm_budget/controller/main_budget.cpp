@@ -136,8 +136,8 @@ void MainBudget::buildPages()
     connect(&budget, &BudgetModel::entryInserted, this, &MainBudget::followInserted);
     connect(&budget, &BudgetModel::entryRemoved, this, &MainBudget::followRemoved);
     connect(&budget, &BudgetModel::entryChanged, this, &MainBudget::followChanged);
-    connect(&budget, &BudgetModel::entriesAdded, this, &MainBudget::followEntriesAdded);
-    connect(&budget, &BudgetModel::entriesTaken, this, &MainBudget::followEntriesTaken);
+    connect(&budget, &BudgetModel::entriesAdded, this, [this](EntryKind kind) { followEntries(kind, true); });
+    connect(&budget, &BudgetModel::entriesTaken, this, [this](EntryKind kind) { followEntries(kind, false); });
     setAcceptDrops(true);
     connect(&budget, &BudgetModel::savingsCredited, this, &MainBudget::refreshSavingsInPlace);
     startWorkers();

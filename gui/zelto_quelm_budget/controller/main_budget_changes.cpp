@@ -98,7 +98,7 @@ template <typename Entry>
 void MainBudget::changeEntry(const Entry& before, const Entry& after)
 {
     if (!writtenAlike(before, after))
-        undoStack.push(new EditCommandOf<Entry>(&budget, before, after));
+        undoStack.push(new EditCommandOf<Entry>(&budget, {before, after}));
 }
 
 template void MainBudget::changeEntry(const Income&, const Income&);

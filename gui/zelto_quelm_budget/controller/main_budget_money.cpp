@@ -120,7 +120,7 @@ void MainBudget::insertSaveMoneyValues()
     ensureMonthTab(day);
     if (auto move = budget.saveMoney(account->getIDCode(), amount.amount, amount.lAmount, amount.whole,
                                      modelDate(day), additionalInfo, mainBudgetTab.currentIndex()))
-        undoStack.push(new MoneyMoveCommand<Expense>(&budget, std::move(*move)));
+        undoStack.push(new MoneyMoveCommand<Expense>(&budget, {std::move(*move)}));
     // A move leaves the savings page as a refill does: nothing picked.
     refreshSavingsPage();
 }
@@ -149,7 +149,7 @@ void MainBudget::insertGetMoneyValues()
     // clicked last.
     QTableWidget* table = sd->savingsTable;
     std::optional<Savings> account;
-    if (aimedAt(table, "savings"))
+    if (rowPickedInFocus(table, "savings"))
         account = lockedEntryAtRow(sList, table->currentRow(), listLock);
     if (!account) {
         closeDialog(dialog);
@@ -175,7 +175,7 @@ void MainBudget::insertGetMoneyValues()
     closeDialog(dialog);
     ensureMonthTab(day);
     if (auto move = budget.getMoney(account->getIDCode(), amount.amount, amount.lAmount, amount.whole, modelDate(day)))
-        undoStack.push(new MoneyMoveCommand<Income>(&budget, std::move(*move)));
+        undoStack.push(new MoneyMoveCommand<Income>(&budget, {std::move(*move)}));
     // A move leaves the savings page as a refill does: nothing picked.
     refreshSavingsPage();
 }
@@ -190,7 +190,7 @@ void MainBudget::closeGetMoneyDialog()
 void MainBudget::takeInterestCredits(const SavingsChanges& credits)
 {
     // A pass over a budget since closed or replaced finds none of its accounts.
-    auto step = std::make_unique<InterestCommand>(&budget, credits);
+    auto step = std::make_unique<InterestCommand>(&budget, InterestCredit{credits});
     if (!step->undoFindsEntry())
         return;
     budget.noteSavingsCredited();
