@@ -450,6 +450,14 @@
             <source>Get Money from "%1"</source>
             <translation>Von „%1“ abheben</translation>
         </message>
+        <message>
+            <source>Credit Interest to "%1"</source>
+            <translation>Zinsen auf „%1“ gutschreiben</translation>
+        </message>
+        <message>
+            <source>Credit Interest to %1 Accounts</source>
+            <translation>Zinsen auf %1 Konten gutschreiben</translation>
+        </message>
     </context>
     <context>
         <name>EntryFields</name>

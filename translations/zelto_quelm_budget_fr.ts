@@ -450,6 +450,14 @@
             <source>Get Money from "%1"</source>
             <translation>Retirer de « %1 »</translation>
         </message>
+        <message>
+            <source>Credit Interest to "%1"</source>
+            <translation>Créditer les intérêts sur « %1 »</translation>
+        </message>
+        <message>
+            <source>Credit Interest to %1 Accounts</source>
+            <translation>Créditer les intérêts sur %1 comptes</translation>
+        </message>
     </context>
     <context>
         <name>EntryFields</name>
