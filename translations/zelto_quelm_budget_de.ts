@@ -308,6 +308,10 @@
     <context>
         <name>BudgetRecovery</name>
         <message>
+            <source>It ends before the budget it holds.</source>
+            <translation>Sie endet vor dem Budget, das sie enthält.</translation>
+        </message>
+        <message>
             <source>It is no file of this program.</source>
             <translation>Sie ist keine Datei dieses Programms.</translation>
         </message>

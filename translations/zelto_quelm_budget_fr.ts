@@ -308,6 +308,10 @@
     <context>
         <name>BudgetRecovery</name>
         <message>
+            <source>It ends before the budget it holds.</source>
+            <translation>Il se termine avant le budget qu’il contient.</translation>
+        </message>
+        <message>
             <source>It is no file of this program.</source>
             <translation>Ce n’est pas un fichier de ce programme.</translation>
         </message>
