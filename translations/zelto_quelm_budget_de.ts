@@ -308,6 +308,10 @@
     <context>
         <name>BudgetRecovery</name>
         <message>
+            <source>There is not enough memory to read it.</source>
+            <translation>Zum Lesen ist nicht genug Speicher frei.</translation>
+        </message>
+        <message>
             <source>It ends before the budget it holds.</source>
             <translation>Sie endet vor dem Budget, das sie enthält.</translation>
         </message>

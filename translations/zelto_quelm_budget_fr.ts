@@ -308,6 +308,10 @@
     <context>
         <name>BudgetRecovery</name>
         <message>
+            <source>There is not enough memory to read it.</source>
+            <translation>La mémoire ne suffit pas pour le lire.</translation>
+        </message>
+        <message>
             <source>It ends before the budget it holds.</source>
             <translation>Il se termine avant le budget qu’il contient.</translation>
         </message>

@@ -108,6 +108,13 @@ void ChangeJournal::push(Change change)
 
 void ChangeJournal::inserted(EntryKind kind, int code)
 {
+    if (itsWholeDue)
+        return;   // the next hand-over copies the budget whole anyway
+    // Lists changed outside the model leave the marks behind: start again whole.
+    if (kind == EntryKind::Reminder && (code < 1 || std::size_t(code - 1) > itsDealtWith.size())) {
+        renew();
+        return;
+    }
     Change change = changeOf(Change::Insert, kind, code);
     std::optional<QMutexLocker<ListLock>> locker;
     if (sharedWithWorkers(kind))
@@ -129,6 +136,12 @@ void ChangeJournal::removed(EntryKind kind, int code)
 
 void ChangeJournal::changedAt(EntryKind kind, int code)
 {
+    if (itsWholeDue)
+        return;
+    if (kind == EntryKind::Reminder && (code < 1 || std::size_t(code) > itsDealtWith.size())) {
+        renew();
+        return;
+    }
     Change change = changeOf(Change::Replace, kind, code);
     std::optional<QMutexLocker<ListLock>> locker;
     if (sharedWithWorkers(kind))
@@ -136,7 +149,7 @@ void ChangeJournal::changedAt(EntryKind kind, int code)
     withLists(itsModel.storage(), change.entries, kind, [code](const auto& list, auto& into) {
         into.push_back(list.at(static_cast<std::size_t>(code - 1)));
     });
-    if (kind == EntryKind::Reminder && std::size_t(code) <= itsDealtWith.size())
+    if (kind == EntryKind::Reminder)
         itsDealtWith[std::size_t(code - 1)] = change.entries.rList.front().getIsReminderDealtWith();
     push(std::move(change));
 }
