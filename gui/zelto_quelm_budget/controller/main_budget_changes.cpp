@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "commands.h"
+#include "local_file_name.h"
 
 template <typename Entry>
 bool MainBudget::writtenAlike(const Entry& before, const Entry& after)
@@ -83,7 +84,7 @@ void MainBudget::showDocumentTitle()
         setWindowModified(false);
         return;
     }
-    QString name = fileName.isEmpty() ? QStringLiteral("Untitled.zqf") : fileName;
+    QString name = fileName.isEmpty() ? QStringLiteral("Untitled.zqf") : LocalFileName::shown(fileName);
     // The title's mark goes at its end; a name's own "[*]" is shown as typed.
     name.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
     // A budget open read-only says so: its Save asks for a new name.
