@@ -52,6 +52,8 @@ void MainBudget::noteBudgetChanged()
 {
     ++unstackedChanges;
     setWindowModified(isBudgetChanged());
+    // The budget did not say so itself.
+    scheduleRecovery();
     emit budgetChanged();
 }
 
@@ -97,7 +99,7 @@ template <typename Entry>
 void MainBudget::changeEntry(const Entry& before, const Entry& after)
 {
     if (!writtenAlike(before, after))
-        undoStack.push(new EditCommandOf<Entry>(&budget, before, after));
+        undoStack.push(new EditCommandOf<Entry>(&budget, {before, after}));
 }
 
 template void MainBudget::changeEntry(const Income&, const Income&);
