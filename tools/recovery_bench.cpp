@@ -1,13 +1,15 @@
 // What keeping unsaved work costs, on a budget of 10,000 entries open in
 // the window, against a plain Save of the same budget in the same run:
 //
-// - the window's part of a recovery write (the copy of the lists, all the
-//   window waits for) and the writer thread's part (writing the copy);
+// - the window's part of a recovery write (the hand-over of what changed,
+//   all the window waits for) and the writer thread's part (the file);
 // - the interval achieved: from a change to the recovery file holding it,
 //   after a pause and while changes come without one;
 // - a key typed while the writer writes, against one typed with it idle.
 //
 //   zqb_recovery_bench [PASSES]     (default 15)
+//
+// ZQB_BENCH_LARGE=1 measures a budget of 100,000 entries.
 //
 // Run it from the run folder (build/run), with QT_QPA_PLATFORM=offscreen.
 
@@ -119,7 +121,8 @@ int main(int argc, char** argv)
     const int passes = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
 
     const QString document = dir.filePath("large.zqf");
-    if (!saveContents(document, largeBudget())) {
+    const int times = qEnvironmentVariableIntValue("ZQB_BENCH_LARGE") == 1 ? 10 : 1;
+    if (!saveContents(document, largeBudget(times))) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(document));
         return 1;
     }
@@ -247,7 +250,8 @@ int main(int argc, char** argv)
     P::flush(m);
 
     const double base = save.median();
-    std::printf("A budget of 10,000 entries, %d passes: medians, the largest, and the cost's ratio to Save.\n\n", passes);
+    std::printf("A budget of %d,000 entries, %d passes: medians, the largest, and the cost's ratio to Save.\n\n",
+                10 * times, passes);
     std::printf("%-52s %9s %9s %9s\n", "", "ms", "max ms", "x Save");
     auto row = [&](const char* what, const Figures& f, bool ratio) {
         std::printf("%-52s %9.2f %9.2f", what, f.median(), f.max());
@@ -256,7 +260,7 @@ int main(int argc, char** argv)
         std::printf("\n");
     };
     row("plain Save (the baseline)", save, true);
-    row("recovery, the window's part (copy of the lists)", copy, true);
+    row("recovery, the window's part (hand-over)", copy, true);
     row("recovery, the writer thread's part (the file)", write, true);
     row("interval: change after a pause -> kept", afterPause, false);
     row("interval: changes every 100 ms -> each kept", typing, false);

@@ -10,7 +10,8 @@
 // time a line takes through the pipe.
 //
 // ZQB_RECOVERY_ROUNDS sets how many children are killed (8 by default;
-// ZQB_RECOVERY_ROUNDS=50 for a long run).
+// ZQB_RECOVERY_ROUNDS=50 for a long run); ZQB_RECOVERY_ENTRIES=100000 runs
+// them on a budget of that many entries.
 
 #include <QtTest>
 
@@ -375,14 +376,15 @@ void TestShellRecovery::killedAtRandomThenOfferedBack()
     QVERIFY(dir.isValid());
     const QString data = dir.filePath("data");
     const QString document = dir.filePath("large.zqf");
-    QVERIFY(saveContents(document, largeBudget()));
+    const int times = std::max(1, qEnvironmentVariableIntValue("ZQB_RECOVERY_ENTRIES") / 10000);
+    QVERIFY(saveContents(document, largeBudget(times)));
 
     // Changes older than this must have been kept: the recovery delay, with
     // room for the copy and the write as long as they take on this build
     // and machine (a sanitizer's build takes many times longer).
     qint64 writeMs = 0;
     {
-        const BudgetDocument::Contents c = largeBudget();
+        const BudgetDocument::Contents c = largeBudget(times);
         QElapsedTimer timer;
         timer.start();
         QVERIFY(BudgetRecovery::writeFile(dir.filePath("timed.zqr"), {}, {c.iList, c.dList, c.eList, c.sList, c.itList, c.rList}, nullptr));

@@ -27,6 +27,7 @@
 #include "budget_frame.h"
 #include "budget_recovery.h"
 #include "budget_tab_item.h"
+#include "change_journal.h"
 #include "document_lock.h"
 #include "list_lock.h"
 #include "recovery_folder.h"
@@ -793,8 +794,9 @@ private:
     void tellFaultOnce(Fault fault, const QString& text, const QString& reason);
     int toldFaults = 0;
 
-    // Recovery: shortly after a change the lists are copied and written on
-    // the writer's thread; a budget with no unsaved changes has no file.
+    // Recovery: shortly after a change what changed is handed to the writer,
+    // which keeps it on its own thread; a budget with no unsaved changes has
+    // no file.
     void scheduleRecovery();
     void keepForRecovery();
     void discardRecovery();
@@ -805,6 +807,7 @@ private:
     void tellSetAside(const QString& folder, const RecoveryFolder::Survey& survey);
     std::unique_ptr<QLockFile> sessionLock;
     std::unique_ptr<BudgetRecovery::Writer> recoveryWriter;
+    ChangeJournal recoveryJournal{budget};
     // An ended session's recovery file restored here but not taken over:
     // kept until this budget is saved, closed or quit.
     QString inheritedRecovery;

@@ -107,37 +107,36 @@ bool MainBudget::startRecoverySession()
                               tr("The recovery file %1 cannot be written (%2). Save often.")
                                   .arg(QDir::toNativeSeparators(recoveryWriter->path()), problem));
             }, Qt::QueuedConnection);
+        },
+        [this] {
+            QMetaObject::invokeMethod(this, [this] {
+                recoveryJournal.renew();
+                if (isBudgetChanged() && !recoveryTimer.isActive())
+                    recoveryTimer.start(recoveryDelayMs);
+            }, Qt::QueuedConnection);
         });
     return true;
 }
 
 void MainBudget::keepForRecovery()
 {
+    if (recoveryWriter)
+        recoveryJournal.handTo(*recoveryWriter);   // its copy follows the budget, kept or not
     if (!isBudgetChanged()) {
         discardRecovery();
         return;
     }
     if (!startRecoverySession())
         return;
-    // A copy of the lists, cheap next to writing them, is all the window
-    // waits for.
-    auto snapshot = std::make_shared<BudgetRecovery::Snapshot>();
-    snapshot->iList = iList;
-    snapshot->dList = dList;
-    snapshot->eList = eList;
-    snapshot->itList = itList;
-    snapshot->ledger = importLedger;
-    {
-        QMutexLocker locker(&listLock);
-        snapshot->sList = sList;
-        snapshot->rList = rList;
-    }
+    // Only what changed is copied here; the writer's thread carries it out
+    // on its own copy of the budget and writes it.
+    recoveryJournal.handTo(*recoveryWriter);
     BudgetRecovery::Header header;
     header.document = savedAlready ? fileName : QString();
     header.changed = lastChange.isValid() ? lastChange : AppClock::now();
     header.stamp = knownStamp;
     header.readOnly = readOnly;
-    recoveryWriter->write(header, std::move(snapshot));
+    recoveryWriter->write(header);
 }
 
 void MainBudget::discardRecovery()

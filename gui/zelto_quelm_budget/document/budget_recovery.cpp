@@ -7,6 +7,9 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <limits>
+
 #include "document_digest.h"
 #include "system_fault.h"
 
@@ -26,7 +29,9 @@ bool failed(QString* problem, const QString& why)
     return false;
 }
 
-QByteArray headerLine(const Header& header)
+// The header as one line of width bytes, padded with spaces (width 0: as
+// long as it is); empty when it does not fit.
+QByteArray headerLine(const Header& header, qint64 width = 0)
 {
     QJsonObject object;
     object[QStringLiteral("document")] = header.document;
@@ -38,8 +43,54 @@ QByteArray headerLine(const Header& header)
         object[QStringLiteral("digest")] = QString::fromLatin1(header.stamp.digest.toHex());
     if (header.readOnly)
         object[QStringLiteral("readOnly")] = true;
-    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+    if (header.base > 0)
+        object[QStringLiteral("base")] = header.base;
+    QByteArray line = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    if (width > 0) {
+        if (line.size() + 1 > width)
+            return QByteArray();
+        line.append(width - 1 - line.size(), ' ');
+    }
+    return line + '\n';
 }
+
+// Room for the header to be written again in place with a later time and
+// a larger base.
+qint64 paddedWidth(const Header& header)
+{
+    Header widest = header;
+    widest.base = std::numeric_limits<qint64>::max();
+    return (headerLine(widest).size() + 64 + 511) / 512 * 512;
+}
+
+// The first `limit` bytes from where a file stands: the budget before the
+// changes kept after it.
+class BoundedRead : public QIODevice
+{
+public:
+    BoundedRead(QIODevice& from, qint64 limit) : itsFrom(from), itsLeft(limit) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override
+    {
+        return QIODevice::bytesAvailable() + std::min(itsLeft, itsFrom.bytesAvailable());
+    }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (itsLeft <= 0)
+            return -1;   // the end of the budget
+        const qint64 got = itsFrom.read(data, std::min(maxSize, itsLeft));
+        if (got > 0)
+            itsLeft -= got;
+        return got == 0 && itsLeft > 0 ? -1 : got;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QIODevice& itsFrom;
+    qint64 itsLeft;
+};
 
 bool parseHeader(const QByteArray& line, Header& header)
 {
@@ -55,6 +106,7 @@ bool parseHeader(const QByteArray& line, Header& header)
     header.stamp.modifiedMs = object.value(QStringLiteral("modified")).toInteger();
     header.stamp.digest = QByteArray::fromHex(object.value(QStringLiteral("digest")).toString().toLatin1());
     header.readOnly = object.value(QStringLiteral("readOnly")).toBool();
+    header.base = std::max<qint64>(0, object.value(QStringLiteral("base")).toInteger());
     return header.changed.isValid();
 }
 
@@ -82,7 +134,7 @@ bool FileStamp::describes(const QString& path) const
 }
 
 bool writeFile(const QString& path, const Header& header, const BudgetDocument::Source& source,
-               QString* problem)
+               QString* problem, Layout* written)
 {
     // Written only as a file of its own: a link in its place would lead
     // the budget (and the owner-only mode) to whatever it points at.
@@ -98,8 +150,12 @@ bool writeFile(const QString& path, const Header& header, const BudgetDocument::
         file.cancelWriting();
         return failed(problem, systemFault(file));
     }
-    const QByteArray line = headerLine(header);
-    if (file.write(line) != line.size()) {
+    // The header is written twice: first to hold the place, then with the
+    // length of the budget written after it.
+    Layout layout;
+    layout.headerWidth = paddedWidth(header);
+    const QByteArray placeholder(layout.headerWidth - 1, ' ');
+    if (file.write(placeholder + '\n') != layout.headerWidth) {
         file.cancelWriting();
         return failed(problem, systemFault(file));
     }
@@ -107,8 +163,18 @@ bool writeFile(const QString& path, const Header& header, const BudgetDocument::
         file.cancelWriting();
         return false;
     }
+    layout.base = file.pos() - layout.headerWidth;
+    Header final = header;
+    final.base = layout.base;
+    const QByteArray line = headerLine(final, layout.headerWidth);
+    if (line.isEmpty() || !file.seek(0) || file.write(line) != line.size()) {
+        file.cancelWriting();
+        return failed(problem, systemFault(file));
+    }
     if (!file.commit())
         return failed(problem, systemFault(file));
+    if (written)
+        *written = layout;
     return true;
 }
 
@@ -154,9 +220,36 @@ ReadOutcome readFile(const QString& path, Header& header, BudgetDocument::Conten
     if (const ReadOutcome opened = openKept(file, header, problem); opened != ReadOutcome::Read)
         return opened;
     bool outOfMemory = false;
-    if (BudgetDocument::read(file, contents, problem, &outOfMemory))
-        return ReadOutcome::Read;
-    return outOfMemory || file.error() != QFileDevice::NoError ? ReadOutcome::Unreadable : ReadOutcome::NotKept;
+    const auto notRead = [&] {
+        return outOfMemory || file.error() != QFileDevice::NoError ? ReadOutcome::Unreadable : ReadOutcome::NotKept;
+    };
+    if (header.base == 0)
+        return BudgetDocument::read(file, contents, problem, &outOfMemory) ? ReadOutcome::Read : notRead();
+    const qint64 budgetAt = file.pos();
+    if (header.base > file.size() - budgetAt) {
+        failed(problem, tr("It ends before the budget it holds."));
+        return ReadOutcome::NotKept;
+    }
+    {
+        BoundedRead budget(file, header.base);
+        if (!BudgetDocument::read(budget, contents, problem, &outOfMemory))
+            return notRead();
+    }
+    if (!file.seek(budgetAt + header.base)) {   // the changes kept after the budget
+        failed(problem, systemFault(file));
+        return ReadOutcome::Unreadable;
+    }
+    QByteArray changes;
+    try {
+        changes = file.readAll();
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
+    }
+    if (outOfMemory || file.error() != QFileDevice::NoError) {
+        failed(problem, outOfMemory ? tr("There is not enough memory to read it.") : systemFault(file));
+        return ReadOutcome::Unreadable;
+    }
+    return RecoveryJournal::replay(changes, contents, problem) ? ReadOutcome::Read : ReadOutcome::NotKept;
 }
 
 ReadOutcome looksKept(const QString& path, Header& header, QString* problem)
@@ -177,8 +270,8 @@ ReadOutcome looksKept(const QString& path, Header& header, QString* problem)
     return ReadOutcome::Read;
 }
 
-Writer::Writer(QString path, std::function<void(const QString&)> failed)
-    : itsPath(std::move(path)), itsFailed(std::move(failed))
+Writer::Writer(QString path, std::function<void(const QString&)> failed, std::function<void()> outOfStep)
+    : itsPath(std::move(path)), itsFailed(std::move(failed)), itsOutOfStep(std::move(outOfStep))
 {
     itsThread = std::thread([this] { run(); });
 }
@@ -193,12 +286,31 @@ Writer::~Writer()
     itsThread.join();
 }
 
-void Writer::write(const Header& header, std::shared_ptr<const Snapshot> snapshot)
+void Writer::reset(std::shared_ptr<BudgetDocument::Contents> budget)
+{
+    std::lock_guard<std::mutex> lock(itsMutex);
+    itsNewBudget = std::move(budget);
+    itsNewChanges.clear();
+}
+
+void Writer::record(std::vector<RecoveryJournal::Change> changes)
+{
+    if (changes.empty())
+        return;
+    std::lock_guard<std::mutex> lock(itsMutex);
+    if (itsNewChanges.empty())
+        itsNewChanges = std::move(changes);
+    else
+        itsNewChanges.insert(itsNewChanges.end(), std::make_move_iterator(changes.begin()),
+                             std::make_move_iterator(changes.end()));
+}
+
+void Writer::write(const Header& header)
 {
     {
         std::lock_guard<std::mutex> lock(itsMutex);
         itsHeader = header;
-        itsSnapshot = std::move(snapshot);
+        itsWrite = true;
         itsPending = true;
     }
     itsWake.notify_one();
@@ -208,7 +320,8 @@ void Writer::discard()
 {
     {
         std::lock_guard<std::mutex> lock(itsMutex);
-        itsSnapshot.reset();
+        itsDiscard = true;
+        itsWrite = false;
         itsPending = true;
     }
     itsWake.notify_one();
@@ -231,21 +344,48 @@ void Writer::run()
             break;
         itsPending = false;
         itsBusy = true;
+        std::shared_ptr<BudgetDocument::Contents> budget = std::move(itsNewBudget);
+        std::vector<RecoveryJournal::Change> changes = std::move(itsNewChanges);
+        itsNewBudget.reset();
+        itsNewChanges.clear();
+        const bool discarding = std::exchange(itsDiscard, false);
+        const bool writing = std::exchange(itsWrite, false);
         const Header header = itsHeader;
-        const std::shared_ptr<const Snapshot> snapshot = std::move(itsSnapshot);
         lock.unlock();
 
-        if (snapshot) {
-            // The copy is the writer's alone: no lock to take.
-            const BudgetDocument::Source source{snapshot->iList,  snapshot->dList,  snapshot->eList,
-                                                snapshot->sList,  snapshot->itList, snapshot->rList,
-                                                nullptr,          &snapshot->ledger};
-            QString problem;
-            if (!writeFile(itsPath, header, source, &problem) && itsFailed)
-                itsFailed(problem);
-        } else {
-            QFile::remove(itsPath);
+        if (budget) {
+            // Given whole: what the file holds no longer leads to it.
+            itsBudget = budget.use_count() == 1 ? std::move(*budget) : *budget;
+            budget.reset();
+            itsUnwritten.clear();
+            itsFileCurrent = false;
+            itsInStep = true;
         }
+        for (RecoveryJournal::Change& change : changes) {
+            if (!itsInStep)
+                break;
+            RecoveryJournal::Change kept = change;   // the copy carried out gives its entries away
+            if (!RecoveryJournal::apply(itsBudget, kept)) {
+                // Whatever the file holds stays as it is: better the budget
+                // a moment older than one that never was.
+                itsInStep = false;
+                itsFileCurrent = false;
+                itsUnwritten.clear();
+                if (itsOutOfStep)
+                    itsOutOfStep();
+                break;
+            }
+            if (itsFileCurrent)
+                itsUnwritten.push_back(std::move(change));
+        }
+        changes.clear();
+        if (discarding) {
+            QFile::remove(itsPath);
+            itsFileCurrent = false;
+            itsUnwritten.clear();
+        }
+        if (writing && itsInStep)
+            keep(header);
 
         lock.lock();
         itsBusy = false;
@@ -254,6 +394,74 @@ void Writer::run()
     }
     itsBusy = false;
     itsIdle.notify_all();
+}
+
+void Writer::keep(const Header& header)
+{
+    const bool sameDocument = itsWrittenHeader.document == header.document && itsWrittenHeader.readOnly == header.readOnly
+                              && itsWrittenHeader.stamp.exists == header.stamp.exists
+                              && itsWrittenHeader.stamp.size == header.stamp.size
+                              && itsWrittenHeader.stamp.modifiedMs == header.stamp.modifiedMs
+                              && itsWrittenHeader.stamp.digest == header.stamp.digest;
+    // Changes kept beyond half the budget's size cost a recovery more than
+    // writing the budget whole once.
+    const bool outgrown = itsJournalBytes > itsLayout.base / 2 + (qint64(1) << 20);
+    QString problem;
+    bool done = false;
+    if (itsFileCurrent && sameDocument && !outgrown)
+        done = append(header, &problem);
+    if (!done)
+        done = rewrite(header, &problem);
+    if (!done && itsFailed)
+        itsFailed(problem);
+}
+
+bool Writer::rewrite(const Header& header, QString* problem)
+{
+    itsFileCurrent = false;
+    itsUnwritten.clear();
+    const BudgetDocument::Source source{itsBudget.iList, itsBudget.dList,  itsBudget.eList,
+                                        itsBudget.sList, itsBudget.itList, itsBudget.rList,
+                                        nullptr,         &itsBudget.ledger};
+    if (!writeFile(itsPath, header, source, problem, &itsLayout))
+        return false;
+    itsWrittenHeader = header;
+    itsJournalBytes = 0;
+    itsFileCurrent = true;
+    return true;
+}
+
+bool Writer::append(const Header& header, QString* problem)
+{
+    QByteArray records;
+    for (const RecoveryJournal::Change& change : itsUnwritten) {
+        const QByteArray one = RecoveryJournal::encode(change);
+        if (one.isEmpty())
+            return false;
+        records += one;
+    }
+    Header now = header;
+    now.base = itsLayout.base;
+    const QByteArray line = headerLine(now, itsLayout.headerWidth);
+    if (line.isEmpty())
+        return false;
+    QFile file(itsPath);
+    const QFileInfo info(itsPath);
+    if (info.isSymLink() || !info.isFile() || info.size() != itsLayout.headerWidth + itsLayout.base + itsJournalBytes)
+        return false;   // not the file this writer left: written whole
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    // The changes first, then the time of the last one: a kill between the
+    // two leaves the time a little old, never a change lost.
+    if (!file.seek(file.size()) || file.write(records) != records.size() || !file.flush() || !file.seek(0)
+        || file.write(line) != line.size() || !file.flush()) {
+        *problem = systemFault(file);
+        return false;
+    }
+    itsJournalBytes += records.size();
+    itsUnwritten.clear();
+    itsWrittenHeader = header;
+    return true;
 }
 
 } // namespace BudgetRecovery

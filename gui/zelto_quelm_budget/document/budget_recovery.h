@@ -9,8 +9,10 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "budget_document.h"
+#include "recovery_journal.h"
 
 // Keeping unsaved work safe beside the document: the recovery file that
 // outlives a crash, and what tells whether a document on disk is still the
@@ -40,12 +42,25 @@ struct Header
     QDateTime changed;       // the budget's last change
     FileStamp stamp;         // the document as last opened or saved
     bool readOnly = false;   // opened read-only: Save asks for a new name
+    // The length of the budget document after the header; the changes since
+    // it follow it (recovery_journal.h). 0: the document runs to the end of
+    // the file, as in files written before changes were kept apart.
+    qint64 base = 0;
 };
 
 // A recovery file is one line of header, then the budget exactly as Save
-// writes it. Written beside its name and renamed over it, like a Save.
+// writes it, then the changes made since. The header line is padded with
+// spaces, so that the time of the last change can be written again in
+// place as changes are added. The file is written whole beside its name and
+// renamed over it, like a Save; *written, when given, says how long its
+// header line and its budget are.
+struct Layout
+{
+    qint64 headerWidth = 0;
+    qint64 base = 0;
+};
 bool writeFile(const QString& path, const Header& header, const BudgetDocument::Source& source,
-               QString* problem);
+               QString* problem, Layout* written = nullptr);
 bool readHeader(const QString& path, Header& header);
 // Read: the kept budget. NotKept: read, and found to hold no kept budget
 // (no header, not a budget document). Unreadable: not read at all (no
@@ -56,33 +71,45 @@ ReadOutcome readFile(const QString& path, Header& header, BudgetDocument::Conten
 // document. Cheap: the rest is read only when the budget is restored.
 ReadOutcome looksKept(const QString& path, Header& header, QString* problem);
 
-// The lists of a budget, copied at one moment for a writer on another
-// thread.
-using Snapshot = BudgetDocument::Contents;
-
 // Writes recovery files on a thread of its own, so typing never waits for
-// one. Only the latest request counts: a budget changed again before its
-// last copy was written is written once, as it now is; a discard after a
-// write removes the file whatever the write left.
+// one. The writer keeps its own copy of the budget, given whole once
+// (reset) and then kept up to date by the changes made since (record), so
+// the window never copies more than it changed. A write adds the changes
+// since the last one to the file; the whole budget is written again only
+// for the first write, after a discard or a new header, and once the changes
+// kept outgrow the budget written. A discard after a write removes the file
+// whatever the write left.
 class Writer
 {
 public:
     // failed runs on the writer's thread with the reason of a write that
-    // did not succeed.
-    explicit Writer(QString path, std::function<void(const QString&)> failed = {});
+    // did not succeed; outOfStep when a change did not fit the writer's
+    // copy, which then writes nothing until it is given the budget whole.
+    explicit Writer(QString path, std::function<void(const QString&)> failed = {},
+                    std::function<void()> outOfStep = {});
     ~Writer();   // finishes what was asked, then ends the thread
 
     const QString& path() const { return itsPath; }
-    void write(const Header& header, std::shared_ptr<const Snapshot> snapshot);
+    // The whole budget as it now stands, the changes recorded before it
+    // forgotten.
+    void reset(std::shared_ptr<BudgetDocument::Contents> budget);
+    // Changes made to the budget since the last reset or record.
+    void record(std::vector<RecoveryJournal::Change> changes);
+    // Keeps the budget as it stands after every reset and record so far.
+    void write(const Header& header);
     void discard();
     // Returns once every request made so far is done.
     void flush();
 
 private:
     void run();
+    void keep(const Header& header);
+    bool rewrite(const Header& header, QString* problem);
+    bool append(const Header& header, QString* problem);
 
     QString itsPath;
     std::function<void(const QString&)> itsFailed;
+    std::function<void()> itsOutOfStep;
 
     std::mutex itsMutex;
     std::condition_variable itsWake;
@@ -90,8 +117,21 @@ private:
     bool itsPending = false;   // a request waits
     bool itsBusy = false;      // a request is being carried out
     bool itsStop = false;
+    // What the window asked for since the thread last looked.
+    std::shared_ptr<BudgetDocument::Contents> itsNewBudget;
+    std::vector<RecoveryJournal::Change> itsNewChanges;
+    bool itsDiscard = false;
+    bool itsWrite = false;
     Header itsHeader;
-    std::shared_ptr<const Snapshot> itsSnapshot;   // null: discard
+
+    // The writer thread's own.
+    BudgetDocument::Contents itsBudget;
+    bool itsInStep = false;   // itsBudget is the window's budget
+    std::vector<RecoveryJournal::Change> itsUnwritten;   // carried out, not yet in the file
+    bool itsFileCurrent = false;   // the file holds the budget but for itsUnwritten
+    Header itsWrittenHeader;
+    Layout itsLayout;
+    qint64 itsJournalBytes = 0;
     std::thread itsThread;
 };
 

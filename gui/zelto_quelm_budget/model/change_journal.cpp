@@ -1,0 +1,209 @@
+#include "change_journal.h"
+
+#include <QMutexLocker>
+
+#include <optional>
+
+namespace {
+
+using RecoveryJournal::Change;
+
+constexpr std::size_t maxHeldChanges = 100000;
+
+// Calls f with kind's list in the budget and in the change's entries.
+template <typename F>
+void withLists(const BudgetLists& from, BudgetDocument::Contents& to, EntryKind kind, F f)
+{
+    switch (kind) {
+    case EntryKind::Income: f(from.iList, to.iList); break;
+    case EntryKind::Debt: f(from.dList, to.dList); break;
+    case EntryKind::Expense: f(from.eList, to.eList); break;
+    case EntryKind::Savings: f(from.sList, to.sList); break;
+    case EntryKind::Item: f(from.itList, to.itList); break;
+    case EntryKind::Reminder: f(from.rList, to.rList); break;
+    }
+}
+
+// Accounts and reminders are walked by their workers too.
+bool sharedWithWorkers(EntryKind kind)
+{
+    return kind == EntryKind::Savings || kind == EntryKind::Reminder;
+}
+
+Change changeOf(Change::Op op, EntryKind kind, int code)
+{
+    Change change;
+    change.op = op;
+    change.kind = static_cast<int>(kind);
+    change.code = code;
+    return change;
+}
+
+} // namespace
+
+ChangeJournal::ChangeJournal(BudgetModel& model, QObject* parent) : QObject(parent), itsModel(model)
+{
+    connect(&model, &BudgetModel::entryInserted, this, &ChangeJournal::inserted);
+    connect(&model, &BudgetModel::entryRemoved, this,
+            [this](EntryKind kind, int code, const EntryTotal&) { removed(kind, code); });
+    connect(&model, &BudgetModel::entryChanged, this,
+            [this](EntryKind kind, int code, const EntryTotal&) { changedAt(kind, code); });
+    connect(&model, &BudgetModel::entriesAdded, this, &ChangeJournal::added);
+    connect(&model, &BudgetModel::entriesTaken, this, [this](EntryKind kind, int) { listChanged(kind); });
+    connect(&model, &BudgetModel::savingsCredited, this, [this] { listChanged(EntryKind::Savings); });
+    connect(&model, &BudgetModel::budgetReplaced, this, &ChangeJournal::copyWhole);
+    connect(&model, &BudgetModel::changed, this, &ChangeJournal::followLedger);
+}
+
+void ChangeJournal::renew()
+{
+    itsWholeDue = true;
+    itsWhole.reset();
+    itsChanges.clear();
+}
+
+void ChangeJournal::copyWhole()
+{
+    auto whole = std::make_shared<BudgetDocument::Contents>();
+    {
+        QMutexLocker<ListLock> locker(&itsModel.listLock());
+        *whole = itsModel.storage();
+    }
+    itsDealtWith.assign(whole->rList.size(), false);
+    for (std::size_t i = 0; i < whole->rList.size(); ++i)
+        itsDealtWith[i] = whole->rList[i].getIsReminderDealtWith();
+    itsLedgerSize = whole->ledger.size();
+    itsWhole = std::move(whole);
+    itsChanges.clear();
+    itsWholeDue = false;
+}
+
+void ChangeJournal::handTo(BudgetRecovery::Writer& writer)
+{
+    if (itsWholeDue)
+        copyWhole();
+    followReminderMarks();
+    if (&writer != itsWriter && !itsWhole)
+        copyWhole();   // a writer new to this budget
+    itsWriter = &writer;
+    if (itsWhole)
+        writer.reset(std::move(itsWhole));
+    itsWhole.reset();
+    writer.record(std::move(itsChanges));
+    itsChanges.clear();
+}
+
+void ChangeJournal::push(Change change)
+{
+    if (itsWholeDue)
+        return;   // the next hand-over copies the budget whole anyway
+    // Never handed over (no recovery file can be written): past a bound,
+    // a copy of the whole budget is the smaller thing to keep.
+    if (itsChanges.size() >= maxHeldChanges) {
+        renew();
+        return;
+    }
+    itsChanges.push_back(std::move(change));
+}
+
+void ChangeJournal::inserted(EntryKind kind, int code)
+{
+    Change change = changeOf(Change::Insert, kind, code);
+    std::optional<QMutexLocker<ListLock>> locker;
+    if (sharedWithWorkers(kind))
+        locker.emplace(&itsModel.listLock());
+    withLists(itsModel.storage(), change.entries, kind, [code](const auto& list, auto& into) {
+        into.push_back(list.at(static_cast<std::size_t>(code - 1)));
+    });
+    if (kind == EntryKind::Reminder)
+        itsDealtWith.insert(itsDealtWith.begin() + (code - 1), change.entries.rList.front().getIsReminderDealtWith());
+    push(std::move(change));
+}
+
+void ChangeJournal::removed(EntryKind kind, int code)
+{
+    if (kind == EntryKind::Reminder && code >= 1 && std::size_t(code) <= itsDealtWith.size())
+        itsDealtWith.erase(itsDealtWith.begin() + (code - 1));
+    push(changeOf(Change::Remove, kind, code));
+}
+
+void ChangeJournal::changedAt(EntryKind kind, int code)
+{
+    Change change = changeOf(Change::Replace, kind, code);
+    std::optional<QMutexLocker<ListLock>> locker;
+    if (sharedWithWorkers(kind))
+        locker.emplace(&itsModel.listLock());
+    withLists(itsModel.storage(), change.entries, kind, [code](const auto& list, auto& into) {
+        into.push_back(list.at(static_cast<std::size_t>(code - 1)));
+    });
+    if (kind == EntryKind::Reminder && std::size_t(code) <= itsDealtWith.size())
+        itsDealtWith[std::size_t(code - 1)] = change.entries.rList.front().getIsReminderDealtWith();
+    push(std::move(change));
+}
+
+void ChangeJournal::added(EntryKind kind, int firstCode, int count)
+{
+    Change change = changeOf(Change::Append, kind, firstCode);
+    std::optional<QMutexLocker<ListLock>> locker;
+    if (sharedWithWorkers(kind))
+        locker.emplace(&itsModel.listLock());
+    withLists(itsModel.storage(), change.entries, kind, [firstCode, count](const auto& list, auto& into) {
+        const auto first = list.begin() + (firstCode - 1);
+        into.assign(first, first + count);
+    });
+    for (const Reminder& r : change.entries.rList)
+        itsDealtWith.push_back(r.getIsReminderDealtWith());
+    push(std::move(change));
+}
+
+void ChangeJournal::listChanged(EntryKind kind)
+{
+    Change change = changeOf(Change::ReplaceList, kind, 0);
+    std::optional<QMutexLocker<ListLock>> locker;
+    if (sharedWithWorkers(kind))
+        locker.emplace(&itsModel.listLock());
+    withLists(itsModel.storage(), change.entries, kind, [](const auto& list, auto& into) { into = list; });
+    if (kind == EntryKind::Reminder) {
+        itsDealtWith.assign(change.entries.rList.size(), false);
+        for (std::size_t i = 0; i < change.entries.rList.size(); ++i)
+            itsDealtWith[i] = change.entries.rList[i].getIsReminderDealtWith();
+    }
+    push(std::move(change));
+}
+
+void ChangeJournal::followLedger()
+{
+    const ImportLedger& ledger = itsModel.storage().ledger;
+    if (ledger.size() == itsLedgerSize)
+        return;
+    Change change = changeOf(Change::AddRecords, EntryKind::Income, 0);
+    if (ledger.size() > itsLedgerSize) {
+        change.entries.ledger.assign(ledger.begin() + static_cast<std::ptrdiff_t>(itsLedgerSize), ledger.end());
+    } else {
+        change.op = Change::ReplaceLedger;
+        change.entries.ledger = ledger;
+    }
+    itsLedgerSize = ledger.size();
+    push(std::move(change));
+}
+
+void ChangeJournal::followReminderMarks()
+{
+    if (itsWholeDue)
+        return;
+    QMutexLocker<ListLock> locker(&itsModel.listLock());
+    const ReminderList& reminders = itsModel.storage().rList;
+    if (reminders.size() != itsDealtWith.size()) {
+        locker.unlock();
+        listChanged(EntryKind::Reminder);
+        return;
+    }
+    for (std::size_t i = 0; i < reminders.size(); ++i) {
+        if (reminders[i].getIsReminderDealtWith() == itsDealtWith[i])
+            continue;
+        itsDealtWith[i] = reminders[i].getIsReminderDealtWith();
+        Change change = changeOf(Change::Replace, EntryKind::Reminder, static_cast<int>(i) + 1);
+        change.entries.rList.push_back(reminders[i]);
+        push(std::move(change));
+    }
+}

@@ -1,0 +1,53 @@
+#ifndef CHANGE_JOURNAL_H
+#define CHANGE_JOURNAL_H
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+#include "budget_model.h"
+#include "budget_recovery.h"
+
+// Follows the budget model and keeps each change as the entries it touched,
+// copied when it is told, so that the recovery writer's own copy of the
+// budget follows it without the window ever copying what did not change.
+// The whole budget is copied only when it is replaced whole (Open, New, a
+// restore), where it was just read or made anyway.
+class ChangeJournal : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ChangeJournal(BudgetModel& model, QObject* parent = nullptr);
+
+    // Gives the writer what changed since the last hand-over; a writer that
+    // has not had the budget yet is given it whole first.
+    void handTo(BudgetRecovery::Writer& writer);
+    // The next hand-over gives the budget whole again: the writer's copy
+    // can no longer be trusted.
+    void renew();
+
+private:
+    void copyWhole();
+    void inserted(EntryKind kind, int code);
+    void removed(EntryKind kind, int code);
+    void changedAt(EntryKind kind, int code);
+    void added(EntryKind kind, int firstCode, int count);
+    void listChanged(EntryKind kind);
+    void followLedger();
+    void followReminderMarks();
+    void push(RecoveryJournal::Change change);
+
+    BudgetModel& itsModel;
+    BudgetRecovery::Writer* itsWriter = nullptr;   // the writer that has the budget
+    bool itsWholeDue = true;
+    std::shared_ptr<BudgetDocument::Contents> itsWhole;   // not yet handed over
+    std::vector<RecoveryJournal::Change> itsChanges;
+    std::size_t itsLedgerSize = 0;
+    // Reminders are marked dealt with in place by their worker, which tells
+    // no one: the marks as last handed over.
+    std::vector<bool> itsDealtWith;
+};
+
+#endif
