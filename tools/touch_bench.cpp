@@ -125,6 +125,25 @@ BudgetDocument::Contents monthBudget(int perKind)
     return c;
 }
 
+// The month shown holds entries entries, a third of each kind (incomes take
+// what is left over); eleven later months hold five of each kind.
+BudgetDocument::Contents switchBudget(int entries, std::size_t nameBytes)
+{
+    BudgetDocument::Contents c;
+    for (int m = 1; m < 12; ++m)
+        addEntries(c, shownYear, shownMonth + m, 5, 100000 + m * 10);
+    for (int k = 0; k < entries; ++k) {
+        const Date date(shownYear, shownMonth, 1 + k % 28, 0, 0, 0);
+        const std::string name = k == 0 && nameBytes ? std::string(nameBytes, 'x') : "Entry " + std::to_string(k);
+        switch (k % 3) {
+        case 0: ::addIncome(name, 1500.25 + k, false, 0.0f, date, SALARY, 19.99f, "Monthly pay", 0, c.iList); break;
+        case 1: ::addLDebt(name, 1200000 + k, true, 4.5f, MEDIUM, date, "Mortgage", 240, 0, c.dList); break;
+        default: ::addExpense(name, 12.5 + k % 100, LOW, 0.0, date, "", 0, c.eList); break;
+        }
+    }
+    return c;
+}
+
 // months months of one entry each.
 BudgetDocument::Contents monthsBudget(int months)
 {
@@ -331,6 +350,46 @@ QList<Step> steps()
                                      Date(held->getYear(), held->getMonth(), 2, 0, 0, 0), SALARY, 0.0f, "",
                                      1, P::iList(m));
                          return std::function<void()>([&tabs] { tabs.setCurrentIndex(2); });
+                     });
+                 }});
+    // Into the month shown after Open and back: the setting up has shown it
+    // once, then another month; the step comes back to it.
+    const auto switchBack = [](long long entries, std::size_t nameBytes, const QString& f) {
+        const QString file = f + QStringLiteral("/switch.zqf");
+        save(file, switchBudget(int(entries), nameBytes));
+        MainWin* w = openWindow(file);
+        ZeltoTabWidget& tabs = P::tabs(P::mb(*w));
+        const int shown = tabs.currentIndex();
+        tabs.setCurrentIndex(shown == 0 ? 1 : shown - 1);
+        settle();
+        return std::function<void()>([&tabs, shown] {
+            tabs.setCurrentIndex(shown);
+            settle();
+        });
+    };
+    list.append({"switch-month", "switch back into a month shown before, of so many entries", month,
+                 "entries in the month", false,
+                 [switchBack](long long n, const QString& f) { return switchBack(n, 0, f); }});
+    list.append({"switch-name", "switch back into a month of 30 entries, one of them named by a long text",
+                 {10, 100000000}, "bytes of that name", false,
+                 [switchBack](long long n, const QString& f) { return switchBack(30, std::size_t(n), f); }});
+    // The first switch into a month since Open: Open shows the latest
+    // month, the step goes to the oldest.
+    list.append({"switch-first", "first switch into a month of so many entries since Open", month,
+                 "entries in the month", false, [](long long n, const QString& f) {
+                     const QString file = f + QStringLiteral("/switch.zqf");
+                     save(file, switchBudget(int(n), 0));
+                     UserPrompter::setMessageHandler([](const PromptRequest&) { return QMessageBox::Yes; });
+                     UserPrompter::setFileHandler([file](const FileRequest&) { return file; });
+                     auto* w = new MainWin;
+                     P::recoveryTimer(P::mb(*w)).blockSignals(true);
+                     P::open(P::mb(*w));
+                     settle();
+                     ZeltoTabWidget& tabs = P::tabs(P::mb(*w));
+                     const int oldest = tabs.count() - 1;
+                     return std::function<void()>([&tabs, oldest] {
+                         tabs.setCurrentIndex(oldest);
+                         settle();
                      });
                  }});
     list.append({"open", "Open of months of one entry each, and the events it leaves", {240, 2400}, "months",

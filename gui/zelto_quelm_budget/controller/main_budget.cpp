@@ -117,7 +117,7 @@ void MainBudget::buildPages()
 
     // Connected only now, so adding the first tab ran no handler. A page
     // shown has nothing picked yet.
-    connect(&mainBudgetTab, &QTabWidget::currentChanged, this, &MainBudget::activateCurrentBudgetTab);
+    connect(&mainBudgetTab, &QTabWidget::currentChanged, this, &MainBudget::showCurrentMonth);
     connect(&mainBudgetTab, &QTabWidget::currentChanged, this, &MainBudget::showWhatPickedButtonsDo);
 
     buildDocks();

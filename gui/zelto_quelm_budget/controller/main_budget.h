@@ -225,7 +225,11 @@ private slots:
     void showContextMenu(const QPoint& pos);
     void editEntry();
     void deleteEntry();   // the Delete button of the row's page
+    // The page of the current tab refilled whole from the lists.
     void activateCurrentBudgetTab();
+    // A change of the current tab: a page whose tables are kept shows them,
+    // any other is refilled.
+    void showCurrentMonth();
 
     // The year window (View > Year) and the CSV exports (File > Export).
     void showYearWindow();
@@ -312,8 +316,8 @@ private:
     QString getTabBarDate(QDate date);
     bool tabTitleExists(QDate subjectDate);
     std::string convertQStringToString(QString qString);
-    QString convertStringToQString(std::string actualString);
-    char* convertStringToChar(std::string s);
+    QString convertStringToQString(const std::string& actualString);
+    char* convertStringToChar(const std::string& s);
     void insertBudgetTab(QDate date);
     // A tab for every month among dates (month and year as stored, an
     // impossible month too) that has none yet, all sorted at once.
@@ -496,9 +500,9 @@ private:
     char* getCharDateForIncome(Date date);
     char* getCharDateForDebt(Date date);
     char* getCharDateForExpenses(Date date);
-    char* getCharNameForIncome(std::string name);
-    char* getCharNameForDebt(std::string name);
-    char* getCharNameForExpenses(std::string name);
+    char* getCharNameForIncome(const std::string& name);
+    char* getCharNameForDebt(const std::string& name);
+    char* getCharNameForExpenses(const std::string& name);
     const char* getCharNatureForIncome(Nature nature);
     const char* getCharPriorityLevelForDebt(PriorityLevel pLevel);
     const char* getCharPriorityLevelForExpenses(PriorityLevel pLevel);
@@ -546,17 +550,17 @@ private:
     char* getCharAmountForCurrentLBalance(long long lAmount);
 
     // Display formatters: savings, inventory and reminders.
-    char* getCharNameForSavings(std::string name);
+    char* getCharNameForSavings(const std::string& name);
     const char* getCharNatureForSavings(SavingsNature nature);
     char* getCharAmountForSavings(double amount);
     char* getCharAmountForLSavings(long lAmount);
     char* getCharAPRForSavings(float APR);
-    char* getCharIDCodeForInventory(std::string itemID);
-    char* getCharNameForInventory(std::string name);
+    char* getCharIDCodeForInventory(const std::string& itemID);
+    char* getCharNameForInventory(const std::string& name);
     char* getCharNoOfItemsForInventory(int number);
     char* getCharPriceForInventory(double price);
     char* getCharDateForReminders(Date date);
-    char* getCharSubjectForReminders(std::string subject);
+    char* getCharSubjectForReminders(const std::string& subject);
     char* getCharAmountForSavingsCurrentBalance(Money amount);
     char* getCharAmountForSavingsCurrentLBalance(long long lAmount);
 
@@ -889,6 +893,28 @@ private:
     int retaggedTabs = 0;
     int monthTabsVersion = -1;
     std::unordered_map<std::uint64_t, int> monthTabs;
+
+    // Month pages whose three tables show their month as the budget holds
+    // it, each with the count of code shifts its ID code cells follow: a
+    // switch into one fills nothing. The page shown is always one of them.
+    // A change followed row by row drops the other pages it concerns; any
+    // other refill drops them all, and so does a move of the tabs, which
+    // gives pages other months.
+    std::unordered_map<const BudgetFrame*, std::uint64_t> keptPages;
+    // Insertions and removals inside a list: each moves the ID codes of the
+    // entries behind it, on every month's page.
+    std::uint64_t codeShifts = 0;
+    void keepOnlyShownPage();
+    void dropKeptPage(int tab);
+    // The page's tables as a refill would leave them, when they are kept:
+    // nothing picked, at the top, the ID codes brought up to date.
+    bool showKeptPage(BudgetFrame* page);
+    void fillShownPage();
+    template <typename List>
+    void renumberRows(QTableWidget* table, const List& list, int tab, int firstRow, std::size_t from);
+    void fillIncomeRows(const IncomeList& list);
+    void fillDebtRows(const DebtList& list);
+    void fillExpenseRows(const ExpenseList& list);
 
     // The month page an opened budget shows first.
     void showOpeningMonth();

@@ -320,40 +320,62 @@ int MainBudget::budgetRowCode(const QTableWidget* table)
 
 // ---- Budget tables ----
 
+// A refill of the page shown follows a change the page did not follow row
+// by row: the other pages may no longer show what the budget holds.
 void MainBudget::populateIncomeTable(const IncomeList& iList)
 {
-    QTableWidget* table = selectedBudgetFrame->incomeTable_2;
-    emptyTable(table);
-    for (const Income& income : iList) {
-        if (income.getTabIndex() != mainBudgetTab.currentIndex())
-            continue;
-        table->setRowCount(table->rowCount() + 1);
-        insertIncomeValues(table->rowCount() - 1, &income);
-    }
+    keepOnlyShownPage();
+    fillIncomeRows(iList);
 }
 
 void MainBudget::populateDebtTable(const DebtList& dList)
 {
-    QTableWidget* table = selectedBudgetFrame->debtTable_2;
-    emptyTable(table);
-    for (const Debt& debt : dList) {
-        if (debt.getTabIndex() != mainBudgetTab.currentIndex())
-            continue;
-        table->setRowCount(table->rowCount() + 1);
-        insertDebtValues(table->rowCount() - 1, &debt);
-    }
+    keepOnlyShownPage();
+    fillDebtRows(dList);
 }
 
 void MainBudget::populateExpensesTable(const ExpenseList& eList)
 {
-    QTableWidget* table = selectedBudgetFrame->expensesTable_2;
+    keepOnlyShownPage();
+    fillExpenseRows(eList);
+}
+
+namespace {
+
+// The month's rows, counted first so that the table grows once.
+template <typename List, typename WriteRow>
+void fillMonthRows(QTableWidget* table, const List& list, int tab, WriteRow writeRow)
+{
     emptyTable(table);
-    for (const Expense& expense : eList) {
-        if (expense.getTabIndex() != mainBudgetTab.currentIndex())
-            continue;
-        table->setRowCount(table->rowCount() + 1);
-        insertExpenseValues(table->rowCount() - 1, &expense);
+    int rows = 0;
+    for (const auto& entry : list)
+        rows += entry.getTabIndex() == tab;
+    table->setRowCount(rows);
+    int row = 0;
+    for (const auto& entry : list) {
+        if (entry.getTabIndex() == tab)
+            writeRow(row++, &entry);
     }
+}
+
+} // namespace
+
+void MainBudget::fillIncomeRows(const IncomeList& list)
+{
+    fillMonthRows(selectedBudgetFrame->incomeTable_2, list, mainBudgetTab.currentIndex(),
+                  [this](int row, const Income* entry) { insertIncomeValues(row, entry); });
+}
+
+void MainBudget::fillDebtRows(const DebtList& list)
+{
+    fillMonthRows(selectedBudgetFrame->debtTable_2, list, mainBudgetTab.currentIndex(),
+                  [this](int row, const Debt* entry) { insertDebtValues(row, entry); });
+}
+
+void MainBudget::fillExpenseRows(const ExpenseList& list)
+{
+    fillMonthRows(selectedBudgetFrame->expensesTable_2, list, mainBudgetTab.currentIndex(),
+                  [this](int row, const Expense* entry) { insertExpenseValues(row, entry); });
 }
 
 void MainBudget::insertIncomeValues(int i, const Income* income)
@@ -508,19 +530,19 @@ char* MainBudget::getCharDateForExpenses(Date date)
     return getCharDateForIncome(date);
 }
 
-char* MainBudget::getCharNameForIncome(std::string name)
+char* MainBudget::getCharNameForIncome(const std::string& name)
 {
     return copyBounded(cName, name);
 }
 
-char* MainBudget::getCharNameForDebt(std::string name)
+char* MainBudget::getCharNameForDebt(const std::string& name)
 {
-    return getCharNameForIncome(std::move(name));
+    return getCharNameForIncome(name);
 }
 
-char* MainBudget::getCharNameForExpenses(std::string name)
+char* MainBudget::getCharNameForExpenses(const std::string& name)
 {
-    return getCharNameForIncome(std::move(name));
+    return getCharNameForIncome(name);
 }
 
 const char* MainBudget::getCharNatureForIncome(Nature nature)
@@ -552,9 +574,9 @@ const char* MainBudget::getCharPriorityLevelForExpenses(PriorityLevel pLevel)
     return getCharPriorityLevelForDebt(pLevel);
 }
 
-char* MainBudget::getCharNameForSavings(std::string name)
+char* MainBudget::getCharNameForSavings(const std::string& name)
 {
-    return getCharNameForIncome(std::move(name));
+    return getCharNameForIncome(name);
 }
 
 const char* MainBudget::getCharNatureForSavings(SavingsNature nature)
@@ -566,14 +588,14 @@ const char* MainBudget::getCharNatureForSavings(SavingsNature nature)
     return cNature;   // out of range: the text it held before
 }
 
-char* MainBudget::getCharIDCodeForInventory(std::string itemID)
+char* MainBudget::getCharIDCodeForInventory(const std::string& itemID)
 {
     return copyBounded(cItemID, itemID);
 }
 
-char* MainBudget::getCharNameForInventory(std::string name)
+char* MainBudget::getCharNameForInventory(const std::string& name)
 {
-    return getCharNameForIncome(std::move(name));
+    return getCharNameForIncome(name);
 }
 
 char* MainBudget::getCharNoOfItemsForInventory(int number)
@@ -591,7 +613,7 @@ char* MainBudget::getCharDateForReminders(Date date)
     return getCharDateForIncome(date);
 }
 
-char* MainBudget::getCharSubjectForReminders(std::string subject)
+char* MainBudget::getCharSubjectForReminders(const std::string& subject)
 {
     return copyBounded(cSubject, subject);
 }

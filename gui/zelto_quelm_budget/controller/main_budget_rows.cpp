@@ -95,6 +95,11 @@ void MainBudget::showRowChange(QTableWidget* table, const List& list, RowChange 
         refillBudgetTable(list);
         return;
     }
+    // Another month's page the entry leaves or joins no longer shows it.
+    if (change != RowChange::Removed && !shownNow)
+        dropKeptPage(list[position].getTabIndex());
+    if (change != RowChange::Inserted && !shownBefore)
+        dropKeptPage(formerTab);
     unpick(table);
     const int row = rowsBefore(list, position, tab);
     if (shownBefore && !shownNow)
@@ -106,12 +111,25 @@ void MainBudget::showRowChange(QTableWidget* table, const List& list, RowChange 
     if (change == RowChange::Changed)
         return;
 
-    // Thousands of rows behind the change in a long month: each code cell
-    // takes its new number quietly, and the view hears of them all at once.
+    const std::size_t behind = change == RowChange::Removed ? position : position + 1;
+    if (behind < list.size()) {
+        // The codes behind the change moved by one on every month's page.
+        ++codeShifts;
+        const auto shown = keptPages.find(selectedBudgetFrame);
+        if (shown != keptPages.end())
+            shown->second = codeShifts;
+    }
+    renumberRows(table, list, tab, shownNow ? row + 1 : row, behind);
+}
+
+// Thousands of rows in a long month: each code cell takes its new number
+// quietly, and the view hears of them all at once.
+template <typename List>
+void MainBudget::renumberRows(QTableWidget* table, const List& list, int tab, int firstRow, std::size_t from)
+{
     QAbstractItemModel* model = table->model();
-    const int first = shownNow ? row + 1 : row;
-    int next = first;
-    for (std::size_t i = change == RowChange::Removed ? position : position + 1; i < list.size(); ++i) {
+    int next = firstRow;
+    for (std::size_t i = from; i < list.size(); ++i) {
         if (list[i].getTabIndex() != tab)
             continue;
         QTableWidgetItem* cell = table->item(next, 6);
@@ -123,8 +141,51 @@ void MainBudget::showRowChange(QTableWidget* table, const List& list, RowChange 
         }
         ++next;
     }
-    if (next > first)
-        emit model->dataChanged(model->index(first, 6), model->index(next - 1, 6));
+    if (next > firstRow)
+        emit model->dataChanged(model->index(firstRow, 6), model->index(next - 1, 6));
+}
+
+void MainBudget::keepOnlyShownPage()
+{
+    keptPages.clear();
+    if (selectedBudgetFrame && retaggedTabs == tabsVersion)
+        keptPages[selectedBudgetFrame] = codeShifts;
+}
+
+void MainBudget::dropKeptPage(int tab)
+{
+    if (tab >= 0 && tab < mainBudgetTab.count())
+        keptPages.erase(static_cast<const BudgetFrame*>(mainBudgetTab.widget(tab)));
+}
+
+bool MainBudget::showKeptPage(BudgetFrame* page)
+{
+    const auto kept = keptPages.find(page);
+    if (kept == keptPages.end() || retaggedTabs != tabsVersion)
+        return false;
+    const int tab = mainBudgetTab.currentIndex();
+    if (kept->second != codeShifts) {
+        renumberRows(page->incomeTable_2, iList, tab, 0, 0);
+        renumberRows(page->debtTable_2, dList, tab, 0, 0);
+        renumberRows(page->expensesTable_2, eList, tab, 0, 0);
+        kept->second = codeShifts;
+    }
+    for (QTableWidget* table : {page->incomeTable_2, page->debtTable_2, page->expensesTable_2}) {
+        unpick(table);
+        table->scrollToTop();
+    }
+    return true;
+}
+
+// The tables of the page shown, from the lists; kept for later switches
+// while the entries' tabs are those of the tabs now.
+void MainBudget::fillShownPage()
+{
+    fillIncomeRows(iList);
+    fillDebtRows(dList);
+    fillExpenseRows(eList);
+    if (retaggedTabs == tabsVersion)
+        keptPages[selectedBudgetFrame] = codeShifts;
 }
 
 template <typename List>

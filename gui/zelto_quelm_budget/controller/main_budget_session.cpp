@@ -121,6 +121,7 @@ void MainBudget::resetBudget()
             if (page != &bf)
                 delete page;
         }
+        keptPages.clear();
         emit mainBudgetTab.currentChanged(0);
     }
 
@@ -132,6 +133,7 @@ void MainBudget::resetBudget()
     }
     mainBudgetTab.setTabText(0, getTabBarDate(today));
     ++tabsVersion;
+    keptPages.clear();   // the pages gone, the one left in another month
 
     showReminderDays({});
 

@@ -56,14 +56,12 @@ void MainBudget::activateCurrentBudgetTab()
             this, &MainBudget::setIncomeTableFocus, Qt::UniqueConnection);
     connect(page->incomeTable_2, &QTableWidget::itemDoubleClicked,
             this, &MainBudget::editSelectedItem, Qt::UniqueConnection);
-    populateIncomeTable(iList);
 
     applyPageTableSettings(page->debtTable_2);
     connect(page->debtTable_2, &QTableWidget::itemClicked,
             this, &MainBudget::setDebtTableFocus, Qt::UniqueConnection);
     connect(page->debtTable_2, &QTableWidget::itemDoubleClicked,
             this, &MainBudget::editSelectedItem, Qt::UniqueConnection);
-    populateDebtTable(dList);
 
     applyPageTableSettings(page->expensesTable_2);
     connect(page->expensesTable_2, &QTableWidget::itemClicked,
@@ -72,9 +70,23 @@ void MainBudget::activateCurrentBudgetTab()
             this, &MainBudget::editSelectedItem, Qt::UniqueConnection);
     connect(page->saveMoneyButton, &QPushButton::clicked,
             this, &MainBudget::saveMoneyClick, Qt::UniqueConnection);
-    populateExpensesTable(eList);
+
+    fillShownPage();
 
     refreshMonthlyTotals(AllTotals);
+}
+
+void MainBudget::showCurrentMonth()
+{
+    // A month shown before, unchanged since but for its ID codes, fills
+    // nothing: a switch costs what the rows on screen cost.
+    auto* page = qobject_cast<BudgetFrame*>(mainBudgetTab.currentWidget());
+    if (page && showKeptPage(page)) {
+        selectedBudgetFrame = page;
+        refreshMonthlyTotals(AllTotals);
+        return;
+    }
+    activateCurrentBudgetTab();
 }
 
 QString MainBudget::getTabBarDate(QDate date)
@@ -97,13 +109,13 @@ std::string MainBudget::convertQStringToString(QString qString)
     return toModelText(qString);
 }
 
-QString MainBudget::convertStringToQString(std::string actualString)
+QString MainBudget::convertStringToQString(const std::string& actualString)
 {
     copyBounded(cTabTitle, actualString);
     return fromModelText(cTabTitle);
 }
 
-char* MainBudget::convertStringToChar(std::string s)
+char* MainBudget::convertStringToChar(const std::string& s)
 {
     return copyBounded(convertedChar, s);
 }
@@ -154,6 +166,7 @@ void MainBudget::insertBudgetTabs(const std::vector<Date>& dates)
         // Each in front of the others: pages never move once inserted.
         mainBudgetTab.insertTabsAtFront(pages, pageTitles);
         ++tabsVersion;
+        keptPages.clear();   // pages take other months below
 
         btl.clear();
         const int count = mainBudgetTab.count();
