@@ -11,6 +11,25 @@ QString dayText(QDate date)
     return date.toString(QStringLiteral("d/M/yyyy"));
 }
 
+QString becomesText(const PlannedRow& planned)
+{
+    const auto tr = [](const char* text) { return ImportRowsModel::tr(text); };
+    const QString priority = ImportRowsModel::priorityName(planned.choice.priority);
+    switch (planned.kind) {
+    case RowKind::Income:
+        return tr("Income in %1/%2, %3")
+            .arg(planned.date.month())
+            .arg(planned.date.year())
+            .arg(ImportRowsModel::natureName(planned.choice.nature));
+    case RowKind::Debt:
+        return tr("Debt in %1/%2, %3").arg(planned.date.month()).arg(planned.date.year()).arg(priority);
+    case RowKind::Savings: return tr("Savings account");
+    case RowKind::Item: return tr("Inventory item");
+    case RowKind::Reminder: return tr("Reminder on %1, %2").arg(dayText(planned.date), priority);
+    default: return tr("Expense in %1/%2, %3").arg(planned.date.month()).arg(planned.date.year()).arg(priority);
+    }
+}
+
 } // namespace
 
 ImportRowsModel::ImportRowsModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -51,7 +70,10 @@ void ImportRowsModel::setNature(const QList<int>& rows, Nature nature)
 void ImportRowsModel::setPriority(const QList<int>& rows, PriorityLevel priority)
 {
     for (const int row : rows) {
-        if (row >= 0 && row < rowCount() && !itsPlan.rows[row].income) {
+        const auto hasPriority = [](RowKind kind) {
+            return kind == RowKind::Expense || kind == RowKind::Debt || kind == RowKind::Reminder;
+        };
+        if (row >= 0 && row < rowCount() && hasPriority(itsPlan.rows[row].kind)) {
             itsPlan.rows[row].choice.priority = priority;
             emit dataChanged(index(row, Becomes), index(row, Becomes));
         }
@@ -85,17 +107,9 @@ QVariant ImportRowsModel::data(const QModelIndex& index, int role) const
     switch (index.column()) {
     case Ticked: return read.line;
     case DateRead: return dayText(read.date);
-    case AmountRead: return QLocale().toString(read.amount, 'f', 2);
+    case AmountRead: return planned.kind == RowKind::Reminder ? QString() : QLocale().toString(read.amount, 'f', 2);
     case NameRead: return read.payee;
-    case Becomes:
-        return planned.income ? tr("Income in %1/%2, %3")
-                                    .arg(planned.date.month())
-                                    .arg(planned.date.year())
-                                    .arg(natureName(planned.choice.nature))
-                              : tr("Expense in %1/%2, %3")
-                                    .arg(planned.date.month())
-                                    .arg(planned.date.year())
-                                    .arg(priorityName(planned.choice.priority));
+    case Becomes: return becomesText(planned);
     case Note: return verdictText(planned, dayText);
     default: return QVariant();
     }
