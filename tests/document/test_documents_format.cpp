@@ -746,11 +746,16 @@ private slots:
     void documentTypeRefusedAtOnce_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("an entity used 100,000 times") << entityDocument(40, 100000);
-        QTest::newRow("no entities") << QByteArray("<!DOCTYPE zqf>") + emptyDocument;
-        QTest::newRow("external") << QByteArray("<!DOCTYPE zqf SYSTEM \"zqf.dtd\">") + emptyDocument;
+        QTest::addColumn<int>("line");   // where the declaration begins; 0: not checked
+        QTest::newRow("an entity used 100,000 times") << entityDocument(40, 100000) << 0;
+        QTest::newRow("no entities") << QByteArray("<!DOCTYPE zqf>") + emptyDocument << 1;
+        QTest::newRow("external") << QByteArray("<!DOCTYPE zqf SYSTEM \"zqf.dtd\">") + emptyDocument << 1;
         QTest::newRow("after the declaration, nothing well-formed")
-            << QByteArray("<!DOCTYPE zqf [<!ENTITY e \"x\">]><zqf>&e;&undeclared;<");
+            << QByteArray("<!DOCTYPE zqf [<!ENTITY e \"x\">]><zqf>&e;&undeclared;<") << 1;
+        QTest::newRow("on line 2, after the XML declaration")
+            << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE zqf>\n") + emptyDocument << 2;
+        QTest::newRow("on line 4, spread over three")
+            << QByteArray("<?xml version=\"1.0\"?>\n\n\n<!DOCTYPE zqf [\n<!ENTITY e \"x\">\n]>\n") + emptyDocument << 4;
     }
 
     void documentTypeRefusedAtOnce()
@@ -763,7 +768,9 @@ private slots:
         QVERIFY(device.open(QIODevice::ReadOnly));
         QString problem;
         QVERIFY(!read(device, c, &problem));
-        QVERIFY2(problem.startsWith(QStringLiteral("Line ")), qPrintable(problem));
+        QFETCH(int, line);
+        QVERIFY2(problem.startsWith(line ? QStringLiteral("Line %1: ").arg(line) : QStringLiteral("Line ")),
+                 qPrintable(problem));
         QVERIFY2(problem.endsWith(QStringLiteral("It declares a document type, which a budget document never does. "
                                                  "Remove the line that begins with <!DOCTYPE and it opens.")),
                  qPrintable(problem));

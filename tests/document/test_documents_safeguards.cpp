@@ -11,6 +11,8 @@
 
 #include <QLockFile>
 #include <QMenuBar>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -171,6 +173,16 @@ private slots:
     void unwritableRecoveryFolderIsToldOnce();
     void unwritableDocumentFolderStillOpens();
     void backupThatCannotBeWrittenLeavesTheSave();
+    void foreignLockCanBeTakenOver();
+    void saveAsAfterTheDocumentVanished();
+    void openMakesNoLockForWhatItRefuses_data();
+    void openMakesNoLockForWhatItRefuses();
+    void sameSizeRewriteIsSeen();
+    void saveDialogStartsWhereBudgetsAreKept();
+    void readOnlyBudgetIsRecoveredReadOnly();
+    void keptBudgetNamingAnotherFileComesBackUnbound_data();
+    void keptBudgetNamingAnotherFileComesBackUnbound();
+    void unrecoverableEntriesAreSetAsideWithOneMessage();
 };
 
 void TestDocumentsSafeguards::recoveryIsOfferedAfterACrash_data()
@@ -430,9 +442,14 @@ void TestDocumentsSafeguards::unwritableRecoveryFolderIsToldOnce()
     QVERIFY2(prompter.asked[0].informativeText.contains(QDir::toNativeSeparators(MainBudget::recoveryFolder())),
              qPrintable(prompter.asked[0].informativeText));
 
+    // The second change is tried for recovery too, and not told again.
+    auto* recoveryTimer = mb->findChild<QTimer*>(QStringLiteral("recoveryTimer"));
+    QVERIFY(recoveryTimer);
+    QSignalSpy tried(recoveryTimer, &QTimer::timeout);
     pay.name = "Gift";
     addIncome(*win, pay);
-    QTest::qWait(2 * MainBudget::recoveryDelayMs);
+    QVERIFY(tried.wait(10 * MainBudget::recoveryDelayMs));
+    QCOMPARE(prompter.asked.size(), 1);
     key(mb, Qt::Key_S);
     QCOMPARE(prompter.asked.size(), 1);
     QVERIFY(fileBytes(doc).contains("<name>Gift</name>"));
@@ -468,8 +485,9 @@ void TestDocumentsSafeguards::unwritableDocumentFolderStillOpens()
     QCOMPARE(titlesOf(prompter.asked), (QStringList{"Not protected", "Save file"}));   // not told again
 }
 
-// A full disk that takes the new version but not the copy of the old one:
-// the Save succeeds, and the missing backup is told once.
+// The backup is the old version under a second name: a full disk still
+// keeps it, and a backup name that cannot be taken leaves the Save done,
+// told once.
 void TestDocumentsSafeguards::backupThatCannotBeWrittenLeavesTheSave()
 {
     const QString doc = path("home.zqf");
@@ -483,23 +501,295 @@ void TestDocumentsSafeguards::backupThatCannotBeWrittenLeavesTheSave()
     {
         const samples::FileSizeLimit limit(rlim_t(big.size() / 2));
         key(mb, Qt::Key_S);
-        QVERIFY(!fileBytes(doc).contains("Big"));
-        QVERIFY(!mb->isWindowModified());
-        QCOMPARE(titlesOf(prompter.asked), QStringList{"Not protected"});
-        QCOMPARE(prompter.asked[0].text, "No backup of the previous version of " + doc + " is kept.");
-        QCOMPARE(prompter.asked[0].informativeText,
-                 "The backup " + doc + "~ cannot be written (File too large). The budget itself is saved.");
-        QVERIFY(!QFileInfo::exists(doc + "~"));
-
-        // Told once; the small version now fits as a backup.
-        const QByteArray small = fileBytes(doc);
-        IncomeInput pay;
-        pay.name = "Bonus";
-        addIncome(*win, pay);
-        key(mb, Qt::Key_S);
-        QCOMPARE(prompter.asked.size(), 1);
-        QCOMPARE(fileBytes(doc + "~"), small);
     }
+    QVERIFY(!fileBytes(doc).contains("Big"));
+    QCOMPARE(fileBytes(doc + "~"), big);
+    QVERIFY(prompter.asked.isEmpty());
+
+    QVERIFY(QFile::remove(doc + "~") && QDir().mkdir(doc + "~"));
+    IncomeInput pay;
+    pay.name = "Bonus";
+    addIncome(*win, pay);
+    key(mb, Qt::Key_S);
+    QVERIFY(fileBytes(doc).contains("<name>Bonus</name>"));
+    QVERIFY(!mb->isWindowModified());
+    QCOMPARE(titlesOf(prompter.asked), QStringList{"Not protected"});
+    QCOMPARE(prompter.asked[0].text, "No backup of the previous version of " + doc + " is kept.");
+    QCOMPARE(prompter.asked[0].informativeText,
+             "The backup " + doc + "~ cannot be written (Is a directory). The budget itself is saved.");
+    pay.name = "Gift";
+    addIncome(*win, pay);
+    key(mb, Qt::Key_S);
+    QCOMPARE(prompter.asked.size(), 1);   // told once
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), (QStringList{".home.zqf.lock", "home.zqf"}));
+}
+
+// A lock left by a program on another computer: named with its computer
+// and age, and this window may open it anyway (taking the lock over),
+// read-only, or not at all. Save onto such a document asks the same.
+void TestDocumentsSafeguards::foreignLockCanBeTakenOver()
+{
+    const QString doc = path("home.zqf");
+    writeFile(doc, budgetOf({"Salary"}));
+    const auto foreignLock = [](const QString& lockPath) {
+        writeFile(lockPath, "4242\nzelto_quelm_budget\nlaptop\nforeign-machine-id\nforeign-boot-id\n");
+        QFile file(lockPath);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(AppClock::now().addDays(-3), QFileDevice::FileModificationTime));
+    };
+    foreignLock(path(".home.zqf.lock"));
+
+    prompter.answers = {QMessageBox::Cancel};
+    open(mb, doc);
+    QCOMPARE(titlesOf(prompter.asked), QStringList{"Open file"});
+    const PromptRequest held = prompter.asked[0];
+    QCOMPARE(held.text, "File " + doc + " is open in zelto_quelm_budget (process 4242 on laptop), another "
+                                        "computer; its lock was taken 3 days ago.");
+    QCOMPARE(held.buttons, QMessageBox::Open | QMessageBox::Yes | QMessageBox::Cancel);
+    QCOMPARE(held.defaultButton, QMessageBox::Cancel);
+    QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08"));
+
+    prompter.answers = {QMessageBox::Yes};
+    open(mb, doc);
+    QCOMPARE(incomeNamesOf(mb), QStringList{"Salary"});
+    QCOMPARE(mb->windowTitle(), titleFor(doc + "[*]"));
+    qint64 pid = 0;
+    QVERIFY(QLockFile(path(".home.zqf.lock")).getLockInfo(&pid, nullptr, nullptr));
+    QCOMPARE(pid, QCoreApplication::applicationPid());
+
+    // Save As onto another such document: asked; Cancel writes nothing,
+    // Save Anyway writes it and holds it.
+    const QString other = path("other.zqf");
+    writeFile(other, budgetOf({"Theirs"}));
+    foreignLock(path(".other.zqf.lock"));
+    prompter.asked.clear();
+    prompter.answers = {QMessageBox::Cancel, QMessageBox::Yes};
+    prompter.names = {other, other};
+    fileAction(mb, "Save as...")->trigger();
+    QCOMPARE(titlesOf(prompter.asked), QStringList{"Save file"});
+    QCOMPARE(prompter.asked[0].buttonTexts.value(0).second, QStringLiteral("Save Anyway"));
+    QVERIFY(fileBytes(other).contains("Theirs"));
+    fileAction(mb, "Save as...")->trigger();
+    QVERIFY(fileBytes(other).contains("Salary"));
+    QCOMPARE(mb->windowTitle(), titleFor(other + "[*]"));
+    QVERIFY(QLockFile(path(".other.zqf.lock")).getLockInfo(&pid, nullptr, nullptr));
+    QCOMPARE(pid, QCoreApplication::applicationPid());
+    QVERIFY(!QFileInfo::exists(path(".home.zqf.lock")));   // let go with the old name
+}
+
+// A document deleted behind the window's back: Save As another name locks
+// that name and lets the old lock go; a second window then meets the lock.
+void TestDocumentsSafeguards::saveAsAfterTheDocumentVanished()
+{
+    const QString a = path("a.zqf");
+    const QString b = path("b.zqf");
+    writeFile(a, budgetOf({"Salary"}));
+    open(mb, a);
+    QVERIFY(QFile::remove(a));
+    prompter.names << b;
+    fileAction(mb, "Save as...")->trigger();
+    QVERIFY(prompter.asked.isEmpty());
+    QVERIFY(fileBytes(b).contains("Salary"));
+    QVERIFY(!QFileInfo::exists(path(".a.zqf.lock")));
+    qint64 pid = 0;
+    QVERIFY(QLockFile(path(".b.zqf.lock")).getLockInfo(&pid, nullptr, nullptr));
+    QCOMPARE(pid, QCoreApplication::applicationPid());
+
+    MainWin second;
+    MainBudget* other = P::mb(second);
+    other->show();
+    prompter.answers = {QMessageBox::Cancel};
+    open(other, b);
+    QCOMPARE(titlesOf(prompter.asked), QStringList{"Open file"});
+    QVERIFY(prompter.asked[0].text.startsWith("File " + b + " is open in "));
+}
+
+// Open refuses what is no ordinary file before it makes any lock for it.
+void TestDocumentsSafeguards::openMakesNoLockForWhatItRefuses_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing.zqf" << "No such file or directory";
+    QTest::newRow("folder") << "folder.zqf" << "It is no ordinary file but a folder, a named pipe, a device or the like.";
+    QTest::newRow("device") << "/dev/zero" << "It is no ordinary file but a folder, a named pipe, a device or the like.";
+}
+
+void TestDocumentsSafeguards::openMakesNoLockForWhatItRefuses()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QVERIFY(QDir().mkdir(path("folder.zqf")));
+    const QString target = name.startsWith('/') ? name : path(name);
+    const QString lockPath = QFileInfo(target).absolutePath() + "/." + QFileInfo(target).fileName() + ".lock";
+    const bool lockBefore = QFileInfo::exists(lockPath);
+    open(mb, target);
+    QCOMPARE(titlesOf(prompter.asked), QStringList{"Open file"});
+    QCOMPARE(prompter.asked[0].text, "File " + target + " could not be opened.");
+    QCOMPARE(prompter.asked[0].informativeText, reason);
+    QCOMPARE(QFileInfo::exists(lockPath), lockBefore);
+}
+
+// A rewrite of the same size that keeps the file's time is still seen.
+void TestDocumentsSafeguards::sameSizeRewriteIsSeen()
+{
+    const QString doc = path("home.zqf");
+    writeFile(doc, budgetOf({"Salary"}));
+    open(mb, doc);
+    const QDateTime modified = QFileInfo(doc).lastModified();
+    writeFile(doc, budgetOf({"Salarx"}));
+    {
+        QFile file(doc);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    IncomeInput bonus;
+    bonus.name = "Bonus";
+    addIncome(*win, bonus);
+    prompter.answers = {QMessageBox::Cancel};
+    key(mb, Qt::Key_S);
+    QCOMPARE(titlesOf(prompter.asked), QStringList{"Save file"});
+    QVERIFY(prompter.asked[0].text.endsWith("was changed by another program since it was opened or saved."));
+    QVERIFY(fileBytes(doc).contains("Salarx"));
+}
+
+// Save's dialog starts where the budget lives, else in the last folder
+// used, else in the documents folder; a name without a suffix is given
+// .zqf, as the toolkit's dialog gives it.
+void TestDocumentsSafeguards::saveDialogStartsWhereBudgetsAreKept()
+{
+    P::newBudget(mb);
+    IncomeInput pay;
+    pay.name = "Pay";
+    addIncome(*win, pay);
+    prompter.names << path("plain");
+    key(mb, Qt::Key_S);
+    QCOMPARE(prompter.files.size(), 1);
+    QCOMPARE(prompter.files[0].directory, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QCOMPARE(mb->windowTitle(), titleFor(path("plain.zqf") + "[*]"));
+    QVERIFY(fileBytes(path("plain.zqf")).contains("<name>Pay</name>"));
+    QVERIFY(!QFileInfo::exists(path("plain")));
+
+    QVERIFY(QDir().mkdir(path("shelf")));
+    prompter.names << path("shelf/kept.old");
+    fileAction(mb, "Save as...")->trigger();
+    QCOMPARE(prompter.files[1].directory, folder->path());
+    QCOMPARE(mb->windowTitle(), titleFor(path("shelf/kept.old") + "[*]"));
+
+    // A new budget then starts where the last one went.
+    P::newBudget(mb);
+    addIncome(*win, pay);
+    key(mb, Qt::Key_S);
+    QCOMPARE(prompter.files[2].directory, path("shelf"));
+}
+
+// A budget opened read-only and kept for recovery comes back read-only:
+// Save asks for a new name, and the document is left alone.
+void TestDocumentsSafeguards::readOnlyBudgetIsRecoveredReadOnly()
+{
+    const QString doc = path("home.zqf");
+    writeFile(doc, budgetOf({"Salary"}));
+    QByteArray digest;
+    BudgetDocument::Contents read;
+    QVERIFY(BudgetDocument::readFile(doc, read, nullptr, &digest));
+    BudgetRecovery::Header header;
+    header.document = doc;
+    header.changed = QDateTime(QDate(2012, 3, 15), QTime(9, 10));
+    header.stamp = BudgetRecovery::FileStamp::of(doc, digest);
+    header.readOnly = true;
+    samples::Contents kept;
+    for (const char* name : {"Salary", "Unsaved"})
+        ::addIncome(name, 100.0, false, 0.0f, Date(2012, 3, 1, 0, 0, 0), SALARY, 0.0f, "", 0, kept.iList);
+    QVERIFY(QDir().mkpath(MainBudget::recoveryFolder()));
+    QVERIFY(BudgetRecovery::writeFile(MainBudget::recoveryFolder() + "/1-1.zqr", header, samples::sourceOf(kept),
+                                      nullptr));
+    const QByteArray onDisk = fileBytes(doc);
+
+    prompter.answers = {QMessageBox::Yes};
+    MainWin next;
+    MainBudget* restarted = P::mb(next);
+    restarted->show();
+    QCOMPARE(titlesOf(prompter.asked), QStringList{"Recover unsaved changes"});
+    QCOMPARE(incomeNamesOf(restarted), (QStringList{"Salary", "Unsaved"}));
+    QCOMPARE(restarted->windowTitle(), titleFor(doc + " (read-only)[*]"));
+    QVERIFY(!QFileInfo::exists(path(".home.zqf.lock")));
+    key(restarted, Qt::Key_S);
+    QCOMPARE(prompter.files.size(), 1);
+    QCOMPARE(prompter.files[0].kind, FileDialogKind::Save);
+    QCOMPARE(fileBytes(doc), onDisk);
+}
+
+// A kept budget whose header names a file that is no longer the budget it
+// was kept for (another file, a rewritten one) comes back unbound; Save
+// asks for a name and the file is left alone.
+void TestDocumentsSafeguards::keptBudgetNamingAnotherFileComesBackUnbound_data()
+{
+    QTest::addColumn<bool>("budget");   // the named file is a budget, rewritten since
+    QTest::newRow("a file that is no budget") << false;
+    QTest::newRow("a budget changed since") << true;
+}
+
+void TestDocumentsSafeguards::keptBudgetNamingAnotherFileComesBackUnbound()
+{
+    QFETCH(bool, budget);
+    const QString named = path(budget ? "home.zqf" : "important.txt");
+    writeFile(named, budget ? budgetOf({"Salary"}) : QByteArray("important, not a budget\n"));
+    BudgetRecovery::Header header;
+    header.document = named;
+    header.changed = QDateTime(QDate(2012, 3, 15), QTime(9, 10));
+    header.stamp = BudgetRecovery::FileStamp::of(named);
+    if (budget)
+        writeFile(named, budgetOf({"Salary", "Changed elsewhere, at length"}));
+    samples::Contents kept;
+    ::addIncome("Unsaved", 100.0, false, 0.0f, Date(2012, 3, 1, 0, 0, 0), SALARY, 0.0f, "", 0, kept.iList);
+    QVERIFY(QDir().mkpath(MainBudget::recoveryFolder()));
+    QVERIFY(BudgetRecovery::writeFile(MainBudget::recoveryFolder() + "/1-1.zqr", header, samples::sourceOf(kept),
+                                      nullptr));
+    const QByteArray onDisk = fileBytes(named);
+
+    prompter.answers = {QMessageBox::Yes, QMessageBox::Ok};
+    MainWin next;
+    MainBudget* restarted = P::mb(next);
+    restarted->show();
+    QCOMPARE(titlesOf(prompter.asked), (QStringList{"Recover unsaved changes", "Recover unsaved changes"}));
+    QCOMPARE(prompter.asked[1].text, "File " + named + " is no longer the budget these changes were kept for.");
+    QCOMPARE(incomeNamesOf(restarted), QStringList{"Unsaved"});
+    QCOMPARE(restarted->windowTitle(), titleFor("Untitled.zqf[*]"));
+    key(restarted, Qt::Key_S);
+    QCOMPARE(prompter.files.size(), 1);
+    QCOMPARE(fileBytes(named), onDisk);
+}
+
+// What cannot be recovered is set aside with one message at start: what
+// was read and found wanting deleted, links left alone; a kept budget
+// beside them is still offered.
+void TestDocumentsSafeguards::unrecoverableEntriesAreSetAsideWithOneMessage()
+{
+    const QString folderPath = MainBudget::recoveryFolder();
+    QVERIFY(QDir().mkpath(folderPath));
+    writeFile(folderPath + "/1-1.zqr", "\x01\x02 random bytes");
+    writeFile(path("important.txt"), "important");
+    QVERIFY(QFile::link(path("important.txt"), folderPath + "/2-2.zqr"));
+    BudgetRecovery::Header header;
+    header.changed = QDateTime(QDate(2012, 3, 15), QTime(9, 10));
+    samples::Contents kept;
+    ::addIncome("Unsaved", 100.0, false, 0.0f, Date(2012, 3, 1, 0, 0, 0), SALARY, 0.0f, "", 0, kept.iList);
+    QVERIFY(BudgetRecovery::writeFile(folderPath + "/3-3.zqr", header, samples::sourceOf(kept), nullptr));
+
+    prompter.answers = {QMessageBox::Ok, QMessageBox::No};
+    {
+        MainWin next;
+        QCOMPARE(titlesOf(prompter.asked), (QStringList{"Recover unsaved changes", "Recover unsaved changes"}));
+        QCOMPARE(prompter.asked[0].text,
+                 "Some entries of the recovery folder " + folderPath + " cannot be recovered.");
+        QCOMPARE(prompter.asked[0].informativeText,
+                 QStringLiteral("Deleted, for they hold no kept changes: 1-1.zqr.\n"
+                                "Left alone, for they are not files of this program: 2-2.zqr."));
+        QVERIFY(prompter.asked[1].text.contains("Untitled.zqf"));
+    }
+    QCOMPARE(QDir(folderPath).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList{"2-2.zqr"});
+    QCOMPARE(fileBytes(path("important.txt")), QByteArray("important"));
+    QVERIFY(QFile::remove(folderPath + "/2-2.zqr"));
+    QCOMPARE(QFile::permissions(folderPath) & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QTEST_MAIN(TestDocumentsSafeguards)

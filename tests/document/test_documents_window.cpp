@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QUndoCommand>
@@ -403,15 +404,15 @@ private slots:
         QCOMPARE(request.kind, FileDialogKind::Save);
         QCOMPARE(request.parent, static_cast<QWidget*>(mb));
         QCOMPARE(request.caption, QStringLiteral("Save file as"));
-        QVERIFY(request.directory.isEmpty());
+        // Where people keep documents, not the program's working folder.
+        QCOMPARE(request.directory, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         QCOMPARE(request.filter, QStringLiteral("*.zqf"));
         QVERIFY(!P::savedAlready(mb));
         QCOMPARE(mb->windowTitle(), QStringLiteral("ZeltoQuelm Budget 1.08 - Untitled.zqf[*]"));
         QCOMPARE(barValues(mb), (QList<int>{-1, -1, -1, -1}));   // empty: nothing saved yet
 
-        // The name as the dialog gives it: no extension added. Ctrl+S typed
-        // into the window.
-        const QString name = path("march");
+        // The name as the dialog gives it. Ctrl+S typed into the window.
+        const QString name = path("march.zqf");
         prompter.names << name;
         QSignalSpy steps(P::bars(mb)[0], &QProgressBar::valueChanged);
         mb->activateWindow();

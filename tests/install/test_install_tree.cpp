@@ -289,23 +289,30 @@ void TestInstallTree::startsFromTheMenuEntryElsewhereWithABudget()
         tree = runTool(xwininfo, {"-root", "-tree"}, 5000, env).out;
     }
     QVERIFY2(tree.contains(title), qPrintable(tree + started.readAllStandardError()));
-    QTest::qWait(500);   // painted
-
+    // The pictures come from the install, not the working directory: the
+    // Pages tool bar shows them at their own size. Grabbed until they are
+    // painted, or the window is long done painting without them.
     const QString shot = home.filePath(QStringLiteral("screen.png"));
-    const Finished grabbed = runTool(QStringLiteral(ZQB_GRAB_SCREEN), {shot}, 20000, env);
+    const QRect window(0, 0, 925, 675);
+    QStringList missing;
+    Finished grabbed;
+    waited.restart();
+    do {
+        grabbed = runTool(QStringLiteral(ZQB_GRAB_SCREEN), {shot}, 20000, env);
+        if (grabbed.code != 0)
+            break;
+        const QImage screen(shot);
+        missing.clear();
+        for (const char* image : {"budget.png", "savings.png", "inventory.png", "reminders.png"})
+            if (screen.isNull() || !showsPicture(screen, QImage(prefixPath(share + "images/" + image)), window))
+                missing << QString::fromLatin1(image);
+    } while (!missing.isEmpty() && waited.elapsed() < 20000);
     started.terminate();
     started.waitForFinished(5000);
     server.terminate();
     server.waitForFinished(5000);
     QVERIFY2(grabbed.code == 0, qPrintable(grabbed.err));
-
-    // The pictures come from the install, not the working directory: the
-    // Pages tool bar shows them at their own size.
-    const QImage screen(shot);
-    QVERIFY(!screen.isNull());
-    const QRect window(0, 0, 925, 675);
-    for (const char* image : {"budget.png", "savings.png", "inventory.png", "reminders.png"})
-        QVERIFY2(showsPicture(screen, QImage(prefixPath(share + "images/" + image)), window), image);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
     QVERIFY(!QFileInfo::exists(elsewhere.filePath(QStringLiteral("data"))));
 
     // Opened and remembered: the budget heads the recent ones.

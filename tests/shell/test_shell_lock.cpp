@@ -10,6 +10,7 @@
 
 #include <QtTest>
 
+#include <QElapsedTimer>
 #include <QLockFile>
 #include <QProcess>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include <clocale>
 #include <cstring>
 #include <memory>
+#include <random>
 
 #include <unistd.h>
 
@@ -68,7 +70,7 @@ public:
         UserPrompter::setMessageHandler([this](const PromptRequest& r) {
             say("prompt " + oneLine(r.title) + '|' + oneLine(r.text) + '|' + oneLine(r.informativeText));
             if (r.title == QLatin1String("Open file") && r.buttons.testFlag(QMessageBox::Open))
-                return itsOpenAnswer;
+                return r.buttons.testFlag(itsOpenAnswer) ? itsOpenAnswer : QMessageBox::Cancel;
             return r.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
         });
         UserPrompter::setFileHandler([this](const FileRequest& r) {
@@ -113,7 +115,9 @@ private:
         const QByteArray verb = space < 0 ? line : line.left(space);
         const QString argument = space < 0 ? QString() : QString::fromUtf8(line.mid(space + 1));
         if (verb == "open-answer") {
-            itsOpenAnswer = argument == QLatin1String("Open") ? QMessageBox::Open : QMessageBox::Cancel;
+            itsOpenAnswer = argument == QLatin1String("Open")     ? QMessageBox::Open
+                            : argument == QLatin1String("Anyway") ? QMessageBox::Yes
+                                                                  : QMessageBox::Cancel;
         } else if (verb == "open") {
             itsFileAnswer = argument;
             press(Qt::Key_O);
@@ -128,8 +132,22 @@ private:
             press(Qt::Key_S);
         } else if (verb == "quit") {
             press(Qt::Key_Q);
+        } else if (verb == "save-forever") {
+            say("done " + oneLine(mb->windowTitle()));
+            saveAgain();
+            return;
         }
         say("done " + oneLine(mb->windowTitle()));
+    }
+
+    // Changes the budget and saves it, again and again, saying when each
+    // Save begins, until the process is killed.
+    void saveAgain()
+    {
+        run("add");
+        say("saving");
+        press(Qt::Key_S);
+        QTimer::singleShot(0, this, [this] { saveAgain(); });
     }
 
     QMessageBox::StandardButton itsOpenAnswer = QMessageBox::Cancel;
@@ -241,6 +259,9 @@ private slots:
     void cleanup();
     void heldDocumentOpensReadOnlyOrNotAtAll();
     void killedHoldersLockIsTakenOver();
+    void documentReachedThroughALinkHasOneWriter();
+    void foreignComputersLockIsTakenOverWhenAsked();
+    void killsDuringSaveLeaveNoPartialFile();
 
 private:
     // The program itself, holding the document.
@@ -352,6 +373,114 @@ void TestShellLock::killedHoldersLockIsTakenOver()
              lines.join('\n').constData());
     QVERIFY(contents(document).contains("second window"));
     QVERIFY(second.quit());
+}
+
+// One document reached by two names, a link and its file: the second
+// program is told who holds it, as for one name.
+void TestShellLock::documentReachedThroughALinkHasOneWriter()
+{
+    QVERIFY(QDir().mkpath(dir->filePath("sync")) && QDir().mkpath(dir->filePath("docs")));
+    const QString real = dir->filePath("sync/real.zqf");
+    QVERIFY(QFile::rename(document, real));
+    QVERIFY(QFile::link("../sync/real.zqf", dir->filePath("docs/budget.zqf")));
+    document = dir->filePath("docs/budget.zqf");
+    holder.setProcessEnvironment(environment(*dir));
+    holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    holder.start(QStringLiteral(ZQB_PROGRAM_PATH), {document});
+    QVERIFY(holder.waitForStarted(60000));
+    QTRY_COMPARE_WITH_TIMEOUT(lockHolder(real), holder.processId(), 60000);
+    QVERIFY(!QFileInfo::exists(dir->filePath("docs/.budget.zqf.lock")));
+
+    Second second;
+    QVERIFY(second.start(*dir));
+    QByteArrayList lines = second.run("open " + real.toUtf8());
+    QByteArrayList prompts = linesStarting(lines, "prompt ");
+    QCOMPARE(prompts.size(), 1);
+    QVERIFY2(prompts[0].startsWith("prompt Open file|File " + real.toUtf8() + " is open in zelto_quelm_budget (process "
+                                   + QByteArray::number(holder.processId())),
+             prompts[0].constData());
+    QCOMPARE(lines.last(), QByteArray("done ZeltoQuelm Budget 1.08"));
+    QCOMPARE(lockHolder(real), holder.processId());
+    QVERIFY(second.quit());
+}
+
+// A lock left on another computer (a synced folder): the program says
+// which computer and how old the lock is, and opens it anyway when asked,
+// holding it from then on.
+void TestShellLock::foreignComputersLockIsTakenOverWhenAsked()
+{
+    const QString lockPath = dir->filePath(".home.zqf.lock");
+    {
+        QFile lock(lockPath);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write("4242\nzelto_quelm_budget\nlaptop\nforeign-machine-id\nforeign-boot-id\n");
+        lock.close();
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        // The child's clock stands at 15 March 2011, 10:00.
+        QVERIFY(lock.setFileTime(QDateTime(QDate(2011, 3, 14), QTime(8, 0)), QFileDevice::FileModificationTime));
+    }
+    Second second;
+    QVERIFY(second.start(*dir));
+    second.run("open-answer Anyway");
+    QByteArrayList lines = second.run("open " + document.toUtf8());
+    QByteArrayList prompts = linesStarting(lines, "prompt ");
+    QCOMPARE(prompts.size(), 1);
+    QVERIFY2(prompts[0].contains("is open in zelto_quelm_budget (process 4242 on laptop), another computer; its lock "
+                                 "was taken 26 hours ago."),
+             prompts[0].constData());
+    QVERIFY2(lines.last() == "done ZeltoQuelm Budget 1.08 - " + document.toUtf8() + "[*]", lines.last().constData());
+    QCOMPARE(lockHolder(document), second.pid);
+    second.run("add");
+    lines = second.run("save " + dir->filePath("unused.zqf").toUtf8());
+    QVERIFY2(linesStarting(lines, "file ").isEmpty() && linesStarting(lines, "prompt ").isEmpty(),
+             lines.join('\n').constData());
+    QVERIFY(contents(document).contains("second window"));
+    QVERIFY(second.quit());
+    QVERIFY(!QFileInfo::exists(lockPath));
+}
+
+// Killed at random moments of the Save of a budget of 10,000 entries, the
+// program leaves the document whole, its backup and its lock, and no
+// partial file beside them.
+void TestShellLock::killsDuringSaveLeaveNoPartialFile()
+{
+    QVERIFY(saveContents(document, largeBudget()));
+    const unsigned seed = qEnvironmentVariableIsSet("ZQB_KILL_SEED") ? qEnvironmentVariableIntValue("ZQB_KILL_SEED")
+                                                                     : unsigned(QDateTime::currentMSecsSinceEpoch());
+    qInfo("kill plan seed %u (ZQB_KILL_SEED replays it)", seed);
+    std::mt19937 random(seed);
+    const QStringList left{".home.zqf.lock", "home.zqf", "home.zqf~"};
+    // A kill between the backup's two steps may leave its hidden
+    // temporary: the next Open sweeps it, so it is looked for after that.
+    for (int round = 0; round <= 20; ++round) {
+        Second saver;
+        QVERIFY(saver.start(*dir));
+        saver.run("open " + document.toUtf8());
+        const QStringList found = QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        QVERIFY2(found == left || (round <= 1 && found == left.mid(0, 2)),
+                 qPrintable(QStringLiteral("round %1, seed %2: %3").arg(round).arg(seed).arg(found.join(' '))));
+        if (round == 20) {
+            QVERIFY(saver.quit());
+            break;
+        }
+        saver.process.write("save-forever\n");
+        // Into the first, second or third Save, at a moment within it.
+        QVERIFY(!saver.readUntil("saving").isEmpty());
+        const int saves = std::uniform_int_distribution<int>(0, 2)(random);
+        for (int i = 0; i < saves; ++i)
+            QVERIFY(!saver.readUntil("saving").isEmpty());
+        QElapsedTimer waited;
+        waited.start();
+        const int delayMs = std::uniform_int_distribution<int>(0, 400)(random);
+        while (waited.elapsed() < delayMs)
+            saver.process.waitForReadyRead(int(delayMs - waited.elapsed()) + 1);
+        saver.process.kill();
+        QVERIFY(saver.process.waitForFinished(60000));
+        BudgetDocument::Contents read;
+        QString problem;
+        QVERIFY2(BudgetDocument::readFile(document, read, &problem), qPrintable(problem));
+        QVERIFY(read.iList.size() >= 4000);
+    }
 }
 
 int main(int argc, char** argv)

@@ -35,6 +35,7 @@
 #include "budget_dock.h"
 #include "budget_document.h"
 #include "budget_frame.h"
+#include "budget_recovery.h"
 #include "income_dialog.h"
 #include "large_budget.h"
 #include "main_budget.h"
@@ -377,15 +378,31 @@ void TestShellRecovery::killedAtRandomThenOfferedBack()
     QVERIFY(saveContents(document, largeBudget()));
 
     // Changes older than this must have been kept: the recovery delay, with
-    // room for the copy and the write on a loaded machine.
-    const int bound = MainBudget::recoveryDelayMs + 2000;
+    // room for the copy and the write as long as they take on this build
+    // and machine (a sanitizer's build takes many times longer).
+    qint64 writeMs = 0;
+    {
+        const BudgetDocument::Contents c = largeBudget();
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(BudgetRecovery::writeFile(dir.filePath("timed.zqr"), {}, {c.iList, c.dList, c.eList, c.sList, c.itList, c.rList}, nullptr));
+        writeMs = timer.elapsed();
+        QFile::remove(dir.filePath("timed.zqr"));
+    }
+    const int bound = MainBudget::recoveryDelayMs + 2000 + int(4 * writeMs);
     const int rounds = qEnvironmentVariableIntValue("ZQB_RECOVERY_ROUNDS") > 0
                            ? qEnvironmentVariableIntValue("ZQB_RECOVERY_ROUNDS")
                            : 8;
 
     QElapsedTimer clock;
     clock.start();
-    std::mt19937 random(20120315);
+    // A plan of its own each run; the seed, printed, replays one.
+    const unsigned seed = qEnvironmentVariableIsSet("ZQB_RECOVERY_SEED")
+                              ? unsigned(qEnvironmentVariableIntValue("ZQB_RECOVERY_SEED"))
+                              : unsigned(QDateTime::currentMSecsSinceEpoch());
+    qInfo("kill plan seed %u (ZQB_RECOVERY_SEED replays it); a recovery write takes %lld ms here, bound %d ms", seed,
+          writeMs, bound);
+    std::mt19937 random(seed);
     QByteArray documentDigest;   // the budget the document holds
     QList<Heard> before;         // the states the last killed child said
     QByteArray afterClean;       // the budget a clean exit left, if the last round ended so
@@ -418,8 +435,9 @@ void TestShellRecovery::killedAtRandomThenOfferedBack()
 
         Child child;
         child.clock = &clock;
-        const QString where = QStringLiteral("round %1: ").arg(round);
-        QVERIFY2(child.start(data, document, 1000 + round, changes, ending, declines), qPrintable(where + "did not start"));
+        const QString where = QStringLiteral("seed %1, round %2: ").arg(seed).arg(round);
+        QVERIFY2(child.start(data, document, unsigned(seed + round), changes, ending, declines),
+                 qPrintable(where + "did not start"));
         const QByteArray start = child.startDigest;
         const bool offered = !child.offer.isEmpty();
 
@@ -469,6 +487,15 @@ void TestShellRecovery::killedAtRandomThenOfferedBack()
         }
 
         if (ending == Ending::Killed) {
+            // Half the kills, and every kill while nothing was yet taken
+            // back, come once the child has kept a budget: a slow build
+            // must still kill after a recovery write.
+            if (restored == 0 || std::uniform_int_distribution<int>(0, 1)(random) == 0) {
+                QElapsedTimer waited;
+                waited.start();
+                while (keptFiles(data).isEmpty() && waited.elapsed() < 10 * bound)
+                    child.readFor(50);
+            }
             const int delay = std::uniform_int_distribution<int>(0, bound + 1500)(random);
             child.readFor(delay);
             child.process.kill();   // SIGKILL
@@ -540,6 +567,12 @@ int main(int argc, char** argv)
 {
     if (argc >= 7 && std::strcmp(argv[1], "--kept-session") == 0)
         return runSession(argc, argv);
+    // The long run outlasts Qt Test's watchdog of five minutes a function:
+    // about a minute a round on the slowest build.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        const int rounds = std::max(8, qEnvironmentVariableIntValue("ZQB_RECOVERY_ROUNDS"));
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(qint64(rounds) * 60000 + 300000));
+    }
     QCoreApplication app(argc, argv);
     TestShellRecovery test;
     QTEST_SET_MAIN_SOURCE_PATH

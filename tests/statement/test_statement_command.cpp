@@ -1,5 +1,6 @@
 // zelto_quelm_budget --import: the program itself, without a window, as a
 // monthly script runs it.
+#include <QDir>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -11,6 +12,8 @@
 #include "../document/document_samples.h"
 #include "../exchange/every_kind_budget.h"
 #include "statement_reader.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -32,6 +35,12 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+ino_t inodeOf(const QString& path)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
 } // namespace
 
 class TestStatementCommand : public QObject
@@ -44,8 +53,10 @@ private slots:
     void readsByAKeptProfile();
     void refusesWhole_data();
     void refusesWhole();
+    void leavesAHeldBudgetAlone_data();
     void leavesAHeldBudgetAlone();
     void roundTripsTheProgramsOwnTable();
+    void keepsTheOldFileAsItsBackup();
 
 private:
     Run run(const QStringList& arguments);
@@ -178,15 +189,58 @@ void TestStatementCommand::refusesWhole()
     QVERIFY(!QFile::exists(DocumentFiles::backupPathFor(budget)));
 }
 
+void TestStatementCommand::leavesAHeldBudgetAlone_data()
+{
+    // The window's lock, met through whatever name the budget is given.
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<bool>("foreign");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("held here") << false << false << QStringLiteral("close it there first.");
+    QTest::newRow("held here, named by a link") << true << false << QStringLiteral("close it there first.");
+    QTest::newRow("held on another computer")
+        << false << true << QStringLiteral("(process 4242 on laptop, another computer) since ");
+}
+
 void TestStatementCommand::leavesAHeldBudgetAlone()
 {
+    QFETCH(bool, throughLink);
+    QFETCH(bool, foreign);
+    QFETCH(QString, words);
     QLockFile held(DocumentFiles::lockPathFor(budget));
-    QVERIFY(held.tryLock(0));
+    if (foreign) {
+        QFile lock(DocumentFiles::lockPathFor(budget));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write("4242\nzelto_quelm_budget\nlaptop\nforeign-machine-id\nforeign-boot-id\n");
+    } else {
+        QVERIFY(held.tryLock(0));
+    }
+    QString name = budget;
+    if (throughLink) {
+        QVERIFY(QDir().mkpath(dir->filePath(QStringLiteral("links"))));
+        name = dir->filePath(QStringLiteral("links/budget.zqf"));
+        QVERIFY(QFile::link(budget, name));
+    }
     const QByteArray before = fileBytes(budget);
-    const Run refused = run({QStringLiteral("--import"), fixture("us_bank.csv"), budget});
+    const Run refused = run({QStringLiteral("--import"), fixture("us_bank.csv"), name});
     QCOMPARE(refused.exit, 3);
-    QVERIFY2(refused.err.contains(QStringLiteral("close it there first")), qPrintable(refused.err));
+    QVERIFY2(refused.err.contains(words), qPrintable(refused.err));
     QCOMPARE(fileBytes(budget), before);
+    if (foreign)   // another computer's lock is left for the window to take over
+        QCOMPARE(fileBytes(DocumentFiles::lockPathFor(budget)).split('\n').value(2), QByteArray("laptop"));
+}
+
+void TestStatementCommand::keepsTheOldFileAsItsBackup()
+{
+    // The backup is the replaced file itself, kept under a second name: no
+    // copy, and nothing half-made left beside the budget.
+    const ino_t old = inodeOf(budget);
+    QVERIFY(old != 0);
+    const Run imported = run({QStringLiteral("--import"), fixture("german_bank.csv"), budget});
+    QCOMPARE(imported.exit, 0);
+    QCOMPARE(inodeOf(DocumentFiles::backupPathFor(budget)), old);
+    QVERIFY(inodeOf(budget) != old);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList({QStringLiteral("home.zqf"), QStringLiteral("home.zqf~")}));
 }
 
 // --export, --import into an empty budget, --export again: the same bytes,

@@ -15,6 +15,7 @@ private slots:
     void layoutFollowsWhereTheProgramSits_data();
     void layoutFollowsWhereTheProgramSits();
     void theBuildKeepsTheWorkingDirectoryLayout();
+    void startedElsewhereTheBuildReadsBesideItself();
 };
 
 void TestTextPaths::initTestCase()
@@ -69,6 +70,27 @@ void TestTextPaths::theBuildKeepsTheWorkingDirectoryLayout()
     QVERIFY(!AppPaths::current().installed());
     QCOMPARE(AppPaths::current().programIcon(), QStringLiteral("images/zelto_quelm_icon.png"));
     QVERIFY(QFileInfo(AppPaths::current().programIcon()).isFile());
+}
+
+void TestTextPaths::startedElsewhereTheBuildReadsBesideItself()
+{
+    // A person starting the built program from their home folder still sees
+    // its icons and finds its manual.
+    QTemporaryDir program;
+    QTemporaryDir elsewhere;
+    QVERIFY(program.isValid() && elsewhere.isValid());
+    QVERIFY(QDir(program.path()).mkpath(QStringLiteral("images")));
+    QVERIFY(QDir(program.path()).mkpath(QStringLiteral("data")));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    const AppPaths paths(program.path());
+    QVERIFY(QDir::setCurrent(before));
+
+    QVERIFY(!paths.installed());
+    const QString beside = QDir(program.path()).canonicalPath() + QLatin1Char('/');
+    QCOMPARE(paths.image(QStringLiteral("add.png")), beside + QStringLiteral("images/add.png"));
+    QCOMPARE(paths.manual(), beside + QStringLiteral("ZeltoQuelm Budget Manual.pdf"));
+    QCOMPARE(paths.chartData(), beside + QStringLiteral("data/pie_data.cht"));
 }
 
 QTEST_MAIN(TestTextPaths)

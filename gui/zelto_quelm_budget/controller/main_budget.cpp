@@ -72,6 +72,8 @@ MainBudget::MainBudget(QWidget* parent)
 
     // Shortly after a change the budget is kept for recovery.
     recoveryTimer.setSingleShot(true);
+    recoveryTimer.setParent(this);
+    recoveryTimer.setObjectName(QStringLiteral("recoveryTimer"));   // found by the tests that wait on it
     connect(&recoveryTimer, &QTimer::timeout, this, &MainBudget::keepForRecovery);
     connect(this, &MainBudget::budgetChanged, this, &MainBudget::scheduleRecovery);
 }

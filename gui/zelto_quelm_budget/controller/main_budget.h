@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QLockFile>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -25,7 +26,9 @@
 #include "budget_frame.h"
 #include "budget_recovery.h"
 #include "budget_tab_item.h"
+#include "document_lock.h"
 #include "list_lock.h"
+#include "recovery_folder.h"
 #include "workers_list_guard.h"
 #include "text_conversion.h"
 #include "zelto_lib.h"
@@ -767,6 +770,9 @@ private:
     void discardRecovery();
     bool startRecoverySession();
     bool restoreRecovered(const QString& path);
+    // Says once at start what the recovery folder holds that cannot be
+    // offered, and what became of it.
+    void tellSetAside(const QString& folder, const RecoveryFolder::Survey& survey);
     std::unique_ptr<QLockFile> sessionLock;
     std::unique_ptr<BudgetRecovery::Writer> recoveryWriter;
     // An ended session's recovery file restored here but not taken over:
@@ -776,26 +782,45 @@ private:
     QDateTime lastChange;
 
     // One writer per document: a lock file beside it while it is open.
-    enum class LockResult { Locked, Unprotected, Held };
-    // holder says who holds it, or why no lock could be made.
-    LockResult lockDocument(const QString& name, std::unique_ptr<QLockFile>& lock, QString* holder);
+    // How a budget read from a document holds it: this window's lock kept,
+    // a new lock, or none (read-only, or no lock can be made there).
+    struct DocumentHold
+    {
+        std::unique_ptr<QLockFile> lock;
+        bool ownLock = false;    // this window's lock on that document, kept
+        bool readOnly = false;
+        QString unprotected;     // why no lock guards it
+    };
+    // The lock decision of Open and restore alike: asks when another
+    // program holds it; false when the person cancelled.
+    bool holdDocument(const QString& name, DocumentHold& hold);
+    // The one road of a budget newly read (Open, restore): it replaces the
+    // budget shown, bound to document (empty: a new budget) as hold says.
+    void adoptReadBudget(BudgetDocument::Contents contents, const QString& document, DocumentHold hold,
+                         const BudgetRecovery::FileStamp& stamp);
+    // Who holds a document, as the questions name it; why no lock was made.
+    QString holderText(const DocumentLock::Attempt& attempt) const;
+    QString lockNotMade(const DocumentLock::Attempt& attempt) const;
     // Told once the document is open or saved: a failed Save says enough.
     void tellUnprotected(const QString& name, const QString& reason);
-    // Asked when another program holds the document: true to open it
-    // read-only.
-    bool openReadOnlyInstead(const QString& name, const QString& holder);
+    // Asked when another program holds the document: Open (read-only),
+    // Yes (take over a lock from another computer) or Cancel.
+    QMessageBox::StandardButton askHeldDocument(const QString& name, const DocumentLock::Attempt& attempt);
+    // Asked when Save meets a lock left on another computer: true to take
+    // it over.
+    bool askSaveOverForeignLock(const QString& name, const DocumentLock::Attempt& attempt);
     std::unique_ptr<QLockFile> documentLock;
     bool readOnly = false;
+    // The folder a budget was last opened from or saved to: where Save
+    // asks first for a new budget.
+    QString lastBudgetFolder;
     // The document as this window last read or wrote it.
     BudgetRecovery::FileStamp knownStamp;
     // Save over a document that another program changed meanwhile.
     enum class OverwriteAnswer { Overwrite, SaveAs, Cancel };
     OverwriteAnswer askOverwriteChanged(const QString& name);
-    // The previous version, kept beside the document while the Save runs
-    // and put in place once it succeeded. Why no backup is kept is told
-    // only when the Save itself succeeded: a failed Save says enough.
-    QString stageBackup(const QString& name, QString* fault);
-    QString finishBackup(const QString& name, const QString& staged, const QString& fault, bool saved);
+    // Why no backup of the previous version is kept is told only when the
+    // Save itself succeeded: a failed Save says enough.
     void tellNoBackup(const QString& name, const QString& reason);
 
     // After an edit, a money move, a paste or an undo body: the page of the

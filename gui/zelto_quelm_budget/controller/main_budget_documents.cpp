@@ -1,13 +1,18 @@
 // MainBudget: Save, Save As and Open of budget documents.
 #include "main_budget.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QProgressBar>
+#include <QStandardPaths>
 
 #include "app_clock.h"
 #include "app_paths.h"
 #include "budget_document.h"
+#include "document_backup.h"
+#include "document_files.h"
+#include "document_lock.h"
 #include "budget_frame.h"
 #include "budget_dock.h"
 #include "inventory_dock.h"
@@ -39,6 +44,23 @@ FileRequest budgetFileRequest(FileDialogKind kind, QWidget* parent, const QStrin
     return request;
 }
 
+// Save starts where the budget lives, else where the last one went, else
+// where people keep documents; never in the program's working folder. A
+// name typed without a suffix becomes a budget document Open lists.
+FileRequest saveFileRequest(QWidget* parent, const QString& caption, const QString& document,
+                            const QString& lastBudgetFolder)
+{
+    FileRequest request = budgetFileRequest(FileDialogKind::Save, parent, caption);
+    if (!document.isEmpty())
+        request.directory = QFileInfo(document).absolutePath();
+    else if (!lastBudgetFolder.isEmpty())
+        request.directory = lastBudgetFolder;
+    else
+        request.directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    request.defaultSuffix = QStringLiteral("zqf");
+    return request;
+}
+
 } // namespace
 
 void MainBudget::save()
@@ -59,7 +81,8 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
     QString name = saveFileName;
     // A budget open read-only is written only under a new name.
     if (askForName || (readOnly && workSpaceActive))
-        name = UserPrompter::chooseFile(budgetFileRequest(FileDialogKind::Save, this, tr("Save file as")));
+        name = UserPrompter::chooseFile(saveFileRequest(this, tr("Save file as"), savedAlready ? fileName : QString(),
+                                                        lastBudgetFolder));
     if (name.isEmpty())
         return false;
 
@@ -71,13 +94,14 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
     }
 
     // The document this window holds is checked for changes by another
-    // program; any other file must first be free of other writers.
+    // program; any other file must first be free of other writers. Names
+    // are compared by the file they lead to: a vanished document and
+    // another missing file are two, a link and its file one.
     std::unique_ptr<QLockFile> newLock;
     QString unprotected;
-    const bool ownDocument = savedAlready && !readOnly && QFileInfo(name) == QFileInfo(fileName);
+    const bool ownDocument = savedAlready && !readOnly && DocumentFiles::sameDocument(name, fileName);
     if (ownDocument) {
-        const BudgetRecovery::FileStamp onDisk = BudgetRecovery::FileStamp::of(name);
-        if (onDisk.exists && onDisk != knownStamp) {
+        if (QFileInfo::exists(name) && !knownStamp.describes(name)) {
             switch (askOverwriteChanged(name)) {
             case OverwriteAnswer::Overwrite:
                 break;
@@ -88,37 +112,42 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
             }
         }
     } else {
-        QString holder;
-        switch (lockDocument(name, newLock, &holder)) {
-        case LockResult::Held:
+        DocumentLock::Attempt attempt = DocumentLock::take(name);
+        if (attempt.outcome == DocumentLock::Outcome::HeldElsewhere) {
+            if (!askSaveOverForeignLock(name, attempt))
+                return false;
+            attempt = DocumentLock::takeOver(name);
+        }
+        switch (attempt.outcome) {
+        case DocumentLock::Outcome::HeldHere:
+        case DocumentLock::Outcome::HeldElsewhere:
             warnAboutDocument(tr("Save file"), tr("File %1 could not be saved.").arg(name),
-                              tr("It is open in %1.").arg(holder));
+                              tr("It is open in %1.").arg(holderText(attempt)));
             return false;
-        case LockResult::Unprotected:
-            unprotected = holder;
+        case DocumentLock::Outcome::Unprotected:
+            unprotected = lockNotMade(attempt);
             break;
-        case LockResult::Locked:
+        case DocumentLock::Outcome::Locked:
+            newLock = std::move(attempt.lock);
             break;
         }
     }
-    QString backupFault;
-    const QString stagedBackup = stageBackup(name, &backupFault);
-
     WorkersListGuard guard(listLock);
     const BudgetDocument::Source source{iList, dList, eList, sList, itList, rList, &guard, &importLedger};
     const QList<QProgressBar*> bars{bd->progressBar, sd->progressBar, id->progressBar, rd->progressBar};
     QList<int> barsBefore;
     for (const QProgressBar* bar : bars)
         barsBefore << bar->value();
-    const bool saved = BudgetDocument::saveFile(
+    QByteArray digest;
+    QString backupFault;
+    const bool saved = DocumentBackup::saveKeepingPrevious(
         name, source,
         [&bars, saveAs](BudgetDocument::Section section) {
             const int value = progressAfter(section, saveAs);
             for (QProgressBar* bar : bars)
                 bar->setValue(value);
         },
-        &problem);
-    backupFault = finishBackup(name, stagedBackup, backupFault, saved);
+        &problem, &backupFault, &digest);
     if (!saved) {
         // Nothing was saved, whatever sections were laid out before the fault.
         for (qsizetype i = 0; i < bars.size(); ++i) {
@@ -140,7 +169,8 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
         documentLock = std::move(newLock);
         readOnly = false;
     }
-    knownStamp = BudgetRecovery::FileStamp::of(name);
+    knownStamp = BudgetRecovery::FileStamp::of(name, digest);
+    lastBudgetFolder = QFileInfo(name).absolutePath();
     markBudgetUnchanged();
     showDocumentTitle();
     noteRecentBudget(name);
@@ -182,56 +212,49 @@ void MainBudget::openBudget(const QString& given)
     if (name.isEmpty())
         return;
 
+    // A name that leads to no ordinary file gets no lock: it is refused
+    // as the reading would refuse it.
+    if (const QString why = BudgetDocument::notOrdinaryFile(name); !why.isEmpty()) {
+        warnAboutDocument(tr("Open file"), tr("File %1 could not be opened.").arg(name), why);
+        return;
+    }
     // One writer per document: another holder leaves the choice of reading
     // it only.
-    std::unique_ptr<QLockFile> lock;
-    bool asReadOnly = false;
-    QString unprotected;
-    if (documentLock && QFileInfo(name) == QFileInfo(fileName)) {
-        lock = std::move(documentLock);   // this window's own document, again
-    } else {
-        QString holder;
-        switch (lockDocument(name, lock, &holder)) {
-        case LockResult::Held:
-            if (!openReadOnlyInstead(name, holder))
-                return;
-            asReadOnly = true;
-            break;
-        case LockResult::Unprotected:
-            unprotected = holder;
-            break;
-        case LockResult::Locked:
-            break;
-        }
-    }
+    DocumentHold hold;
+    if (!holdDocument(name, hold))
+        return;
 
     BudgetDocument::Contents contents;
     QString problem;
-    const BudgetRecovery::FileStamp stamp = BudgetRecovery::FileStamp::of(name);
-    const bool read = BudgetDocument::readFile(name, contents, &problem);
-    if (!read) {
-        if (lock && !documentLock && QFileInfo(name) == QFileInfo(fileName))
-            documentLock = std::move(lock);   // still this window's
+    BudgetRecovery::FileStamp stamp = BudgetRecovery::FileStamp::of(name);
+    if (!BudgetDocument::readFile(name, contents, &problem, &stamp.digest)) {
         warnAboutDocument(tr("Open file"), tr("File %1 could not be opened.").arg(name), problem);
-        return;
+        return;   // a new lock goes with hold; this window's own stays
     }
+    noteRecentBudget(name);
+    lastBudgetFolder = QFileInfo(name).absolutePath();
+    adoptReadBudget(std::move(contents), name, std::move(hold), stamp);
+}
 
+void MainBudget::adoptReadBudget(BudgetDocument::Contents contents, const QString& document, DocumentHold hold,
+                                 const BudgetRecovery::FileStamp& stamp)
+{
+    std::unique_ptr<QLockFile> lock = hold.ownLock ? std::move(documentLock) : std::move(hold.lock);
     resetBudget();
     workSpaceActive = true;
-    savedAlready = true;
-    fileName = name;
-    saveFileName = name;
+    savedAlready = !document.isEmpty();
+    fileName = document;
+    saveFileName = document;
     documentLock = std::move(lock);
-    readOnly = asReadOnly;
+    readOnly = hold.readOnly;
     knownStamp = stamp;
     showBudgetDocument(std::move(contents));
     // No command of the budget before may act on this one.
     undoStack.clear();
     markBudgetUnchanged();
     showDocumentTitle();
-    noteRecentBudget(name);
-    if (!unprotected.isEmpty())
-        tellUnprotected(name, unprotected);
+    if (!hold.unprotected.isEmpty())
+        tellUnprotected(document, hold.unprotected);
 }
 
 void MainBudget::showBudgetDocument(BudgetDocument::Contents contents)

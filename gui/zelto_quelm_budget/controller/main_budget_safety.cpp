@@ -13,15 +13,24 @@
 
 #include "app_clock.h"
 #include "app_paths.h"
+#include "document_backup.h"
 #include "document_files.h"
-#include "system_fault.h"
 #include "user_prompter.h"
 
 namespace {
 
-using DocumentFiles::backupPathFor;
-using DocumentFiles::lockPathFor;
-using DocumentFiles::replaceFile;
+std::filesystem::path localPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// Gives the system's reason when it fails, and nothing when it succeeds.
+QString replaceFile(const QString& from, const QString& to)
+{
+    std::error_code error;
+    std::filesystem::rename(localPath(from), localPath(to), error);
+    return error ? qt_error_string(error.value()) : QString();
+}
 
 QString lockProblem(QLockFile::LockError error)
 {
@@ -33,6 +42,17 @@ QString lockProblem(QLockFile::LockError error)
     default:
         return QString();
     }
+}
+
+// How long ago a lock was written, in the largest whole unit.
+QString ageText(const QDateTime& since)
+{
+    const qint64 seconds = std::max<qint64>(0, since.secsTo(AppClock::now()));
+    if (seconds >= 2 * 86400)
+        return QCoreApplication::translate("MainBudget", "%n days", nullptr, int(seconds / 86400));
+    if (seconds >= 2 * 3600)
+        return QCoreApplication::translate("MainBudget", "%n hours", nullptr, int(seconds / 3600));
+    return QCoreApplication::translate("MainBudget", "%n minutes", nullptr, int(seconds / 60));
 }
 
 } // namespace
@@ -72,7 +92,7 @@ bool MainBudget::startRecoverySession()
         QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(QDateTime::currentMSecsSinceEpoch()));
     auto lock = std::make_unique<QLockFile>(base + QStringLiteral(".zqr.lock"));
     lock->setStaleLockTime(0);   // held for the session: stale only once its process is gone
-    if (!QDir().mkpath(folder) || !lock->tryLock(0)) {
+    if (!RecoveryFolder::prepare(folder, nullptr) || !lock->tryLock(0)) {
         tellFaultOnce(RecoveryFault, tr("Unsaved changes are not kept for recovery."),
                       tr("The folder %1 cannot be written. Save often.").arg(QDir::toNativeSeparators(folder)));
         return false;
@@ -115,6 +135,7 @@ void MainBudget::keepForRecovery()
     header.document = savedAlready ? fileName : QString();
     header.changed = lastChange.isValid() ? lastChange : AppClock::now();
     header.stamp = knownStamp;
+    header.readOnly = readOnly;
     recoveryWriter->write(header, std::move(snapshot));
 }
 
@@ -131,38 +152,13 @@ void MainBudget::discardRecovery()
 
 void MainBudget::offerRecovery()
 {
-    struct Found
-    {
-        QString path;
-        BudgetRecovery::Header header;
-    };
-    QList<Found> found;
-    const QDir folder(recoveryFolder());
-    // The locks of ended sessions that kept nothing would pile up: they go.
-    for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.zqr.lock")}, QDir::Files)) {
-        if (QFileInfo::exists(file.absoluteFilePath().chopped(5)))
-            continue;
-        QLockFile lock(file.absoluteFilePath());
-        lock.setStaleLockTime(0);
-        if (lock.tryLock(0))
-            lock.unlock();
-    }
-    for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.zqr")}, QDir::Files)) {
-        Found one{file.absoluteFilePath(), {}};
-        if (!BudgetRecovery::readHeader(one.path, one.header))
-            one.header.changed = file.lastModified();
-        found << one;
-    }
-    std::sort(found.begin(), found.end(),
-              [](const Found& a, const Found& b) { return a.header.changed > b.header.changed; });
+    const QString folder = recoveryFolder();
+    if (QFileInfo::exists(folder))
+        RecoveryFolder::prepare(folder, nullptr);   // a folder made wider by an earlier version is narrowed
+    RecoveryFolder::Survey survey = RecoveryFolder::survey(folder);
+    tellSetAside(folder, survey);
 
-    for (const Found& one : found) {
-        // A live session holds its file's lock: only an ended one is offered.
-        QLockFile lock(one.path + QStringLiteral(".lock"));
-        lock.setStaleLockTime(0);
-        if (!lock.tryLock(0))
-            continue;
-
+    for (const RecoveryFolder::Kept& one : survey.kept) {
         const QString name = one.header.document.isEmpty() ? QStringLiteral("Untitled.zqf") : one.header.document;
         PromptRequest request;
         request.parent = this;
@@ -178,15 +174,37 @@ void MainBudget::offerRecovery()
         request.buttons = QMessageBox::Yes | QMessageBox::No;
         request.defaultButton = QMessageBox::Yes;
         if (UserPrompter::ask(request) == QMessageBox::Yes) {
-            if (restoreRecovered(one.path)) {
-                lock.unlock();
+            if (restoreRecovered(one.path))
                 return;   // the others wait for the next start
-            }
             continue;
         }
         QFile::remove(one.path);
-        lock.unlock();
     }
+}
+
+void MainBudget::tellSetAside(const QString& folder, const RecoveryFolder::Survey& survey)
+{
+    const QString where = QDir::toNativeSeparators(folder);
+    if (!survey.unlistable.isEmpty()) {
+        showWarning(tr("Recover unsaved changes"),
+                    tr("The recovery folder %1 cannot be read, so unsaved changes kept there cannot be offered.")
+                        .arg(where),
+                    survey.unlistable);
+        return;
+    }
+    QStringList lines;
+    if (!survey.notKept.isEmpty())
+        lines << tr("Deleted, for they hold no kept changes: %1.").arg(survey.notKept.join(QStringLiteral(", ")));
+    if (!survey.strangers.isEmpty())
+        lines << tr("Left alone, for they are not files of this program: %1.")
+                     .arg(survey.strangers.join(QStringLiteral(", ")));
+    if (!survey.unreadable.isEmpty())
+        lines << tr("Kept for a later start, for they cannot be read now: %1.")
+                     .arg(survey.unreadable.join(QStringLiteral("; ")));
+    if (lines.isEmpty())
+        return;
+    showWarning(tr("Recover unsaved changes"),
+                tr("Some entries of the recovery folder %1 cannot be recovered.").arg(where), lines.join(u'\n'));
 }
 
 // The kept budget comes back as unsaved changes to its document, and this
@@ -196,42 +214,41 @@ bool MainBudget::restoreRecovered(const QString& path)
     BudgetDocument::Contents contents;
     BudgetRecovery::Header header;
     QString problem;
-    if (!BudgetRecovery::readFile(path, header, contents, &problem)) {
-        warnAboutDocument(tr("Recover unsaved changes"), tr("The kept changes could not be read."), problem);
+    switch (BudgetRecovery::readFile(path, header, contents, &problem)) {
+    case BudgetRecovery::ReadOutcome::Read:
+        break;
+    case BudgetRecovery::ReadOutcome::NotKept:
+        // Read whole and found wanting: it can never be recovered.
         QFile::remove(path);
+        warnAboutDocument(tr("Recover unsaved changes"), tr("The kept changes could not be read, and are deleted."),
+                          problem);
+        return false;
+    case BudgetRecovery::ReadOutcome::Unreadable:
+        warnAboutDocument(tr("Recover unsaved changes"),
+                          tr("The kept changes could not be read now; they are offered again at the next start."),
+                          problem);
         return false;
     }
 
-    std::unique_ptr<QLockFile> lock;
-    bool asReadOnly = false;
-    QString unprotected;
-    if (!header.document.isEmpty()) {
-        QString holder;
-        switch (lockDocument(header.document, lock, &holder)) {
-        case LockResult::Held:
-            if (!openReadOnlyInstead(header.document, holder))
-                return false;   // kept for the next start
-            asReadOnly = true;
-            break;
-        case LockResult::Unprotected:
-            unprotected = holder;
-            break;
-        case LockResult::Locked:
-            break;
+    // Bound again only to the very document they were kept for: a file
+    // that changed since, or is no budget, is never written over unasked.
+    QString document = header.document;
+    if (!document.isEmpty() && QFileInfo::exists(document)) {
+        BudgetDocument::Contents onDisk;
+        if (!header.stamp.describes(document) || !BudgetDocument::readFile(document, onDisk)) {
+            showWarning(tr("Recover unsaved changes"),
+                        tr("File %1 is no longer the budget these changes were kept for.").arg(document),
+                        tr("They come back as a new budget; Save asks for a name."));
+            document.clear();
         }
     }
 
-    resetBudget();
-    workSpaceActive = true;
-    savedAlready = !header.document.isEmpty();
-    fileName = saveFileName = header.document;
-    documentLock = std::move(lock);
-    readOnly = asReadOnly;
-    knownStamp = header.stamp;
-    showBudgetDocument(std::move(contents));
-    undoStack.clear();
-    markBudgetUnchanged();
-    showDocumentTitle();   // first, so the title has the place for the mark
+    DocumentHold hold;
+    hold.readOnly = header.readOnly && !document.isEmpty();
+    if (!document.isEmpty() && !hold.readOnly && !holdDocument(document, hold))
+        return false;   // kept for the next start
+
+    adoptReadBudget(std::move(contents), document, std::move(hold), header.stamp);
     noteBudgetChanged();   // unsaved, and kept again by this session
     lastChange = header.changed;   // still the time the person last changed it
 
@@ -239,36 +256,58 @@ bool MainBudget::restoreRecovered(const QString& path)
         recoveryTimer.stop();   // the file already holds this budget
     else
         inheritedRecovery = path;   // the only copy on disk until this session's own is written
-    if (!unprotected.isEmpty())
-        tellUnprotected(header.document, unprotected);
     return true;
 }
 
 // ---- The document's lock ----
 
-MainBudget::LockResult MainBudget::lockDocument(const QString& name, std::unique_ptr<QLockFile>& lock,
-                                                QString* holder)
+bool MainBudget::holdDocument(const QString& name, DocumentHold& hold)
 {
-    auto candidate = std::make_unique<QLockFile>(lockPathFor(name));
-    candidate->setStaleLockTime(0);   // a live holder keeps it however long
-    if (candidate->tryLock(0)) {
-        lock = std::move(candidate);
-        return LockResult::Locked;
+    if (documentLock && DocumentFiles::sameDocument(name, fileName)) {
+        hold.ownLock = true;   // this window's own document, again
+        return true;
     }
-    if (candidate->error() == QLockFile::LockFailedError) {
-        qint64 pid = 0;
-        QString host;
-        QString program;
-        candidate->getLockInfo(&pid, &host, &program);
-        if (holder)
-            *holder = tr("%1 (process %2 on %3)")
-                          .arg(program.isEmpty() ? tr("Another program") : program, QString::number(pid), host);
-        return LockResult::Held;
+    DocumentLock::Attempt attempt = DocumentLock::take(name);
+    switch (attempt.outcome) {
+    case DocumentLock::Outcome::Locked:
+        break;
+    case DocumentLock::Outcome::Unprotected:
+        hold.unprotected = lockNotMade(attempt);
+        return true;
+    case DocumentLock::Outcome::HeldHere:
+    case DocumentLock::Outcome::HeldElsewhere:
+        switch (askHeldDocument(name, attempt)) {
+        case QMessageBox::Open:
+            hold.readOnly = true;
+            return true;
+        case QMessageBox::Yes:
+            attempt = DocumentLock::takeOver(name);
+            if (attempt.outcome == DocumentLock::Outcome::Locked)
+                break;
+            hold.unprotected = lockNotMade(attempt);
+            return true;
+        default:
+            return false;
+        }
+        break;
     }
-    if (holder)
-        *holder = tr("Its lock file %1 cannot be made. %2")
-                      .arg(QDir::toNativeSeparators(lockPathFor(name)), lockProblem(candidate->error()));
-    return LockResult::Unprotected;
+    hold.lock = std::move(attempt.lock);
+    DocumentBackup::sweep(name);   // what a Save killed halfway left
+    return true;
+}
+
+QString MainBudget::lockNotMade(const DocumentLock::Attempt& attempt) const
+{
+    return tr("Its lock file %1 cannot be made. %2")
+        .arg(QDir::toNativeSeparators(attempt.lockPath), lockProblem(attempt.error));
+}
+
+QString MainBudget::holderText(const DocumentLock::Attempt& attempt) const
+{
+    const DocumentLock::Holder& holder = attempt.holder;
+    return tr("%1 (process %2 on %3)")
+        .arg(holder.program.isEmpty() ? tr("Another program") : holder.program, QString::number(holder.pid),
+             holder.host);
 }
 
 void MainBudget::tellUnprotected(const QString& name, const QString& reason)
@@ -277,20 +316,48 @@ void MainBudget::tellUnprotected(const QString& name, const QString& reason)
                   reason);
 }
 
-bool MainBudget::openReadOnlyInstead(const QString& name, const QString& holder)
+QMessageBox::StandardButton MainBudget::askHeldDocument(const QString& name, const DocumentLock::Attempt& attempt)
 {
     PromptRequest request;
     request.parent = this;
     request.title = tr("Open file");
-    request.text = tr("File %1 is open in %2.").arg(name, holder);
-    request.informativeText = tr("Open it read-only? Save then asks for a new name.");
     request.textFormat = Qt::PlainText;
     request.icon = QMessageBox::Warning;
     request.windowIconPath = AppPaths::current().programIcon();
     request.buttons = QMessageBox::Open | QMessageBox::Cancel;
     request.defaultButton = QMessageBox::Cancel;
     request.buttonTexts = {{QMessageBox::Open, tr("Open Read-Only")}};
-    return UserPrompter::ask(request) == QMessageBox::Open;
+    if (attempt.outcome == DocumentLock::Outcome::HeldElsewhere) {
+        // This computer cannot see whether that program still runs: the
+        // person may know it does not.
+        request.text = tr("File %1 is open in %2, another computer; its lock was taken %3 ago.")
+                           .arg(name, holderText(attempt), ageText(attempt.holder.since));
+        request.informativeText = tr("If that program no longer runs there, open it anyway and take its lock "
+                                     "over. Otherwise open it read-only: Save then asks for a new name.");
+        request.buttons |= QMessageBox::Yes;
+        request.buttonTexts << qMakePair(QMessageBox::Yes, tr("Open Anyway"));
+    } else {
+        request.text = tr("File %1 is open in %2.").arg(name, holderText(attempt));
+        request.informativeText = tr("Open it read-only? Save then asks for a new name.");
+    }
+    return UserPrompter::ask(request);
+}
+
+bool MainBudget::askSaveOverForeignLock(const QString& name, const DocumentLock::Attempt& attempt)
+{
+    PromptRequest request;
+    request.parent = this;
+    request.title = tr("Save file");
+    request.text = tr("File %1 is open in %2, another computer; its lock was taken %3 ago.")
+                       .arg(name, holderText(attempt), ageText(attempt.holder.since));
+    request.informativeText = tr("If that program no longer runs there, save anyway and take its lock over.");
+    request.textFormat = Qt::PlainText;
+    request.icon = QMessageBox::Warning;
+    request.windowIconPath = AppPaths::current().programIcon();
+    request.buttons = QMessageBox::Yes | QMessageBox::Cancel;
+    request.defaultButton = QMessageBox::Cancel;
+    request.buttonTexts = {{QMessageBox::Yes, tr("Save Anyway")}};
+    return UserPrompter::ask(request) == QMessageBox::Yes;
 }
 
 // ---- Save over a changed document ----
@@ -320,19 +387,9 @@ MainBudget::OverwriteAnswer MainBudget::askOverwriteChanged(const QString& name)
 
 // ---- Backup ----
 
-QString MainBudget::stageBackup(const QString& name, QString* fault)
-{
-    return DocumentFiles::stageBackup(name, fault);
-}
-
-QString MainBudget::finishBackup(const QString& name, const QString& staged, const QString& fault, bool saved)
-{
-    return DocumentFiles::finishBackup(name, staged, fault, saved);
-}
-
 void MainBudget::tellNoBackup(const QString& name, const QString& reason)
 {
     tellFaultOnce(BackupFault, tr("No backup of the previous version of %1 is kept.").arg(name),
                   tr("The backup %1 cannot be written (%2). The budget itself is saved.")
-                      .arg(QDir::toNativeSeparators(backupPathFor(name)), reason));
+                      .arg(QDir::toNativeSeparators(DocumentFiles::backupPathFor(name)), reason));
 }

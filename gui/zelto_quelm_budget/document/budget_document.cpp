@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "document_bound.h"
+#include "document_digest.h"
 #include "document_layout.h"
 #include "system_fault.h"
 #include "text_conversion.h"
@@ -156,7 +157,8 @@ class Emitter final : public TextSink
 public:
     enum class Fault { None, Device, TooLarge };
 
-    Emitter(QIODevice& device, qint64 bound) : itsDevice(device), itsBound(bound)
+    Emitter(QIODevice& device, qint64 bound, QCryptographicHash* digest)
+        : itsDevice(device), itsBound(bound), itsDigest(digest)
     {
         itsBuffer.reserve(kChunk + 4096);
     }
@@ -246,6 +248,8 @@ public:
                 itsFault = Fault::Device;
             else
                 itsWritten += itsBuffer.size();
+            if (itsDigest && itsFault == Fault::None)
+                itsDigest->addData(itsBuffer);
         }
         itsBuffer.clear();
         return itsFault == Fault::None;
@@ -398,6 +402,7 @@ private:
 
     QIODevice& itsDevice;
     const qint64 itsBound;
+    QCryptographicHash* const itsDigest;
     qint64 itsWritten = 0;
     QByteArray itsBuffer;
     Fault itsFault = Fault::None;
@@ -505,10 +510,11 @@ void writeLedger(Emitter& out, const ImportLedger& ledger)
 
 } // namespace
 
-bool write(QIODevice& device, const Source& source, const SectionDone& sectionDone, QString* problem)
+bool write(QIODevice& device, const Source& source, const SectionDone& sectionDone, QString* problem,
+           QCryptographicHash* digest)
 {
     const qint64 bound = DocumentBound::bytes();
-    Emitter out(device, bound);
+    Emitter out(device, bound, digest);
     out.open(0, "zqf");
     out.open(1, "fiscalRecord");
     if (writeSection<Income>(out, source, sectionDone) && writeSection<Debt>(out, source, sectionDone)
@@ -546,7 +552,8 @@ QByteArray toBytes(const Source& source)
     return bytes;
 }
 
-bool saveFile(const QString& path, const Source& source, const SectionDone& sectionDone, QString* problem)
+bool saveFile(const QString& path, const Source& source, const SectionDone& sectionDone, QString* problem,
+              const std::function<void()>& beforeReplacing, QByteArray* digest)
 {
     // Written beside the target and renamed over it once complete: a crash,
     // a kill, a full disk or a document past the bound leaves the old file
@@ -554,12 +561,17 @@ bool saveFile(const QString& path, const Source& source, const SectionDone& sect
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failed(problem, systemFault(file));
-    if (!write(file, source, sectionDone, problem)) {
+    QCryptographicHash hash(digestAlgorithm);
+    if (!write(file, source, sectionDone, problem, digest ? &hash : nullptr)) {
         file.cancelWriting();
         return false;
     }
+    if (beforeReplacing)
+        beforeReplacing();
     if (!file.commit())
         return failed(problem, systemFault(file));
+    if (digest)
+        *digest = hash.result();
     return true;
 }
 

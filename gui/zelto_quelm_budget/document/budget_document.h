@@ -11,6 +11,7 @@
 #include "import_ledger.h"
 #include "zelto_lib.h"
 
+class QCryptographicHash;
 class QIODevice;
 
 // The budget document (.zqf): the six entry lists as XML, and back. Needs no
@@ -91,15 +92,18 @@ QString tooManyMonths(std::size_t months);
 // would pass the size bound; then the writing stops there, the bound never
 // passed, and a text that would pass it on its own is never laid out.
 bool write(QIODevice& device, const Source& source, const SectionDone& sectionDone = {},
-           QString* problem = nullptr);
+           QString* problem = nullptr, QCryptographicHash* digest = nullptr);
 QByteArray toBytes(const Source& source);   // empty when write refuses
 
 // Replaces the file at path by the document, never in place: either the
 // new document stands complete under that name or the old file is left as
 // it was, also when the document would pass the size bound. On failure,
-// *problem (when given) says why.
-bool saveFile(const QString& path, const Source& source, const SectionDone& sectionDone,
-              QString* problem);
+// *problem (when given) says why. beforeReplacing, when given, runs once
+// the new document is complete and flushed, just before it takes the old
+// one's place (where a backup of the old one is made); *digest, when
+// given, takes the fingerprint of what was written.
+bool saveFile(const QString& path, const Source& source, const SectionDone& sectionDone, QString* problem,
+              const std::function<void()>& beforeReplacing = {}, QByteArray* digest = nullptr);
 
 // Reads a document in one pass. What cannot be read whole reads nothing:
 // false, contents untouched, *problem (when given) says why and where. So
@@ -113,9 +117,17 @@ bool saveFile(const QString& path, const Source& source, const SectionDone& sect
 // another figure; an empty value is 0), entries in more months than a
 // budget holds (reading stops at the first month too many), and memory
 // running out on the way. Anything else is read by the document's rules.
-bool read(QIODevice& device, Contents& contents, QString* problem = nullptr);
+// *outOfMemory, when given, tells a failure for want of memory from one of
+// the document itself.
+bool read(QIODevice& device, Contents& contents, QString* problem = nullptr, bool* outOfMemory = nullptr);
 bool fromBytes(const QByteArray& bytes, Contents& contents, QString* problem = nullptr);
-bool readFile(const QString& path, Contents& contents, QString* problem = nullptr);
+// *digest, when given, takes the fingerprint of the bytes read
+// (document_digest.h).
+bool readFile(const QString& path, Contents& contents, QString* problem = nullptr, QByteArray* digest = nullptr);
+// Why a path is not read at all, in the words readFile gives: no such
+// file, or no ordinary file. Empty for an ordinary file, which is worth
+// a lock before it is read.
+QString notOrdinaryFile(const QString& path);
 
 // ---- Value texts (before XML escaping) ----
 // Numbers in the same form whatever the locale. Floating values are the

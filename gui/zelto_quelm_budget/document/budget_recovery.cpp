@@ -1,16 +1,23 @@
 #include "budget_recovery.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include "document_digest.h"
 #include "system_fault.h"
 
 namespace BudgetRecovery {
 
 namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("BudgetRecovery", text);
+}
 
 bool failed(QString* problem, const QString& why)
 {
@@ -27,6 +34,10 @@ QByteArray headerLine(const Header& header)
     object[QStringLiteral("exists")] = header.stamp.exists;
     object[QStringLiteral("size")] = header.stamp.size;
     object[QStringLiteral("modified")] = header.stamp.modifiedMs;
+    if (!header.stamp.digest.isEmpty())
+        object[QStringLiteral("digest")] = QString::fromLatin1(header.stamp.digest.toHex());
+    if (header.readOnly)
+        object[QStringLiteral("readOnly")] = true;
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
@@ -42,12 +53,14 @@ bool parseHeader(const QByteArray& line, Header& header)
     header.stamp.exists = object.value(QStringLiteral("exists")).toBool();
     header.stamp.size = object.value(QStringLiteral("size")).toInteger();
     header.stamp.modifiedMs = object.value(QStringLiteral("modified")).toInteger();
+    header.stamp.digest = QByteArray::fromHex(object.value(QStringLiteral("digest")).toString().toLatin1());
+    header.readOnly = object.value(QStringLiteral("readOnly")).toBool();
     return header.changed.isValid();
 }
 
 } // namespace
 
-FileStamp FileStamp::of(const QString& path)
+FileStamp FileStamp::of(const QString& path, const QByteArray& digest)
 {
     FileStamp stamp;
     const QFileInfo info(path);
@@ -56,12 +69,26 @@ FileStamp FileStamp::of(const QString& path)
     stamp.exists = true;
     stamp.size = info.size();
     stamp.modifiedMs = info.lastModified().toMSecsSinceEpoch();
+    stamp.digest = digest;
     return stamp;
+}
+
+bool FileStamp::describes(const QString& path) const
+{
+    const FileStamp now = of(path);
+    if (now.exists != exists || now.size != size || now.modifiedMs != modifiedMs)
+        return false;
+    return !exists || digest.isEmpty() || BudgetDocument::fileDigest(path) == digest;
 }
 
 bool writeFile(const QString& path, const Header& header, const BudgetDocument::Source& source,
                QString* problem)
 {
+    // Written only as a file of its own: a link in its place would lead
+    // the budget (and the owner-only mode) to whatever it points at.
+    const QFileInfo existing(path);
+    if (existing.isSymLink() || (existing.exists() && !existing.isFile()))
+        QFile::remove(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failed(problem, systemFault(file));
@@ -93,14 +120,61 @@ bool readHeader(const QString& path, Header& header)
     return parseHeader(file.readLine(64 * 1024), header);
 }
 
-bool readFile(const QString& path, Header& header, BudgetDocument::Contents& contents, QString* problem)
+namespace {
+
+// Opens a kept file and reads its header, leaving the file at the budget.
+ReadOutcome openKept(QFile& file, Header& header, QString* problem)
+{
+    const QFileInfo info(file.fileName());
+    if (info.isSymLink() || !info.isFile()) {
+        failed(problem, tr("It is no file of this program."));
+        return ReadOutcome::NotKept;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        failed(problem, systemFault(file));
+        return ReadOutcome::Unreadable;
+    }
+    const QByteArray line = file.readLine(64 * 1024);
+    if (file.error() != QFileDevice::NoError) {
+        failed(problem, systemFault(file));
+        return ReadOutcome::Unreadable;
+    }
+    if (!parseHeader(line, header)) {
+        failed(problem, tr("It begins with no header of kept changes."));
+        return ReadOutcome::NotKept;
+    }
+    return ReadOutcome::Read;
+}
+
+} // namespace
+
+ReadOutcome readFile(const QString& path, Header& header, BudgetDocument::Contents& contents, QString* problem)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(problem, file.errorString());
-    if (!parseHeader(file.readLine(64 * 1024), header))
-        return failed(problem, QStringLiteral("The recovery file has no valid header."));
-    return BudgetDocument::read(file, contents, problem);
+    if (const ReadOutcome opened = openKept(file, header, problem); opened != ReadOutcome::Read)
+        return opened;
+    bool outOfMemory = false;
+    if (BudgetDocument::read(file, contents, problem, &outOfMemory))
+        return ReadOutcome::Read;
+    return outOfMemory || file.error() != QFileDevice::NoError ? ReadOutcome::Unreadable : ReadOutcome::NotKept;
+}
+
+ReadOutcome looksKept(const QString& path, Header& header, QString* problem)
+{
+    QFile file(path);
+    if (const ReadOutcome opened = openKept(file, header, problem); opened != ReadOutcome::Read)
+        return opened;
+    // The writer's document always begins so.
+    const QByteArray begins = file.read(5);
+    if (file.error() != QFileDevice::NoError) {
+        failed(problem, systemFault(file));
+        return ReadOutcome::Unreadable;
+    }
+    if (begins != "<zqf>") {
+        failed(problem, tr("It holds no budget after its header."));
+        return ReadOutcome::NotKept;
+    }
+    return ReadOutcome::Read;
 }
 
 Writer::Writer(QString path, std::function<void(const QString&)> failed)

@@ -17,27 +17,29 @@
 // one the window read or wrote.
 namespace BudgetRecovery {
 
-// A document as it stood on disk: size and time of its last change.
+// A document as it stood on disk: size and time of its last change, and
+// the fingerprint of the bytes the window read or wrote (document_digest.h).
 struct FileStamp
 {
     bool exists = false;
     qint64 size = 0;
     qint64 modifiedMs = 0;
+    QByteArray digest;   // empty: not taken
 
-    static FileStamp of(const QString& path);
-    bool operator==(const FileStamp& other) const
-    {
-        return exists == other.exists && size == other.size && modifiedMs == other.modifiedMs;
-    }
-    bool operator!=(const FileStamp& other) const { return !(*this == other); }
+    static FileStamp of(const QString& path, const QByteArray& digest = QByteArray());
+    // Whether the file at path still holds what this stamp was taken of:
+    // the same size and time and, where a fingerprint was taken, the same
+    // bytes, for a rewrite of the same size may keep the time.
+    bool describes(const QString& path) const;
 };
 
 // What a recovery file says besides the budget.
 struct Header
 {
-    QString document;    // the file the changes belong to; empty: never saved
-    QDateTime changed;   // the budget's last change
-    FileStamp stamp;     // the document as last opened or saved
+    QString document;        // the file the changes belong to; empty: never saved
+    QDateTime changed;       // the budget's last change
+    FileStamp stamp;         // the document as last opened or saved
+    bool readOnly = false;   // opened read-only: Save asks for a new name
 };
 
 // A recovery file is one line of header, then the budget exactly as Save
@@ -45,8 +47,14 @@ struct Header
 bool writeFile(const QString& path, const Header& header, const BudgetDocument::Source& source,
                QString* problem);
 bool readHeader(const QString& path, Header& header);
-bool readFile(const QString& path, Header& header, BudgetDocument::Contents& contents,
-              QString* problem);
+// Read: the kept budget. NotKept: read, and found to hold no kept budget
+// (no header, not a budget document). Unreadable: not read at all (no
+// such file, no memory, no descriptor), so it may still hold one.
+enum class ReadOutcome { Read, NotKept, Unreadable };
+ReadOutcome readFile(const QString& path, Header& header, BudgetDocument::Contents& contents, QString* problem);
+// Whether a file begins as the writer begins one: a header, then a budget
+// document. Cheap: the rest is read only when the budget is restored.
+ReadOutcome looksKept(const QString& path, Header& header, QString* problem);
 
 // The lists of a budget, copied at one moment for a writer on another
 // thread.

@@ -17,6 +17,7 @@ class QXmlStreamReader;
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 
@@ -42,6 +43,16 @@ inline bool failed(QString* problem, const QString& why)
 // Why both readers refuse a document type declaration, wherever it
 // stands: a budget declares none, and the entities one may declare expand
 // into work that no bound on the file's size limits.
+// The line a document type declaration begins on: the reader's text of it
+// holds the blank lines before it too.
+template <typename Xml>
+qint64 declarationLine(const Xml& xml)
+{
+    const QStringView text = xml.text();
+    const qsizetype begins = std::max<qsizetype>(0, text.indexOf(u'<'));
+    return xml.lineNumber() - text.mid(begins).count(u'\n');
+}
+
 inline QString typeDeclared()
 {
     return tr("It declares a document type, which a budget document never does. "

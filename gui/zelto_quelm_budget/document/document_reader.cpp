@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "document_bound.h"
+#include "document_digest.h"
 #include "document_layout.h"
 #include "system_fault.h"
 #include "text_conversion.h"
@@ -360,7 +361,7 @@ public:
         while (!itsXml.atEnd()) {
             switch (itsXml.readNext()) {
             case QXmlStreamReader::DTD:
-                return failed(problem, atLine(lineBegun(), typeDeclared()));
+                return failed(problem, atLine(declarationLine(itsXml), typeDeclared()));
             case QXmlStreamReader::StartElement:
                 if (itsDepth == deepestNesting)
                     return failed(problem, illFormed(tr("Elements are nested more than %1 deep.").arg(deepestNesting)));
@@ -420,8 +421,6 @@ private:
 
     // The line the present token began on: the reader counts lines to its
     // end.
-    qint64 lineBegun() const { return itsXml.lineNumber() - itsXml.text().count(u'\n'); }
-
     static QString notBudget(const QString& why) { return tr("This is not a budget document. ") + why; }
 
     // False when the root is not a budget's.
@@ -526,7 +525,7 @@ private:
 
 } // namespace
 
-bool read(QIODevice& device, Contents& contents, QString* problem)
+bool read(QIODevice& device, Contents& contents, QString* problem, bool* outOfMemory)
 {
     const qint64 bound = DocumentBound::bytes();
     if (!device.isSequential() && device.size() - device.pos() > bound) {
@@ -538,6 +537,8 @@ bool read(QIODevice& device, Contents& contents, QString* problem)
         DocumentReader reader(device);
         return reader.read(contents, problem);
     } catch (const std::bad_alloc&) {
+        if (outOfMemory)
+            *outOfMemory = true;
         return failed(problem, tr("There is not enough memory to read it."));
     }
 }
@@ -550,20 +551,46 @@ bool fromBytes(const QByteArray& bytes, Contents& contents, QString* problem)
     return read(buffer, contents, problem);
 }
 
-bool readFile(const QString& path, Contents& contents, QString* problem)
+namespace {
+
+QString noOrdinaryFile()
+{
+    return tr("It is no ordinary file but a folder, a named pipe, a device or the like.");
+}
+
+} // namespace
+
+QString notOrdinaryFile(const QString& path)
 {
     // A named pipe may never end, nor even open, and a device may never
     // end: only an ordinary file is opened at all.
-    const QString special = tr("It is no ordinary file but a folder, a named pipe, a device or the like.");
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return failed(problem, special);
+        return noOrdinaryFile();
+    if (!info.exists()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return systemFault(file);
+    }
+    return QString();
+}
+
+bool readFile(const QString& path, Contents& contents, QString* problem, QByteArray* digest)
+{
+    if (const QString why = notOrdinaryFile(path); !why.isEmpty())
+        return failed(problem, why);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failed(problem, systemFault(file));
     if (file.isSequential())   // put in its place since the look above
-        return failed(problem, special);
-    return read(file, contents, problem);
+        return failed(problem, noOrdinaryFile());
+    if (!digest || file.size() > DocumentBound::bytes())
+        return read(file, contents, problem);   // refused unread when too large
+    DigestingReader digesting(file);
+    if (!read(digesting, contents, problem))
+        return false;
+    *digest = digesting.digest();
+    return true;
 }
 
 } // namespace BudgetDocument

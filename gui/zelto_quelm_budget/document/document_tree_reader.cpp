@@ -114,7 +114,7 @@ bool parse(const QByteArray& bytes, QDomDocument& document, QString* problem)
         switch (xml.readNext()) {
         case QXmlStreamReader::DTD:
             // Where the toolkit's tree parser would expand its entities.
-            return failed(problem, atLine(xml.lineNumber() - xml.text().count(u'\n'), typeDeclared()));
+            return failed(problem, atLine(declarationLine(xml), typeDeclared()));
         case QXmlStreamReader::StartElement: {
             if (depth == deepestNesting)
                 return illFormed(tr("Elements are nested more than %1 deep.").arg(deepestNesting));

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QIcon>
@@ -64,13 +65,31 @@ QMessageBox::StandardButton UserPrompter::ask(const PromptRequest& request)
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+namespace {
+
+// What the toolkit's dialog does with a default suffix: a file name with no
+// "." at all gets it.
+QString withDefaultSuffix(const QString& name, const QString& suffix)
+{
+    if (name.isEmpty() || suffix.isEmpty() || QFileInfo(name).fileName().contains(QLatin1Char('.')))
+        return name;
+    return name + QLatin1Char('.') + suffix;
+}
+
+} // namespace
+
 QString UserPrompter::chooseFile(const FileRequest& request)
 {
     if (fileHandler)
-        return fileHandler(request);
+        return withDefaultSuffix(fileHandler(request), request.defaultSuffix);
     if (request.kind == FileDialogKind::Open)
         return QFileDialog::getOpenFileName(request.parent, request.caption, request.directory, request.filter);
-    return QFileDialog::getSaveFileName(request.parent, request.caption, request.directory, request.filter);
+    QFileDialog dialog(request.parent, request.caption, request.directory, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return withDefaultSuffix(dialog.selectedFiles().constFirst(), request.defaultSuffix);
 }
 
 bool UserPrompter::choosePrinter(const PrintRequest& request)

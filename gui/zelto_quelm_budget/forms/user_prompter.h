@@ -34,6 +34,8 @@ struct FileRequest
     QString caption;
     QString directory;
     QString filter;
+    // Added to a name typed without any suffix, as the toolkit's dialogs do.
+    QString defaultSuffix;
 };
 
 // The print dialog for one printer; accepting it sets the printer up.
@@ -55,6 +57,8 @@ public:
     // Shows a modal message box and returns the button the user chose.
     static QMessageBox::StandardButton ask(const PromptRequest& request);
     // Shows a modal file dialog; an empty result means none was chosen.
+    // A name without a suffix gets the request's default suffix, whoever
+    // answered.
     static QString chooseFile(const FileRequest& request);
     // Shows a modal print dialog; true when the user chose to print.
     static bool choosePrinter(const PrintRequest& request);

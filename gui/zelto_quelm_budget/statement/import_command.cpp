@@ -1,14 +1,13 @@
 #include "import_command.h"
 
 #include <QFileInfo>
-#include <QLockFile>
-
-#include <memory>
+#include <QLocale>
 
 #include "app_clock.h"
 #include "budget_document.h"
 #include "csv_profiles.h"
-#include "document_files.h"
+#include "document_backup.h"
+#include "document_lock.h"
 #include "import_plan.h"
 #include "statement_reader.h"
 
@@ -42,23 +41,35 @@ int runImport(const ImportCommand& command, QSettings& settings, QTextStream& ou
     if (!QFileInfo(budgetPath).isFile())
         return refuse(ImportRefused, tr("There is no budget %1.").arg(command.budget));
 
-    // One writer per document, as in the window.
-    auto lock = std::make_unique<QLockFile>(DocumentFiles::lockPathFor(budgetPath));
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        if (lock->error() == QLockFile::LockFailedError) {
-            qint64 pid = 0;
-            QString host;
-            QString program;
-            lock->getLockInfo(&pid, &host, &program);
+    // One writer per document, by the window's own lock: a program on
+    // another computer is not judged from here, so the import leaves its
+    // lock to the window, where a person may take it over.
+    const DocumentLock::Attempt lock = DocumentLock::take(budgetPath);
+    switch (lock.outcome) {
+    case DocumentLock::Outcome::Locked:
+        DocumentBackup::sweep(budgetPath);   // what a Save killed halfway left
+        break;
+    case DocumentLock::Outcome::HeldHere:
+    case DocumentLock::Outcome::HeldElsewhere: {
+        const DocumentLock::Holder& holder = lock.holder;
+        const QString program = holder.program.isEmpty() ? tr("another program") : holder.program;
+        if (lock.outcome == DocumentLock::Outcome::HeldHere)
             return refuse(ImportBudgetHeld, tr("Budget %1 is open in %2 (process %3 on %4); close it there first.")
-                                                .arg(command.budget, program.isEmpty() ? tr("another program") : program)
-                                                .arg(pid)
-                                                .arg(host));
-        }
+                                                .arg(command.budget, program)
+                                                .arg(holder.pid)
+                                                .arg(holder.host));
+        return refuse(ImportBudgetHeld,
+                      tr("Budget %1 is open in %2 (process %3 on %4, another computer) since %5; close it there "
+                         "first, or open it in the window to take its lock over.")
+                          .arg(command.budget, program)
+                          .arg(holder.pid)
+                          .arg(holder.host, QLocale().toString(holder.since, QLocale::ShortFormat)));
+    }
+    case DocumentLock::Outcome::Unprotected:
         out << tr("Budget %1 is not protected against a second program writing it: its lock file cannot be made.")
                    .arg(command.budget)
             << Qt::endl;
+        break;
     }
 
     BudgetDocument::Contents budget;
@@ -126,12 +137,10 @@ int runImport(const ImportCommand& command, QSettings& settings, QTextStream& ou
         return ImportSaved;
     }
 
-    QString backupFault;
-    const QString staged = DocumentFiles::stageBackup(budgetPath, &backupFault);
     const BudgetDocument::Source source{budget.iList,  budget.dList, budget.eList, budget.sList,
                                         budget.itList, budget.rList, nullptr,      &budget.ledger};
-    const bool saved = BudgetDocument::saveFile(budgetPath, source, {}, &problem);
-    backupFault = DocumentFiles::finishBackup(budgetPath, staged, backupFault, saved);
+    QString backupFault;
+    const bool saved = DocumentBackup::saveKeepingPrevious(budgetPath, source, {}, &problem, &backupFault);
     if (!saved)
         return refuse(ImportNotSaved, tr("Budget %1 could not be saved; nothing was imported. %2")
                                           .arg(command.budget, problem));

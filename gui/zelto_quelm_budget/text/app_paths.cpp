@@ -15,8 +15,19 @@ AppPaths::AppPaths(const QString& programDir)
     // Installed exactly when the program's share folder holds its images:
     // a build folder has none, so it keeps the working-directory layout.
     const QDir share(QDir(programDir).filePath(QStringLiteral("../share/") + QLatin1String(installedFolder)));
-    if (QFileInfo(share.filePath(QStringLiteral("images"))).isDir())
-        itsShareDir = share.canonicalPath();
+    const QString images = QStringLiteral("images");
+    if (QFileInfo(share.filePath(images)).isDir()) {
+        itsInstalled = true;
+        itsFilesDir = share.canonicalPath();
+    } else if (!QFileInfo(images).isDir() && QFileInfo(QDir(programDir).filePath(images)).isDir()) {
+        // The build's program started from elsewhere: its files sit beside it.
+        itsFilesDir = QDir(programDir).canonicalPath();
+    }
+}
+
+QString AppPaths::filePath(const QString& relative) const
+{
+    return itsFilesDir.isEmpty() ? relative : QDir(itsFilesDir).filePath(relative);
 }
 
 const AppPaths& AppPaths::current()
@@ -27,8 +38,7 @@ const AppPaths& AppPaths::current()
 
 QString AppPaths::image(const QString& fileName) const
 {
-    const QString relative = QStringLiteral("images/") + fileName;
-    return installed() ? QDir(itsShareDir).filePath(relative) : relative;
+    return filePath(QStringLiteral("images/") + fileName);
 }
 
 QString AppPaths::programIcon() const
@@ -38,8 +48,7 @@ QString AppPaths::programIcon() const
 
 QString AppPaths::manual() const
 {
-    const QString name = QString::fromLatin1(manualName);
-    return installed() ? QDir(itsShareDir).filePath(name) : name;
+    return filePath(QString::fromLatin1(manualName));
 }
 
 QString AppPaths::chartData() const
@@ -50,5 +59,5 @@ QString AppPaths::chartData() const
         if (!data.isEmpty())
             return QDir(data).filePath(QStringLiteral("pie_data.cht"));
     }
-    return QStringLiteral("data/pie_data.cht");
+    return filePath(QStringLiteral("data/pie_data.cht"));
 }

@@ -8,7 +8,8 @@
 //
 // Started from a folder laid out like its own (the build's run folder, or
 // any copy of it), every path is relative to the working directory, as it
-// always was. Installed (the program in <prefix>/bin, its files in
+// always was; started from any other folder, it reads the files beside the
+// executable. Installed (the program in <prefix>/bin, its files in
 // <prefix>/share/zelto_quelm_budget), it reads them there wherever it is
 // started from, and writes the chart data into the user's data folder.
 class AppPaths
@@ -20,15 +21,17 @@ public:
     // The paths of the running program (worked out once).
     static const AppPaths& current();
 
-    bool installed() const { return !itsShareDir.isEmpty(); }
+    bool installed() const { return itsInstalled; }
     QString image(const QString& fileName) const;   // a picture of images/
     QString programIcon() const;
     QString manual() const;
     QString chartData() const;
-    QString shareDir() const { return itsShareDir; }   // empty unless installed
 
 private:
-    QString itsShareDir;
+    QString filePath(const QString& relative) const;
+
+    bool itsInstalled = false;
+    QString itsFilesDir;   // empty: the working directory
 };
 
 #endif
