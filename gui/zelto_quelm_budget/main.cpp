@@ -11,6 +11,7 @@
 #include "budget_csv.h"
 #include "command_line.h"
 #include "import_command.h"
+#include "local_file_name.h"
 #include "main_window.h"
 #include "session_memory.h"
 
@@ -27,7 +28,7 @@ QStringList argumentsOf(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << LocalFileName::fromLocal(argv[i]);   // a name that is not UTF-8 kept as given
     return arguments;
 }
 

@@ -168,17 +168,39 @@ struct Model
             lists[std::size_t(kind)][std::size_t(at)] = e;
     }
 
+    // An account's edit or money move is taken back and made again by
+    // difference: neither changes its date, so an interest pass made since
+    // keeps the date it gave.
+    void shiftAccount(const ModelEntry& e)
+    {
+        const int at = position(SavingsKind, e.id);
+        if (at < 0)
+            return;
+        ModelEntry& account = lists[SavingsKind][std::size_t(at)];
+        const bool credited = account.credited;
+        account = e;
+        account.credited = credited;
+    }
+
+    void change(int kind, const ModelEntry& e)
+    {
+        if (kind == SavingsKind)
+            shiftAccount(e);
+        else
+            replace(kind, e);
+    }
+
     void undo()
     {
         ModelCommand& c = stack[--index];
         auto& list = lists[std::size_t(c.kind)];
         if (c.step == ModelCommand::Edit) {
-            replace(c.kind, c.before);
+            change(c.kind, c.before);
         } else if (c.step == ModelCommand::Move) {
             const int at = position(c.kind, c.copy.id);
             c.copy = takeOut(c.kind, at);
             c.code = at + 1;
-            replace(SavingsKind, c.before);
+            shiftAccount(c.before);
         } else if (c.add) {
             c.copy = takeOut(c.kind, position(c.kind, c.copy.id));
         } else {
@@ -192,9 +214,9 @@ struct Model
     {
         ModelCommand& c = stack[index++];
         if (c.step == ModelCommand::Edit) {
-            replace(c.kind, c.after);
+            change(c.kind, c.after);
         } else if (c.step == ModelCommand::Move) {
-            replace(SavingsKind, c.after);
+            shiftAccount(c.after);
             auto& list = lists[std::size_t(c.kind)];
             const int at = std::min(c.code, int(list.size()) + 1) - 1;
             list.insert(list.begin() + at, c.copy);

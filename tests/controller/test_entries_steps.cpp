@@ -4,6 +4,8 @@
 
 #include <QStatusBar>
 
+#include "savings_apr.h"
+
 namespace {
 
 QString undoText(MainBudget* m)
@@ -40,6 +42,24 @@ void renameRow(QTableWidget* table, int row, const QString& name)
 QString amountOf(const Income& e)
 {
     return heldAmount(e);
+}
+
+// The first account's amount and date, as "double 1206 3/15".
+QString accountState(MainBudget* m)
+{
+    const Savings account = lockedCopy(P::sList(m), P::listLock(m)).front();
+    return QStringLiteral("%1 %2/%3")
+        .arg(heldAmount(account))
+        .arg(account.getDate().getMonth())
+        .arg(account.getDate().getDay());
+}
+
+// A pass of the interest worker over the window's accounts that nobody hears
+// of yet, as when a pass ends just before a key press is handled.
+void creditUnheard(MainBudget* m)
+{
+    SavingsAPR pass(&P::sList(m), &P::listLock(m));
+    QVERIFY(pass.checkAndDealWithSavingsAndAPR(P::sList(m)));
 }
 
 } // namespace
@@ -147,6 +167,47 @@ private slots:
         pressKey(m, Qt::Key_Z);
         QCOMPARE(heldAmount(P::sList(m).front()), QString("double 600"));
         QVERIFY(P::iList(m).empty());
+    }
+
+    // Interest credited is the last thing done: Ctrl+Z takes it back, then
+    // the Save Money before it. A money move is taken back and made again
+    // by difference, so interest credited meanwhile is never lost.
+    void interestIsAStep()
+    {
+        MainWin w;
+        MainBudget* m = openActiveBudget(w);
+        P::stopWorkers(m);
+        P::bd(m)->calendar->setSelectedDate(QDate(2012, 3, 10));
+        addSavings(w, SavingsInput{"Bank", 1, "1000", "6", QDate(2012, 2, 15), ""});
+        P::viewBudget(m);
+        P::saveMoneyClick(m);
+        type(P::smDialog(m)->amountLineEdit, "200");
+        click(P::smDialog(m)->okButton);
+        QCOMPARE(accountState(m), QString("double 1200 2/15"));
+
+        P::restartWorkers(m);   // a pass at once rather than within five seconds
+        QTRY_COMPARE(undoText(m), QString("Undo Credit Interest to \"Bank\""));
+        P::stopWorkers(m);
+        QCOMPARE(accountState(m), QString("double 1206 3/15"));
+        QVERIFY(m->isWindowModified());
+
+        activate(m);
+        pressKey(m, Qt::Key_Z);
+        QCOMPARE(accountState(m), QString("double 1200 2/15"));
+        QCOMPARE(undoText(m), QString("Undo Save Money to \"Bank\""));
+        pressKey(m, Qt::Key_Y);
+        QCOMPARE(accountState(m), QString("double 1206 3/15"));
+        pressKey(m, Qt::Key_Z);
+
+        // Credited again before the window hears of it: the move taken back
+        // leaves the interest, and made again keeps it.
+        creditUnheard(m);
+        pressKey(m, Qt::Key_Z);
+        QCOMPARE(accountState(m), QString("double 1006 3/15"));
+        QVERIFY(P::eList(m).empty());
+        pressKey(m, Qt::Key_Y);
+        QCOMPARE(accountState(m), QString("double 1206 3/15"));
+        QCOMPARE(P::eList(m).size(), std::size_t(1));
     }
 
     // Shown on April, Rent copied and pasted: the paste is dated today

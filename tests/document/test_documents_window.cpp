@@ -19,7 +19,9 @@
 
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "app_clock.h"
 #include "budget_document.h"
@@ -29,6 +31,7 @@
 #include "document_window_helpers.h"
 #include "entry_fields.h"
 #include "inventory_dock.h"
+#include "local_file_name.h"
 #include "main_budget.h"
 #include "main_window.h"
 #include "reminders_dock.h"
@@ -443,6 +446,55 @@ private slots:
         QCOMPARE(prompter.files.size(), 2);
         QCOMPARE(fileBytes(name), samples::bytesOf(P::contents(mb)));
         QVERIFY(fileBytes(name).contains("<name>lamp</name>"));
+    }
+
+    // A file whose name is not UTF-8 opens by the name given on the command
+    // line and by the one the file dialog shows (its bytes as U+FFFD). The
+    // toolkit writes no file by such a name: the budget reads as any other,
+    // and Save asks for a new name, leaving the file as it was.
+    void opensANameThatIsNotUtf8()
+    {
+        const samples::Contents c = budgetOver({{3, 2011}});
+        const QByteArray bytes = samples::bytesOf(c);
+        const QByteArray raw = QFile::encodeName(folder->path()) + "/bad\xff\xfename.zqf";
+        const int handle = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        QVERIFY(handle >= 0);
+        QCOMPARE(::write(handle, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+        ::close(handle);
+        const QString shown = QFile::decodeName(raw);
+        QVERIFY(!QFileInfo::exists(shown));
+        // The toolkit cannot remove it either.
+        const auto removeRaw = qScopeGuard([&raw] { ::unlink(raw.constData()); });
+        openDocument("plain.zqf", c);
+        const QStringList opened = P::state(mb);
+        P::closeBudget(mb);
+
+        const auto verifyOpened = [&] {
+            QVERIFY2(prompter.asked.isEmpty(), qPrintable(prompter.asked.value(0).informativeText));
+            QCOMPARE(P::state(mb), opened);
+            QCOMPARE(mb->windowTitle(), "ZeltoQuelm Budget 1.08 - " + shown + " (read-only)[*]");
+        };
+        win->openBudget(LocalFileName::fromLocal(raw));   // the command line's road
+        verifyOpened();
+        if (QTest::currentTestFailed())
+            return;
+        P::closeBudget(mb);
+        prompter.names << shown;
+        P::open(mb);
+        verifyOpened();
+
+        addLamp(mb);
+        prompter.names << path("copy.zqf");
+        const qsizetype asked = prompter.files.size();
+        P::save(mb);
+        QCOMPARE(prompter.files.size(), asked + 1);
+        QVERIFY(fileBytes(path("copy.zqf")).contains("<name>lamp</name>"));
+        QFile original;
+        QVERIFY(LocalFileName::openForReading(original, LocalFileName::fromLocal(raw)).isEmpty());
+        QCOMPARE(original.readAll(), bytes);
+        // No lock was taken for a name that is written by no one here.
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".lock")),
+                 QStringList{QStringLiteral(".copy.zqf.lock")});
     }
 
     void saveAsRebinds()

@@ -137,6 +137,62 @@ private slots:
         QVERIFY(!model.getMoney(2, 50.0, 0, false, Date(2026, 2, 2, 0, 0, 0)));
         QCOMPARE(inserted.count(), 2);
     }
+
+    // Accounts shifted by difference: an edit and an interest credit that
+    // crossed each other are each taken back without the other; a whole
+    // balance keeps its form; many accounts at once are told as one.
+    void accountsShiftByDifference()
+    {
+        BudgetModel model;
+        model.add(Savings("Bank", 1000.0, 6.0f, BANK, Date(2026, 1, 15, 0, 0, 0), ""));
+        model.add(Savings("Fund", 2000000L, 12.0f, STOCK, Date(2026, 1, 15, 0, 0, 0), ""));
+        const Savings bank = model.savings()[0];
+        const Savings fund = model.savings()[1];
+
+        Savings renamed = bank;
+        renamed.setName("Home");
+        Savings credited = bank;
+        credited.setAmount(1005.0);
+        credited.setDate(Date(2026, 2, 15, 0, 0, 0));
+        const SavingsChange edit{bank, renamed};
+        const SavingsChange credit{bank, credited};
+
+        QSignalSpy one(&model, &BudgetModel::entryChanged);
+        QSignalSpy many(&model, &BudgetModel::savingsCredited);
+        QCOMPARE(model.shiftAccounts({credit}, false), 1);
+        QCOMPARE(model.shiftAccounts({edit}, false), 1);
+        QCOMPARE(one.count(), 2);
+        const auto state = [&model](std::size_t i) {
+            const Savings& a = model.savings()[i];
+            return QStringLiteral("%1 %2 %3 %4/%5")
+                .arg(QString::fromStdString(a.getName()), QString::fromStdString(a.getAmountType()))
+                .arg(a.getAmount() + a.getLAmount(), 0, 'f', 2)
+                .arg(a.getDate().getMonth())
+                .arg(a.getDate().getDay());
+        };
+        QCOMPARE(state(0), QString("Home double 1005.00 2/15"));
+        QCOMPARE(model.shiftAccounts({credit}, true), 1);   // the name stays
+        QCOMPARE(state(0), QString("Home double 1000.00 1/15"));
+        QCOMPARE(model.shiftAccounts({credit}, false), 1);
+        QCOMPARE(model.shiftAccounts({edit}, true), 1);     // the interest stays
+        QCOMPARE(state(0), QString("Bank double 1005.00 2/15"));
+
+        // A move of 300 taken back after a credit of 20000 came in between.
+        Savings moved = fund;
+        moved.setLAmount(2000300L);
+        Savings earned = moved;
+        earned.setLAmount(2020300L);
+        QCOMPARE(model.shiftAccounts({{fund, moved}, {moved, earned}}, false), 2);
+        QCOMPARE(many.count(), 1);
+        QCOMPARE(model.shiftAccounts({{fund, moved}}, true), 1);
+        QCOMPARE(state(1), QString("Fund long 2020000.00 1/15"));
+
+        // Gone accounts are passed over and nothing is told.
+        model.take<Savings>(bank.getIdentity());
+        const int told = one.count();
+        QCOMPARE(model.shiftAccounts({credit}, true), 0);
+        QCOMPARE(one.count(), told);
+    }
 };
 
 QTEST_MAIN(TestModelDoors)

@@ -3,7 +3,11 @@
 
 #include <QProcess>
 
+#include "budget_document.h"
 #include "command_line.h"
+#include "local_file_name.h"
+
+#include <unistd.h>
 
 class TestShellCommandLine : public QObject
 {
@@ -14,6 +18,7 @@ private slots:
     void readsTheProgramsOwnAndLetsTheToolkitsThrough();
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
+    void readsABudgetByItsNameAsGiven();
 };
 
 using Kind = CommandLineAnswer::Kind;
@@ -101,6 +106,39 @@ void TestShellCommandLine::answersWithoutADisplay()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QVERIFY2(program.exitCode() == code, qPrintable(err));
     QCOMPARE(err, words);
+}
+
+// A budget whose name is not UTF-8, named on the command line by its bytes:
+// the program itself reads it (the export road, which needs no display).
+void TestShellCommandLine::readsABudgetByItsNameAsGiven()
+{
+    const QByteArray name("bad\xff\xfename.zqf");
+    QCOMPARE(LocalFileName::toLocal(readCommandLine({"zelto_quelm_budget", LocalFileName::fromLocal(name)}).start.budgetFile),
+             QFile::encodeName(QDir::currentPath()) + '/' + name);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    BudgetDocument::Contents budget;
+    addIncome("Pension", 1200, false, 0.0f, Date(2026, 3, 1, 0, 0, 0), SALARY, 0.0f, "", 0, budget.iList);
+    const QString plain = folder.filePath(QStringLiteral("plain.zqf"));
+    QVERIFY(BudgetDocument::saveFile(plain, {budget.iList, budget.dList, budget.eList, budget.sList, budget.itList,
+                                             budget.rList},
+                                     {}, nullptr));
+    const QByteArray raw = QFile::encodeName(folder.path()) + '/' + name;
+    QCOMPARE(::rename(QFile::encodeName(plain).constData(), raw.constData()), 0);
+    const auto removeRaw = qScopeGuard([&raw] { ::unlink(raw.constData()); });   // the toolkit cannot
+    QProcess program;
+    program.setWorkingDirectory(folder.path());
+    program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    // Through a shell: the toolkit would pass the name's bytes as U+FFFD.
+    program.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --export out.csv \"bad$(printf '\\377\\376')name.zqf\""),
+                   QStringLiteral(ZQB_PROGRAM_PATH)});
+    QVERIFY(program.waitForFinished(30000));
+    QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+    QFile table(folder.filePath(QStringLiteral("out.csv")));
+    QVERIFY(table.open(QIODevice::ReadOnly));
+    QVERIFY(table.readAll().contains("Pension"));
 }
 
 QTEST_GUILESS_MAIN(TestShellCommandLine)

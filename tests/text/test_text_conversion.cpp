@@ -1,6 +1,7 @@
 // Number reading, text crossing, bounded copies and float narrowing.
 #include <QtTest>
 
+#include "local_file_name.h"
 #include "text_conversion.h"
 
 #include <cfloat>
@@ -32,6 +33,8 @@ private slots:
     void numberShapes_data();
     void numberShapes();
     void unseenCharactersByTheirCodes();
+    void fileNamesKeepTheirBytes_data();
+    void fileNamesKeepTheirBytes();
 };
 
 void TestTextConversion::parseDecimal_data()
@@ -272,6 +275,31 @@ void TestTextConversion::unseenCharactersByTheirCodes()
     QCOMPARE(visibleText(QString::fromUtf16(u"\u0001x\u00A0\u200B\u00E9\U0001F642\t")),
              QString::fromUtf16(u"U+0001xU+00A0U+200B\u00E9\U0001F642U+0009"));
     QCOMPARE(visibleText(QStringLiteral("abcdef"), 3), QStringLiteral("abc..."));
+}
+
+void TestTextConversion::fileNamesKeepTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("whole");   // the toolkit reaches it by its own reading
+    QTest::newRow("ASCII") << QByteArray("/home/a/budget.zqf") << true;
+    QTest::newRow("UTF-8 of every width") << QByteArray("/tmp/\xc3\xa9t\xc3\xa9 \xe2\x82\xac \xf0\x9f\x99\x82.zqf") << true;
+    QTest::newRow("U+FFFD written as such") << QByteArray("/tmp/\xef\xbf\xbd.zqf") << true;
+    QTest::newRow("Latin-1 bytes") << QByteArray("/tmp/bad\xff\xfename.zqf") << false;
+    QTest::newRow("a character cut short") << QByteArray("/tmp/a\xe2\x82.zqf") << false;
+    QTest::newRow("an encoded surrogate") << QByteArray("/tmp/\xed\xb2\x80.zqf") << false;
+    QTest::newRow("cut short at the end") << QByteArray("/tmp/x\xf0\x9f") << false;
+}
+
+void TestTextConversion::fileNamesKeepTheirBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, whole);
+    const QString name = LocalFileName::fromLocal(bytes);
+    QCOMPARE(LocalFileName::toLocal(name), bytes);
+    QCOMPARE(LocalFileName::crossesWhole(name), whole);
+    QCOMPARE(LocalFileName::shown(name), QString::fromUtf8(bytes));
+    if (whole)
+        QCOMPARE(name, QString::fromUtf8(bytes));
 }
 
 QTEST_APPLESS_MAIN(TestTextConversion)

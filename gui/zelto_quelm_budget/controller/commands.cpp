@@ -290,19 +290,19 @@ void identifyByCode(BudgetModel& budget, Entry& copy)
 
 // An add's entry gets its identity now and keeps it through every undo and
 // redo. A delete takes the identity of the entry it is about to remove.
-template <typename Entry, EntryStep Step>
+template <typename Entry, EntryVerb Step>
 EntryCommandOf<Entry, Step>::EntryCommandOf(MainBudget* mb, CommandCopy<Entry> copy)
     : EntryCommand(copy.parent), itsMb(mb), itsEntry(std::move(copy.entry))
 {
-    if constexpr (Step == EntryStep::Add) {
+    if constexpr (Step == EntryVerb::Add) {
         itsEntry->setIdentity(mb->newEntryIdentity());
     } else {
         identifyByCode(mb->model(), *itsEntry);
     }
-    nameAs(Step == EntryStep::Add ? EntryVerb::Add : EntryVerb::Delete);
+    nameAs(Step == EntryVerb::Add ? EntryVerb::Add : EntryVerb::Delete);
 }
 
-template <typename Entry, EntryStep Step>
+template <typename Entry, EntryVerb Step>
 void EntryCommandOf<Entry, Step>::nameAs(EntryVerb verb)
 {
     const char* text = CommandBodies<Entry>::texts[static_cast<int>(verb)];
@@ -310,7 +310,7 @@ void EntryCommandOf<Entry, Step>::nameAs(EntryVerb verb)
                 .arg(shortLabel(CommandBodies<Entry>::label(*itsEntry))));
 }
 
-template <typename Entry, EntryStep Step>
+template <typename Entry, EntryVerb Step>
 void EntryCommandOf<Entry, Step>::undo()
 {
     // Only reached for a lost entry if the stack was not tidied since.
@@ -318,7 +318,7 @@ void EntryCommandOf<Entry, Step>::undo()
         setObsolete(true);
         return;
     }
-    if constexpr (Step == EntryStep::Add)
+    if constexpr (Step == EntryVerb::Add)
         (itsMb->*CommandBodies<Entry>::undoAdd)(itsEntry.get());
     else
         (itsMb->*CommandBodies<Entry>::undoDelete)(itsEntry.get());
@@ -326,50 +326,50 @@ void EntryCommandOf<Entry, Step>::undo()
 
 // A delete whose row named no entry finds nothing on its push and leaves
 // the stack at once.
-template <typename Entry, EntryStep Step>
+template <typename Entry, EntryVerb Step>
 void EntryCommandOf<Entry, Step>::redo()
 {
     if (!redoFindsEntry()) {
         setObsolete(true);
         return;
     }
-    if constexpr (Step == EntryStep::Add)
+    if constexpr (Step == EntryVerb::Add)
         (itsMb->*CommandBodies<Entry>::reAdd)(itsEntry.get());
     else
         (itsMb->*CommandBodies<Entry>::reDelete)(itsEntry.get());
 }
 
 // An undone delete and a redone add put their copy back: nothing to find.
-template <typename Entry, EntryStep Step>
+template <typename Entry, EntryVerb Step>
 bool EntryCommandOf<Entry, Step>::undoFindsEntry() const
 {
-    return Step == EntryStep::Delete || listHoldsEntry();
+    return Step == EntryVerb::Delete || listHoldsEntry();
 }
 
-template <typename Entry, EntryStep Step>
+template <typename Entry, EntryVerb Step>
 bool EntryCommandOf<Entry, Step>::redoFindsEntry() const
 {
-    return Step == EntryStep::Add || listHoldsEntry();
+    return Step == EntryVerb::Add || listHoldsEntry();
 }
 
-template <typename Entry, EntryStep Step>
+template <typename Entry, EntryVerb Step>
 bool EntryCommandOf<Entry, Step>::listHoldsEntry() const
 {
     return itsMb->model().codeOf<Entry>(itsEntry->getIdentity()) > 0;
 }
 
-template class EntryCommandOf<Income, EntryStep::Add>;
-template class EntryCommandOf<Income, EntryStep::Delete>;
-template class EntryCommandOf<Expense, EntryStep::Add>;
-template class EntryCommandOf<Expense, EntryStep::Delete>;
-template class EntryCommandOf<Debt, EntryStep::Add>;
-template class EntryCommandOf<Debt, EntryStep::Delete>;
-template class EntryCommandOf<Savings, EntryStep::Add>;
-template class EntryCommandOf<Savings, EntryStep::Delete>;
-template class EntryCommandOf<Items, EntryStep::Add>;
-template class EntryCommandOf<Items, EntryStep::Delete>;
-template class EntryCommandOf<Reminder, EntryStep::Add>;
-template class EntryCommandOf<Reminder, EntryStep::Delete>;
+template class EntryCommandOf<Income, EntryVerb::Add>;
+template class EntryCommandOf<Income, EntryVerb::Delete>;
+template class EntryCommandOf<Expense, EntryVerb::Add>;
+template class EntryCommandOf<Expense, EntryVerb::Delete>;
+template class EntryCommandOf<Debt, EntryVerb::Add>;
+template class EntryCommandOf<Debt, EntryVerb::Delete>;
+template class EntryCommandOf<Savings, EntryVerb::Add>;
+template class EntryCommandOf<Savings, EntryVerb::Delete>;
+template class EntryCommandOf<Items, EntryVerb::Add>;
+template class EntryCommandOf<Items, EntryVerb::Delete>;
+template class EntryCommandOf<Reminder, EntryVerb::Add>;
+template class EntryCommandOf<Reminder, EntryVerb::Delete>;
 
 // ---- Edits and money moves ----
 
@@ -383,98 +383,142 @@ QString entryText(const char* text, const Entry& entry)
 
 } // namespace
 
-template <typename Entry>
-EditCommandOf<Entry>::EditCommandOf(BudgetModel* budget, Entry before, Entry after)
-    : itsBudget(budget), itsBefore(std::move(before)), itsAfter(std::move(after))
+template <typename Change>
+BudgetStep<Change>::BudgetStep(BudgetModel* budget, Change change)
+    : itsBudget(budget), itsChange(std::move(change)), itsRedoPending(!Change::madeBeforePush)
 {
-    setText(entryText(CommandBodies<Entry>::editText, itsAfter));
+    setText(itsChange.text());
 }
 
-template <typename Entry>
-void EditCommandOf<Entry>::undo()
+template <typename Change>
+void BudgetStep<Change>::undo()
 {
-    if (!itsBudget->replace(itsBefore))
+    if (!itsChange.undoFinds(*itsBudget) || !itsChange.undo(*itsBudget))
         setObsolete(true);
 }
 
-template <typename Entry>
-void EditCommandOf<Entry>::redo()
+template <typename Change>
+void BudgetStep<Change>::redo()
 {
-    if (!itsBudget->replace(itsAfter))
+    if (!itsRedoPending) {
+        itsRedoPending = true;
+        return;
+    }
+    if (!itsChange.redoFinds(*itsBudget) || !itsChange.redo(*itsBudget))
         setObsolete(true);
 }
 
-template <typename Entry>
-bool EditCommandOf<Entry>::undoFindsEntry() const
+template <typename Change>
+bool BudgetStep<Change>::undoFindsEntry() const
 {
-    return itsBudget->codeOf<Entry>(itsBefore.getIdentity()) > 0;
+    return itsChange.undoFinds(*itsBudget);
+}
+
+template <typename Change>
+bool BudgetStep<Change>::redoFindsEntry() const
+{
+    return itsChange.redoFinds(*itsBudget);
 }
 
 template <typename Entry>
-bool EditCommandOf<Entry>::redoFindsEntry() const
+QString EntryEdit<Entry>::text() const
 {
-    return undoFindsEntry();
+    return entryText(CommandBodies<Entry>::editText, after);
 }
 
-template class EditCommandOf<Income>;
-template class EditCommandOf<Expense>;
-template class EditCommandOf<Debt>;
-template class EditCommandOf<Savings>;
-template class EditCommandOf<Items>;
-template class EditCommandOf<Reminder>;
+template <typename Entry>
+bool EntryEdit<Entry>::undo(BudgetModel& budget)
+{
+    if constexpr (std::is_same_v<Entry, Savings>)
+        return budget.shiftAccounts({{before, after}}, true) > 0;
+    else
+        return budget.replace(before);
+}
+
+template <typename Entry>
+bool EntryEdit<Entry>::redo(BudgetModel& budget)
+{
+    if constexpr (std::is_same_v<Entry, Savings>)
+        return budget.shiftAccounts({{before, after}}, false) > 0;
+    else
+        return budget.replace(after);
+}
+
+template <typename Entry>
+bool EntryEdit<Entry>::undoFinds(const BudgetModel& budget) const
+{
+    return budget.codeOf<Entry>(before.getIdentity()) > 0;
+}
 
 template <typename Recorded>
-MoneyMoveCommand<Recorded>::MoneyMoveCommand(BudgetModel* budget, BudgetModel::MoneyMove<Recorded> move)
-    : itsBudget(budget), itsMove(std::move(move))
+QString AccountMove<Recorded>::text() const
 {
     const char* text = std::is_same_v<Recorded, Expense> ? QT_TRANSLATE_NOOP("EntryCommand", "Save Money to \"%1\"")
                                                          : QT_TRANSLATE_NOOP("EntryCommand", "Get Money from \"%1\"");
-    setText(entryText(text, itsMove.after));
+    return entryText(text, move.after);
 }
 
 template <typename Recorded>
-void MoneyMoveCommand<Recorded>::undo()
+bool AccountMove<Recorded>::undo(BudgetModel& budget)
 {
-    if (!undoFindsEntry()) {
-        setObsolete(true);
-        return;
-    }
-    if (std::optional<Recorded> taken = itsBudget->take<Recorded>(itsMove.recorded.getIdentity()))
-        itsMove.recorded = std::move(*taken);
-    itsBudget->replace(itsMove.before);
-}
-
-// Pushed once the move is made: the first redo has nothing left to do.
-template <typename Recorded>
-void MoneyMoveCommand<Recorded>::redo()
-{
-    if (itsFirstRedo) {
-        itsFirstRedo = false;
-        return;
-    }
-    if (!redoFindsEntry()) {
-        setObsolete(true);
-        return;
-    }
-    itsBudget->replace(itsMove.after);
-    itsBudget->putBack(itsMove.recorded);
+    if (std::optional<Recorded> taken = budget.take<Recorded>(move.recorded.getIdentity()))
+        move.recorded = std::move(*taken);
+    return budget.shiftAccounts({{move.before, move.after}}, true) > 0;
 }
 
 template <typename Recorded>
-bool MoneyMoveCommand<Recorded>::undoFindsEntry() const
+bool AccountMove<Recorded>::redo(BudgetModel& budget)
 {
-    return itsBudget->codeOf<Savings>(itsMove.before.getIdentity()) > 0
-           && itsBudget->codeOf<Recorded>(itsMove.recorded.getIdentity()) > 0;
+    const bool found = budget.shiftAccounts({{move.before, move.after}}, false) > 0;
+    budget.putBack(move.recorded);
+    return found;
 }
 
 template <typename Recorded>
-bool MoneyMoveCommand<Recorded>::redoFindsEntry() const
+bool AccountMove<Recorded>::undoFinds(const BudgetModel& budget) const
 {
-    return itsBudget->codeOf<Savings>(itsMove.before.getIdentity()) > 0;
+    return redoFinds(budget) && budget.codeOf<Recorded>(move.recorded.getIdentity()) > 0;
 }
 
-template class MoneyMoveCommand<Expense>;
-template class MoneyMoveCommand<Income>;
+template <typename Recorded>
+bool AccountMove<Recorded>::redoFinds(const BudgetModel& budget) const
+{
+    return budget.codeOf<Savings>(move.before.getIdentity()) > 0;
+}
+
+QString InterestCredit::text() const
+{
+    if (credits.size() == 1)
+        return entryText(QT_TRANSLATE_NOOP("EntryCommand", "Credit Interest to \"%1\""), credits.front().after);
+    return QCoreApplication::translate("EntryCommand", "Credit Interest to %1 Accounts").arg(credits.size());
+}
+
+bool InterestCredit::undo(BudgetModel& budget)
+{
+    return budget.shiftAccounts(credits, true) > 0;
+}
+
+bool InterestCredit::redo(BudgetModel& budget)
+{
+    return budget.shiftAccounts(credits, false) > 0;
+}
+
+bool InterestCredit::undoFinds(const BudgetModel& budget) const
+{
+    return std::any_of(credits.begin(), credits.end(), [&budget](const SavingsChange& credit) {
+        return budget.codeOf<Savings>(credit.after.getIdentity()) > 0;
+    });
+}
+
+template class BudgetStep<EntryEdit<Income>>;
+template class BudgetStep<EntryEdit<Expense>>;
+template class BudgetStep<EntryEdit<Debt>>;
+template class BudgetStep<EntryEdit<Savings>>;
+template class BudgetStep<EntryEdit<Items>>;
+template class BudgetStep<EntryEdit<Reminder>>;
+template class BudgetStep<AccountMove<Expense>>;
+template class BudgetStep<AccountMove<Income>>;
+template class BudgetStep<InterestCredit>;
 
 // ---- Delete commands from stored entries ----
 // The copy takes the entry's amount in its own form (heldAmounts); an

@@ -34,10 +34,9 @@ public:
     virtual bool redoFindsEntry() const = 0;
 };
 
-enum class EntryStep { Add, Delete };
-
-// What a step did, as the Edit menu and the tool bar name it: a paste is an
-// add and a cut a delete, told by their own names.
+// What a step does with one entry, as the Edit menu and the tool bar name
+// it. An add or delete command is made as Add or Delete; a paste is an add
+// and a cut a delete, named so by the road that made them (nameAs).
 enum class EntryVerb { Add, Delete, Paste, Cut };
 
 // A command's entry copy, built from the values its constructor takes.
@@ -102,7 +101,7 @@ struct CommandValues<Reminder>
                                       QUndoCommand* parent = nullptr);
 };
 
-template <typename Entry, EntryStep Step>
+template <typename Entry, EntryVerb Step>
 class EntryCommandOf : public EntryCommand
 {
 public:
@@ -129,55 +128,90 @@ private:
     std::unique_ptr<Entry> itsEntry;
 };
 
-using AddIncomeCommand = EntryCommandOf<Income, EntryStep::Add>;
-using DeleteIncomeCommand = EntryCommandOf<Income, EntryStep::Delete>;
-using AddExpenseCommand = EntryCommandOf<Expense, EntryStep::Add>;
-using DeleteExpenseCommand = EntryCommandOf<Expense, EntryStep::Delete>;
-using AddDebtCommand = EntryCommandOf<Debt, EntryStep::Add>;
-using DeleteDebtCommand = EntryCommandOf<Debt, EntryStep::Delete>;
-using AddSavingsCommand = EntryCommandOf<Savings, EntryStep::Add>;
-using DeleteSavingsCommand = EntryCommandOf<Savings, EntryStep::Delete>;
-using AddItemCommand = EntryCommandOf<Items, EntryStep::Add>;
-using DeleteItemCommand = EntryCommandOf<Items, EntryStep::Delete>;
-using AddReminderCommand = EntryCommandOf<Reminder, EntryStep::Add>;
-using DeleteReminderCommand = EntryCommandOf<Reminder, EntryStep::Delete>;
+using AddIncomeCommand = EntryCommandOf<Income, EntryVerb::Add>;
+using DeleteIncomeCommand = EntryCommandOf<Income, EntryVerb::Delete>;
+using AddExpenseCommand = EntryCommandOf<Expense, EntryVerb::Add>;
+using DeleteExpenseCommand = EntryCommandOf<Expense, EntryVerb::Delete>;
+using AddDebtCommand = EntryCommandOf<Debt, EntryVerb::Add>;
+using DeleteDebtCommand = EntryCommandOf<Debt, EntryVerb::Delete>;
+using AddSavingsCommand = EntryCommandOf<Savings, EntryVerb::Add>;
+using DeleteSavingsCommand = EntryCommandOf<Savings, EntryVerb::Delete>;
+using AddItemCommand = EntryCommandOf<Items, EntryVerb::Add>;
+using DeleteItemCommand = EntryCommandOf<Items, EntryVerb::Delete>;
+using AddReminderCommand = EntryCommandOf<Reminder, EntryVerb::Add>;
+using DeleteReminderCommand = EntryCommandOf<Reminder, EntryVerb::Delete>;
+
+// A step that changes the budget through its doors alone, as its Change
+// says: Change::redo and Change::undo act on the model and say whether they
+// found what they act on, undoFinds and redoFinds whether they would, and
+// text names the step. A change made before its step is pushed (a money
+// move, an interest credit) says so with madeBeforePush: its first redo has
+// nothing left to do.
+template <typename Change>
+class BudgetStep : public EntryCommand
+{
+public:
+    BudgetStep(BudgetModel* budget, Change change);
+    void undo() override;
+    void redo() override;
+    bool undoFindsEntry() const override;
+    bool redoFindsEntry() const override;
+
+private:
+    BudgetModel* itsBudget;
+    Change itsChange;
+    bool itsRedoPending;
+};
 
 // An edit of one entry: redo makes it after, undo before again, each found
-// by the entry's identity and acting on the budget alone.
+// by the entry's identity. An account takes its edit by difference, so
+// interest credited since stays.
 template <typename Entry>
-class EditCommandOf : public EntryCommand
+struct EntryEdit
 {
-public:
-    EditCommandOf(BudgetModel* budget, Entry before, Entry after);
-    void undo() override;
-    void redo() override;
-    bool undoFindsEntry() const override;
-    bool redoFindsEntry() const override;
-
-private:
-    BudgetModel* itsBudget;
-    Entry itsBefore;
-    Entry itsAfter;
+    static constexpr bool madeBeforePush = false;
+    Entry before;
+    Entry after;
+    QString text() const;
+    bool undo(BudgetModel& budget);
+    bool redo(BudgetModel& budget);
+    bool undoFinds(const BudgetModel& budget) const;
+    bool redoFinds(const BudgetModel& budget) const { return undoFinds(budget); }
 };
 
-// A money move already made through the budget (Save Money, Get Money):
-// undo takes the recorded entry out and gives the account back what it
-// held; redo makes the move again.
+// A money move (Save Money, Get Money): undo takes the recorded entry out
+// and gives the account back what the move changed; redo moves it again.
 template <typename Recorded>
-class MoneyMoveCommand : public EntryCommand
+struct AccountMove
 {
-public:
-    MoneyMoveCommand(BudgetModel* budget, BudgetModel::MoneyMove<Recorded> move);
-    void undo() override;
-    void redo() override;
-    bool undoFindsEntry() const override;
-    bool redoFindsEntry() const override;
-
-private:
-    BudgetModel* itsBudget;
-    BudgetModel::MoneyMove<Recorded> itsMove;
-    bool itsFirstRedo = true;
+    static constexpr bool madeBeforePush = true;
+    BudgetModel::MoneyMove<Recorded> move;
+    QString text() const;
+    bool undo(BudgetModel& budget);
+    bool redo(BudgetModel& budget);
+    bool undoFinds(const BudgetModel& budget) const;
+    bool redoFinds(const BudgetModel& budget) const;
 };
+
+// Interest a pass of the worker credited in the accounts: undo takes it
+// back and redo credits it again, each by difference, so an edit or a money
+// move made since stays as it is.
+struct InterestCredit
+{
+    static constexpr bool madeBeforePush = true;
+    SavingsChanges credits;
+    QString text() const;
+    bool undo(BudgetModel& budget);
+    bool redo(BudgetModel& budget);
+    bool undoFinds(const BudgetModel& budget) const;
+    bool redoFinds(const BudgetModel& budget) const { return undoFinds(budget); }
+};
+
+template <typename Entry>
+using EditCommandOf = BudgetStep<EntryEdit<Entry>>;
+template <typename Recorded>
+using MoneyMoveCommand = BudgetStep<AccountMove<Recorded>>;
+using InterestCommand = BudgetStep<InterestCredit>;
 
 // A delete command for entry e as it is stored now (a Delete or a Cut),
 // found again by its ID code; tabIndex is the month tab shown, for the

@@ -70,12 +70,12 @@ MainBudget::MainBudget(QWidget* parent)
     buildMenus();
     buildToolBars();
 
-    // Shortly after a change the budget is kept for recovery.
+    // Shortly after the budget says it changed, it is kept for recovery.
     recoveryTimer.setSingleShot(true);
     recoveryTimer.setParent(this);
     recoveryTimer.setObjectName(QStringLiteral("recoveryTimer"));   // found by the tests that wait on it
     connect(&recoveryTimer, &QTimer::timeout, this, &MainBudget::keepForRecovery);
-    connect(this, &MainBudget::budgetChanged, this, &MainBudget::scheduleRecovery);
+    connect(&budget, &BudgetModel::changed, this, &MainBudget::scheduleRecovery);
 }
 
 void MainBudget::buildPages()
@@ -136,8 +136,8 @@ void MainBudget::buildPages()
     connect(&budget, &BudgetModel::entryInserted, this, &MainBudget::followInserted);
     connect(&budget, &BudgetModel::entryRemoved, this, &MainBudget::followRemoved);
     connect(&budget, &BudgetModel::entryChanged, this, &MainBudget::followChanged);
-    connect(&budget, &BudgetModel::entriesAdded, this, &MainBudget::followEntriesAdded);
-    connect(&budget, &BudgetModel::entriesTaken, this, &MainBudget::followEntriesTaken);
+    connect(&budget, &BudgetModel::entriesAdded, this, [this](EntryKind kind) { followEntries(kind, true); });
+    connect(&budget, &BudgetModel::entriesTaken, this, [this](EntryKind kind) { followEntries(kind, false); });
     setAcceptDrops(true);
     connect(&budget, &BudgetModel::savingsCredited, this, &MainBudget::refreshSavingsInPlace);
     startWorkers();
@@ -375,14 +375,10 @@ void MainBudget::applyPageTableSettings(QTableWidget* table)
 void MainBudget::startWorkers()
 {
     sA = new SavingsAPR(budget.workerSavings(), &listLock);
-    // Queued: the budget tells its views on the GUI thread, after the pass
-    // has let go of the list lock.
-    connect(sA, &SavingsAPR::savingsCredited, &budget, &BudgetModel::noteSavingsCredited,
-            Qt::QueuedConnection);
+    // Queued: the credit is told on the GUI thread, after the pass has let
+    // go of the list lock.
+    connect(sA, &SavingsAPR::savingsCredited, this, &MainBudget::takeInterestCredits, Qt::QueuedConnection);
     connect(sA, &SavingsAPR::savingsOutOfRange, this, &MainBudget::tellInterestOutOfRange,
-            Qt::QueuedConnection);
-    // Interest credited changes the budget a Save would write.
-    connect(sA, &SavingsAPR::savingsCredited, this, &MainBudget::noteBudgetChanged,
             Qt::QueuedConnection);
     sA->start(QThread::InheritPriority);
 

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,7 @@ class QPoint;
 class QPrinter;
 class QTableWidget;
 class QToolBar;
+class QUndoCommand;
 
 class AboutDialog;
 class BudgetDock;
@@ -163,8 +165,9 @@ public:
     // not on the stack changed it since. Undo back to the saved step is no
     // change.
     bool isBudgetChanged() const;
-    // Every change of the lists that is not a step on the undo stack (an
-    // interest credit) is told here; steps on the stack count by themselves.
+    // Every change of the lists that is not a step on the undo stack (lists
+    // filled in place, a budget recovered) is told here; steps on the stack
+    // count by themselves.
     void noteBudgetChanged();
     // Whether two states of one entry are written alike by Save: an edit
     // confirmed without a difference changed nothing.
@@ -281,6 +284,9 @@ private slots:
     void selectClickedReminderInventory();
     void selectClickedReminderReminders();
 
+    // Interest a pass of the worker credited in place: the views follow,
+    // and the credit is a step of its own on the undo stack.
+    void takeInterestCredits(const SavingsChanges& credits);
     // Interest that an account could not take: told once for each account.
     void tellInterestOutOfRange(const QList<qulonglong>& identities, const QStringList& names);
 
@@ -367,9 +373,9 @@ private:
     void setCurrentBalance();
     void refreshSavingsBalance();   // takes listLock for its pass
 
-    // Whether the user aims at table: it shows its current row selected and
-    // was clicked last (word is its tableFocus word).
-    bool aimedAt(const QTableWidget* table, const char* word) const;
+    // Whether table shows its current row picked and is the table clicked
+    // last (word is its tableFocus word): the one a command acts on.
+    bool rowPickedInFocus(const QTableWidget* table, const char* word) const;
     // The table aimed at (its word is tableFocus), and whether its page is
     // the one shown.
     QTableWidget* aimedTable() const;
@@ -401,18 +407,37 @@ private:
     // into its kind's record and, on a cut, push its deletion; paste pushes
     // the addition of a held record as a new entry.
     void clipEntries(bool cut);
-    void clipIncome(bool cut);
-    void clipDebt(bool cut);
-    void clipExpense(bool cut);
+    // Income, debt and expenses, one road: the kind's table, word, totals
+    // and the record's members that every kind has, then the kind's own.
+    struct ClipPlace
+    {
+        QTableWidget* table;
+        const char* word;
+        TotalsKind totals;
+        int& code;
+        bool& held;
+        int& year;
+        int& month;
+        int& day;
+        std::string& name;
+    };
+    template <typename Entry>
+    ClipPlace clipPlace();
+    template <typename Entry>
+    void keepRecord(const Entry& e);
+    // The add command of the kind's record, dated date.
+    template <typename Entry>
+    QUndoCommand* recordAddition(const Date& date);
+    template <typename Entry>
+    void clipBudgetEntry(bool cut);
+    template <typename Entry>
+    void pasteBudgetEntry();
     void clipSavings(bool cut);
     void clipItem(bool cut);
     void clipReminder(bool cut);
-    void pasteIncome();
     // A pasted budget entry is shown where it went (its month, its row) and
     // told in the status bar.
     void showPasted(TotalsKind kind, const Date& date, const std::string& name);
-    void pasteDebt();
-    void pasteExpense();
     void pasteSavings();
     void pasteItem();
     void pasteReminder();
@@ -734,8 +759,9 @@ private:
     void followInserted(EntryKind kind, int code);
     void followRemoved(EntryKind kind, int code, const EntryTotal& former);
     void followChanged(EntryKind kind, int code, const EntryTotal& former);
-    void followEntriesAdded(EntryKind kind);
-    void followEntriesTaken(EntryKind kind);
+    void followEntries(EntryKind kind, bool added);
+    void followEntry(EntryKind kind, bool inPlace, const std::function<void(TotalsKind)>& budgetRows,
+                     const std::function<void()>& reminderDays);
     // The ticked rows of a statement's preview join the budget as one step,
     // unless they would open more months than a budget holds.
     void takeStatementEntries(BudgetDocument::Contents additions, const QString& file);

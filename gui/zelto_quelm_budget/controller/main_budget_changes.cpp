@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "commands.h"
+#include "local_file_name.h"
 
 template <typename Entry>
 bool MainBudget::writtenAlike(const Entry& before, const Entry& after)
@@ -51,6 +52,8 @@ void MainBudget::noteBudgetChanged()
 {
     ++unstackedChanges;
     setWindowModified(isBudgetChanged());
+    // The budget did not say so itself.
+    scheduleRecovery();
     emit budgetChanged();
 }
 
@@ -83,7 +86,7 @@ void MainBudget::showDocumentTitle()
         setWindowModified(false);
         return;
     }
-    QString name = fileName.isEmpty() ? QStringLiteral("Untitled.zqf") : fileName;
+    QString name = fileName.isEmpty() ? QStringLiteral("Untitled.zqf") : LocalFileName::shown(fileName);
     // The title's mark goes at its end; a name's own "[*]" is shown as typed.
     name.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
     // A budget open read-only says so: its Save asks for a new name.
@@ -96,7 +99,7 @@ template <typename Entry>
 void MainBudget::changeEntry(const Entry& before, const Entry& after)
 {
     if (!writtenAlike(before, after))
-        undoStack.push(new EditCommandOf<Entry>(&budget, before, after));
+        undoStack.push(new EditCommandOf<Entry>(&budget, {before, after}));
 }
 
 template void MainBudget::changeEntry(const Income&, const Income&);

@@ -63,13 +63,13 @@ void pushAs(QUndoStack& stack, Command* command, EntryVerb verb)
     stack.push(command);
 }
 
-// The entry aimed at (by the row's code, or the row), captured into its
-// record; none when the row names none.
-template <typename Entry, typename Capture>
-std::optional<Entry> captured(std::optional<Entry> entry, Capture capture)
+// Runs keep on the entry the picked row names, if it names one, and gives
+// the entry back.
+template <typename Entry, typename Keep>
+std::optional<Entry> keptInRecord(std::optional<Entry> entry, Keep keep)
 {
     if (entry)
-        capture(*entry);
+        keep(*entry);
     return entry;
 }
 
@@ -85,13 +85,138 @@ void MainBudget::cutEntry()
     clipEntries(true);
 }
 
+// ---- Income, debt and expenses ----
+// One road for the three kinds; each keeps its own record in the window's
+// members (clipPlace, keepRecord, recordAddition). A captured budget entry
+// is dated the day of the capture. A cut refills the kind's table and
+// totals even when no entry carried the row's code.
+
+template <>
+MainBudget::ClipPlace MainBudget::clipPlace<Income>()
+{
+    return {selectedBudgetFrame ? selectedBudgetFrame->incomeTable_2 : nullptr, "income", IncomeTotals,
+            incomeEntryLocalIDCode, incomeEntryHeld, incomeEntryYear, incomeEntryMonth, incomeEntryDay,
+            cIncomeEntryName};
+}
+
+template <>
+MainBudget::ClipPlace MainBudget::clipPlace<Debt>()
+{
+    return {selectedBudgetFrame ? selectedBudgetFrame->debtTable_2 : nullptr, "debt", DebtTotals,
+            debtEntryLocalIDCode, debtEntryHeld, debtEntryYear, debtEntryMonth, debtEntryDay, cDebtEntryName};
+}
+
+template <>
+MainBudget::ClipPlace MainBudget::clipPlace<Expense>()
+{
+    return {selectedBudgetFrame ? selectedBudgetFrame->expensesTable_2 : nullptr, "expenses", ExpenseTotals,
+            expensesEntryLocalIDCode, expensesEntryHeld, expensesEntryYear, expensesEntryMonth, expensesEntryDay,
+            cExpensesEntryName};
+}
+
+template <>
+void MainBudget::keepRecord(const Income& e)
+{
+    incomeEntryNature = e.getNature();
+    captureAmounts(e, dIncomeEntryAmount, lIncomeEntryAmount);
+    incomeEntryTax = e.getTax();
+    cIncomeEntryAdditionalInfo = e.getAdditionalInfo();
+}
+
+template <>
+void MainBudget::keepRecord(const Debt& e)
+{
+    debtEntryPLevel = e.getPriorityLevel();
+    captureAmounts(e, dDebtEntryAmount, lDebtEntryAmount);
+    debtEntryAPR = e.getAPR();
+    cDebtEntryAdditionalInfo = e.getAdditionalInfo();
+    debtEntryNumberOfMonths = e.getNumberOfMonths();
+}
+
+template <>
+void MainBudget::keepRecord(const Expense& e)
+{
+    expensesEntryPLevel = e.getPriorityLevel();
+    captureAmounts(e, dExpensesEntryAmount, lExpensesEntryAmount);
+    expensesEntryPenalty = e.getPenalty();
+    cExpensesEntryAdditionalInfo = e.getAdditionalInfo();
+}
+
+template <>
+QUndoCommand* MainBudget::recordAddition<Income>(const Date& date)
+{
+    const HeldAmounts amounts = pastedAmounts(dIncomeEntryAmount, lIncomeEntryAmount);
+    return new AddIncomeCommand(this, cIncomeEntryName, amounts.amount, amounts.lAmount, false, 0.0f, date,
+                                incomeEntryNature, incomeEntryTax, cIncomeEntryAdditionalInfo,
+                                mainBudgetTab.currentIndex(), static_cast<int>(iList.size()));
+}
+
+template <>
+QUndoCommand* MainBudget::recordAddition<Debt>(const Date& date)
+{
+    const HeldAmounts amounts = pastedAmounts(dDebtEntryAmount, lDebtEntryAmount);
+    return new AddDebtCommand(this, cDebtEntryName, amounts.amount, amounts.lAmount, true, debtEntryAPR,
+                              debtEntryPLevel, date, cDebtEntryAdditionalInfo, debtEntryNumberOfMonths,
+                              mainBudgetTab.currentIndex(), static_cast<int>(dList.size()));
+}
+
+template <>
+QUndoCommand* MainBudget::recordAddition<Expense>(const Date& date)
+{
+    const HeldAmounts amounts = pastedAmounts(dExpensesEntryAmount, lExpensesEntryAmount);
+    return new AddExpenseCommand(this, cExpensesEntryName, amounts.amount, amounts.lAmount, expensesEntryPLevel,
+                                 expensesEntryPenalty, date, cExpensesEntryAdditionalInfo,
+                                 mainBudgetTab.currentIndex(), static_cast<int>(eList.size()));
+}
+
+template <typename Entry>
+void MainBudget::clipBudgetEntry(bool cut)
+{
+    const ClipPlace place = clipPlace<Entry>();
+    if (!rowPickedInFocus(place.table, place.word))
+        return;
+    place.code = budgetRowCode(place.table);
+    const std::optional<Entry> entry = lastWithCode(budget.entries<Entry>(), place.code);
+    if (entry) {
+        place.name = entry->getName();
+        captureToday(place.year, place.month, place.day);
+        keepRecord(*entry);
+        place.held = true;
+    }
+    if (!cut)
+        return;
+    if (entry)
+        undoStack.push(deletionOf(this, *entry, mainBudgetTab.currentIndex(), EntryVerb::Cut));
+    else
+        refreshBudgetPage(place.totals, false, QDate());
+}
+
+// A pasted budget entry goes on its own date's month page (a tab is made for
+// it when that month has none, as for an added one) and counts in that
+// month's totals.
+template <typename Entry>
+void MainBudget::pasteBudgetEntry()
+{
+    const ClipPlace place = clipPlace<Entry>();
+    if (!place.held || tableFocus != place.word || entryType != tableFocus)
+        return;
+    const Date date(place.year, place.month, place.day, 0, 0, 0);
+    if (refuseNewMonth(nullptr, date))
+        return;
+    if (!tabTitleExists(calendarDate(date)))
+        insertBudgetTab(calendarDate(date));
+    auto* addition = static_cast<EntryCommandOf<Entry, EntryVerb::Add>*>(recordAddition<Entry>(date));
+    pushAs(undoStack, addition, EntryVerb::Paste);
+    showPasted(place.totals, date, place.name);
+}
+
 // Every kind is tried; tableFocus holds one word, so at most one acts.
 void MainBudget::clipEntries(bool cut)
 {
     entryType = tableFocus;
-    clipIncome(cut);
-    clipDebt(cut);
-    clipExpense(cut);
+    clipBudgetEntry<Income>(cut);
+    clipBudgetEntry<Debt>(cut);
+    clipBudgetEntry<Expense>(cut);
     clipSavings(cut);
     clipItem(cut);
     clipReminder(cut);
@@ -99,147 +224,12 @@ void MainBudget::clipEntries(bool cut)
 
 void MainBudget::pasteEntry()
 {
-    pasteIncome();
-    pasteDebt();
-    pasteExpense();
+    pasteBudgetEntry<Income>();
+    pasteBudgetEntry<Debt>();
+    pasteBudgetEntry<Expense>();
     pasteSavings();
     pasteItem();
     pasteReminder();
-}
-
-// ---- Income, debt and expenses ----
-// A captured budget entry is dated the day of the capture. A cut refills the
-// kind's table and totals even when no entry carried the row's code.
-
-void MainBudget::clipIncome(bool cut)
-{
-    QTableWidget* table = selectedBudgetFrame ? selectedBudgetFrame->incomeTable_2 : nullptr;
-    if (!aimedAt(table, "income"))
-        return;
-    incomeEntryLocalIDCode = budgetRowCode(table);
-    const auto entry = captured(lastWithCode(iList, incomeEntryLocalIDCode), [this](const Income& e) {
-        cIncomeEntryName = e.getName();
-        captureToday(incomeEntryYear, incomeEntryMonth, incomeEntryDay);
-        incomeEntryNature = e.getNature();
-        captureAmounts(e, dIncomeEntryAmount, lIncomeEntryAmount);
-        incomeEntryTax = e.getTax();
-        cIncomeEntryAdditionalInfo = e.getAdditionalInfo();
-        incomeEntryHeld = true;
-    });
-    if (!cut)
-        return;
-    if (entry)
-        undoStack.push(deletionOf(this, *entry, mainBudgetTab.currentIndex(), EntryVerb::Cut));
-    else
-        refreshBudgetPage(IncomeTotals, false, QDate());
-}
-
-void MainBudget::clipDebt(bool cut)
-{
-    QTableWidget* table = selectedBudgetFrame ? selectedBudgetFrame->debtTable_2 : nullptr;
-    if (!aimedAt(table, "debt"))
-        return;
-    debtEntryLocalIDCode = budgetRowCode(table);
-    const auto entry = captured(lastWithCode(dList, debtEntryLocalIDCode), [this](const Debt& e) {
-        cDebtEntryName = e.getName();
-        captureToday(debtEntryYear, debtEntryMonth, debtEntryDay);
-        debtEntryPLevel = e.getPriorityLevel();
-        captureAmounts(e, dDebtEntryAmount, lDebtEntryAmount);
-        debtEntryAPR = e.getAPR();
-        cDebtEntryAdditionalInfo = e.getAdditionalInfo();
-        debtEntryNumberOfMonths = e.getNumberOfMonths();
-        debtEntryHeld = true;
-    });
-    if (!cut)
-        return;
-    if (entry)
-        undoStack.push(deletionOf(this, *entry, mainBudgetTab.currentIndex(), EntryVerb::Cut));
-    else
-        refreshBudgetPage(DebtTotals, false, QDate());
-}
-
-void MainBudget::clipExpense(bool cut)
-{
-    QTableWidget* table = selectedBudgetFrame ? selectedBudgetFrame->expensesTable_2 : nullptr;
-    if (!aimedAt(table, "expenses"))
-        return;
-    expensesEntryLocalIDCode = budgetRowCode(table);
-    const auto entry = captured(lastWithCode(eList, expensesEntryLocalIDCode), [this](const Expense& e) {
-        cExpensesEntryName = e.getName();
-        captureToday(expensesEntryYear, expensesEntryMonth, expensesEntryDay);
-        expensesEntryPLevel = e.getPriorityLevel();
-        captureAmounts(e, dExpensesEntryAmount, lExpensesEntryAmount);
-        expensesEntryPenalty = e.getPenalty();
-        cExpensesEntryAdditionalInfo = e.getAdditionalInfo();
-        expensesEntryHeld = true;
-    });
-    if (!cut)
-        return;
-    if (entry)
-        undoStack.push(deletionOf(this, *entry, mainBudgetTab.currentIndex(), EntryVerb::Cut));
-    else
-        refreshBudgetPage(ExpenseTotals, false, QDate());
-}
-
-// A pasted budget entry goes on its own date's month page (a tab is made for
-// it when that month has none, as for an added one) and counts in that
-// month's totals.
-
-void MainBudget::pasteIncome()
-{
-    if (!incomeEntryHeld || tableFocus != "income" || entryType != tableFocus)
-        return;
-    const Date date(incomeEntryYear, incomeEntryMonth, incomeEntryDay, 0, 0, 0);
-    if (refuseNewMonth(nullptr, date))
-        return;
-    if (!tabTitleExists(calendarDate(date)))
-        insertBudgetTab(calendarDate(date));
-    const HeldAmounts amounts = pastedAmounts(dIncomeEntryAmount, lIncomeEntryAmount);
-    pushAs(undoStack,
-           new AddIncomeCommand(this, cIncomeEntryName, amounts.amount, amounts.lAmount, false,
-                                0.0f, date, incomeEntryNature, incomeEntryTax,
-                                cIncomeEntryAdditionalInfo, mainBudgetTab.currentIndex(),
-                                static_cast<int>(iList.size())),
-           EntryVerb::Paste);
-    showPasted(IncomeTotals, date, cIncomeEntryName);
-}
-
-void MainBudget::pasteDebt()
-{
-    if (!debtEntryHeld || tableFocus != "debt" || entryType != tableFocus)
-        return;
-    const Date date(debtEntryYear, debtEntryMonth, debtEntryDay, 0, 0, 0);
-    if (refuseNewMonth(nullptr, date))
-        return;
-    if (!tabTitleExists(calendarDate(date)))
-        insertBudgetTab(calendarDate(date));
-    const HeldAmounts amounts = pastedAmounts(dDebtEntryAmount, lDebtEntryAmount);
-    pushAs(undoStack,
-           new AddDebtCommand(this, cDebtEntryName, amounts.amount, amounts.lAmount, true,
-                              debtEntryAPR, debtEntryPLevel, date, cDebtEntryAdditionalInfo,
-                              debtEntryNumberOfMonths, mainBudgetTab.currentIndex(),
-                              static_cast<int>(dList.size())),
-           EntryVerb::Paste);
-    showPasted(DebtTotals, date, cDebtEntryName);
-}
-
-void MainBudget::pasteExpense()
-{
-    if (!expensesEntryHeld || tableFocus != "expenses" || entryType != tableFocus)
-        return;
-    const Date date(expensesEntryYear, expensesEntryMonth, expensesEntryDay, 0, 0, 0);
-    if (refuseNewMonth(nullptr, date))
-        return;
-    if (!tabTitleExists(calendarDate(date)))
-        insertBudgetTab(calendarDate(date));
-    const HeldAmounts amounts = pastedAmounts(dExpensesEntryAmount, lExpensesEntryAmount);
-    pushAs(undoStack,
-           new AddExpenseCommand(this, cExpensesEntryName, amounts.amount, amounts.lAmount,
-                                 expensesEntryPLevel, expensesEntryPenalty, date,
-                                 cExpensesEntryAdditionalInfo, mainBudgetTab.currentIndex(),
-                                 static_cast<int>(eList.size())),
-           EntryVerb::Paste);
-    showPasted(ExpenseTotals, date, cExpensesEntryName);
 }
 
 // The month the entry went to is shown, its row picked, and the status bar
@@ -267,12 +257,12 @@ void MainBudget::showPasted(TotalsKind kind, const Date& date, const std::string
 void MainBudget::clipSavings(bool cut)
 {
     QTableWidget* table = sd->savingsTable;
-    if (!aimedAt(table, "savings"))
+    if (!rowPickedInFocus(table, "savings"))
         return;
     std::optional<Savings> entry;
     {
         QMutexLocker locker(&listLock);
-        entry = captured(entryAtRow(sList, table->currentRow()), [this](const Savings& e) {
+        entry = keptInRecord(entryAtRow(sList, table->currentRow()), [this](const Savings& e) {
             cSavingsEntryName = e.getName();
             savingsEntryNature = e.getNature();
             captureAmounts(e, dSavingsEntryAmount, lSavingsEntryAmount);
@@ -291,9 +281,9 @@ void MainBudget::clipSavings(bool cut)
 void MainBudget::clipItem(bool cut)
 {
     QTableWidget* table = id->inventoryTable;
-    if (!aimedAt(table, "items"))
+    if (!rowPickedInFocus(table, "items"))
         return;
-    const auto entry = captured(entryAtRow(itList, table->currentRow()), [this](const Items& e) {
+    const auto entry = keptInRecord(entryAtRow(itList, table->currentRow()), [this](const Items& e) {
         cItemEntryName = e.getName();
         cItemEntryItemID = e.getItemID();
         itemEntryNumber = e.getNumber();
@@ -309,12 +299,12 @@ void MainBudget::clipItem(bool cut)
 void MainBudget::clipReminder(bool cut)
 {
     QTableWidget* table = rd->remindersTable;
-    if (!aimedAt(table, "reminders"))
+    if (!rowPickedInFocus(table, "reminders"))
         return;
     std::optional<Reminder> entry;
     {
         QMutexLocker locker(&listLock);
-        entry = captured(entryAtRow(rList, table->currentRow()), [this](const Reminder& e) {
+        entry = keptInRecord(entryAtRow(rList, table->currentRow()), [this](const Reminder& e) {
             const Date due = e.getDueDate();
             cRemindersEntrySubject = e.getSubject();
             remindersEntryYear = due.getYear();

@@ -235,14 +235,14 @@ void MainBudget::showWhatPickedButtonsDo()
         return;
     const BudgetFrame* page = selectedBudgetFrame;
     const bool budgetRowPicked = page
-                                 && (aimedAt(page->incomeTable_2, "income")
-                                     || aimedAt(page->debtTable_2, "debt")
-                                     || aimedAt(page->expensesTable_2, "expenses"));
+                                 && (rowPickedInFocus(page->incomeTable_2, "income")
+                                     || rowPickedInFocus(page->debtTable_2, "debt")
+                                     || rowPickedInFocus(page->expensesTable_2, "expenses"));
     offerWhenPicked(bd->addButton, budgetRowPicked,
                     tr("Pick a row of the income, debt or expense table first:\n"
                        "Add then adds an entry of that kind.\n"
                        "Add Income, Add Debt and Add Expense add their kind at any time."));
-    offerWhenPicked(sd->pushButton, aimedAt(sd->savingsTable, "savings"),
+    offerWhenPicked(sd->pushButton, rowPickedInFocus(sd->savingsTable, "savings"),
                     tr("Pick the account to take the money from in the savings table first."));
 
     // Edit and Delete act on the row picked in the page's table.
@@ -257,13 +257,13 @@ void MainBudget::showWhatPickedButtonsDo()
         {bd->editButton, bd->deleteButton, budgetRowPicked,
          QT_TR_NOOP("Pick the entry to edit in the income, debt or expense table first."),
          QT_TR_NOOP("Pick the entry to delete in the income, debt or expense table first.")},
-        {sd->editButton, sd->deleteButton, aimedAt(sd->savingsTable, "savings"),
+        {sd->editButton, sd->deleteButton, rowPickedInFocus(sd->savingsTable, "savings"),
          QT_TR_NOOP("Pick the account to edit in the savings table first."),
          QT_TR_NOOP("Pick the account to delete in the savings table first.")},
-        {id->editButton, id->deleteButton, aimedAt(id->inventoryTable, "items"),
+        {id->editButton, id->deleteButton, rowPickedInFocus(id->inventoryTable, "items"),
          QT_TR_NOOP("Pick the item to edit in the inventory table first."),
          QT_TR_NOOP("Pick the item to delete in the inventory table first.")},
-        {rd->editButton, rd->deleteButton, aimedAt(rd->remindersTable, "reminders"),
+        {rd->editButton, rd->deleteButton, rowPickedInFocus(rd->remindersTable, "reminders"),
          QT_TR_NOOP("Pick the reminder to edit in the reminders table first."),
          QT_TR_NOOP("Pick the reminder to delete in the reminders table first.")},
     };
@@ -273,7 +273,7 @@ void MainBudget::showWhatPickedButtonsDo()
     }
 }
 
-bool MainBudget::aimedAt(const QTableWidget* table, const char* word) const
+bool MainBudget::rowPickedInFocus(const QTableWidget* table, const char* word) const
 {
     return table && table->currentItem() && pickedRow(table) >= 0 && tableFocus == word;
 }

@@ -17,6 +17,7 @@
 #include "budget_dock.h"
 #include "inventory_dock.h"
 #include "list_lock.h"
+#include "local_file_name.h"
 #include "reminders_dock.h"
 #include "savings_dock.h"
 #include "user_prompter.h"
@@ -209,13 +210,16 @@ void MainBudget::openBudget(const QString& given)
     QString name = given;
     if (name.isEmpty())
         name = UserPrompter::chooseFile(budgetFileRequest(FileDialogKind::Open, this, tr("Choose a budget file")));
+    // A file whose name is not UTF-8 is shown, and picked, by a name that
+    // leads to no file: take the one it shows.
+    name = LocalFileName::asListed(name);
     if (name.isEmpty())
         return;
 
     // A name that leads to no ordinary file gets no lock: it is refused
     // as the reading would refuse it.
     if (const QString why = BudgetDocument::notOrdinaryFile(name); !why.isEmpty()) {
-        warnAboutDocument(tr("Open file"), tr("File %1 could not be opened.").arg(name), why);
+        warnAboutDocument(tr("Open file"), tr("File %1 could not be opened.").arg(LocalFileName::shown(name)), why);
         return;
     }
     // One writer per document: another holder leaves the choice of reading
@@ -228,10 +232,11 @@ void MainBudget::openBudget(const QString& given)
     QString problem;
     BudgetRecovery::FileStamp stamp = BudgetRecovery::FileStamp::of(name);
     if (!BudgetDocument::readFile(name, contents, &problem, &stamp.digest)) {
-        warnAboutDocument(tr("Open file"), tr("File %1 could not be opened.").arg(name), problem);
+        warnAboutDocument(tr("Open file"), tr("File %1 could not be opened.").arg(LocalFileName::shown(name)),
+                          problem);
         return;   // a new lock goes with hold; this window's own stays
     }
-    noteRecentBudget(name);
+    noteRecentBudget(LocalFileName::shown(name));   // found again as the dialog finds it
     lastBudgetFolder = QFileInfo(name).absolutePath();
     adoptReadBudget(std::move(contents), name, std::move(hold), stamp);
 }

@@ -158,7 +158,7 @@ void MainBudget::editSelectedItem()
         return;
 
     QTableWidget* incomeTable = selectedBudgetFrame->incomeTable_2;
-    if (aimedAt(incomeTable, "income")) {
+    if (rowPickedInFocus(incomeTable, "income")) {
         replaceDialog(eiDialog, this);
         const int code = budgetRowCode(incomeTable);
         if (const std::optional<Income> entry = firstWithCode(iList, code)) {
@@ -174,7 +174,7 @@ void MainBudget::editSelectedItem()
     }
 
     QTableWidget* debtTable = selectedBudgetFrame->debtTable_2;
-    if (aimedAt(debtTable, "debt")) {
+    if (rowPickedInFocus(debtTable, "debt")) {
         replaceDialog(edDialog, this);
         const int code = budgetRowCode(debtTable);
         if (const std::optional<Debt> entry = firstWithCode(dList, code)) {
@@ -191,7 +191,7 @@ void MainBudget::editSelectedItem()
     }
 
     QTableWidget* expensesTable = selectedBudgetFrame->expensesTable_2;
-    if (aimedAt(expensesTable, "expenses")) {
+    if (rowPickedInFocus(expensesTable, "expenses")) {
         replaceDialog(eeDialog, this);
         const int code = budgetRowCode(expensesTable);
         if (const std::optional<Expense> entry = firstWithCode(eList, code)) {

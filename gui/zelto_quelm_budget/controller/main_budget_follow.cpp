@@ -21,11 +21,6 @@ MainBudget::TotalsKind totalsOf(EntryKind kind)
     }
 }
 
-bool isBudgetKind(EntryKind kind)
-{
-    return kind == EntryKind::Income || kind == EntryKind::Debt || kind == EntryKind::Expense;
-}
-
 Date dueDateAt(const ReminderList& list, ListLock& lock, int code)
 {
     QMutexLocker locker(&lock);
@@ -34,108 +29,83 @@ Date dueDateAt(const ReminderList& list, ListLock& lock, int code)
 
 } // namespace
 
-void MainBudget::followInserted(EntryKind kind, int code)
+// One entry of a kind changed: the budget kinds redo its row and month
+// totals (budgetRows), savings and items their page, reminders their days
+// (reminderDays) and page. A change in place refreshes the savings in place
+// and keeps the item picked.
+void MainBudget::followEntry(EntryKind kind, bool inPlace, const std::function<void(TotalsKind)>& budgetRows,
+                             const std::function<void()>& reminderDays)
 {
     switch (kind) {
     case EntryKind::Income:
     case EntryKind::Debt:
     case EntryKind::Expense:
-        showBudgetEntryChange(totalsOf(kind), RowChange::Inserted, static_cast<std::size_t>(code - 1));
+        budgetRows(totalsOf(kind));
         break;
     case EntryKind::Savings:
-        refreshSavingsPage();
+        if (inPlace)
+            refreshSavingsInPlace();
+        else
+            refreshSavingsPage();
         break;
-    case EntryKind::Item:
+    case EntryKind::Item: {
+        const int row = pickedRow(id->inventoryTable);
         populateInventoryTable(itList);
+        if (inPlace)
+            pickRow(id->inventoryTable, row);
         break;
+    }
     case EntryKind::Reminder:
-        insertReminderDay(code - 1, dueDateAt(rList, listLock, code));
+        reminderDays();
         refreshReminderPage();
         break;
     }
+}
+
+void MainBudget::followInserted(EntryKind kind, int code)
+{
+    followEntry(
+        kind, false,
+        [&](TotalsKind totals) {
+            showBudgetEntryChange(totals, RowChange::Inserted, static_cast<std::size_t>(code - 1));
+        },
+        [&] { insertReminderDay(code - 1, dueDateAt(rList, listLock, code)); });
 }
 
 void MainBudget::followRemoved(EntryKind kind, int code, const EntryTotal& former)
 {
-    switch (kind) {
-    case EntryKind::Income:
-    case EntryKind::Debt:
-    case EntryKind::Expense:
-        showTakenOut(totalsOf(kind), code, former);
-        break;
-    case EntryKind::Savings:
-        refreshSavingsPage();
-        break;
-    case EntryKind::Item:
-        populateInventoryTable(itList);
-        break;
-    case EntryKind::Reminder:
-        eraseReminderDay(code - 1);
-        refreshReminderPage();
-        break;
-    }
+    followEntry(
+        kind, false, [&](TotalsKind totals) { showTakenOut(totals, code, former); },
+        [&] { eraseReminderDay(code - 1); });
 }
 
 void MainBudget::followChanged(EntryKind kind, int code, const EntryTotal& former)
 {
-    switch (kind) {
-    case EntryKind::Income:
-    case EntryKind::Debt:
-    case EntryKind::Expense:
-        showBudgetEntryChange(totalsOf(kind), RowChange::Changed, static_cast<std::size_t>(code - 1), former);
-        break;
-    case EntryKind::Savings:
-        refreshSavingsInPlace();
-        break;
-    case EntryKind::Item: {
-        // The item keeps its row, and the row stays picked.
-        const int row = pickedRow(id->inventoryTable);
-        populateInventoryTable(itList);
-        pickRow(id->inventoryTable, row);
-        break;
-    }
-    case EntryKind::Reminder:
-        replaceReminderDay(code - 1, dueDateAt(rList, listLock, code));
-        refreshReminderPage();
-        break;
-    }
+    followEntry(
+        kind, true,
+        [&](TotalsKind totals) {
+            showBudgetEntryChange(totals, RowChange::Changed, static_cast<std::size_t>(code - 1), former);
+        },
+        [&] { replaceReminderDay(code - 1, dueDateAt(rList, listLock, code)); });
 }
 
-// Many entries at once: the budget kinds' months get their tabs and the
-// pages are shown afresh, as after Open.
-void MainBudget::followEntriesAdded(EntryKind kind)
+// Many entries at once: the budget kinds' months get their tabs (when
+// added) and the pages are shown afresh, as after Open.
+void MainBudget::followEntries(EntryKind kind, bool added)
 {
-    if (isBudgetKind(kind)) {
-        insertEntryMonthTabs();
-        refreshBudgetPage(totalsOf(kind), true, QDate(), true);
-    } else if (kind == EntryKind::Savings) {
-        refreshSavingsPage();
-    } else if (kind == EntryKind::Item) {
-        populateInventoryTable(itList);
-    } else {
-        std::vector<Date> days;
-        for (const Reminder& reminder : lockedCopy(rList, listLock))
-            days.push_back(reminder.getDueDate());
-        showReminderDays(days);
-        refreshReminderPage();
-    }
-}
-
-void MainBudget::followEntriesTaken(EntryKind kind)
-{
-    if (isBudgetKind(kind)) {
-        refreshBudgetPage(totalsOf(kind), true, QDate(), true);
-    } else if (kind == EntryKind::Savings) {
-        refreshSavingsPage();
-    } else if (kind == EntryKind::Item) {
-        populateInventoryTable(itList);
-    } else {
-        std::vector<Date> days;
-        for (const Reminder& reminder : lockedCopy(rList, listLock))
-            days.push_back(reminder.getDueDate());
-        showReminderDays(days);
-        refreshReminderPage();
-    }
+    followEntry(
+        kind, false,
+        [&](TotalsKind totals) {
+            if (added)
+                insertEntryMonthTabs();
+            refreshBudgetPage(totals, true, QDate(), true);
+        },
+        [&] {
+            std::vector<Date> days;
+            for (const Reminder& reminder : lockedCopy(rList, listLock))
+                days.push_back(reminder.getDueDate());
+            showReminderDays(days);
+        });
 }
 
 int MainBudget::budgetRowOf(TotalsKind kind, int code) const

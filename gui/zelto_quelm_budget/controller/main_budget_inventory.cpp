@@ -20,7 +20,7 @@
 void MainBudget::editSelectedInventoryItem()
 {
     QTableWidget* table = id->inventoryTable;
-    if (!aimedAt(table, "items"))
+    if (!rowPickedInFocus(table, "items"))
         return;
     const std::optional<Items> item = entryAtRow(itList, table->currentRow());
     if (!item)

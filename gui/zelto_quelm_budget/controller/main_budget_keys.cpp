@@ -18,7 +18,7 @@ bool MainBudget::eventFilter(QObject* watched, QEvent* event)
     auto* table = qobject_cast<QTableWidget*>(watched);
     const char* word = tableWord(table);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (!word || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !aimedAt(table, word))
+    if (!word || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !rowPickedInFocus(table, word))
         return QMainWindow::eventFilter(watched, event);
     switch (key->key()) {
     case Qt::Key_Return:

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <memory>
+
 #include "budget_dock.h"
 #include "commands.h"
 #include "dialog_protocol.h"
@@ -118,7 +120,7 @@ void MainBudget::insertSaveMoneyValues()
     ensureMonthTab(day);
     if (auto move = budget.saveMoney(account->getIDCode(), amount.amount, amount.lAmount, amount.whole,
                                      modelDate(day), additionalInfo, mainBudgetTab.currentIndex()))
-        undoStack.push(new MoneyMoveCommand<Expense>(&budget, std::move(*move)));
+        undoStack.push(new MoneyMoveCommand<Expense>(&budget, {std::move(*move)}));
     // A move leaves the savings page as a refill does: nothing picked.
     refreshSavingsPage();
 }
@@ -147,7 +149,7 @@ void MainBudget::insertGetMoneyValues()
     // clicked last.
     QTableWidget* table = sd->savingsTable;
     std::optional<Savings> account;
-    if (aimedAt(table, "savings"))
+    if (rowPickedInFocus(table, "savings"))
         account = lockedEntryAtRow(sList, table->currentRow(), listLock);
     if (!account) {
         closeDialog(dialog);
@@ -173,7 +175,7 @@ void MainBudget::insertGetMoneyValues()
     closeDialog(dialog);
     ensureMonthTab(day);
     if (auto move = budget.getMoney(account->getIDCode(), amount.amount, amount.lAmount, amount.whole, modelDate(day)))
-        undoStack.push(new MoneyMoveCommand<Income>(&budget, std::move(*move)));
+        undoStack.push(new MoneyMoveCommand<Income>(&budget, {std::move(*move)}));
     // A move leaves the savings page as a refill does: nothing picked.
     refreshSavingsPage();
 }
@@ -184,6 +186,16 @@ void MainBudget::closeGetMoneyDialog()
 }
 
 // ---- Interest ----
+
+void MainBudget::takeInterestCredits(const SavingsChanges& credits)
+{
+    // A pass over a budget since closed or replaced finds none of its accounts.
+    auto step = std::make_unique<InterestCommand>(&budget, InterestCredit{credits});
+    if (!step->undoFindsEntry())
+        return;
+    budget.noteSavingsCredited();
+    undoStack.push(step.release());
+}
 
 void MainBudget::tellInterestOutOfRange(const QList<qulonglong>& identities, const QStringList& names)
 {

@@ -76,7 +76,7 @@ void MainBudget::replaceReminderDay(int index, const Date& dueDate)
 void MainBudget::editSelectedReminder()
 {
     QTableWidget* table = rd->remindersTable;
-    if (!aimedAt(table, "reminders"))
+    if (!rowPickedInFocus(table, "reminders"))
         return;
     const int row = table->currentRow();
     const std::optional<Reminder> reminder = lockedEntryAtRow(rList, row, listLock);

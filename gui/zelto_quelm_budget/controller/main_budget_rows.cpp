@@ -183,8 +183,7 @@ int MainBudget::showBudgetEntryChange(TotalsKind kind, RowChange change, std::si
         show(dList, page->debtTable_2,
              [this](int r, const Debt* e) { insertDebtValues(r, e); });
         break;
-    case ExpenseTotals:
-    case AllTotals:
+    default:   // expenses: all three went to a refill above
         show(eList, page->expensesTable_2,
              [this](int r, const Expense* e) { insertExpenseValues(r, e); });
         break;

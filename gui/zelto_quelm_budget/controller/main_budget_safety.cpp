@@ -15,6 +15,7 @@
 #include "app_paths.h"
 #include "document_backup.h"
 #include "document_files.h"
+#include "local_file_name.h"
 #include "user_prompter.h"
 
 namespace {
@@ -265,6 +266,12 @@ bool MainBudget::holdDocument(const QString& name, DocumentHold& hold)
 {
     if (documentLock && DocumentFiles::sameDocument(name, fileName)) {
         hold.ownLock = true;   // this window's own document, again
+        return true;
+    }
+    // The toolkit writes no file by a name that is not UTF-8: such a
+    // budget is read as any other, and its Save asks for a new name.
+    if (!LocalFileName::crossesWhole(name)) {
+        hold.readOnly = true;
         return true;
     }
     DocumentLock::Attempt attempt = DocumentLock::take(name);

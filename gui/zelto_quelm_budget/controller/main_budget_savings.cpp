@@ -27,7 +27,7 @@
 void MainBudget::editSelectedSavings()
 {
     QTableWidget* table = sd->savingsTable;
-    if (!aimedAt(table, "savings"))
+    if (!rowPickedInFocus(table, "savings"))
         return;
     const std::optional<Savings> entry = lockedEntryAtRow(sList, table->currentRow(), listLock);
     if (!entry)

@@ -26,6 +26,7 @@
 #include "document_bound.h"
 #include "document_digest.h"
 #include "document_layout.h"
+#include "local_file_name.h"
 #include "system_fault.h"
 #include "text_conversion.h"
 
@@ -564,24 +565,20 @@ QString notOrdinaryFile(const QString& path)
 {
     // A named pipe may never end, nor even open, and a device may never
     // end: only an ordinary file is opened at all.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return noOrdinaryFile();
-    if (!info.exists()) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return systemFault(file);
-    }
-    return QString();
+    bool ordinary = false;
+    if (LocalFileName::look(path, &ordinary) == 0)
+        return ordinary ? QString() : noOrdinaryFile();
+    QFile file;
+    return LocalFileName::openForReading(file, path);
 }
 
 bool readFile(const QString& path, Contents& contents, QString* problem, QByteArray* digest)
 {
     if (const QString why = notOrdinaryFile(path); !why.isEmpty())
         return failed(problem, why);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(problem, systemFault(file));
+    QFile file;
+    if (const QString why = LocalFileName::openForReading(file, path); !why.isEmpty())
+        return failed(problem, why);
     if (file.isSequential())   // put in its place since the look above
         return failed(problem, noOrdinaryFile());
     if (!digest || file.size() > DocumentBound::bytes())

@@ -117,7 +117,7 @@ bool takesText(NumberKind kind, const QString& text)
     if (!shape.hasMatch())
         return false;
     if (shape.capturedLength(2) == 0 && shape.capturedLength(4) == 0)
-        return kind != NumberKind::Months || text.trimmed().isEmpty();   // blank: the empty field
+        return true;   // blank: the empty field, which reads as its default
 
     if (isCount(kind)) {
         const long double wide = parseExtendedDecimal(text);

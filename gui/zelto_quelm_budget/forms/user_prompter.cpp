@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QPrintDialog>
 
+#include <algorithm>
+
+#include "local_file_name.h"
 #include "window_place.h"
 
 namespace {
@@ -76,15 +79,38 @@ QString withDefaultSuffix(const QString& name, const QString& suffix)
     return name + QLatin1Char('.') + suffix;
 }
 
+// The toolkit's own Open dialog shows a file whose name is not UTF-8 by a
+// name that leads to no file, and refuses it as missing: such a pick is
+// let through, for the caller finds the file it shows.
+class BudgetFileDialog final : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList picked = selectedFiles();
+        const bool shownOnly = acceptMode() == AcceptOpen && !picked.isEmpty() && std::all_of(picked.begin(), picked.end(), [](const QString& name) {
+            return !QFileInfo::exists(name) && LocalFileName::asListed(name) != name;
+        });
+        if (shownOnly)
+            QDialog::accept();
+        else
+            QFileDialog::accept();
+    }
+};
+
 } // namespace
 
 QString UserPrompter::chooseFile(const FileRequest& request)
 {
     if (fileHandler)
         return withDefaultSuffix(fileHandler(request), request.defaultSuffix);
-    if (request.kind == FileDialogKind::Open)
-        return QFileDialog::getOpenFileName(request.parent, request.caption, request.directory, request.filter);
-    QFileDialog dialog(request.parent, request.caption, request.directory, request.filter);
+    BudgetFileDialog dialog(request.parent, request.caption, request.directory, request.filter);
+    if (request.kind == FileDialogKind::Open) {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    }
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(request.defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

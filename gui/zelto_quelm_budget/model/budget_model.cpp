@@ -1,5 +1,6 @@
 #include "budget_model.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 #include <QMutexLocker>
@@ -443,6 +444,118 @@ BudgetLists BudgetModel::takeEntries(const BudgetLists& additions)
     if (count > 0 || !taken.ledger.empty())
         emit changed();
     return taken;
+}
+
+namespace {
+
+bool sameDate(const Date& a, const Date& b)
+{
+    return a.getYear() == b.getYear() && a.getMonth() == b.getMonth() && a.getDay() == b.getDay()
+           && a.getHour() == b.getHour() && a.getMinute() == b.getMinute() && a.getSecond() == b.getSecond();
+}
+
+bool sameHolding(const Savings& a, const Savings& b)
+{
+    return a.getAmountType() == b.getAmountType() && a.getAmount() == b.getAmount()
+           && a.getLAmount() == b.getLAmount();
+}
+
+Money holding(const Savings& account)
+{
+    return Money::fromAmount(account.getAmount()) + Money::fromAmount(account.getLAmount());
+}
+
+// The amount in one form, the other form's field at 0.
+void holdWhole(Savings& account, long lAmount)
+{
+    account.setLAmount(lAmount);
+    account.setAmount(0.0);
+    account.setAmountType("long");
+}
+
+void holdFloating(Savings& account, double amount)
+{
+    account.setAmount(amount);
+    account.setLAmount(0);
+    account.setAmountType("double");
+}
+
+// The account now, stepped from one state to another by difference.
+Savings shifted(const Savings& now, const Savings& from, const Savings& to)
+{
+    Savings result = now;
+    if (from.getName() != to.getName())
+        result.setName(to.getName());
+    if (from.getNature() != to.getNature())
+        result.setNature(to.getNature());
+    if (from.getAPR() != to.getAPR())
+        result.setAPR(to.getAPR());
+    if (!sameDate(from.getDate(), to.getDate()))
+        result.setDate(to.getDate());
+    if (from.getDescription() != to.getDescription())
+        result.setDescription(to.getDescription());
+    if (sameHolding(now, from)) {
+        // Nothing came in between: the state's own figure, exactly.
+        if (to.getAmountType() == "long")
+            holdWhole(result, static_cast<long>(to.getLAmount()));
+        else
+            holdFloating(result, to.getAmount());
+    } else if (!sameHolding(from, to)) {
+        const Money balance = holding(now) + (holding(to) - holding(from));
+        if (balance.hasFigure()) {
+            const long double value = static_cast<long double>(balance.cents()) / 100.0L;
+            if (balance.isWhole() && takesWholeForm(value))
+                holdWhole(result, static_cast<long>(balance.wholePart()));
+            else
+                holdFloating(result, static_cast<double>(value));
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+int BudgetModel::shiftAccounts(const SavingsChanges& changes, bool back)
+{
+    int found = 0;
+    int lastCode = 0;
+    EntryTotal former;
+    {
+        QMutexLocker locker(&itsLock);
+        // A pass may credit every account: found by a map, not a search each.
+        std::unordered_map<unsigned long long, int> codes;
+        if (changes.size() > 1) {
+            for (std::size_t i = 0; i < itsLists.sList.size(); ++i)
+                codes.emplace(itsLists.sList[i].getIdentity(), static_cast<int>(i) + 1);
+        }
+        for (const SavingsChange& change : changes) {
+            int code = 0;
+            const Savings& from = back ? change.after : change.before;
+            const Savings& to = back ? change.before : change.after;
+            if (changes.size() > 1) {
+                const auto it = codes.find(from.getIdentity());
+                code = it == codes.end() ? 0 : it->second;
+            } else {
+                code = codeOfIdentity(itsLists.sList, from.getIdentity());
+            }
+            if (code == 0)
+                continue;
+            Savings& account = itsLists.sList[static_cast<std::size_t>(code - 1)];
+            former = entryTotal(account);
+            account = shifted(account, from, to);
+            account.setIDCode(code);
+            lastCode = code;
+            ++found;
+        }
+    }
+    if (found == 0)
+        return 0;
+    if (found == 1)
+        emit entryChanged(EntryKind::Savings, lastCode, former);
+    else
+        emit savingsCredited();
+    emit changed();
+    return found;
 }
 
 void BudgetModel::noteSavingsCredited()

@@ -9,6 +9,7 @@
 
 #include "budget_document.h"
 #include "list_lock.h"
+#include "savings_apr.h"
 #include "zelto_lib.h"
 
 // The six kinds of entry, one list each.
@@ -135,6 +136,16 @@ public:
     std::optional<MoneyMove<Income>> getMoney(int accountCode, double amount, long lAmount, bool whole,
                                               const Date& date);
 
+    // ---- Doors: accounts by difference ----
+    // Each account takes its change forward (before to after) or back, by
+    // difference: its balance moves by what the two states differ in, each
+    // other field the two differ in takes that state's value, and what they
+    // agree on stays as the account holds it now. So taking back an edit or
+    // a money move keeps interest credited since, and taking back a credit
+    // keeps an edit made since. Accounts no longer there are passed over;
+    // returns how many were found.
+    int shiftAccounts(const SavingsChanges& changes, bool back);
+
     // ---- Doors: many entries ----
     // The whole budget becomes lists (Open, a recovery restore, New and
     // Close with empty lists); entries without an identity get one.
@@ -171,7 +182,8 @@ signals:
     void entryRemoved(EntryKind kind, int code, const EntryTotal& former);
     // The entry at code changed in place; it was former.
     void entryChanged(EntryKind kind, int code, const EntryTotal& former);
-    // Accounts changed in place by the interest worker.
+    // Accounts changed in place, many at once: the interest worker's pass,
+    // or a change of several accounts shifted.
     void savingsCredited();
     // Many entries joined their lists at once, kind's from firstCode on.
     void entriesAdded(EntryKind kind, int firstCode, int count);

@@ -3,6 +3,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <cstdlib>
@@ -114,7 +115,11 @@ CommandLineAnswer readCommandLine(const QStringList& arguments)
         return answer;
     }
     if (!files.isEmpty())
-        answer.start.budgetFile = QFileInfo(files.first()).absoluteFilePath();
+        // Made absolute by hand: the toolkit's own would lose the bytes of
+        // a name that is not UTF-8.
+        answer.start.budgetFile = QDir::isAbsolutePath(files.first())
+                                      ? files.first()
+                                      : QDir::cleanPath(QDir::currentPath() + QLatin1Char('/') + files.first());
     return answer;
 }
 

@@ -106,11 +106,11 @@ void MainWin::addOnSelectedItem()
     BudgetFrame* page = mb->selectedBudgetFrame;
     if (!page)
         return;
-    if (mb->aimedAt(page->incomeTable_2, "income"))
+    if (mb->rowPickedInFocus(page->incomeTable_2, "income"))
         addIncomeClick();
-    if (mb->aimedAt(page->debtTable_2, "debt"))
+    if (mb->rowPickedInFocus(page->debtTable_2, "debt"))
         addDebtClick();
-    if (mb->aimedAt(page->expensesTable_2, "expenses"))
+    if (mb->rowPickedInFocus(page->expensesTable_2, "expenses"))
         addExpenseClick();
 }
 

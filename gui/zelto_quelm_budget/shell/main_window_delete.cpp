@@ -62,7 +62,7 @@ void MainWin::deleteSelectedItem()
     if (!page)
         return;
     QTableWidget* incomeTable = page->incomeTable_2;
-    if (mb->aimedAt(incomeTable, "income")
+    if (mb->rowPickedInFocus(incomeTable, "income")
         && confirmDeletion(tr("Income item deletion"), tr("You are about to delete an income item."),
                            namedQuestion(tr("Delete the income \"%1\" of %2?"), incomeTable, 1, 3))) {
         const int code = MainBudget::budgetRowCode(incomeTable);
@@ -72,7 +72,7 @@ void MainWin::deleteSelectedItem()
     }
 
     QTableWidget* debtTable = page->debtTable_2;
-    if (mb->aimedAt(debtTable, "debt")
+    if (mb->rowPickedInFocus(debtTable, "debt")
         && confirmDeletion(tr("Debt item deletion"), tr("You are about to delete a debt item."),
                            namedQuestion(tr("Delete the debt \"%1\" of %2?"), debtTable, 1, 3))) {
         const int code = MainBudget::budgetRowCode(debtTable);
@@ -82,7 +82,7 @@ void MainWin::deleteSelectedItem()
     }
 
     QTableWidget* expensesTable = page->expensesTable_2;
-    if (mb->aimedAt(expensesTable, "expenses")
+    if (mb->rowPickedInFocus(expensesTable, "expenses")
         && confirmDeletion(tr("Expenses item deletion"), tr("You are about to delete an expense item."),
                            namedQuestion(tr("Delete the expense \"%1\" of %2?"), expensesTable, 1, 3))) {
         const int code = MainBudget::budgetRowCode(expensesTable);
@@ -95,7 +95,7 @@ void MainWin::deleteSelectedItem()
 void MainWin::deleteSelectedSavings()
 {
     QTableWidget* table = mb->sd->savingsTable;
-    if (!mb->aimedAt(table, "savings"))
+    if (!mb->rowPickedInFocus(table, "savings"))
         return;
     if (confirmDeletion(tr("Savings item deletion"), tr("You are about to delete a savings item."),
                         namedQuestion(tr("Delete the savings account \"%1\" of %2?"), table, 0, 3))) {
@@ -111,7 +111,7 @@ void MainWin::deleteSelectedSavings()
 void MainWin::deleteSelectedInventoryItem()
 {
     QTableWidget* table = mb->id->inventoryTable;
-    if (!mb->aimedAt(table, "items")
+    if (!mb->rowPickedInFocus(table, "items")
         || !confirmDeletion(tr("Inventory item deletion"), tr("You are about to delete an inventory item."),
                             namedQuestion(tr("Delete the item \"%1\" priced %2?"), table, 1, 3)))
         return;
@@ -123,7 +123,7 @@ void MainWin::deleteSelectedInventoryItem()
 void MainWin::deleteSelectedReminder()
 {
     QTableWidget* table = mb->rd->remindersTable;
-    if (!mb->aimedAt(table, "reminders")
+    if (!mb->rowPickedInFocus(table, "reminders")
         || !confirmDeletion(tr("Reminder item deletion"), tr("You are about to delete a reminder item."),
                             namedQuestion(tr("Delete the reminder \"%1\" due %2?"), table, 1, 0)))
         return;

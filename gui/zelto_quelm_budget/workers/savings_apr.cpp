@@ -69,6 +69,7 @@ double withCentInterest(double amount, double rate, long long months)
 SavingsAPR::SavingsAPR(SavingsList* list, ListLock* listLock)
     : QThread(nullptr), itsSavingsList(list), itsListLock(listLock)
 {
+    qRegisterMetaType<SavingsChanges>();   // crosses to the GUI thread queued
 }
 
 SavingsAPR::~SavingsAPR()
@@ -84,7 +85,7 @@ bool SavingsAPR::checkAndDealWithSavingsAndAPR(SavingsList& list)
     TypedRate typedRate;
 
     QMutexLocker locker(itsListLock);
-    bool credited = false;
+    itsCredits.clear();
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Savings& entry = list[i];
 
@@ -125,10 +126,10 @@ bool SavingsAPR::checkAndDealWithSavingsAndAPR(SavingsList& list)
         replacement.setIdentity(entry.getIdentity());
 
         // In place: the entry keeps its position and identity, like an edit.
+        itsCredits.push_back({entry, replacement});
         list[i] = std::move(replacement);
-        credited = true;
     }
-    return credited;
+    return !itsCredits.empty();
 }
 
 void SavingsAPR::requestStop()
@@ -147,7 +148,7 @@ void SavingsAPR::run()
             itsOutOfRangeNames.clear();
         }
         if (credited)
-            emit savingsCredited();
+            emit savingsCredited(itsCredits);
         itsStop.sleepFor(passPeriodMs);
     }
     RaceChecker::handOver(this);   // to the owner, whose wait() orders it

@@ -3,11 +3,24 @@
 
 #include <QList>
 #include <QStringList>
+#include <QMetaType>
 #include <QThread>
+
+#include <vector>
 
 #include "list_lock.h"
 #include "worker_stop.h"
 #include "zelto_lib.h"
+
+// One account before and after a change made in place: a pass's credit,
+// told to the GUI thread so that it can be taken back and made again.
+struct SavingsChange
+{
+    Savings before;
+    Savings after;
+};
+using SavingsChanges = std::vector<SavingsChange>;
+Q_DECLARE_METATYPE(SavingsChanges)
 
 // Worker that credits interest to the savings accounts every five seconds.
 // It shares the savings list with the GUI thread under the main window's
@@ -29,8 +42,9 @@ public:
     void requestStop();
 
 signals:
-    // A pass credited interest; raised after the pass let go of the lock.
-    void savingsCredited();
+    // A pass credited interest to these accounts; raised after the pass let
+    // go of the lock.
+    void savingsCredited(const SavingsChanges& credits);
     // A pass left these accounts uncredited: their interest would take them
     // past the amounts the budget holds. Raised after every such pass.
     void savingsOutOfRange(const QList<qulonglong>& identities, const QStringList& names);
@@ -44,7 +58,9 @@ private:
 
     WorkerStop itsStop;
 
-    // The accounts the last pass could not credit, told by run().
+    // The accounts the last pass credited, and those it could not, told by
+    // run().
+    SavingsChanges itsCredits;
     QList<qulonglong> itsOutOfRangeIdentities;
     QStringList itsOutOfRangeNames;
 };
