@@ -44,6 +44,7 @@
 #include "savings_dialog.h"
 #include "savings_dock.h"
 #include "user_prompter.h"
+#include "year_window.h"
 #include "zelto_calenderwidget.h"
 
 struct MainBudgetProbe
@@ -69,6 +70,11 @@ struct MainBudgetProbe
     static int& idForDebt(MainBudget* m) { return m->IDForDebtOnStack; }
     static int& idForExpense(MainBudget* m) { return m->IDForExpenseOnStack; }
     static void stopWorkers(MainBudget* m) { m->stopWorkers(); }
+    // The year window and the file roads beside it.
+    static void showYear(MainBudget* m) { m->showYearWindow(); }
+    static QWidget* yearWindow(MainBudget* m) { return m->yearWindow; }
+    static void saveAs(MainBudget* m) { m->saveAs(); }
+    static void exportEntries(MainBudget* m, int span) { m->exportEntries(span); }
 
     // Add roads of the controller.
     static void addIncomeClick(MainWin& w) { w.addIncomeClick(); }

@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 
+#include "bench_budget.h"
 #include "budget_document.h"
 #include "document_samples.h"
 #include "main_budget.h"
@@ -44,40 +45,6 @@ struct MainBudgetProbe
 using P = MainBudgetProbe;
 
 namespace {
-
-// Entries of every kind over 120 months, with cents, whole-number amounts
-// and texts of everyday length.
-samples::Contents generatedBudget(int entries)
-{
-    samples::Contents c;
-    for (int k = 0; k < entries; ++k) {
-        const int month = k % 120;
-        const Date date(2001 + month / 12, month % 12 + 1, 1 + k % 28, 0, 0, 0);
-        const std::string name = "Entry " + std::to_string(k);
-        switch (k % 20) {
-        case 0: case 1: case 2: case 3: case 4: case 5:
-            addIncome(name, 1500.25 + k, false, 0.0f, date, SALARY, 19.99f, "Monthly pay", 0, c.iList);
-            break;
-        case 6: case 7: case 8: case 9:
-            addLDebt(name, 1200000 + k, true, 4.5f, MEDIUM, date, "Mortgage & fees", 240, 0, c.dList);
-            break;
-        case 10: case 11: case 12: case 13: case 14: case 15:
-            addExpense(name, 12.5 + k % 100, LOW, 0.0, date, "", 0, c.eList);
-            break;
-        case 16:
-            addSavings(name, 2500.75 + k, 2.0f, BANK, date, "Rainy day fund", c.sList);
-            break;
-        case 17: case 18:
-            addItem(name, 99.99, 1 + k % 5, "INV-" + std::to_string(k), c.itList);
-            break;
-        default:
-            addReminder(Date(date.getYear(), date.getMonth(), date.getDay(), 9, 30, 0), name,
-                        "Pay before noon", HIGH, c.rList);
-            break;
-        }
-    }
-    return c;
-}
 
 long statusKiB(const char* field)
 {
@@ -193,7 +160,7 @@ private:
     QList<int> sizes() const
     {
         QList<int> out{10000};
-        if (qEnvironmentVariableIntValue("ZQB_BENCH_LARGE") == 1)
+        if (bench::large())
             out << 100000;
         return out;
     }
@@ -234,7 +201,7 @@ private slots:
     {
         QVERIFY(folder.isValid());
         for (int size : sizes()) {
-            budgets[size] = generatedBudget(size);
+            budgets[size] = bench::generatedBudget(size);
             QVERIFY(BudgetDocument::saveFile(path(size), samples::sourceOf(budgets[size]), {}, nullptr));
         }
         UserPrompter::setMessageHandler([](const PromptRequest&) { return QMessageBox::No; });
@@ -253,7 +220,7 @@ private slots:
         QList<File> files;
         for (int size : sizes())
             files << File{path(size), {"bare", "unit", "window"}, true};
-        const bool large = qEnvironmentVariableIntValue("ZQB_BENCH_LARGE") == 1;
+        const bool large = bench::large();
         // One income whose name is longer than any field shows.
         const int megabytes = large ? 64 : 4;
         const QString longFile = folder.filePath("long.zqf");

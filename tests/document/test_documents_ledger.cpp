@@ -12,7 +12,7 @@ ImportRecord record(const char* id, const char* name, double amount)
     r.id = id;
     r.file = "november.csv";
     r.importedOn = Date(2026, 12, 3, 0, 0, 0);
-    r.income = false;
+    r.kind = ImportedAs::Expense;
     r.date = Date(2026, 11, 14, 0, 0, 0);
     r.amount = amount;
     r.name = name;

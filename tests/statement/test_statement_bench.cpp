@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "../document/bench_budget.h"
 #include "import_plan.h"
 #include "import_rows_model.h"
 #include "statement_import_dialog.h"
@@ -29,16 +30,7 @@ int passes()
 
 qint64 fastest(const std::function<void()>& work)
 {
-    qint64 best = -1;
-    for (int i = 0; i < passes(); ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        const qint64 took = timer.nsecsElapsed();
-        if (best < 0 || took < best)
-            best = took;
-    }
-    return std::max<qint64>(best, 1);
+    return bench::fastest(passes(), work);
 }
 
 // A German bank's export of `rows` card payments over a year.
@@ -56,9 +48,13 @@ QByteArray germanCsv(int rows)
     return bytes;
 }
 
-void report(const char* what, qint64 measured, qint64 baseline)
+// Prints the figures and checks the goal, a ratio (none: printed only).
+void report(const char* what, qint64 measured, qint64 baseline, double goal = 0)
 {
-    qInfo("%s: %.1f ms against %.1f ms, %.2fx", what, measured / 1e6, baseline / 1e6, double(measured) / double(baseline));
+    const double ratio = double(measured) / double(baseline);
+    qInfo("%s: %.1f ms against %.1f ms, %.2fx (goal %.1fx)", what, measured / 1e6, baseline / 1e6, ratio, goal);
+    if (goal > 0)
+        QVERIFY2(ratio <= goal, what);
 }
 
 } // namespace
@@ -87,7 +83,7 @@ void TestStatementBench::readAgainstBareSplit()
     const qint64 read = fastest([&] { QVERIFY(readStatementBytes(bytes, nullptr, file)); });
     QCOMPARE(file.statement.rows.size(), std::size_t(100000));
     QVERIFY(cells > 0);
-    report("read 100,000 CSV rows", read, bare);
+    report("read 100,000 CSV rows against a bare read and split", read, bare);
 }
 
 void TestStatementBench::matchGrowsWithTheRows()
@@ -111,7 +107,7 @@ void TestStatementBench::matchGrowsWithTheRows()
     };
     const qint64 intoEmpty = fastest([&] { importInto(empty); });
     const qint64 intoLarge = fastest([&] { importInto(large); });
-    report("match 10,000 rows: budget of 100,000 entries against an empty one", intoLarge, intoEmpty);
+    report("import 10,000 rows into a budget of 100,000 entries against an empty one", intoLarge, intoEmpty, 2.0);
 }
 
 void TestStatementBench::previewOfManyRows()
@@ -144,7 +140,7 @@ void TestStatementBench::previewOfManyRows()
         dialog.rowsView->verticalScrollBar()->setValue(dialog.rowsView->verticalScrollBar()->maximum());
         QCoreApplication::processEvents();
     });
-    report("preview of 100,000 rows opened and scrolled to the end, against a plain table", preview, bare);
+    report("preview of 100,000 rows opened and scrolled to the end, against a plain table", preview, bare, 2.0);
 }
 
 QTEST_MAIN(TestStatementBench)

@@ -9,6 +9,8 @@
 #include "budget_document.h"
 #include "csv_profiles.h"
 #include "document_files.h"
+#include "../document/document_samples.h"
+#include "../exchange/every_kind_budget.h"
 #include "statement_reader.h"
 
 #include <sys/stat.h>
@@ -53,6 +55,7 @@ private slots:
     void refusesWhole();
     void leavesAHeldBudgetAlone_data();
     void leavesAHeldBudgetAlone();
+    void roundTripsTheProgramsOwnTable();
     void keepsTheOldFileAsItsBackup();
 
 private:
@@ -238,6 +241,30 @@ void TestStatementCommand::keepsTheOldFileAsItsBackup()
     QVERIFY(inodeOf(budget) != old);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList({QStringLiteral("home.zqf"), QStringLiteral("home.zqf~")}));
+}
+
+// --export, --import into an empty budget, --export again: the same bytes,
+// and a second import adds nothing.
+void TestStatementCommand::roundTripsTheProgramsOwnTable()
+{
+    const QString full = dir->filePath(QStringLiteral("full.zqf"));
+    QVERIFY(BudgetDocument::saveFile(full, samples::sourceOf(samples::everyKind()), {}, nullptr));
+    const QString first = dir->filePath(QStringLiteral("first.csv"));
+    const QString second = dir->filePath(QStringLiteral("second.csv"));
+    QCOMPARE(run({QStringLiteral("--export"), first, full}).exit, 0);
+
+    const Run imported = run({QStringLiteral("--import"), first, budget});
+    QCOMPARE(imported.err, QString());
+    QCOMPARE(imported.exit, 0);
+    QVERIFY2(imported.out.contains(QStringLiteral("Imported 12 entries from first.csv")), qPrintable(imported.out));
+    QCOMPARE(run({QStringLiteral("--export"), second, budget}).exit, 0);
+    QCOMPARE(fileBytes(second), fileBytes(first));
+
+    const QByteArray saved = fileBytes(budget);
+    const Run again = run({QStringLiteral("--import"), first, budget});
+    QCOMPARE(again.exit, 0);
+    QCOMPARE(again.out.count(QStringLiteral(": imported on ")), 12);
+    QCOMPARE(fileBytes(budget), saved);
 }
 
 QTEST_GUILESS_MAIN(TestStatementCommand)

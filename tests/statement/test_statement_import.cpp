@@ -4,6 +4,8 @@
 
 #include "budget_csv.h"
 #include "budget_document.h"
+#include "../document/document_samples.h"
+#include "../exchange/every_kind_budget.h"
 #include "import_plan.h"
 #include "statement_reader.h"
 
@@ -201,31 +203,54 @@ void TestStatementImport::holdsTheMonthBound()
     QVERIFY(budget.ledger.empty());
 }
 
+// The program's own table brings every kind with every field, and, kept
+// in the ledger like a bank's rows, nothing of it twice.
 void TestStatementImport::readsTheProgramsOwnTable()
 {
-    BudgetDocument::Contents exported;
-    exported.iList.push_back(Income("Dividend ACME", 120.5, false, 0.0f, Date(2026, 10, 3, 0, 0, 0), DIVIDEND, 0.0f,
-                                    "Q3", 0));
-    exported.eList.push_back(typedExpense("Rent", 850, QDate(2026, 10, 1)));
-    exported.eList.back().setPriorityLevel(HIGH);
-    exported.dList.push_back(Debt("Car", 5000.0, true, 3.0f, LOW, Date(2026, 10, 5, 0, 0, 0), "", 24, 0));
-    const QByteArray table = BudgetCsv::toBytes(
-        {exported.iList, exported.dList, exported.eList, exported.sList, exported.itList, exported.rList});
+    const BudgetDocument::Contents exported = samples::everyKind();
+    const QByteArray table = BudgetCsv::toBytes(samples::sourceOf(exported));
     StatementFile file;
     QString problem;
     QVERIFY2(readStatementBytes(table, nullptr, file, &problem), qPrintable(problem));
     QCOMPARE(file.format, Format::BudgetTable);
-    QCOMPARE(file.statement.rows.size(), std::size_t(2));
-    QCOMPARE(file.statement.faults.size(), std::size_t(1));   // the debt is no statement's
+    QCOMPARE(file.statement.rows.size(), std::size_t(12));
+    QVERIFY(file.statement.faults.empty());
 
     BudgetDocument::Contents budget;
-    const Plan plan = planImport(file.statement, QStringLiteral("budget.csv"),
-                                 {budget.iList, budget.dList, budget.eList, budget.ledger});
-    QVERIFY(applyToContents(plan, budget, importDay));
-    QCOMPARE(budget.iList.at(0).getNature(), DIVIDEND);
-    QCOMPARE(budget.iList.at(0).getAdditionalInfo(), std::string("Q3"));
-    QCOMPARE(budget.eList.at(0).getPriorityLevel(), HIGH);
-    QCOMPARE(budget.eList.at(0).getAmount(), 850.0);
+    const auto plan = [&file, &budget] {
+        return planImport(file.statement, QStringLiteral("budget.csv"),
+                          {budget.iList, budget.dList, budget.eList, budget.ledger, &budget.sList, &budget.itList,
+                           &budget.rList});
+    };
+    int added = 0;
+    QVERIFY(applyToContents(plan(), budget, importDay, &added));
+    QCOMPARE(added, 12);
+    QCOMPARE(BudgetCsv::toBytes(samples::sourceOf(budget)), table);
+
+    budget = reopened(budget);
+    QCOMPARE(ticked(plan()), 0);
+    // An account deleted after the import is said so, and can come back.
+    budget.sList.erase(budget.sList.begin());
+    const Plan again = plan();
+    QCOMPARE(ticked(again), 0);
+    const auto deleted = std::find_if(again.rows.begin(), again.rows.end(), [](const PlannedRow& row) {
+        return row.verdict == Verdict::DeletedAfterImport;
+    });
+    QVERIFY(deleted != again.rows.end());
+    QCOMPARE(deleted->kind, RowKind::Savings);
+    QCOMPARE(deleted->name, QStringLiteral("Ελληνική τράπεζα"));
+
+    // Typed by hand into another budget, the same items and reminders are
+    // likely twins, not new.
+    BudgetDocument::Contents typed;
+    typed.itList = exported.itList;
+    typed.rList = exported.rList;
+    const Plan twins = planImport(file.statement, QStringLiteral("budget.csv"),
+                                  {typed.iList, typed.dList, typed.eList, typed.ledger, &typed.sList, &typed.itList,
+                                   &typed.rList});
+    QCOMPARE(std::count_if(twins.rows.begin(), twins.rows.end(),
+                           [](const PlannedRow& row) { return row.verdict == Verdict::LikelyDuplicate; }),
+             3);
 }
 
 QTEST_GUILESS_MAIN(TestStatementImport)

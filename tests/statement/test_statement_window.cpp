@@ -3,11 +3,16 @@
 // two ways.
 #include "test_pages_probe.h"
 
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <functional>
 
+#include "budget_csv.h"
 #include "budget_document.h"
+#include "session_memory.h"
+#include "../document/document_samples.h"
+#include "../exchange/every_kind_budget.h"
 #include "statement_import_dialog.h"
 
 namespace {
@@ -51,6 +56,8 @@ private slots:
     void cleanup() { AppClock::useSystemTime(); }
     void importsAsOneUndoStep();
     void asksBeforeItReadsTwoWays();
+    void roundTripsTheProgramsOwnTable();
+    void takesColumnsSaidByHand();
 };
 
 void TestStatementWindow::importsAsOneUndoStep()
@@ -131,6 +138,92 @@ void TestStatementWindow::asksBeforeItReadsTwoWays()
     QCOMPARE(P::eList(m).size(), std::size_t(2));
     QCOMPARE(P::eList(m).at(0).getDueDate().getMonth(), 4);
     QCOMPARE(P::eList(m).at(0).getDueDate().getDay(), 3);
+}
+
+// File > Export of a budget of every kind, File > Import Statement... of
+// that table into an empty budget, File > Export again: the same bytes.
+// One undo step takes every kind out; imported again, nothing is ticked.
+void TestStatementWindow::roundTripsTheProgramsOwnTable()
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.csv"));
+    const QString second = dir.filePath(QStringLiteral("second.csv"));
+    {
+        QSaveFile table(first);
+        QVERIFY(table.open(QIODevice::WriteOnly));
+        QVERIFY(BudgetCsv::write(table, samples::sourceOf(samples::everyKind())));
+        QVERIFY(table.commit());
+    }
+
+    MainWin w;
+    MainBudget* m = openBudget(w);
+    P::stopWorkers(m);   // no interest credited between the two exports
+    int shownRows = 0;
+    answerPreview([&shownRows](StatementImportDialog* d) {
+        shownRows = d->rowsView->model()->rowCount();
+        pressImport(d);
+    });
+    m->importStatementFile(first);
+    QCOMPARE(shownRows, 12);
+    QCOMPARE(P::stack(m).undoText(), QStringLiteral("Import 12 entries from first.csv"));
+    UserPrompter::setFileHandler([second](const FileRequest&) { return second; });
+    QMetaObject::invokeMethod(m, "exportEntries", Q_ARG(int, BudgetCsv::Scope::WholeBudget));
+    UserPrompter::useRealDialogs();
+    QFile a(first);
+    QFile b(second);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    const QByteArray exportedAgain = b.readAll();
+    const QByteArray exportedFirst = a.readAll();
+    QCOMPARE(exportedAgain, exportedFirst);
+
+    P::stack(m).undo();
+    QVERIFY(P::iList(m).empty() && P::dList(m).empty() && P::eList(m).empty() && P::sList(m).empty()
+            && P::itList(m).empty() && P::rList(m).empty());
+    P::stack(m).redo();
+    int tickedAgain = -1;
+    answerPreview([&tickedAgain](StatementImportDialog* d) {
+        tickedAgain = 0;
+        for (int row = 0; row < d->rowsView->model()->rowCount(); ++row)
+            tickedAgain += d->rowsView->model()->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        d->reject();
+    });
+    m->importStatementFile(first);
+    QCOMPARE(tickedAgain, 0);
+}
+
+// A column the reading took wrongly is said by hand, the rows read again
+// by it, and kept with the profile: the bank's next file is read by it.
+void TestStatementWindow::takesColumnsSaidByHand()
+{
+    QTemporaryDir config;
+    SessionMemory memory(config.filePath(QStringLiteral("settings.ini")));
+    MainWin w;
+    MainBudget* m = openBudget(w);
+    m->rememberWith(&memory);
+    int detected = -1;
+    QString nameRead;
+    answerPreview([&](StatementImportDialog* d) {
+        detected = d->chosenColumn(StatementImportDialog::PayeeColumn);
+        // The purpose, one column on, names the row better here.
+        d->payeeColumnComboBox->setFocus();
+        QTest::keyClick(d->payeeColumnComboBox, Qt::Key_Down);
+        nameRead = d->rowsView->model()->index(0, 3).data().toString();
+        d->keepProfileCheckBox->setChecked(true);
+        d->profileNameLineEdit->setText(QStringLiteral("Giro"));
+        pressImport(d);
+    });
+    m->importStatementFile(fixture("german_bank.csv"));
+    QCOMPARE(detected, 2);
+    QCOMPARE(nameRead, QStringLiteral("Abschlag Strom November"));
+    QCOMPARE(P::eList(m).at(0).getName(), std::string("Abschlag Strom November"));
+
+    int kept = -1;
+    answerPreview([&kept](StatementImportDialog* d) {
+        kept = d->chosenColumn(StatementImportDialog::PayeeColumn);
+        d->reject();
+    });
+    m->importStatementFile(fixture("german_bank_overlap.csv"));
+    QCOMPARE(kept, 3);
 }
 
 QTEST_MAIN(TestStatementWindow)

@@ -97,24 +97,41 @@ CommandCopy<Reminder> CommandValues<Reminder>::copy(Date dueDate, std::string su
                                pLevel);
 }
 
+namespace {
+
+// Each list of the import in turn, with its counterpart in another.
+template <typename Act>
+void eachList(BudgetLists& lists, BudgetLists& others, Act act)
+{
+    act(lists.iList, others.iList);
+    act(lists.dList, others.dList);
+    act(lists.eList, others.eList);
+    act(lists.sList, others.sList);
+    act(lists.itList, others.itList);
+    act(lists.rList, others.rList);
+}
+
+} // namespace
+
 StatementImportCommand::StatementImportCommand(BudgetModel* budget, BudgetLists additions, const QString& text)
     : itsBudget(budget), itsAdditions(std::move(additions))
 {
     setText(text);
-    for (Income& e : itsAdditions.iList)
-        e.setIdentity(itsBudget->newIdentity());
-    for (Expense& e : itsAdditions.eList)
-        e.setIdentity(itsBudget->newIdentity());
+    BudgetLists none;
+    eachList(itsAdditions, none, [this](auto& list, auto&) {
+        for (auto& e : list)
+            e.setIdentity(itsBudget->newIdentity());
+    });
 }
 
 void StatementImportCommand::undo()
 {
     BudgetLists taken = itsBudget->takeEntries(itsAdditions);
     // Kept as they were at the undo: an entry edited since comes back edited.
-    if (taken.iList.size() == itsAdditions.iList.size())
-        itsAdditions.iList = std::move(taken.iList);
-    if (taken.eList.size() == itsAdditions.eList.size())
-        itsAdditions.eList = std::move(taken.eList);
+    eachList(itsAdditions, taken, [](auto& kept, auto& now) {
+        if (now.size() == kept.size())
+            kept = std::move(now);
+    });
 }
 
 void StatementImportCommand::redo()

@@ -12,6 +12,7 @@
 
 #include "app_clock.h"
 #include "commands.h"
+#include "entry_access.h"
 #include "import_session.h"
 #include "session_memory.h"
 #include "statement_import_dialog.h"
@@ -48,7 +49,11 @@ void MainBudget::importStatementFile(const QString& given)
         return;
 
     QSettings* settings = sessionMemory ? sessionMemory->settings() : nullptr;
-    Statement::ImportSession session(settings, {iList, dList, eList, importLedger});
+    // The lists the workers share, as they stand now.
+    const SavingsList savings = lockedCopy(sList, listLock);
+    const ReminderList reminders = lockedCopy(rList, listLock);
+    Statement::ImportSession session(settings,
+                                     {iList, dList, eList, importLedger, &savings, &itList, &reminders});
     QString problem;
     if (!session.open(path, &problem)) {
         showWarning(tr("Import Statement"), tr("Statement %1 could not be read.").arg(path), problem);
@@ -68,6 +73,11 @@ void MainBudget::importStatementFile(const QString& given)
     dialog.dateOrderComboBox->setCurrentIndex(static_cast<int>(file.profile.dateOrder));
     dialog.decimalComboBox->setCurrentIndex(file.profile.decimalSeparator == u',' ? 1 : 0);
     dialog.reverseSignsCheckBox->setChecked(file.profile.reverseSigns);
+    if (csv) {
+        const Statement::CsvColumns read = session.columns();
+        dialog.setColumns(session.columnHeadings(),
+                          {read.date, read.amount, read.debit, read.credit, read.payee, read.id});
+    }
     dialog.profileNameLineEdit->setText(file.profile.name);
     dialog.askDateOrder(session.asksDateOrder());
     dialog.askDecimalSeparator(session.asksDecimalSeparator());
@@ -75,6 +85,12 @@ void MainBudget::importStatementFile(const QString& given)
     connect(&session.rows(), &Statement::ImportRowsModel::tickedChanged, &dialog,
             &StatementImportDialog::setImportable);
     connect(&dialog, &StatementImportDialog::readingChanged, &dialog, [&] {
+        if (csv) {
+            using Role = StatementImportDialog::ColumnRole;
+            session.setColumns({dialog.chosenColumn(Role::DateColumn), dialog.chosenColumn(Role::AmountColumn),
+                                dialog.chosenColumn(Role::DebitColumn), dialog.chosenColumn(Role::CreditColumn),
+                                dialog.chosenColumn(Role::PayeeColumn), dialog.chosenColumn(Role::IdColumn)});
+        }
         QString why;
         if (!session.reread(dialog.dateOrderComboBox->currentIndex(),
                             dialog.decimalComboBox->currentIndex(), dialog.reverseSignsCheckBox->isChecked(), &why))
@@ -123,17 +139,21 @@ void MainBudget::dropEvent(QDropEvent* event)
 
 void MainBudget::takeStatementEntries(BudgetDocument::Contents additions, const QString& file)
 {
-    const int count = static_cast<int>(additions.iList.size() + additions.eList.size());
+    const int count = static_cast<int>(additions.iList.size() + additions.dList.size() + additions.eList.size()
+                                       + additions.sList.size() + additions.itList.size() + additions.rList.size());
     if (count == 0)
         return;
     // The 2,400-month bound holds for an import as for one entry.
     std::set<std::pair<int, int>> months;
     for (const auto& [month, year] : budget.months())
         months.insert({month, year});
+    const auto month = [&months](const Date& date) { months.insert({date.getMonth(), date.getYear()}); };
     for (const Income& entry : additions.iList)
-        months.insert({entry.getReceivedDate().getMonth(), entry.getReceivedDate().getYear()});
+        month(entry.getReceivedDate());
+    for (const Debt& entry : additions.dList)
+        month(entry.getDueDate());
     for (const Expense& entry : additions.eList)
-        months.insert({entry.getDueDate().getMonth(), entry.getDueDate().getYear()});
+        month(entry.getDueDate());
     const QString tooMany = BudgetDocument::tooManyMonths(months.size());
     if (!tooMany.isEmpty()) {
         showWarning(tr("Import Statement"), tr("Nothing was imported from %1.").arg(file), tooMany);

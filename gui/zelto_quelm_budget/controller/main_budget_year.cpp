@@ -64,6 +64,8 @@ void MainBudget::showYearWindow()
             for (int code = first; code < first + count; ++code)
                 followEntryInYear(kind, code, 0);
         });
+        // Many taken at once (an import undone) say not which: laid out afresh.
+        connect(&budget, &BudgetModel::entriesTaken, this, &MainBudget::followBudgetInYear);
         connect(&budget, &BudgetModel::savingsCredited, yearWindow, &YearWindow::savingsChanged);
         connect(&budget, &BudgetModel::budgetReplaced, this, &MainBudget::followBudgetInYear);
     } else if (yearStale) {

@@ -499,7 +499,7 @@ void writeLedger(Emitter& out, const ImportLedger& ledger)
         out.value(3, "id", documentText(record.id));
         out.value(3, "file", documentText(record.file));
         out.value(3, "importedOn", isoDate(record.importedOn));
-        out.value(3, "kind", record.income ? QStringLiteral("income") : QStringLiteral("expense"));
+        out.value(3, "kind", QLatin1String(importedAsWords[static_cast<std::size_t>(record.kind)]));
         out.value(3, "date", isoDate(record.date));
         out.value(3, "amount", floatingText(record.amount));
         out.value(3, "name", documentText(record.name));

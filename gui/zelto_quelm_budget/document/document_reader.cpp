@@ -323,9 +323,12 @@ private:
             record.id = toModelText(texts[static_cast<std::size_t>(Field::Id)]);
             record.file = toModelText(texts[static_cast<std::size_t>(Field::File)]);
             record.name = toModelText(texts[static_cast<std::size_t>(Field::Name)]);
-            record.income = kind == QLatin1String("income");
+            const auto known = std::find_if(std::begin(importedAsWords), std::end(importedAsWords),
+                                            [&kind](const char* word) { return kind == QLatin1String(word); });
+            if (known != std::end(importedAsWords))
+                record.kind = static_cast<ImportedAs>(known - std::begin(importedAsWords));
             record.amount = plainDecimalFromModelText(amount);
-            return !record.id.empty() && (record.income || kind == QLatin1String("expense"))
+            return !record.id.empty() && known != std::end(importedAsWords)
                    && (shape.kind == NumberShape::Whole || shape.kind == NumberShape::Decimal)
                    && std::isfinite(record.amount)
                    && dateOf(texts[static_cast<std::size_t>(Field::ImportedOn)], record.importedOn)

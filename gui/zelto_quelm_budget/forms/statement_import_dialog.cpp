@@ -30,6 +30,8 @@ StatementImportDialog::StatementImportDialog(QWidget* parent) : QDialog(parent)
         emit readingChanged();
     });
     connect(reverseSignsCheckBox, &QCheckBox::toggled, this, &StatementImportDialog::readingChanged);
+    for (int role = 0; role < ColumnRoles; ++role)
+        connect(columnBox(ColumnRole(role)), &QComboBox::activated, this, &StatementImportDialog::readingChanged);
     connect(natureComboBox, &QComboBox::activated, this,
             [this](int nature) { emit natureChosen(selectedRows(), nature); });
     connect(priorityComboBox, &QComboBox::activated, this,
@@ -67,7 +69,46 @@ void StatementImportDialog::showReadingChoices(bool dateAndDecimal, bool csv)
     readingBox->setVisible(dateAndDecimal);
     reverseSignsCheckBox->setVisible(csv);
     keepProfileCheckBox->setVisible(csv);
+    for (int role = 0; role < ColumnRoles; ++role) {
+        columnBox(ColumnRole(role))->setVisible(csv);
+        columnLabel(ColumnRole(role))->setVisible(csv);
+    }
     profileNameLineEdit->setVisible(csv);
+}
+
+QComboBox* StatementImportDialog::columnBox(ColumnRole role) const
+{
+    QComboBox* const boxes[] = {dateColumnComboBox,  amountColumnComboBox, debitColumnComboBox,
+                                creditColumnComboBox, payeeColumnComboBox,  idColumnComboBox};
+    return boxes[role];
+}
+
+QLabel* StatementImportDialog::columnLabel(ColumnRole role) const
+{
+    QLabel* const labels[] = {dateColumnLabel,  amountColumnLabel, debitColumnLabel,
+                              creditColumnLabel, payeeColumnLabel,  idColumnLabel};
+    return labels[role];
+}
+
+void StatementImportDialog::setColumns(const QStringList& headings, const QList<int>& chosen)
+{
+    for (int role = 0; role < ColumnRoles; ++role) {
+        QComboBox* box = columnBox(ColumnRole(role));
+        box->clear();
+        box->addItem(tr("(none)"), -1);
+        for (int column = 0; column < headings.size(); ++column) {
+            const QString heading = headings[column].trimmed();
+            box->addItem(heading.isEmpty() ? tr("column %1").arg(column + 1)
+                                           : tr("%1: %2").arg(column + 1).arg(heading.left(40)),
+                         column);
+        }
+        box->setCurrentIndex(std::max(0, box->findData(chosen.value(role, -1))));
+    }
+}
+
+int StatementImportDialog::chosenColumn(ColumnRole role) const
+{
+    return columnBox(role)->currentData().toInt();
 }
 
 void StatementImportDialog::askDateOrder(bool ask)

@@ -17,6 +17,9 @@ class StatementImportDialog : public QDialog, public Ui::statementImportDialog
 
 public:
     enum DateOrderChoice { DayMonthYear, MonthDayYear, YearMonthDay };
+    // The columns of a CSV file the person may say by hand, when the
+    // reading took the wrong ones.
+    enum ColumnRole { DateColumn, AmountColumn, DebitColumn, CreditColumn, PayeeColumn, IdColumn, ColumnRoles };
 
     explicit StatementImportDialog(QWidget* parent = nullptr);
 
@@ -29,6 +32,10 @@ public:
     void askDateOrder(bool ask);
     void askDecimalSeparator(bool ask);
     void setImportable(int ticked);
+    // The file's columns by their headings, and the one each role reads
+    // (-1: none).
+    void setColumns(const QStringList& headings, const QList<int>& chosen);
+    int chosenColumn(ColumnRole role) const;
 
     int dateOrder() const { return dateOrderComboBox->currentIndex(); }
     bool decimalComma() const { return decimalComboBox->currentIndex() == 1; }
@@ -42,6 +49,8 @@ signals:
 
 private:
     void showQuestion();
+    QComboBox* columnBox(ColumnRole role) const;
+    QLabel* columnLabel(ColumnRole role) const;
     int itsTicked = 0;
 };
 

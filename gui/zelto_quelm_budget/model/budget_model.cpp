@@ -348,6 +348,9 @@ int appendAll(List& list, const List& additions, ListLock* lock)
     for (const auto& e : additions) {
         KindSteps<typename List::value_type>::add(list, e);
         list.back().setIdentity(e.getIdentity());   // 0 gets one below
+        // A reminder typed is HIGH; one taken in keeps the priority it came with.
+        if constexpr (std::is_same_v<typename List::value_type, Reminder>)
+            list.back().setPriority(e.getPriority());
     }
     return first;
 }

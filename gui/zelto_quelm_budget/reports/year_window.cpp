@@ -157,13 +157,17 @@ void YearWindow::showChartFigures()
     QStringList said;
     double low = 0.0;
     double high = 0.0;
+    // Only what changed is handed to the chart: each value handed over
+    // lays the chart out again, and one entry moves one month's figures.
     for (int column = 0; column < YearTable::monthColumns; ++column) {
         const Money spent = table.figure(debt, column) + table.figure(expenses, column);
         const double in = valueOf(table.figure(income, column));
         const double out = valueOf(spent);
         const double left = valueOf(table.figure(balance, column));
-        itsIncome->replace(column, in);
-        itsSpending->replace(column, out);
+        if (itsIncome->at(column) != in)
+            itsIncome->replace(column, in);
+        if (itsSpending->at(column) != out)
+            itsSpending->replace(column, out);
         points << QPointF(column, left);
         low = std::min({low, in, out, left});
         high = std::max({high, in, out, left});
@@ -172,17 +176,24 @@ void YearWindow::showChartFigures()
                     .arg(itsModel.columnName(column), YearTableModel::figureText(table.figure(income, column)),
                          YearTableModel::figureText(spent), YearTableModel::figureText(table.figure(balance, column)));
     }
-    itsBalance->replace(points);
+    if (itsBalance->points() != points)
+        itsBalance->replace(points);
     if (auto* months = qobject_cast<QBarCategoryAxis*>(itsChart->axes(Qt::Horizontal).value(0))) {
         if (months->categories() != categories) {
             months->clear();
             months->append(categories);
         }
     }
-    itsValues->setRange(low, high > low ? high : low + 1.0);
-    itsValues->applyNiceNumbers();
+    const std::pair<double, double> range{low, high > low ? high : low + 1.0};
+    if (range != itsValueRange) {
+        itsValueRange = range;
+        itsValues->setRange(range.first, range.second);
+        itsValues->applyNiceNumbers();
+    }
     // The chart says in words what it draws.
-    itsChartView->setAccessibleDescription(said.join(QLatin1String("; ")));
+    const QString description = said.join(QLatin1String("; "));
+    if (itsChartView->accessibleDescription() != description)
+        itsChartView->setAccessibleDescription(description);
     setWindowTitle(tr("Year %1").arg(spanTitle()));
     exportYearAction->setText(tr("Entries of %1...").arg(table.yearOf(YearTable::monthColumns - 1)));
 }

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <utility>
 
 #include "budget_document.h"
 #include "ui_year_window.h"
@@ -97,6 +98,7 @@ private:
     QBarSet* itsSpending = nullptr;
     QLineSeries* itsBalance = nullptr;
     QValueAxis* itsValues = nullptr;
+    std::pair<double, double> itsValueRange{0.0, 0.0};   // as last set, before nice numbers
 };
 
 // The tool bar's picture of the year: bars of months under a line.

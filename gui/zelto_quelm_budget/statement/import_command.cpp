@@ -108,10 +108,13 @@ int runImport(const ImportCommand& command, QSettings& settings, QTextStream& ou
                           .arg(command.statement));
 
     const Plan plan = planImport(file.statement, statementName,
-                                 {budget.iList, budget.dList, budget.eList, budget.ledger},
+                                 {budget.iList, budget.dList, budget.eList, budget.ledger, &budget.sList,
+                                  &budget.itList, &budget.rList},
                                  [&profiles](const QString& payee, bool income) { return profiles.choiceFor(payee, income); });
     const std::size_t incomesBefore = budget.iList.size();
     const std::size_t expensesBefore = budget.eList.size();
+    const std::size_t othersBefore = budget.dList.size() + budget.sList.size() + budget.itList.size()
+                                     + budget.rList.size();
     int added = 0;
     if (!applyToContents(plan, budget, AppClock::today(), &added, &problem))
         return refuse(ImportRefused, tr("Nothing was imported into %1. %2").arg(command.budget, problem));
@@ -147,8 +150,11 @@ int runImport(const ImportCommand& command, QSettings& settings, QTextStream& ou
                .arg(added)
                .arg(statementName, command.budget)
                .arg(budget.iList.size() - incomesBefore)
-               .arg(budget.eList.size() - expensesBefore)
-        << Qt::endl;
+               .arg(budget.eList.size() - expensesBefore);
+    // The program's own table brings every kind.
+    if (budget.dList.size() + budget.sList.size() + budget.itList.size() + budget.rList.size() > othersBefore)
+        out << u' ' << tr("With them debts, savings accounts, items and reminders, as the table holds them.");
+    out << Qt::endl;
     if (!backupFault.isEmpty())
         out << tr("No backup of the previous version of %1 is kept: %2").arg(command.budget, backupFault) << Qt::endl;
     return ImportSaved;

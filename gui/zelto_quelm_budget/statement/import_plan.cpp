@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 
@@ -39,18 +40,74 @@ QDate qDate(const Date& date)
 }
 
 // An entry as the ledger remembers it.
+// The name is seen, not copied: the entries and records outlive the match.
 struct Fingerprint
 {
-    bool income;
+    ImportedAs kind;
     qint64 day;
     long long cents;
-    std::string name;
+    std::string_view name;
 
     bool operator<(const Fingerprint& other) const
     {
-        return std::tie(income, day, cents, name) < std::tie(other.income, other.day, other.cents, other.name);
+        return std::tie(kind, day, cents, name) < std::tie(other.kind, other.day, other.cents, other.name);
     }
 };
+
+ImportedAs importedAs(RowKind kind)
+{
+    switch (kind) {
+    case RowKind::Income: return ImportedAs::Income;
+    case RowKind::Debt: return ImportedAs::Debt;
+    case RowKind::Savings: return ImportedAs::Savings;
+    case RowKind::Item: return ImportedAs::Item;
+    case RowKind::Reminder: return ImportedAs::Reminder;
+    default: return ImportedAs::Expense;
+    }
+}
+
+// An item has no date: it is known by its name and price alone.
+Fingerprint fingerprint(ImportedAs kind, const Date& date, double amount, std::string_view name)
+{
+    return {kind, kind == ImportedAs::Item ? 0 : dayOf(date), cents(amount), name};
+}
+
+// The savings accounts, items and reminders of the budget as the ledger
+// would remember them.
+template <typename Visit>
+void eachOtherEntry(const BudgetView& budget, Visit visit)
+{
+    if (budget.sList) {
+        for (const Savings& e : *budget.sList)
+            visit(fingerprint(ImportedAs::Savings, e.getDate(), amountOf(e), e.getName()));
+    }
+    if (budget.itList) {
+        for (const Items& e : *budget.itList)
+            visit(fingerprint(ImportedAs::Item, Date(0, 0, 0, 0, 0, 0), e.getPrice(), e.getName()));
+    }
+    if (budget.rList) {
+        for (const Reminder& e : *budget.rList)
+            visit(fingerprint(ImportedAs::Reminder, e.getDueDate(), 0, e.getSubject()));
+    }
+}
+
+// Every entry of the budget as the ledger would remember it, kind by kind.
+template <typename Visit>
+void eachEntry(const BudgetView& budget, Visit visit)
+{
+    for (const Income& e : budget.iList)
+        visit(fingerprint(ImportedAs::Income, e.getReceivedDate(), amountOf(e), e.getName()));
+    for (const Debt& e : budget.dList)
+        visit(fingerprint(ImportedAs::Debt, e.getDueDate(), amountOf(e), e.getName()));
+    for (const Expense& e : budget.eList)
+        visit(fingerprint(ImportedAs::Expense, e.getDueDate(), amountOf(e), e.getName()));
+    eachOtherEntry(budget, visit);
+}
+
+Date modelDate(QDate date)
+{
+    return Date(date.year(), date.month(), date.day(), 0, 0, 0);
+}
 
 // The budget's incomes, and its debts and expenses, by amount and day: a
 // row's likely twin is found in log n, and each entry stands for one row
@@ -60,7 +117,7 @@ struct Candidate
     bool income;
     long long cents;
     qint64 day;
-    QString name;
+    const std::string* name;   // read only for the row it is the twin of
     QDate date;
     bool taken = false;
 
@@ -73,7 +130,7 @@ struct Candidate
 template <typename Entry>
 Candidate candidateOf(const Entry& entry, bool income, const Date& date)
 {
-    return {income, cents(amountOf(entry)), dayOf(date), fromModelText(entry.getName()), qDate(date)};
+    return {income, cents(amountOf(entry)), dayOf(date), &entry.getName(), qDate(date)};
 }
 
 QString defaultDateText(QDate date)
@@ -94,6 +151,10 @@ std::string importId(const QString& account, const Row& row, int occurrence)
     if (!row.bankId.isEmpty())
         return toModelText(QStringLiteral("bank:%1:%2").arg(account, row.bankId));
     QCryptographicHash digest(QCryptographicHash::Sha256);
+    // The kinds only the program's own table brings say so; a bank's row
+    // and the table's incomes and expenses keep the ids they had.
+    static const char* const kindTags[] = {"", "", "debt\x1f", "", "savings\x1f", "item\x1f", "reminder\x1f"};
+    digest.addData(QByteArrayView(kindTags[static_cast<int>(row.kind)]));
     const QString key = QStringLiteral("%1\x1f%2\x1f%3\x1f%4\x1f%5\x1f%6")
                             .arg(account, row.date.toString(Qt::ISODate))
                             .arg(row.amount < 0 ? -cents(row.amount) : cents(row.amount))
@@ -115,76 +176,87 @@ Plan planImport(const Statement& statement, const QString& fileName, const Budge
     byId.reserve(budget.ledger.size());
     for (const ImportRecord& record : budget.ledger)
         byId[record.id] = &record;
+    // Asked only for rows the ledger knows: none without a ledger.
     std::multiset<Fingerprint> present;
-    const auto fingerprint = [](bool income, const Date& date, double amount, const std::string& name) {
-        return Fingerprint{income, dayOf(date), cents(amount), name};
-    };
-    for (const Income& income : budget.iList)
-        present.insert(fingerprint(true, income.getReceivedDate(), amountOf(income), income.getName()));
-    for (const Expense& expense : budget.eList)
-        present.insert(fingerprint(false, expense.getDueDate(), amountOf(expense), expense.getName()));
+    if (!budget.ledger.empty())
+        eachEntry(budget, [&present](Fingerprint entry) { present.insert(entry); });
 
     // Entries the ledger accounts for were imported, not typed: they are no
     // hand-typed twins.
     std::multiset<Fingerprint> imported;
     for (const ImportRecord& record : budget.ledger)
-        imported.insert(fingerprint(record.income, record.date, record.amount, record.name));
-
-    std::vector<Candidate> candidates;
-    candidates.reserve(budget.iList.size() + budget.dList.size() + budget.eList.size());
-    const auto typed = [&imported](bool income, const auto& entry, const Date& date) {
-        const auto found = imported.find(Fingerprint{income, dayOf(date), cents(amountOf(entry)), entry.getName()});
+        imported.insert(fingerprint(record.kind, record.date, record.amount, record.name));
+    const auto typed = [&imported](const Fingerprint& entry) {
+        const auto found = imported.find(entry);
         if (found == imported.end())
             return true;
         imported.erase(found);
         return false;
     };
+    // Savings accounts, items and reminders typed by hand that a row of
+    // the program's own table is, to the day, the cent and the name.
+    std::multiset<Fingerprint> typedOthers;
+    eachOtherEntry(budget, [&](Fingerprint entry) {
+        if (typed(entry))
+            typedOthers.insert(entry);
+    });
+
+    std::vector<Candidate> candidates;
+    candidates.reserve(budget.iList.size() + budget.dList.size() + budget.eList.size());
     for (const Income& income : budget.iList) {
-        if (typed(true, income, income.getReceivedDate()))
+        if (typed(fingerprint(ImportedAs::Income, income.getReceivedDate(), amountOf(income), income.getName())))
             candidates.push_back(candidateOf(income, true, income.getReceivedDate()));
     }
     for (const Expense& expense : budget.eList) {
-        if (typed(false, expense, expense.getDueDate()))
+        if (typed(fingerprint(ImportedAs::Expense, expense.getDueDate(), amountOf(expense), expense.getName())))
             candidates.push_back(candidateOf(expense, false, expense.getDueDate()));
     }
-    for (const Debt& debt : budget.dList)
-        candidates.push_back(candidateOf(debt, false, debt.getDueDate()));
+    for (const Debt& debt : budget.dList) {
+        if (typed(fingerprint(ImportedAs::Debt, debt.getDueDate(), amountOf(debt), debt.getName())))
+            candidates.push_back(candidateOf(debt, false, debt.getDueDate()));
+    }
     std::sort(candidates.begin(), candidates.end());
 
-    std::map<std::tuple<qint64, long long, QString, QString>, int> seen;
+    std::map<std::tuple<int, qint64, long long, QString, QString>, int> seen;
     std::set<std::string> idsInFile;
+    plan.entries = statement.entries;
     plan.rows.reserve(statement.rows.size());
     for (std::size_t i = 0; i < statement.rows.size(); ++i) {
         const Row& row = statement.rows[i];
-        if (cents(row.amount) == 0) {
+        const bool bySign = row.kind == RowKind::BySign;
+        if (bySign && cents(row.amount) == 0) {
             plan.faults.push_back({row.line, tr("Its amount is 0.")});
             continue;
         }
         PlannedRow planned;
         planned.row = i;
-        const int occurrence = ++seen[{row.date.toJulianDay(), row.amount < 0 ? -cents(row.amount) : cents(row.amount),
-                                       row.payee, row.memo}];
+        const long long signedCents = row.amount < 0 ? -cents(row.amount) : cents(row.amount);
+        const int occurrence =
+            ++seen[{static_cast<int>(row.kind), row.date.toJulianDay(), signedCents, row.payee, row.memo}];
         planned.importId = importId(statement.account, row, occurrence);
         // A bank that gives one id twice still has two rows.
         for (int again = 2; !idsInFile.insert(planned.importId).second; ++again)
             planned.importId = importId(statement.account, row, occurrence) + '#' + std::to_string(again);
-        planned.income = row.amount > 0;
+        planned.kind = bySign ? (row.amount > 0 ? RowKind::Income : RowKind::Expense) : row.kind;
+        planned.income = planned.kind == RowKind::Income;
+        planned.entry = row.entry;
         planned.amount = std::fabs(row.amount);
         planned.date = row.date;
         planned.name = row.payee;
         planned.info = row.memo;
-        if (choiceFor)
+        if (choiceFor && (bySign || planned.income || planned.kind == RowKind::Expense))
             planned.choice = choiceFor(row.payee, planned.income);
         if (row.nature)
             planned.choice.nature = *row.nature;
         if (row.priority)
             planned.choice.priority = *row.priority;
 
+        const ImportedAs kind = importedAs(planned.kind);
         if (const auto found = byId.find(planned.importId); found != byId.end()) {
             const ImportRecord& record = *found->second;
             planned.importedOn = qDate(record.importedOn);
             planned.importedFrom = fromModelText(record.file);
-            const auto still = present.find(fingerprint(record.income, record.date, record.amount, record.name));
+            const auto still = present.find(fingerprint(record.kind, record.date, record.amount, record.name));
             if (still != present.end()) {
                 present.erase(still);
                 planned.verdict = Verdict::Imported;
@@ -192,18 +264,28 @@ Plan planImport(const Statement& statement, const QString& fileName, const Budge
                 planned.verdict = Verdict::DeletedAfterImport;
             }
             planned.ticked = false;
+        } else if (kind == ImportedAs::Savings || kind == ImportedAs::Item || kind == ImportedAs::Reminder) {
+            const auto twin = typedOthers.find(fingerprint(kind, modelDate(row.date), row.amount,
+                                                           toModelText(row.payee)));
+            if (twin != typedOthers.end()) {
+                typedOthers.erase(twin);
+                planned.verdict = Verdict::LikelyDuplicate;
+                planned.ticked = false;
+                planned.matchName = row.payee;
+                planned.matchDate = row.date;
+            }
         } else {
             const long long want = cents(row.amount);
             const qint64 day = row.date.toJulianDay();
             auto it = std::lower_bound(candidates.begin(), candidates.end(),
-                                       Candidate{planned.income, want, day - 3, {}, {}});
+                                       Candidate{planned.income, want, day - 3, nullptr, {}});
             for (; it != candidates.end() && it->income == planned.income && it->cents == want && it->day <= day + 3;
                  ++it) {
                 if (!it->taken) {
                     it->taken = true;
                     planned.verdict = Verdict::LikelyDuplicate;
                     planned.ticked = false;
-                    planned.matchName = it->name;
+                    planned.matchName = fromModelText(*it->name);
                     planned.matchDate = it->date;
                     break;
                 }
@@ -254,61 +336,120 @@ ImportRecord recordOf(const PlannedRow& row, const QString& file, QDate today)
     ImportRecord record;
     record.id = row.importId;
     record.file = toModelText(file);
-    record.importedOn = Date(today.year(), today.month(), today.day(), 0, 0, 0);
-    record.income = row.income;
-    record.date = Date(row.date.year(), row.date.month(), row.date.day(), 0, 0, 0);
+    record.importedOn = modelDate(today);
+    record.kind = importedAs(row.kind);
+    record.date = row.date.isValid() ? modelDate(row.date) : record.importedOn;
     // As the entry holds it: the whole-number form drops the cents.
-    record.amount = fitsWholeForm(row.amount) ? std::trunc(row.amount) : row.amount;
+    record.amount = row.kind == RowKind::Reminder ? 0
+                    : fitsWholeForm(row.amount) && row.kind != RowKind::Item ? std::trunc(row.amount)
+                                                                              : row.amount;
     record.name = toModelText(row.name);
     return record;
 }
 
+namespace {
+
+// A table's entry as it was, with the nature or priority the person chose.
+template <typename Entry>
+Entry tableEntry(const std::vector<Entry>& list, const PlannedRow& row)
+{
+    Entry entry = list.at(row.entry);
+    if constexpr (std::is_same_v<Entry, Income>)
+        entry.setNature(row.choice.nature);
+    else if constexpr (std::is_same_v<Entry, Debt> || std::is_same_v<Entry, Expense>)
+        entry.setPriorityLevel(row.choice.priority);
+    else if constexpr (std::is_same_v<Entry, Reminder>)
+        entry.setPriority(row.choice.priority);
+    return entry;
+}
+
+} // namespace
+
+BudgetDocument::Contents additionsOf(const Plan& plan, QDate today)
+{
+    BudgetDocument::Contents added;
+    for (const PlannedRow& row : plan.rows) {
+        if (!row.ticked)
+            continue;
+        const BudgetDocument::Contents* table = plan.entries.get();
+        const bool fromTable = table != nullptr;
+        switch (row.kind) {
+        case RowKind::Income:
+            added.iList.push_back(fromTable ? tableEntry(table->iList, row) : incomeOf(row));
+            break;
+        case RowKind::Expense:
+            added.eList.push_back(fromTable ? tableEntry(table->eList, row) : expenseOf(row));
+            break;
+        case RowKind::Debt:
+            added.dList.push_back(tableEntry(table->dList, row));
+            break;
+        case RowKind::Savings:
+            added.sList.push_back(tableEntry(table->sList, row));
+            break;
+        case RowKind::Item:
+            added.itList.push_back(tableEntry(table->itList, row));
+            break;
+        case RowKind::Reminder:
+            added.rList.push_back(tableEntry(table->rList, row));
+            break;
+        case RowKind::BySign:
+            continue;
+        }
+        added.ledger.push_back(recordOf(row, plan.file, today));
+    }
+    return added;
+}
+
+namespace {
+
+template <typename List>
+void appendNumbered(List& list, List& additions)
+{
+    for (auto& entry : additions) {
+        entry.setIDCode(static_cast<int>(list.size()) + 1);
+        list.push_back(std::move(entry));
+    }
+}
+
+} // namespace
+
 bool applyToContents(const Plan& plan, BudgetDocument::Contents& contents, QDate today, int* added, QString* problem)
 {
+    BudgetDocument::Contents additions = additionsOf(plan, today);
     // The months the budget would fall in.
     std::set<std::pair<int, int>> months;
     const auto month = [&months](const Date& date) { months.insert({date.getYear(), date.getMonth()}); };
-    for (const Income& entry : contents.iList)
-        month(entry.getReceivedDate());
-    for (const Debt& entry : contents.dList)
-        month(entry.getDueDate());
-    for (const Expense& entry : contents.eList)
-        month(entry.getDueDate());
-    for (const PlannedRow& row : plan.rows) {
-        if (row.ticked)
-            months.insert({row.date.year(), row.date.month()});
+    for (const BudgetDocument::Contents* lists : {&contents, &additions}) {
+        for (const Income& entry : lists->iList)
+            month(entry.getReceivedDate());
+        for (const Debt& entry : lists->dList)
+            month(entry.getDueDate());
+        for (const Expense& entry : lists->eList)
+            month(entry.getDueDate());
     }
     const QString tooMany = BudgetDocument::tooManyMonths(months.size());
     if (!tooMany.isEmpty())
         return failed(problem, tooMany);
 
+    appendNumbered(contents.iList, additions.iList);
+    appendNumbered(contents.dList, additions.dList);
+    appendNumbered(contents.eList, additions.eList);
+    appendNumbered(contents.sList, additions.sList);
+    appendNumbered(contents.itList, additions.itList);
+    appendNumbered(contents.rList, additions.rList);
     std::unordered_map<std::string, std::size_t> byId;
     for (std::size_t i = 0; i < contents.ledger.size(); ++i)
         byId[contents.ledger[i].id] = i;
-    int count = 0;
-    for (const PlannedRow& row : plan.rows) {
-        if (!row.ticked)
-            continue;
-        if (row.income) {
-            Income entry = incomeOf(row);
-            entry.setIDCode(int(contents.iList.size()) + 1);
-            contents.iList.push_back(std::move(entry));
-        } else {
-            Expense entry = expenseOf(row);
-            entry.setIDCode(int(contents.eList.size()) + 1);
-            contents.eList.push_back(std::move(entry));
-        }
-        ImportRecord record = recordOf(row, plan.file, today);
+    for (ImportRecord& record : additions.ledger) {
         if (const auto found = byId.find(record.id); found != byId.end()) {
             contents.ledger[found->second] = std::move(record);
         } else {
             byId[record.id] = contents.ledger.size();
             contents.ledger.push_back(std::move(record));
         }
-        ++count;
     }
     if (added)
-        *added = count;
+        *added = static_cast<int>(additions.ledger.size());
     return true;
 }
 

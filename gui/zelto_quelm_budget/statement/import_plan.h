@@ -14,8 +14,9 @@
 
 // What an import will do with each row of a statement, worked out against
 // the budget before anything in it changes: the entry each row becomes
-// (a credit an income, a debit an expense, in the month of its date), and
-// whether it is ticked to go in. Nothing already taken in goes in twice.
+// (a credit an income, a debit an expense, in the month of its date; a row
+// of the program's own table the entry it holds), and whether it is ticked
+// to go in. Nothing already taken in goes in twice.
 namespace Statement {
 
 // The nature of an income and the priority of an expense a row becomes.
@@ -37,8 +38,10 @@ struct PlannedRow
 {
     std::size_t row = 0;   // the statement's row
     std::string importId;
-    bool income = false;
-    double amount = 0;     // above zero
+    RowKind kind = RowKind::Expense;   // never BySign
+    std::size_t entry = 0;             // a table's row: its entry in Plan::entries
+    bool income = false;   // kind is Income
+    double amount = 0;     // above zero (a table's entry: as it holds it)
     QDate date;
     QString name;
     QString info;
@@ -57,6 +60,8 @@ struct Plan
     QString file;   // the statement's file name, without its folder
     std::vector<PlannedRow> rows;
     std::vector<RowFault> faults;   // the statement's, and rows of no amount
+    // The program's own table's entries, which its rows become.
+    std::shared_ptr<const BudgetDocument::Contents> entries;
 };
 
 // What the match reads of the budget.
@@ -66,6 +71,11 @@ struct BudgetView
     const DebtList& dList;
     const ExpenseList& eList;
     const ImportLedger& ledger;
+    // The kinds only the program's own table brings; none for a window
+    // that reads its statements without them.
+    const SavingsList* sList = nullptr;
+    const ItemList* itList = nullptr;
+    const ReminderList* rList = nullptr;
 };
 
 // The stable id of a row: the bank's own id when it gives one, otherwise a
@@ -87,6 +97,9 @@ QString verdictText(const PlannedRow& row, const std::function<QString(QDate)>& 
 Income incomeOf(const PlannedRow& row);
 Expense expenseOf(const PlannedRow& row);
 ImportRecord recordOf(const PlannedRow& row, const QString& file, QDate today);
+// Every ticked row's entry, kind by kind in the plan's order, and its
+// record in the ledger.
+BudgetDocument::Contents additionsOf(const Plan& plan, QDate today);
 
 // Adds the ticked rows to a budget read from its document (no window):
 // the entries through the library's add operations, their records to the

@@ -12,6 +12,20 @@ QString dayText(QDate date)
     return LocalFormat::shownDate(date.day(), date.month(), date.year());
 }
 
+QString becomesText(const PlannedRow& planned)
+{
+    const QString month = LocalFormat::shownMonth(planned.date.month(), planned.date.year());
+    const QString priority = ImportRowsModel::priorityName(planned.choice.priority);
+    switch (planned.kind) {
+    case RowKind::Income: return ImportRowsModel::tr("Income in %1, %2").arg(month, ImportRowsModel::natureName(planned.choice.nature));
+    case RowKind::Debt: return ImportRowsModel::tr("Debt in %1, %2").arg(month, priority);
+    case RowKind::Savings: return ImportRowsModel::tr("Savings account");
+    case RowKind::Item: return ImportRowsModel::tr("Inventory item");
+    case RowKind::Reminder: return ImportRowsModel::tr("Reminder on %1, %2").arg(dayText(planned.date), priority);
+    default: return ImportRowsModel::tr("Expense in %1, %2").arg(month, priority);
+    }
+}
+
 } // namespace
 
 ImportRowsModel::ImportRowsModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -52,7 +66,10 @@ void ImportRowsModel::setNature(const QList<int>& rows, Nature nature)
 void ImportRowsModel::setPriority(const QList<int>& rows, PriorityLevel priority)
 {
     for (const int row : rows) {
-        if (row >= 0 && row < rowCount() && !itsPlan.rows[row].income) {
+        const auto hasPriority = [](RowKind kind) {
+            return kind == RowKind::Expense || kind == RowKind::Debt || kind == RowKind::Reminder;
+        };
+        if (row >= 0 && row < rowCount() && hasPriority(itsPlan.rows[row].kind)) {
             itsPlan.rows[row].choice.priority = priority;
             emit dataChanged(index(row, Becomes), index(row, Becomes));
         }
@@ -87,15 +104,11 @@ QVariant ImportRowsModel::data(const QModelIndex& index, int role) const
     case Ticked: return read.line;
     case DateRead: return dayText(read.date);
     case AmountRead:
-        return LocalFormat::shownFigure(QString::number(read.amount, 'f', 2), LocalFormat::Grouping::Grouped);
+        return planned.kind == RowKind::Reminder
+                   ? QString()
+                   : LocalFormat::shownFigure(QString::number(read.amount, 'f', 2), LocalFormat::Grouping::Grouped);
     case NameRead: return read.payee;
-    case Becomes:
-        return planned.income ? tr("Income in %1, %2")
-                                    .arg(LocalFormat::shownMonth(planned.date.month(), planned.date.year()),
-                                         natureName(planned.choice.nature))
-                              : tr("Expense in %1, %2")
-                                    .arg(LocalFormat::shownMonth(planned.date.month(), planned.date.year()),
-                                         priorityName(planned.choice.priority));
+    case Becomes: return becomesText(planned);
     case Note: return verdictText(planned, dayText);
     default: return QVariant();
     }

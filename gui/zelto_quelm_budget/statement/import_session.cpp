@@ -44,11 +44,46 @@ bool ImportSession::reread(int dateOrder, int decimalComma, bool reverseSigns, Q
         itsAnswered.decimalSeparator = true;
     }
     profile.reverseSigns = reverseSigns;
-    if (!readStatementBytes(itsBytes, &profile, itsFile, problem))
+    // A reading refused leaves the last one standing, and the choices made.
+    StatementFile read;
+    if (!readStatementBytes(itsBytes, &profile, read, problem)) {
+        itsFile.profile = profile;
         return false;
+    }
+    itsFile = std::move(read);
     itsFile.questions = questions;   // still what the file alone leaves open
     plan();
     return true;
+}
+
+QStringList ImportSession::columnHeadings() const
+{
+    const CsvProfile& profile = itsFile.profile;
+    if (profile.hasHeader && !profile.header.isEmpty())
+        return profile.header;
+    // The first row's width, from the top of the file alone.
+    const QString top = decodeText(itsBytes.left(16384), profile.encoding);
+    const std::vector<CsvRecord> records = splitRecords(top, profile.delimiter);
+    const std::size_t first = std::size_t(std::max(0, profile.skipTop));
+    const int width = first < records.size() ? std::min(records[first].columns, mostColumns) : 0;
+    return QStringList(width, QString());
+}
+
+CsvColumns ImportSession::columns() const
+{
+    const CsvProfile& p = itsFile.profile;
+    return {p.dateColumn, p.amountColumn, p.debitColumn, p.creditColumn, p.payeeColumn, p.idColumn};
+}
+
+void ImportSession::setColumns(const CsvColumns& columns)
+{
+    CsvProfile& p = itsFile.profile;
+    p.dateColumn = columns.date;
+    p.amountColumn = columns.amount;
+    p.debitColumn = columns.debit;
+    p.creditColumn = columns.credit;
+    p.payeeColumn = columns.payee;
+    p.idColumn = columns.id;
 }
 
 void ImportSession::plan()
@@ -93,17 +128,7 @@ QString ImportSession::summary() const
 
 BudgetDocument::Contents ImportSession::additions(QDate today) const
 {
-    BudgetDocument::Contents added;
-    for (const PlannedRow& row : itsRows.plan().rows) {
-        if (!row.ticked)
-            continue;
-        if (row.income)
-            added.iList.push_back(incomeOf(row));
-        else
-            added.eList.push_back(expenseOf(row));
-        added.ledger.push_back(recordOf(row, itsFileName, today));
-    }
-    return added;
+    return additionsOf(itsRows.plan(), today);
 }
 
 void ImportSession::keepChoices(const QString& profileName)
@@ -112,7 +137,7 @@ void ImportSession::keepChoices(const QString& profileName)
         return;
     CsvProfiles profiles(*itsSettings);
     for (const PlannedRow& row : itsRows.plan().rows) {
-        if (row.ticked)
+        if (row.ticked && (row.kind == RowKind::Income || row.kind == RowKind::Expense))
             profiles.noteChoice(row.name, row.income, row.choice);
     }
     if (itsFile.format == Format::Csv && !profileName.trimmed().isEmpty()) {

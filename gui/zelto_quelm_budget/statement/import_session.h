@@ -19,6 +19,18 @@
 // Without settings no choices are kept.
 namespace Statement {
 
+// The columns a CSV file is read by, as the person says them when the
+// reading took the wrong ones; -1 for none.
+struct CsvColumns
+{
+    int date = -1;
+    int amount = -1;
+    int debit = -1;
+    int credit = -1;
+    int payee = -1;
+    int id = -1;
+};
+
 class ImportSession
 {
     Q_DECLARE_TR_FUNCTIONS(Statement::ImportSession)
@@ -30,6 +42,12 @@ public:
     // Reads the file again: dateOrder and decimalComma -1 leave them as
     // they are.
     bool reread(int dateOrder, int decimalComma, bool reverseSigns, QString* problem);
+    // A CSV file's columns: its header's cells (or empty ones as many as a
+    // row has), and those it is read by now. The next reread reads by the
+    // columns set.
+    QStringList columnHeadings() const;
+    CsvColumns columns() const;
+    void setColumns(const CsvColumns& columns);
 
     ImportRowsModel& rows() { return itsRows; }
     const StatementFile& file() const { return itsFile; }

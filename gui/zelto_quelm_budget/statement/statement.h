@@ -6,9 +6,11 @@
 #include <QDate>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "budget_document.h"
 #include "zelto_lib.h"
 
 // A bank's statement as read from its file, before anything in the budget
@@ -19,6 +21,10 @@ namespace Statement {
 
 // The program's own CSV table of a budget is read back by its own reader.
 enum class Format { Csv, Ofx, Camt, Qif, BudgetTable };
+
+// What a row becomes: a bank's row an income or an expense by its sign, a
+// row of the program's own table the entry it holds, of its own kind.
+enum class RowKind { BySign, Income, Debt, Expense, Savings, Item, Reminder };
 
 struct Row
 {
@@ -31,6 +37,10 @@ struct Row
     // What the file says the entry is, when it says (the program's own table).
     std::optional<Nature> nature;
     std::optional<PriorityLevel> priority;
+    // A row of the program's own table: its kind, and its entry's place in
+    // that kind's list of Statement::entries.
+    RowKind kind = RowKind::BySign;
+    std::size_t entry = 0;
 };
 
 struct RowFault
@@ -45,6 +55,9 @@ struct Statement
     QString account;   // the account the file names, when it names one
     std::vector<Row> rows;
     std::vector<RowFault> faults;
+    // The entries of the program's own table as it holds them, every field
+    // kept, so that what it exported comes back as it was.
+    std::shared_ptr<const BudgetDocument::Contents> entries;
 };
 
 // What a reader takes on, far beyond a month's or a year's statement: a

@@ -57,7 +57,7 @@ bool readBudgetTable(const QByteArray& bytes, Statement& statement, QString* pro
 {
     statement = Statement();
     statement.format = Format::BudgetTable;
-    const BudgetCsv::Reading reading = BudgetCsv::fromBytes(bytes);
+    BudgetCsv::Reading reading = BudgetCsv::fromBytes(bytes);
     if (!reading.recognised)
         return failed(problem, tr("It holds no budget table."));
     for (const QString& why : reading.problems) {
@@ -66,33 +66,52 @@ bool readBudgetTable(const QByteArray& bytes, Statement& statement, QString* pro
         const qint64 line = colon > 5 ? why.mid(5, colon - 5).toLongLong() : 0;
         statement.faults.push_back({line, colon > 5 ? why.mid(colon + 2) : why});
     }
-    const BudgetDocument::Contents& read = reading.contents;
+    auto entries = std::make_shared<BudgetDocument::Contents>(std::move(reading.contents));
+    const BudgetDocument::Contents& read = *entries;
     qint64 place = 0;
-    for (const Income& income : read.iList) {
+    // Each entry a row of its own kind, in the table's order of kinds.
+    const auto rowOf = [&statement, &place](RowKind kind, std::size_t entry, QDate date, double amount,
+                                            const std::string& name, const std::string& info) -> Row& {
         Row row;
         row.line = ++place;
-        row.date = dayOf(income.getReceivedDate());
-        row.amount = amountOf(income);
-        row.payee = fromModelText(income.getName());
-        row.memo = fromModelText(income.getAdditionalInfo());
-        row.nature = income.getNature();
+        row.kind = kind;
+        row.entry = entry;
+        row.date = date;
+        row.amount = amount;
+        row.payee = fromModelText(name);
+        row.memo = fromModelText(info);
         statement.rows.push_back(std::move(row));
+        return statement.rows.back();
+    };
+    for (std::size_t i = 0; i < read.iList.size(); ++i) {
+        const Income& e = read.iList[i];
+        rowOf(RowKind::Income, i, dayOf(e.getReceivedDate()), amountOf(e), e.getName(), e.getAdditionalInfo())
+            .nature = e.getNature();
     }
-    for (const Expense& expense : read.eList) {
-        Row row;
-        row.line = ++place;
-        row.date = dayOf(expense.getDueDate());
-        row.amount = -amountOf(expense);
-        row.payee = fromModelText(expense.getName());
-        row.memo = fromModelText(expense.getAdditionalInfo());
-        row.priority = expense.getPriorityLevel();
-        statement.rows.push_back(std::move(row));
+    for (std::size_t i = 0; i < read.dList.size(); ++i) {
+        const Debt& e = read.dList[i];
+        rowOf(RowKind::Debt, i, dayOf(e.getDueDate()), -amountOf(e), e.getName(), e.getAdditionalInfo())
+            .priority = e.getPriorityLevel();
     }
-    const std::size_t others = read.dList.size() + read.sList.size() + read.itList.size() + read.rList.size();
-    if (others > 0)
-        statement.faults.push_back({0, tr("%1 debts, savings accounts, items and reminders in it are not taken in: "
-                                          "a statement brings incomes and expenses.")
-                                           .arg(others)});
+    for (std::size_t i = 0; i < read.eList.size(); ++i) {
+        const Expense& e = read.eList[i];
+        rowOf(RowKind::Expense, i, dayOf(e.getDueDate()), -amountOf(e), e.getName(), e.getAdditionalInfo())
+            .priority = e.getPriorityLevel();
+    }
+    for (std::size_t i = 0; i < read.sList.size(); ++i) {
+        const Savings& e = read.sList[i];
+        rowOf(RowKind::Savings, i, dayOf(e.getDate()), amountOf(e), e.getName(), e.getDescription());
+    }
+    for (std::size_t i = 0; i < read.itList.size(); ++i) {
+        const Items& e = read.itList[i];
+        rowOf(RowKind::Item, i, QDate(), e.getPrice(), e.getName(), e.getItemID());
+    }
+    for (std::size_t i = 0; i < read.rList.size(); ++i) {
+        const Reminder& e = read.rList[i];
+        rowOf(RowKind::Reminder, i, dayOf(e.getDueDate()), 0, e.getSubject(), e.getMessage()).priority =
+            e.getPriority();
+    }
+    statement.entries = std::move(entries);
     return true;
 }
 

@@ -39,8 +39,8 @@ bool readStatementFileBytes(const QString& path, QByteArray& bytes, QString* pro
 // The readers of each format, on the file's bytes.
 bool readOfx(const QByteArray& bytes, Statement& statement, QString* problem = nullptr);
 bool readCamt(const QByteArray& bytes, Statement& statement, QString* problem = nullptr);
-// The program's own CSV table of a budget: its incomes and expenses, each
-// with its nature or priority.
+// The program's own CSV table of a budget: every entry of every kind, as
+// it was exported.
 bool readBudgetTable(const QByteArray& bytes, Statement& statement, QString* problem = nullptr);
 bool readQif(const QByteArray& bytes, const CsvProfile* given, Statement& statement, CsvQuestions& questions,
              QString* problem = nullptr);

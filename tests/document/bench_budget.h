@@ -1,0 +1,82 @@
+#ifndef BENCH_BUDGET_H
+#define BENCH_BUDGET_H
+
+// What the benchmarks share: a large budget of every kind, and the fastest
+// of a few timed passes.
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "budget_document.h"
+
+namespace bench {
+
+// Entries of every kind over 120 months from firstYear, with cents,
+// whole-number amounts and texts of everyday length (a comma and an
+// ampersand among them); names repeat every `names` entries (0: never).
+// Incomes, debts and expenses carry identities, as the model gives them.
+inline BudgetDocument::Contents generatedBudget(int entries, int firstYear = 2001, int names = 0)
+{
+    BudgetDocument::Contents c;
+    for (int k = 0; k < entries; ++k) {
+        const int month = k % 120;
+        const Date date(firstYear + month / 12, month % 12 + 1, 1 + k % 28, 0, 0, 0);
+        const std::string name = "Entry " + std::to_string(names > 0 ? k % names : k);
+        switch (k % 20) {
+        case 0: case 1: case 2: case 3: case 4: case 5:
+            addIncome(name, 1500.25 + k, false, 0.0f, date, SALARY, 19.99f, "Monthly pay", 0, c.iList);
+            break;
+        case 6: case 7: case 8: case 9:
+            addLDebt(name, 1200000 + k, true, 4.5f, MEDIUM, date, "Mortgage, fees & charges", 240, 0, c.dList);
+            break;
+        case 10: case 11: case 12: case 13: case 14: case 15:
+            addExpense(name, 12.5 + k % 100, LOW, 0.0, date, "", 0, c.eList);
+            break;
+        case 16:
+            addSavings(name, 2500.75 + k, 2.0f, BANK, date, "Rainy day fund", c.sList);
+            break;
+        case 17: case 18:
+            addItem(name, 99.99, 1 + k % 5, "INV-" + std::to_string(k), c.itList);
+            break;
+        default:
+            addReminder(Date(date.getYear(), date.getMonth(), date.getDay(), 9, 30, 0), name, "Pay before noon",
+                        HIGH, c.rList);
+            break;
+        }
+    }
+    unsigned long long identity = 0;
+    for (Income& e : c.iList)
+        e.setIdentity(++identity);
+    for (Debt& e : c.dList)
+        e.setIdentity(++identity);
+    for (Expense& e : c.eList)
+        e.setIdentity(++identity);
+    return c;
+}
+
+// The fastest of `passes` runs of pass, in nanoseconds (never 0).
+inline qint64 fastest(int passes, const std::function<void()>& pass)
+{
+    qint64 best = -1;
+    for (int i = 0; i < passes; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        pass();
+        const qint64 took = timer.nsecsElapsed();
+        best = best < 0 ? took : std::min(best, took);
+    }
+    return std::max<qint64>(best, 1);
+}
+
+// The benchmark's size: 10,000 entries under CTest, 100,000 with
+// ZQB_BENCH_LARGE=1.
+inline bool large()
+{
+    return qEnvironmentVariableIntValue("ZQB_BENCH_LARGE") == 1;
+}
+
+} // namespace bench
+
+#endif
