@@ -487,6 +487,11 @@ int main(int argc, char** argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "--second-window") == 0)
         return runWindow(argc, argv);
+    // Twenty kills during the Save of a large budget, each after an Open of
+    // it, outlast Qt Test's watchdog of five minutes a function on a
+    // sanitizer's build.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(20 * 60000));
     QCoreApplication app(argc, argv);
     TestShellLock test;
     QTEST_SET_MAIN_SOURCE_PATH
