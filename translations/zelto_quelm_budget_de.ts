@@ -1555,6 +1555,10 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
     <context>
         <name>Statement</name>
         <message>
+            <source>With them debts, savings accounts, items and reminders, as the table holds them.</source>
+            <translation>Dazu Schulden, Sparkonten, Gegenstände und Erinnerungen, wie die Tabelle sie enthält.</translation>
+        </message>
+        <message>
             <source>The bank lists it as %1, not booked.</source>
             <translation>Die Bank führt sie als %1, nicht gebucht.</translation>
         </message>
@@ -1798,6 +1802,22 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
     <context>
         <name>Statement::ImportRowsModel</name>
         <message>
+            <source>Reminder on %1, %2</source>
+            <translation>Erinnerung am %1, %2</translation>
+        </message>
+        <message>
+            <source>Inventory item</source>
+            <translation>Inventargegenstand</translation>
+        </message>
+        <message>
+            <source>Savings account</source>
+            <translation>Sparkonto</translation>
+        </message>
+        <message>
+            <source>Debt in %1, %2</source>
+            <translation>Schuld in %1, %2</translation>
+        </message>
+        <message>
             <source>Line</source>
             <translation>Zeile</translation>
         </message>
@@ -1851,6 +1871,18 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
     </context>
     <context>
         <name>StatementImportDialog</name>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>column %1</source>
+            <translation>Spalte %1</translation>
+        </message>
+        <message>
+            <source>(none)</source>
+            <translation>(keine)</translation>
+        </message>
         <message>
             <source>&amp;Import</source>
             <translation>&amp;Importieren</translation>
@@ -2796,6 +2828,30 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
     </context>
     <context>
         <name>statementImportDialog</name>
+        <message>
+            <source>&amp;Transaction id:</source>
+            <translation>&amp;Umsatzkennung:</translation>
+        </message>
+        <message>
+            <source>Pa&amp;yee:</source>
+            <translation>&amp;Empfänger:</translation>
+        </message>
+        <message>
+            <source>C&amp;redit:</source>
+            <translation>&amp;Haben:</translation>
+        </message>
+        <message>
+            <source>De&amp;bit:</source>
+            <translation>S&amp;oll:</translation>
+        </message>
+        <message>
+            <source>&amp;Amount:</source>
+            <translation>&amp;Betrag:</translation>
+        </message>
+        <message>
+            <source>Date colu&amp;mn:</source>
+            <translation>Datums&amp;spalte:</translation>
+        </message>
         <message>
             <source>Import Statement</source>
             <translation>Kontoauszug importieren</translation>

@@ -1555,6 +1555,10 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
     <context>
         <name>Statement</name>
         <message>
+            <source>With them debts, savings accounts, items and reminders, as the table holds them.</source>
+            <translation>Avec eux les dettes, comptes d’épargne, articles et rappels, tels que le tableau les contient.</translation>
+        </message>
+        <message>
             <source>The bank lists it as %1, not booked.</source>
             <translation>La banque l’indique comme %1, non comptabilisée.</translation>
         </message>
@@ -1798,6 +1802,22 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
     <context>
         <name>Statement::ImportRowsModel</name>
         <message>
+            <source>Reminder on %1, %2</source>
+            <translation>Rappel le %1, %2</translation>
+        </message>
+        <message>
+            <source>Inventory item</source>
+            <translation>Article d’inventaire</translation>
+        </message>
+        <message>
+            <source>Savings account</source>
+            <translation>Compte d’épargne</translation>
+        </message>
+        <message>
+            <source>Debt in %1, %2</source>
+            <translation>Dette en %1, %2</translation>
+        </message>
+        <message>
             <source>Line</source>
             <translation>Ligne</translation>
         </message>
@@ -1851,6 +1871,18 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
     </context>
     <context>
         <name>StatementImportDialog</name>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1 : %2</translation>
+        </message>
+        <message>
+            <source>column %1</source>
+            <translation>colonne %1</translation>
+        </message>
+        <message>
+            <source>(none)</source>
+            <translation>(aucune)</translation>
+        </message>
         <message>
             <source>&amp;Import</source>
             <translation>&amp;Importer</translation>
@@ -2796,6 +2828,30 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
     </context>
     <context>
         <name>statementImportDialog</name>
+        <message>
+            <source>&amp;Transaction id:</source>
+            <translation>Identifiant de &amp;transaction :</translation>
+        </message>
+        <message>
+            <source>Pa&amp;yee:</source>
+            <translation>Béné&amp;ficiaire :</translation>
+        </message>
+        <message>
+            <source>C&amp;redit:</source>
+            <translation>C&amp;rédit :</translation>
+        </message>
+        <message>
+            <source>De&amp;bit:</source>
+            <translation>Dé&amp;bit :</translation>
+        </message>
+        <message>
+            <source>&amp;Amount:</source>
+            <translation>&amp;Montant :</translation>
+        </message>
+        <message>
+            <source>Date colu&amp;mn:</source>
+            <translation>Co&amp;lonne de date :</translation>
+        </message>
         <message>
             <source>Import Statement</source>
             <translation>Importer un relevé</translation>
