@@ -103,7 +103,6 @@ struct MainBudgetProbe
     static QString expenseTotal(MainBudget* m) { return m->bd->totalMonthlyExpensesLineEdit->text(); }
     static QString balance(MainBudget* m) { return m->bd->currentBalanceLineEdit->text(); }
     static QString statement(MainBudget* m) { return QString::fromLatin1(m->getIncomeStatement().c_str()); }
-    static void saveAs(MainBudget* m) { m->saveAs(); }
     // The income and expense tables and the totals, from the lists as they are.
     static void showLists(MainBudget* m)
     {

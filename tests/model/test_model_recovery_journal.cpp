@@ -129,7 +129,7 @@ private slots:
                  record.id = "row-1";
                  record.file = "march.csv";
                  record.importedOn = Date(2026, 3, 15, 0, 0, 0);
-                 record.income = true;
+                 record.kind = ImportedAs::Income;
                  record.date = Date(2026, 3, 3, 0, 0, 0);
                  record.amount = 3;
                  record.name = "imported";
