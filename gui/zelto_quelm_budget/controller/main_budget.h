@@ -837,6 +837,7 @@ private:
                          const BudgetRecovery::FileStamp& stamp);
     // Who holds a document, as the questions name it; why no lock was made.
     QString holderText(const DocumentLock::Attempt& attempt) const;
+    QString foreignLockText(const QString& name, const DocumentLock::Attempt& attempt) const;
     QString lockNotMade(const DocumentLock::Attempt& attempt) const;
     // Told once the document is open or saved: a failed Save says enough.
     void tellUnprotected(const QString& name, const QString& reason);

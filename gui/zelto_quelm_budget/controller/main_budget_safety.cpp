@@ -327,6 +327,12 @@ void MainBudget::tellUnprotected(const QString& name, const QString& reason)
                   reason);
 }
 
+QString MainBudget::foreignLockText(const QString& name, const DocumentLock::Attempt& attempt) const
+{
+    return tr("File %1 is open in %2, another computer; its lock was taken %3 ago.")
+        .arg(name, holderText(attempt), ageText(attempt.holder.since));
+}
+
 QMessageBox::StandardButton MainBudget::askHeldDocument(const QString& name, const DocumentLock::Attempt& attempt)
 {
     PromptRequest request;
@@ -341,8 +347,7 @@ QMessageBox::StandardButton MainBudget::askHeldDocument(const QString& name, con
     if (attempt.outcome == DocumentLock::Outcome::HeldElsewhere) {
         // This computer cannot see whether that program still runs: the
         // person may know it does not.
-        request.text = tr("File %1 is open in %2, another computer; its lock was taken %3 ago.")
-                           .arg(name, holderText(attempt), ageText(attempt.holder.since));
+        request.text = foreignLockText(name, attempt);
         request.informativeText = tr("If that program no longer runs there, open it anyway and take its lock "
                                      "over. Otherwise open it read-only: Save then asks for a new name.");
         request.buttons |= QMessageBox::Yes;
@@ -359,8 +364,7 @@ bool MainBudget::askSaveOverForeignLock(const QString& name, const DocumentLock:
     PromptRequest request;
     request.parent = this;
     request.title = tr("Save file");
-    request.text = tr("File %1 is open in %2, another computer; its lock was taken %3 ago.")
-                       .arg(name, holderText(attempt), ageText(attempt.holder.since));
+    request.text = foreignLockText(name, attempt);
     request.informativeText = tr("If that program no longer runs there, save anyway and take its lock over.");
     request.textFormat = Qt::PlainText;
     request.icon = QMessageBox::Warning;

@@ -106,25 +106,33 @@ void ChangeJournal::push(Change change)
     itsChanges.push_back(std::move(change));
 }
 
-void ChangeJournal::inserted(EntryKind kind, int code)
+std::optional<Change> ChangeJournal::copyOfEntry(Change::Op op, EntryKind kind, int code, std::size_t marksWanted)
 {
     if (itsWholeDue)
-        return;   // the next hand-over copies the budget whole anyway
+        return std::nullopt;   // the next hand-over copies the budget whole anyway
     // Lists changed outside the model leave the marks behind: start again whole.
-    if (kind == EntryKind::Reminder && (code < 1 || std::size_t(code - 1) > itsDealtWith.size())) {
+    if (kind == EntryKind::Reminder && (code < 1 || std::size_t(code) > marksWanted)) {
         renew();
-        return;
+        return std::nullopt;
     }
-    Change change = changeOf(Change::Insert, kind, code);
+    Change change = changeOf(op, kind, code);
     std::optional<QMutexLocker<ListLock>> locker;
     if (sharedWithWorkers(kind))
         locker.emplace(&itsModel.listLock());
     withLists(itsModel.storage(), change.entries, kind, [code](const auto& list, auto& into) {
         into.push_back(list.at(static_cast<std::size_t>(code - 1)));
     });
+    return change;
+}
+
+void ChangeJournal::inserted(EntryKind kind, int code)
+{
+    std::optional<Change> change = copyOfEntry(Change::Insert, kind, code, itsDealtWith.size() + 1);
+    if (!change)
+        return;
     if (kind == EntryKind::Reminder)
-        itsDealtWith.insert(itsDealtWith.begin() + (code - 1), change.entries.rList.front().getIsReminderDealtWith());
-    push(std::move(change));
+        itsDealtWith.insert(itsDealtWith.begin() + (code - 1), change->entries.rList.front().getIsReminderDealtWith());
+    push(std::move(*change));
 }
 
 void ChangeJournal::removed(EntryKind kind, int code)
@@ -136,22 +144,12 @@ void ChangeJournal::removed(EntryKind kind, int code)
 
 void ChangeJournal::changedAt(EntryKind kind, int code)
 {
-    if (itsWholeDue)
+    std::optional<Change> change = copyOfEntry(Change::Replace, kind, code, itsDealtWith.size());
+    if (!change)
         return;
-    if (kind == EntryKind::Reminder && (code < 1 || std::size_t(code) > itsDealtWith.size())) {
-        renew();
-        return;
-    }
-    Change change = changeOf(Change::Replace, kind, code);
-    std::optional<QMutexLocker<ListLock>> locker;
-    if (sharedWithWorkers(kind))
-        locker.emplace(&itsModel.listLock());
-    withLists(itsModel.storage(), change.entries, kind, [code](const auto& list, auto& into) {
-        into.push_back(list.at(static_cast<std::size_t>(code - 1)));
-    });
     if (kind == EntryKind::Reminder)
-        itsDealtWith[std::size_t(code - 1)] = change.entries.rList.front().getIsReminderDealtWith();
-    push(std::move(change));
+        itsDealtWith[std::size_t(code - 1)] = change->entries.rList.front().getIsReminderDealtWith();
+    push(std::move(*change));
 }
 
 void ChangeJournal::added(EntryKind kind, int firstCode, int count)

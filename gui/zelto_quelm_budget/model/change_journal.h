@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 #include <memory>
 #include <vector>
 
@@ -30,6 +32,10 @@ public:
 
 private:
     void copyWhole();
+    // A copy of the entry a change touched; none when the budget is to be
+    // copied whole anyway, or the reminders' marks have fallen behind.
+    std::optional<RecoveryJournal::Change> copyOfEntry(RecoveryJournal::Change::Op op, EntryKind kind, int code,
+                                                       std::size_t marksWanted);
     void inserted(EntryKind kind, int code);
     void removed(EntryKind kind, int code);
     void changedAt(EntryKind kind, int code);
