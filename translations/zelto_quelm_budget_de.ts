@@ -738,8 +738,12 @@
             <translation>&amp;Löschen</translation>
         </message>
         <message>
-            <source> (read-only)</source>
-            <translation> (schreibgeschützt)</translation>
+            <source>ZeltoQuelm Budget 1.08 - %1 (read-only)</source>
+            <translation>ZeltoQuelm Budget 1.08 – %1 (schreibgeschützt)</translation>
+        </message>
+        <message>
+            <source>Untitled.zqf</source>
+            <translation>Unbenannt.zqf</translation>
         </message>
         <message>
             <source>ZeltoQuelm Budget 1.08 - %1</source>
@@ -2057,7 +2061,7 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         </message>
         <message>
             <source>Save as P&amp;DF...</source>
-            <translation>Als P&amp;DF speichern …</translation>
+            <translation>Als PD&amp;F speichern …</translation>
         </message>
         <message>
             <source>&amp;Close</source>

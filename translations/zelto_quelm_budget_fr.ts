@@ -615,7 +615,7 @@
         </message>
         <message>
             <source>&amp;Help</source>
-            <translation>Ai&amp;de</translation>
+            <translation>A&amp;ide</translation>
         </message>
         <message>
             <source>&amp;New Fiscal Record</source>
@@ -635,7 +635,7 @@
         </message>
         <message>
             <source>&amp;Print...</source>
-            <translation>&amp;Imprimer…</translation>
+            <translation>Im&amp;primer…</translation>
         </message>
         <message>
             <source>Print pre&amp;view...</source>
@@ -738,8 +738,12 @@
             <translation>&amp;Supprimer</translation>
         </message>
         <message>
-            <source> (read-only)</source>
-            <translation> (lecture seule)</translation>
+            <source>ZeltoQuelm Budget 1.08 - %1 (read-only)</source>
+            <translation>ZeltoQuelm Budget 1.08 – %1 (lecture seule)</translation>
+        </message>
+        <message>
+            <source>Untitled.zqf</source>
+            <translation>Sans titre.zqf</translation>
         </message>
         <message>
             <source>ZeltoQuelm Budget 1.08 - %1</source>
@@ -1074,7 +1078,7 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         </message>
         <message>
             <source>&amp;Export</source>
-            <translation>&amp;Exporter</translation>
+            <translation>E&amp;xporter</translation>
         </message>
         <message>
             <source>The &amp;Month Shown...</source>

@@ -86,12 +86,12 @@ void MainBudget::showDocumentTitle()
         setWindowModified(false);
         return;
     }
-    QString name = fileName.isEmpty() ? QStringLiteral("Untitled.zqf") : LocalFileName::shown(fileName);
+    QString name = fileName.isEmpty() ? tr("Untitled.zqf") : LocalFileName::shown(fileName);
     // The title's mark goes at its end; a name's own "[*]" is shown as typed.
     name.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
     // A budget open read-only says so: its Save asks for a new name.
-    const QString readOnlyMark = readOnly ? tr(" (read-only)") : QString();
-    setWindowTitle(tr("ZeltoQuelm Budget 1.08 - %1").arg(name) + readOnlyMark + QLatin1String("[*]"));
+    const QString title = readOnly ? tr("ZeltoQuelm Budget 1.08 - %1 (read-only)") : tr("ZeltoQuelm Budget 1.08 - %1");
+    setWindowTitle(title.arg(name) + QLatin1String("[*]"));
     setWindowModified(isBudgetChanged());
 }
 

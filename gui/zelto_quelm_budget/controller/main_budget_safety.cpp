@@ -164,7 +164,7 @@ void MainBudget::offerRecovery()
     tellSetAside(folder, survey);
 
     for (const RecoveryFolder::Kept& one : survey.kept) {
-        const QString name = one.header.document.isEmpty() ? QStringLiteral("Untitled.zqf") : one.header.document;
+        const QString name = one.header.document.isEmpty() ? tr("Untitled.zqf") : one.header.document;
         PromptRequest request;
         request.parent = this;
         request.title = tr("Recover unsaved changes");

@@ -25,7 +25,7 @@ MainBudget::SaveAnswer MainBudget::askToSave()
     PromptRequest request;
     request.parent = nullptr;
     request.title = tr("Save file");
-    const QString shownName = fileName.isEmpty() ? QStringLiteral("Untitled.zqf") : fileName;
+    const QString shownName = fileName.isEmpty() ? tr("Untitled.zqf") : fileName;
     request.text = tr("File %1 has been modified...").arg(shownName);
     request.informativeText = tr("Do you want to save the changes?");
     request.textFormat = Qt::PlainText;   // a file name is never markup

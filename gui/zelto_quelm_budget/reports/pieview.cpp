@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "local_format.h"
 #include "pie_accessible.h"
 
 namespace {
@@ -365,9 +366,12 @@ QString PieView::sliceText(int row) const
     if (!makesSlice(value) || !hasSlices())
         return QString();
     const QString name = model()->data(model()->index(row, 0, rootIndex())).toString();
-    const QString amount = model()->data(model()->index(row, 1, rootIndex())).toString().trimmed();
+    // The figures as the table beside the pie shows them: in the desktop's format.
+    const QString amount = LocalFormat::shownFigure(
+        model()->data(model()->index(row, 1, rootIndex())).toString().trimmed(), LocalFormat::Grouping::Grouped);
     const double share = 100.0 * value / totalValue;
-    return tr("%1: %2, %3 % of the total").arg(name, amount, QString::number(share, 'f', 1));
+    return tr("%1: %2, %3 % of the total")
+        .arg(name, amount, LocalFormat::shownFigure(QString::number(share, 'f', 1), LocalFormat::Grouping::Grouped));
 }
 
 QRect PieView::sliceRect(int row) const
