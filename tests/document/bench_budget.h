@@ -7,9 +7,17 @@
 
 #include <algorithm>
 #include <functional>
+#include <ctime>
 #include <string>
 
 #include "budget_document.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ZQB_BENCH_CALLGRIND 1
+#else
+#define ZQB_BENCH_CALLGRIND 0
+#endif
 
 namespace bench {
 
@@ -68,6 +76,48 @@ inline qint64 fastest(int passes, const std::function<void()>& pass)
         best = best < 0 ? took : std::min(best, took);
     }
     return std::max<qint64>(best, 1);
+}
+
+// The calling thread's processor time, in nanoseconds: on a machine that
+// others share, what a pass cost without the time it waited.
+inline qint64 threadCpuNanoseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// The least processor time of `passes` runs of pass (never 0).
+inline qint64 leastCpu(int passes, const std::function<void()>& pass)
+{
+    qint64 best = -1;
+    for (int i = 0; i < passes; ++i) {
+        const qint64 start = threadCpuNanoseconds();
+        pass();
+        const qint64 took = threadCpuNanoseconds() - start;
+        best = best < 0 ? took : std::min(best, took);
+    }
+    return std::max<qint64>(best, 1);
+}
+
+// With ZQB_BENCH_INSTRUCTIONS=1 under callgrind (valgrind --tool=callgrind
+// --collect-atstart=no), one more pass of work counted alone and dumped
+// under its name, so that the instructions stand beside the times;
+// elsewhere nothing.
+inline void counted(const char* name, const std::function<void()>& pass)
+{
+#if ZQB_BENCH_CALLGRIND
+    if (RUNNING_ON_VALGRIND && qEnvironmentVariableIntValue("ZQB_BENCH_INSTRUCTIONS") == 1) {
+        CALLGRIND_ZERO_STATS;
+        CALLGRIND_TOGGLE_COLLECT;
+        pass();
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT(name);
+    }
+#else
+    Q_UNUSED(name);
+    Q_UNUSED(pass);
+#endif
 }
 
 // The benchmark's size: 10,000 entries under CTest, 100,000 with

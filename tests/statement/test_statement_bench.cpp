@@ -1,14 +1,17 @@
 // What an import costs, as ratios to a bare baseline in the same run:
-// reading a 100,000-row CSV against a bare read and split of it; matching
+// reading a 100,000-row CSV file against a bare read and split of it (the
+// least processor time of the passes); matching
 // 10,000 rows against a budget of 100,000 entries against an empty one;
 // the preview of 100,000 rows opened and scrolled against a bare table of
-// the same rows. Each figure is the fastest of its passes
-// (ZQB_BENCH_PASSES, 1 under CTest).
+// the same rows. Each other figure is the fastest of its passes
+// (ZQB_BENCH_PASSES, 1 under CTest). With ZQB_BENCH_INSTRUCTIONS=1 under
+// callgrind the reading and its baseline are counted in instructions too.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -75,19 +78,50 @@ private slots:
 
 void TestStatementBench::readAgainstBareSplit()
 {
-    const QByteArray bytes = germanCsv(100000);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("german.csv"));
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(out.write(germanCsv(100000)) > 0);
+    }
+    // The bare baseline: the file's bytes read, decoded and cut into lines
+    // and cells with quotes respected, each cell kept as a view; no more
+    // than any reader of the file must do.
     std::size_t cells = 0;
-    const qint64 bare = fastest([&] {
-        const QString text = QString::fromUtf8(bytes);
-        cells = 0;
-        for (const QStringView line : QStringView(text).split(u'\n'))
-            cells += std::size_t(line.split(u';').size());
-    });
-    StatementFile file;
-    const qint64 read = fastest([&] { QVERIFY(readStatementBytes(bytes, nullptr, file)); });
-    QCOMPARE(file.statement.rows.size(), std::size_t(100000));
-    QVERIFY(cells > 0);
-    report("read 100,000 CSV rows against a bare read and split", read, bare);
+    const auto bareSplit = [&] {
+        QFile in(path);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(in.readAll());
+        std::vector<QStringView> split;
+        bool quoted = false;
+        qsizetype start = 0;
+        const QChar* data = text.constData();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar ch = data[i];
+            if (ch == u'"')
+                quoted = !quoted;
+            else if (!quoted && (ch == u';' || ch == u'\n')) {
+                split.emplace_back(data + start, i - start);
+                start = i + 1;
+            }
+        }
+        cells = split.size();
+    };
+    // Processor time: the figure a shared machine leaves steady.
+    const qint64 bare = bench::leastCpu(passes(), bareSplit);
+    // Each reading kept until the end: what it read is no part of its cost
+    // when the next one starts.
+    std::vector<StatementFile> files;
+    const auto read = [&] { QVERIFY(readStatementFile(path, nullptr, files.emplace_back())); };
+    files.reserve(std::size_t(passes()) + 1);
+    const qint64 reading = bench::leastCpu(passes(), read);
+    QCOMPARE(files.back().statement.rows.size(), std::size_t(100000));
+    QCOMPARE(cells, std::size_t(100001 * 6));
+    report("read 100,000 CSV rows against a bare read and split (processor time)", reading, bare, 2.0);
+    bench::counted("bare read and split", bareSplit);
+    files.clear();
+    bench::counted("read of 100,000 CSV rows", read);
 }
 
 void TestStatementBench::matchGrowsWithTheRows()

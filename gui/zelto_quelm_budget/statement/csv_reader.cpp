@@ -1,11 +1,15 @@
 #include "csv_reader.h"
 
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string_view>
 
 namespace Statement {
 
@@ -101,44 +105,62 @@ bool isDigit(QChar ch)
     return ch.unicode() >= u'0' && ch.unicode() <= u'9';
 }
 
+// Blanks as QChar::isSpace() says, with printable ASCII, most of any
+// statement, answered at once.
+bool isBlank(QChar ch)
+{
+    const char16_t code = ch.unicode();
+    if (code > u' ' && code < 0x7F)
+        return false;
+    return ch.isSpace();
+}
+
+// QStringView::trimmed(), the common case of nothing to trim inline.
+QStringView trimmedText(QStringView text)
+{
+    if (text.isEmpty() || (!isBlank(text.front()) && !isBlank(text.back())))
+        return text;
+    return text.trimmed();
+}
+
 // Three numbers between ".", "/" or "-" (one of them throughout), or eight
-// digits; a time after a blank or a T is left aside.
+// digits; a time after a blank or a T is left aside. One pass, no copy:
+// a column of dates costs no string per cell.
 bool dateParts(QStringView text, DateParts& parts)
 {
-    text = text.trimmed();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u' ' || (text[i] == u'T' && i >= 8)) {
-            text = text.first(i);
-            break;
-        }
-    }
-    if (text.size() == 8 && std::all_of(text.begin(), text.end(), isDigit)) {
-        parts.a = text.first(4).toInt();
-        parts.b = text.sliced(4, 2).toInt();
-        parts.c = text.sliced(6, 2).toInt();
-        parts.aDigits = 4;
-        parts.cDigits = 2;
-        return true;
-    }
+    text = trimmedText(text);
     int numbers[3] = {0, 0, 0};
     int digits[3] = {0, 0, 0};
     int part = 0;
-    QChar separator;
-    for (const QChar ch : text) {
-        if (isDigit(ch)) {
-            if (++digits[part] > 4)
+    char16_t separator = 0;
+    qsizetype i = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t ch = text[i].unicode();
+        if (ch >= u'0' && ch <= u'9') {
+            // Eight digits make a date of their own.
+            if (++digits[part] > (part == 0 ? 8 : 4))
                 return false;
-            numbers[part] = numbers[part] * 10 + (ch.unicode() - u'0');
+            numbers[part] = numbers[part] * 10 + (ch - u'0');
         } else if (ch == u'.' || ch == u'/' || ch == u'-') {
-            if (separator.isNull())
+            if (!separator)
                 separator = ch;
             if (ch != separator || digits[part] == 0 || ++part > 2)
                 return false;
+        } else if (isBlank(text[i]) || (ch == u'T' && i >= 8)) {
+            break;
         } else {
             return false;
         }
     }
-    if (part != 2 || digits[2] == 0)
+    if (part == 0 && digits[0] == 8) {
+        parts.a = numbers[0] / 10000;
+        parts.b = numbers[0] / 100 % 100;
+        parts.c = numbers[0] % 100;
+        parts.aDigits = 4;
+        parts.cDigits = 2;
+        return true;
+    }
+    if (part != 2 || digits[0] > 4 || digits[2] == 0)
         return false;
     parts = {numbers[0], numbers[1], numbers[2], digits[0], digits[2]};
     return true;
@@ -166,6 +188,18 @@ QDate partsToDate(const DateParts& parts, DateOrder order)
     return QDate();
 }
 
+// Whether the parts make a date in that order, without making it.
+bool readsAs(const DateParts& parts, DateOrder order)
+{
+    if (parts.aDigits == 4)
+        return QDate::isValid(parts.a, parts.b, parts.c);
+    if ((parts.cDigits != 2 && parts.cDigits != 4) || order == DateOrder::YearMonthDay)
+        return false;
+    const int year = fullYear(parts.c, parts.cDigits);
+    return order == DateOrder::DayMonthYear ? QDate::isValid(year, parts.b, parts.a)
+                                            : QDate::isValid(year, parts.a, parts.b);
+}
+
 QString orderName(DateOrder order)
 {
     switch (order) {
@@ -180,33 +214,45 @@ QString orderName(DateOrder order)
 
 bool isBlankLike(QChar ch)
 {
-    return ch.isSpace() || ch == QChar(0x00A0) || ch == QChar(0x202F) || ch == QChar(0x2009);
+    return isBlank(ch) || ch == QChar(0x00A0) || ch == QChar(0x202F) || ch == QChar(0x2009);
 }
-
-// The figure of an amount text without its blanks, currency and sign:
-// only digits, "." and "," remain when it is a figure at all.
-struct AmountText
-{
-    QString body;
-    bool negative = false;
-    bool valid = false;
-};
 
 bool isCurrencyOrLetter(QChar ch)
 {
+    const char16_t code = ch.unicode();
+    if (code < 0x80)
+        return (code >= u'a' && code <= u'z') || (code >= u'A' && code <= u'Z') || code == u'$';
     return ch.isLetter() || ch.category() == QChar::Symbol_Currency;
 }
+
+// The figure of an amount text without its blanks, currency and sign:
+// only digits, "." and "," remain when it is a figure at all. Read on the
+// stack: a column of amounts costs no string per cell.
+struct AmountText
+{
+    QVarLengthArray<char, 64> body;
+    bool negative = false;
+    bool valid = false;
+    std::string_view figure() const { return {body.constData(), std::size_t(body.size())}; }
+};
 
 AmountText amountText(QStringView text)
 {
     AmountText out;
-    QString kept;
-    kept.reserve(text.size());
-    for (const QChar ch : text) {
-        if (!isBlankLike(ch) && ch != u'\'' && ch != QChar(0x2019))
-            kept.append(ch);
+    const auto kept = [](QChar ch) {
+        const char16_t code = ch.unicode();
+        return code > u' ' && code < 0x7F ? code != u'\'' : !isBlankLike(ch) && code != 0x2019;
+    };
+    // Copied only when blanks or group marks are to be left out.
+    QVarLengthArray<QChar, 64> copy;
+    QStringView view = text;
+    if (!std::all_of(text.begin(), text.end(), kept)) {
+        for (const QChar ch : text) {
+            if (kept(ch))
+                copy.append(ch);
+        }
+        view = QStringView(copy.constData(), copy.size());
     }
-    QStringView view(kept);
     const auto stripCurrency = [&view] {
         while (!view.isEmpty() && isCurrencyOrLetter(view.front()))
             view = view.sliced(1);
@@ -229,11 +275,13 @@ AmountText amountText(QStringView text)
     stripCurrency();
     if (view.isEmpty())
         return out;
-    for (const QChar ch : view) {
+    out.body.resize(view.size());
+    for (qsizetype i = 0; i < view.size(); ++i) {
+        const QChar ch = view[i];
         if (!isDigit(ch) && ch != u'.' && ch != u',')
             return out;
+        out.body[i] = char(ch.unicode());
     }
-    out.body = view.toString();
     out.valid = true;
     return out;
 }
@@ -241,57 +289,133 @@ AmountText amountText(QStringView text)
 // Which separator a figure shows to be its decimal one: '.' or ',', 0 when
 // it could be either (one separator before three digits), -1 when it has
 // none.
-int decimalShown(const QString& body)
+int decimalShown(std::string_view body)
 {
-    const qsizetype lastDot = body.lastIndexOf(u'.');
-    const qsizetype lastComma = body.lastIndexOf(u',');
-    if (lastDot < 0 && lastComma < 0)
+    const std::size_t lastDot = body.rfind('.');
+    const std::size_t lastComma = body.rfind(',');
+    if (lastDot == std::string_view::npos && lastComma == std::string_view::npos)
         return -1;
-    if (lastDot >= 0 && lastComma >= 0)
+    if (lastDot != std::string_view::npos && lastComma != std::string_view::npos)
         return lastDot > lastComma ? '.' : ',';
-    const QChar separator = lastDot >= 0 ? u'.' : u',';
-    const qsizetype last = std::max(lastDot, lastComma);
-    if (body.count(separator) > 1)
-        return separator == u'.' ? ',' : '.';
-    return body.size() - last - 1 == 3 ? 0 : separator.unicode();
+    const char separator = lastDot != std::string_view::npos ? '.' : ',';
+    const std::size_t last = separator == '.' ? lastDot : lastComma;
+    if (std::count(body.begin(), body.end(), separator) > 1)
+        return separator == '.' ? ',' : '.';
+    return body.size() - last - 1 == 3 ? 0 : separator;
 }
 
-bool figureOf(const QString& body, QChar decimal, double& value)
+// The figure by its plain form and the standard library's reader: every
+// figure, however many digits it has.
+bool plainFigureOf(std::string_view body, QChar decimalSeparator, double& value)
 {
-    const QChar group = decimal == u'.' ? u',' : u'.';
-    const qsizetype point = body.indexOf(decimal);
-    if (point >= 0 && body.indexOf(decimal, point + 1) >= 0)
+    // A separator other than "." or "," is never met in a figure.
+    const char decimal = decimalSeparator == u'.' || decimalSeparator == u',' ? char(decimalSeparator.unicode()) : '\0';
+    const char group = decimal == '.' ? ',' : '.';
+    constexpr std::string_view::size_type none = std::string_view::npos;
+    const std::size_t point = decimal ? body.find(decimal) : none;
+    if (point != none && body.find(decimal, point + 1) != none)
         return false;
-    const QStringView whole = point >= 0 ? QStringView(body).first(point) : QStringView(body);
-    const QStringView fraction = point >= 0 ? QStringView(body).sliced(point + 1) : QStringView();
-    if (point >= 0 && (fraction.isEmpty() || fraction.contains(group)))
+    const std::string_view whole = point != none ? body.substr(0, point) : body;
+    const std::string_view fraction = point != none ? body.substr(point + 1) : std::string_view();
+    if (point != none && (fraction.empty() || fraction.find(group) != none))
         return false;
-    std::string plain;
-    plain.reserve(static_cast<std::size_t>(body.size()));
-    if (whole.contains(group)) {
-        // Groups of three after a lead of one to three digits.
-        const auto groups = whole.split(group);
-        if (groups.front().isEmpty() || groups.front().size() > 3)
-            return false;
-        for (qsizetype i = 1; i < groups.size(); ++i) {
-            if (groups[i].size() != 3)
-                return false;
+    // The figure in the plain form, at most 40 characters.
+    std::array<char, 48> plain{};
+    std::size_t size = 0;
+    bool tooLong = false;
+    const auto put = [&](std::string_view part) {
+        if (size + part.size() > 40) {
+            tooLong = true;
+            return;
         }
-        for (const QStringView g : groups)
-            plain += g.toLatin1().toStdString();
+        std::copy(part.begin(), part.end(), plain.begin() + std::ptrdiff_t(size));
+        size += part.size();
+    };
+    if (whole.find(group) != none) {
+        // Groups of three after a lead of one to three digits.
+        std::size_t begin = 0;
+        for (bool lead = true;; lead = false) {
+            const std::size_t end = std::min(whole.find(group, begin), whole.size());
+            const std::size_t length = end - begin;
+            if (lead ? (length == 0 || length > 3) : length != 3)
+                return false;
+            put(whole.substr(begin, length));
+            if (end == whole.size())
+                break;
+            begin = end + 1;
+        }
     } else {
-        if (whole.isEmpty() && fraction.isEmpty())
+        if (whole.empty() && fraction.empty())
             return false;
-        plain = whole.toLatin1().toStdString();
+        put(whole);
     }
-    if (plain.empty())
-        plain = "0";
-    if (point >= 0)
-        plain += '.' + fraction.toLatin1().toStdString();
-    if (plain.size() > 40)
+    if (size == 0)
+        put("0");
+    if (point != none) {
+        put(".");
+        put(fraction);
+    }
+    if (tooLong)
         return false;
-    const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    return result.ec == std::errc() && result.ptr == plain.data() + plain.size() && std::isfinite(value);
+    const auto result = std::from_chars(plain.data(), plain.data() + size, value);
+    return result.ec == std::errc() && result.ptr == plain.data() + size && std::isfinite(value);
+}
+
+// The figure a body of digits, group marks and a decimal mark stands for:
+// groups of three after a lead of one to three digits, one decimal mark
+// with digits after it, at most 40 characters in the plain form. One pass
+// over the body; digits that a double holds exactly, over a power of ten
+// that it holds exactly, divide to the nearest double, as from_chars
+// reads them; any other figure is read by its plain form.
+bool figureOf(std::string_view body, QChar decimalSeparator, double& value)
+{
+    const char decimal = decimalSeparator == u'.' || decimalSeparator == u',' ? char(decimalSeparator.unicode()) : '\0';
+    const char group = decimal == '.' ? ',' : '.';
+    int wholeDigits = 0;
+    int fractionDigits = 0;
+    int groupDigits = 0;   // since the last group mark, or the start
+    int groups = 0;
+    bool fraction = false;
+    std::uint64_t digits = 0;
+    int significant = 0;
+    for (const char ch : body) {
+        if (ch >= '0' && ch <= '9') {
+            if (fraction) {
+                ++fractionDigits;
+            } else {
+                ++wholeDigits;
+                ++groupDigits;
+            }
+            if (significant < 16) {
+                digits = digits * 10 + std::uint64_t(ch - '0');
+                significant += digits > 0;
+            } else {
+                ++significant;
+            }
+        } else if (ch == group && !fraction) {
+            if (groups == 0 ? groupDigits == 0 || groupDigits > 3 : groupDigits != 3)
+                return false;
+            ++groups;
+            groupDigits = 0;
+        } else if (ch == decimal && decimal && !fraction) {
+            if (groups > 0 && groupDigits != 3)
+                return false;
+            fraction = true;
+        } else {
+            return false;
+        }
+    }
+    if (fraction ? fractionDigits == 0 : wholeDigits == 0 || (groups > 0 && groupDigits != 3))
+        return false;
+    if (std::max(wholeDigits, 1) + (fraction ? 1 + fractionDigits : 0) > 40)
+        return false;
+    constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (significant <= 15 && fractionDigits <= 22) {
+        value = double(digits) / powersOfTen[fractionDigits];
+        return true;
+    }
+    return plainFigureOf(body, decimalSeparator, value);
 }
 
 // ---- Columns ----
@@ -361,14 +485,15 @@ int headerMatch(const QString& cell, const char* const (&words)[N])
     return headerMatch(cell, words, N);
 }
 
-bool recordHasRows(const CsvRecord& record, int columns)
+bool recordHasRows(const CsvTable& table, std::size_t index, int columns)
 {
+    const CsvTable::Record& record = table.record(index);
     if (record.columns == columns)
         return true;
     // A trailing delimiter on some lines adds empty cells only.
     if (record.columns > columns && record.columns <= mostColumns) {
         for (int i = columns; i < record.columns; ++i) {
-            if (!record.cells[i].trimmed().isEmpty())
+            if (!table.cell(index, i).trimmed().isEmpty())
                 return false;
         }
         return true;
@@ -376,46 +501,60 @@ bool recordHasRows(const CsvRecord& record, int columns)
     return false;
 }
 
-struct ColumnLook
+// What a column's dates say of their order.
+struct DateLook
 {
-    int filled = 0;
     int dates = 0;
-    int amounts = 0;
     int dayFirst = 0;   // readable day/month/year
     int monthFirst = 0; // readable month/day/year
     int yearFirst = 0;
     bool twoWays = false;   // some date reads differently day- and month-first
+
+    void add(QStringView text)
+    {
+        DateParts parts;
+        if (dateParts(text, parts))
+            add(parts);
+    }
+
+    void add(const DateParts& parts)
+    {
+        const bool y = parts.aDigits == 4 && QDate::isValid(parts.a, parts.b, parts.c);
+        const bool d = readsAs(parts, DateOrder::DayMonthYear);
+        const bool m = readsAs(parts, DateOrder::MonthDayYear);
+        yearFirst += y;
+        dayFirst += d && !y;
+        monthFirst += m && !y;
+        if (d && m && !y && parts.a != parts.b)
+            twoWays = true;
+        if (y || d || m)
+            ++dates;
+    }
+};
+
+struct ColumnLook
+{
+    int filled = 0;
+    int amounts = 0;
+    DateLook dates;
     qint64 textLength = 0;
     bool allDigits = true;
 };
 
-ColumnLook lookAt(const std::vector<const CsvRecord*>& rows, int column)
+ColumnLook lookAt(const CsvTable& table, const std::vector<std::size_t>& rows, int column)
 {
     ColumnLook look;
-    for (const CsvRecord* record : rows) {
-        const QString& cell = record->cells[column];
-        const QStringView text = QStringView(cell).trimmed();
+    for (const std::size_t r : rows) {
+        const QStringView text = trimmedText(table.cell(r, column));
         if (text.isEmpty())
             continue;
         ++look.filled;
         look.textLength += text.size();
         if (!std::all_of(text.begin(), text.end(), isDigit))
             look.allDigits = false;
-        DateParts parts;
-        if (dateParts(text, parts)) {
-            const bool y = parts.aDigits == 4 && QDate(parts.a, parts.b, parts.c).isValid();
-            const bool d = partsToDate(parts, DateOrder::DayMonthYear).isValid();
-            const bool m = partsToDate(parts, DateOrder::MonthDayYear).isValid();
-            look.yearFirst += y;
-            look.dayFirst += d && !y;
-            look.monthFirst += m && !y;
-            if (d && m && !y && parts.a != parts.b)
-                look.twoWays = true;
-            if (y || d || m)
-                ++look.dates;
-        }
+        look.dates.add(text);
         const AmountText amount = amountText(text);
-        if (amount.valid && (amount.body.contains(u'.') || amount.body.contains(u',') || text.size() < 10))
+        if (amount.valid && (amount.figure().find_first_of(".,") != std::string_view::npos || text.size() < 10))
             ++look.amounts;
     }
     return look;
@@ -428,73 +567,95 @@ bool mostly(int part, int whole)
     return whole > 0 && part * 2 > whole;
 }
 
-} // namespace
-
-TextEncoding detectEncoding(const QByteArray& bytes)
+// An amount cell read both ways, as the decimal separator is decided
+// after every cell was looked at.
+struct AmountReading
 {
-    TextEncoding encoding = TextEncoding::Utf8;
-    decodeDetected(bytes, &encoding);
-    return encoding;
-}
+    bool read = false;   // false too for a figure too long to keep here
+    bool valid = false;
+    bool negative = false;
+    std::uint8_t size = 0;
+    std::array<char, 28> body{};
+    std::string_view figure() const { return {body.data(), size}; }
+};
 
-QString decodeText(const QByteArray& bytes, TextEncoding encoding)
+// The date and amount cells the guess read, by record, so that the
+// reading after it reads no cell twice.
+struct ReadCells
 {
-    // A byte-order mark says more than any profile.
-    if (startsWith(bytes, "\xEF\xBB\xBF", 3) || startsWith(bytes, "\xFF\xFE", 2) || startsWith(bytes, "\xFE\xFF", 2))
-        return decodeDetected(bytes, nullptr);
-    switch (encoding) {
-    case TextEncoding::Utf8: return QString::fromUtf8(bytes);
-    case TextEncoding::Utf16LE: return decodeUtf16(bytes, 0, QStringConverter::Utf16LE);
-    case TextEncoding::Utf16BE: return decodeUtf16(bytes, 0, QStringConverter::Utf16BE);
-    case TextEncoding::Windows1252: return fromWindows1252(bytes.constData(), bytes.size());
+    int dateColumn = -1;
+    std::vector<std::uint8_t> dateRead;   // 0: not read, 1: parts, 2: no date
+    std::vector<DateParts> dates;
+    std::array<int, 3> amountColumns{-1, -1, -1};
+    std::array<std::vector<AmountReading>, 3> amounts;
+
+    const AmountReading* amount(std::size_t record, int column) const
+    {
+        for (std::size_t i = 0; i < amountColumns.size(); ++i) {
+            if (column >= 0 && amountColumns[i] == column && amounts[i][record].read)
+                return &amounts[i][record];
+        }
+        return nullptr;
     }
-    return QString();
+};
+
+// What a column holds is judged on rows spread over the whole file; the
+// date order and the decimal separator are read from every row.
+constexpr std::size_t sampledRows = 1000;
+
+std::vector<std::size_t> sampleOf(const std::vector<std::size_t>& rows)
+{
+    if (rows.size() <= sampledRows)
+        return rows;
+    std::vector<std::size_t> sample;
+    sample.reserve(sampledRows);
+    for (std::size_t i = 0; i < sampledRows; ++i)
+        sample.push_back(rows[i * (rows.size() - 1) / (sampledRows - 1)]);
+    return sample;
 }
 
-bool looksLikeText(QStringView text)
+// The record splitter: calls onRecord once a record's cells are in cells.
+// Cells are spans into text, or into copies for those that held doubled
+// quotes or text after their closing quote.
+template <typename Span, typename OnRecord>
+void splitText(QStringView text, QChar delimiter, std::vector<Span>& cells, std::vector<QString>& copies,
+               OnRecord onRecord)
 {
-    const QStringView head = text.first(std::min<qsizetype>(text.size(), 4096));
-    qsizetype controls = 0;
-    for (const QChar ch : head) {
-        const char16_t code = ch.unicode();
-        if (code == 0)
-            return false;
-        if ((code < 0x20 && code != u'\t' && code != u'\n' && code != u'\r' && code != u'\f') || code == 0xFFFD)
-            ++controls;
-    }
-    return controls * 100 <= head.size();
-}
-
-std::vector<CsvRecord> splitRecords(QStringView text, QChar delimiter)
-{
-    std::vector<CsvRecord> records;
     const qsizetype n = text.size();
     const QChar* data = text.data();
     qsizetype i = 0;
     qint64 line = 1;
+    const auto endsCell = [delimiter](QChar ch) { return ch == delimiter || ch == u'\n' || ch == u'\r'; };
     while (i < n) {
-        CsvRecord record;
+        CsvTable::Record record;
         record.line = line;
+        record.firstCell = cells.size();
         bool blank = true;
         for (;;) {
             // One cell.
-            QString cell;
+            Span span;
             if (i < n && data[i] == u'"') {
                 blank = false;
                 ++i;
                 const qint64 opened = line;
                 bool closed = false;
                 qsizetype start = i;
+                QString copy;
+                bool copied = false;
                 while (i < n) {
+                    // Most characters are past both the quote and the line end.
+                    if (data[i].unicode() > u'"') {
+                        ++i;
+                        continue;
+                    }
                     if (data[i] == u'"') {
-                        cell.append(data + start, i - start);
                         if (i + 1 < n && data[i + 1] == u'"') {
-                            cell.append(u'"');
+                            copy.append(data + start, i + 1 - start);
+                            copied = true;
                             i += 2;
                             start = i;
                             continue;
                         }
-                        ++i;
                         closed = true;
                         break;
                     }
@@ -502,30 +663,39 @@ std::vector<CsvRecord> splitRecords(QStringView text, QChar delimiter)
                         ++line;
                     ++i;
                 }
-                if (!closed) {
+                const qsizetype end = i;
+                if (closed) {
+                    ++i;
+                } else {
                     record.unclosedQuote = true;
                     record.line = opened;
-                    cell.append(data + start, i - start);
                 }
                 // Text after the closing quote belongs to the cell, as
                 // spreadsheets read it.
                 const qsizetype rest = i;
-                while (i < n && data[i] != delimiter && data[i] != u'\n' && data[i] != u'\r')
+                while (i < n && !endsCell(data[i]))
                     ++i;
-                cell.append(data + rest, i - rest);
+                if (!copied && i == rest) {
+                    span = {qint32(start), qint32(end - start)};
+                } else {
+                    copy.append(data + start, end - start);
+                    copy.append(data + rest, i - rest);
+                    span = {qint32(-1 - qsizetype(copies.size())), qint32(copy.size())};
+                    copies.push_back(std::move(copy));
+                }
             } else {
                 const qsizetype start = i;
-                while (i < n && data[i] != delimiter && data[i] != u'\n' && data[i] != u'\r')
+                while (i < n && !endsCell(data[i]))
                     ++i;
                 if (i > start)
                     blank = false;
-                cell = QString(data + start, i - start);
+                span = {qint32(start), qint32(i - start)};
             }
             ++record.columns;
             if (record.columns <= mostColumns)
-                record.cells.append(std::move(cell));
+                cells.push_back(span);
             else if (record.columns == mostColumns + 1)
-                record.cells.clear();
+                cells.resize(record.firstCell);
             if (i < n && data[i] == delimiter) {
                 blank = false;
                 ++i;
@@ -539,50 +709,68 @@ std::vector<CsvRecord> splitRecords(QStringView text, QChar delimiter)
         if (i < n && data[i] == u'\n')
             ++i;
         ++line;
-        if (!blank)
-            records.push_back(std::move(record));
+        if (blank) {
+            cells.resize(record.firstCell);
+        } else {
+            record.kept = record.columns <= mostColumns ? record.columns : 0;
+            onRecord(record);
+        }
     }
-    return records;
 }
 
-QDate readDate(QStringView text, DateOrder order)
+// The widths of the records a delimiter cuts a text into.
+std::vector<int> widthsBy(QStringView text, QChar delimiter)
 {
-    DateParts parts;
-    if (!dateParts(text, parts))
-        return QDate();
-    return partsToDate(parts, order);
+    struct Span
+    {
+        qint32 start = 0;
+        qint32 size = 0;
+    };
+    std::vector<Span> cells;
+    std::vector<QString> copies;
+    std::vector<int> widths;
+    splitText(text, delimiter, cells, copies, [&](const CsvTable::Record& record) {
+        if (record.columns >= 2)
+            widths.push_back(record.columns);
+        cells.clear();
+        copies.clear();
+    });
+    return widths;
 }
 
-bool readAmount(QStringView text, QChar decimalSeparator, double& amount)
+// A cell's text with its blanks simplified; most cells have none to
+// simplify and are copied as they stand.
+QString simplifiedText(QStringView cell)
 {
-    const AmountText figure = amountText(text);
-    double value = 0;
-    if (!figure.valid || !figureOf(figure.body, decimalSeparator, value))
-        return false;
-    amount = figure.negative ? -value : value;
-    return true;
+    cell = trimmedText(cell);
+    for (qsizetype i = 0; i < cell.size(); ++i) {
+        // Trimmed, a blank never ends the cell.
+        if (isBlank(cell[i]) && (cell[i] != u' ' || isBlank(cell[i + 1])))
+            return cell.toString().simplified();
+    }
+    return cell.toString();
 }
 
-bool guessCsvProfile(const QByteArray& bytes, CsvProfile& profile, CsvQuestions& questions, QString* problem)
+// The delimiter that gives the most records of one width, judged on the
+// first lines, and that width; 0 records when none gives two.
+struct Cut
 {
-    profile = CsvProfile();
-    questions = CsvQuestions();
-    const QString text = decodeDetected(bytes, &profile.encoding);
+    QChar delimiter = u',';
+    int width = 0;
+    int records = 0;
+    qsizetype sampleSize = 0;
+};
 
-    // The delimiter that gives the most records of one width, judged on the
-    // first lines.
+Cut delimiterOf(const QString& text)
+{
     qsizetype sampleEnd = 0;
     for (int lines = 0; lines < 200 && sampleEnd >= 0; ++lines)
         sampleEnd = text.indexOf(u'\n', sampleEnd + 1);
     const QStringView sample = sampleEnd < 0 ? QStringView(text) : QStringView(text).first(sampleEnd);
-    int bestRecords = 0;
-    int bestWidth = 0;
+    Cut best;
+    best.sampleSize = sample.size();
     for (const QChar candidate : {QChar(u';'), QChar(u','), QChar(u'\t'), QChar(u'|')}) {
-        std::vector<int> widths;
-        for (const CsvRecord& record : splitRecords(sample, candidate)) {
-            if (record.columns >= 2)
-                widths.push_back(record.columns);
-        }
+        std::vector<int> widths = widthsBy(sample, candidate);
         std::sort(widths.begin(), widths.end());
         int width = 0;
         int most = 0;
@@ -596,30 +784,29 @@ bool guessCsvProfile(const QByteArray& bytes, CsvProfile& profile, CsvQuestions&
             }
             i = j;
         }
-        if (most > bestRecords || (most == bestRecords && width > bestWidth)) {
-            bestRecords = most;
-            bestWidth = width;
-            profile.delimiter = candidate;
+        if (most > best.records || (most == best.records && width > best.width)) {
+            best.records = most;
+            best.width = width;
+            best.delimiter = candidate;
         }
     }
-    if (bestRecords < 2)
-        return failed(problem, tr("It holds no rows of columns: this is no statement."));
+    return best;
+}
 
-    const std::vector<CsvRecord> records = splitRecords(text, profile.delimiter);
-    const int width = bestWidth;
-
+bool guessColumns(const CsvTable& records, int width, CsvProfile& profile, CsvQuestions& questions, ReadCells& read,
+                  QString* problem)
+{
     // The header: the first record of that width, when no cell of it is a
     // date or an amount.
     std::size_t first = 0;
-    while (first < records.size() && !recordHasRows(records[first], width))
+    while (first < records.size() && !recordHasRows(records, first, width))
         ++first;
     if (first == records.size())
         return failed(problem, tr("It holds no rows of columns: this is no statement."));
-    const CsvRecord& top = records[first];
     bool looksLikeHeader = true;
     bool anyLetter = false;
     for (int c = 0; c < width; ++c) {
-        const QString& cell = top.cells[c];
+        const QStringView cell = records.cell(first, c);
         DateParts parts;
         double amount = 0;
         if (dateParts(cell, parts) || readAmount(cell, u'.', amount) || readAmount(cell, u',', amount))
@@ -631,20 +818,22 @@ bool guessCsvProfile(const QByteArray& bytes, CsvProfile& profile, CsvQuestions&
     profile.skipTop = static_cast<int>(first);
     if (profile.hasHeader) {
         for (int c = 0; c < width; ++c)
-            profile.header << top.cells[c].trimmed();
+            profile.header << records.cell(first, c).trimmed().toString();
     }
 
-    std::vector<const CsvRecord*> rows;
+    std::vector<std::size_t> rows;
+    rows.reserve(records.size() - first);
     for (std::size_t r = first + (profile.hasHeader ? 1 : 0); r < records.size(); ++r) {
-        if (recordHasRows(records[r], width))
-            rows.push_back(&records[r]);
+        if (recordHasRows(records, r, width))
+            rows.push_back(r);
     }
     if (rows.empty())
         return failed(problem, tr("It has a header but no rows."));
 
+    const std::vector<std::size_t> sample = sampleOf(rows);
     std::vector<ColumnLook> looks;
     for (int c = 0; c < width; ++c)
-        looks.push_back(lookAt(rows, c));
+        looks.push_back(lookAt(records, sample, c));
 
     // Roles by the header's words first, then by what the columns hold.
     const auto byHeader = [&](const auto& words, auto fits) {
@@ -659,7 +848,7 @@ bool guessCsvProfile(const QByteArray& bytes, CsvProfile& profile, CsvQuestions&
         }
         return best;
     };
-    const auto isDates = [&](int c) { return mostly(looks[c].dates, looks[c].filled); };
+    const auto isDates = [&](int c) { return mostly(looks[c].dates.dates, looks[c].filled); };
     const auto isAmounts = [&](int c) {
         return mostly(looks[c].amounts, looks[c].filled) && !isDates(c);
     };
@@ -722,7 +911,16 @@ bool guessCsvProfile(const QByteArray& bytes, CsvProfile& profile, CsvQuestions&
 
     // The date order from the whole column: asked when every date reads
     // both ways.
-    const ColumnLook& dates = looks[profile.dateColumn];
+    DateLook dates;
+    read.dateColumn = profile.dateColumn;
+    read.dateRead.assign(records.size(), 0);
+    read.dates.resize(records.size());
+    for (const std::size_t r : rows) {
+        DateParts& parts = read.dates[r];
+        read.dateRead[r] = dateParts(records.cell(r, profile.dateColumn), parts) ? 1 : 2;
+        if (read.dateRead[r] == 1)
+            dates.add(parts);
+    }
     if (dates.yearFirst >= dates.dayFirst && dates.yearFirst >= dates.monthFirst) {
         profile.dateOrder = DateOrder::YearMonthDay;
     } else if (dates.dayFirst > dates.monthFirst) {
@@ -732,8 +930,8 @@ bool guessCsvProfile(const QByteArray& bytes, CsvProfile& profile, CsvQuestions&
     } else {
         // As many read one way as the other: the separator hints, the
         // person decides when a date could mean two days.
-        profile.dateOrder = rows.front()->cells[profile.dateColumn].contains(u'/') ? DateOrder::MonthDayYear
-                                                                                  : DateOrder::DayMonthYear;
+        profile.dateOrder = records.cell(rows.front(), profile.dateColumn).contains(u'/') ? DateOrder::MonthDayYear
+                                                                                       : DateOrder::DayMonthYear;
         questions.dateOrder = dates.twoWays;
     }
 
@@ -741,14 +939,26 @@ bool guessCsvProfile(const QByteArray& bytes, CsvProfile& profile, CsvQuestions&
     int dotVotes = 0;
     int commaVotes = 0;
     bool undecided = false;
-    for (const int column : {profile.amountColumn, profile.debitColumn, profile.creditColumn}) {
+    read.amountColumns = {profile.amountColumn, profile.debitColumn, profile.creditColumn};
+    for (std::size_t i = 0; i < read.amountColumns.size(); ++i) {
+        const int column = read.amountColumns[i];
         if (column < 0)
             continue;
-        for (const CsvRecord* record : rows) {
-            const AmountText figure = amountText(record->cells[column]);
+        std::vector<AmountReading>& readings = read.amounts[i];
+        readings.resize(records.size());
+        for (const std::size_t r : rows) {
+            const AmountText figure = amountText(records.cell(r, column));
+            AmountReading& reading = readings[r];
+            if (std::size_t(figure.body.size()) <= reading.body.size()) {
+                reading.read = true;
+                reading.valid = figure.valid;
+                reading.negative = figure.negative;
+                reading.size = std::uint8_t(figure.body.size());
+                std::copy(figure.body.begin(), figure.body.end(), reading.body.begin());
+            }
             if (!figure.valid)
                 continue;
-            switch (decimalShown(figure.body)) {
+            switch (decimalShown(figure.figure())) {
             case '.': ++dotVotes; break;
             case ',': ++commaVotes; break;
             case 0: undecided = true; break;
@@ -765,28 +975,21 @@ bool guessCsvProfile(const QByteArray& bytes, CsvProfile& profile, CsvQuestions&
 
     // The footer: whatever follows the last row with a date.
     int last = static_cast<int>(records.size()) - 1;
-    const auto dated = [&](const CsvRecord& record) {
-        return record.cells.size() > profile.dateColumn
-               && readDate(record.cells[profile.dateColumn], profile.dateOrder).isValid();
+    const auto dated = [&](std::size_t r) {
+        return records.record(r).kept > profile.dateColumn
+               && readDate(records.cell(r, profile.dateColumn), profile.dateOrder).isValid();
     };
-    while (last > profile.skipTop && !dated(records[last]))
+    while (last > profile.skipTop && !dated(std::size_t(last)))
         --last;
     profile.skipBottom = static_cast<int>(records.size()) - 1 - last;
     return true;
 }
 
-bool readCsv(const QByteArray& bytes, const CsvProfile& profile, Statement& statement, QString* problem)
+bool readRecords(const CsvTable& records, const CsvProfile& profile, const ReadCells* read, Statement& statement,
+                 QString* problem)
 {
-    statement = Statement();
-    statement.format = Format::Csv;
-    if (bytes.size() > largestFile)
-        return failed(problem, tr("It holds %1 MB; a statement holds at most %2 MB.")
-                                   .arg((bytes.size() + (1 << 20) - 1) >> 20)
-                                   .arg(largestFile >> 20));
     if (profile.dateColumn < 0 || (profile.amountColumn < 0 && (profile.debitColumn < 0 || profile.creditColumn < 0)))
         return failed(problem, tr("The profile names no date column or no amount column."));
-    const QString text = decodeText(bytes, profile.encoding);
-    const std::vector<CsvRecord> records = splitRecords(text, profile.delimiter);
     const std::size_t begin = static_cast<std::size_t>(std::max(0, profile.skipTop)) + (profile.hasHeader ? 1 : 0);
     const std::size_t bottom = static_cast<std::size_t>(std::max(0, profile.skipBottom));
     const std::size_t end = records.size() > bottom ? records.size() - bottom : 0;
@@ -794,12 +997,9 @@ bool readCsv(const QByteArray& bytes, const CsvProfile& profile, Statement& stat
         return failed(problem, tr("It holds %1 rows; a statement holds at most %2.").arg(end - begin).arg(mostRows));
     const int needed = 1 + std::max({profile.dateColumn, profile.amountColumn, profile.debitColumn,
                                      profile.creditColumn, profile.payeeColumn, profile.memoColumn, profile.idColumn});
-    const auto cell = [](const CsvRecord& record, int column) {
-        return column >= 0 ? record.cells[column].simplified() : QString();
-    };
     statement.rows.reserve(end > begin ? end - begin : 0);
     for (std::size_t r = begin; r < end; ++r) {
-        const CsvRecord& record = records[r];
+        const CsvTable::Record& record = records.record(r);
         if (record.unclosedQuote) {
             statement.faults.push_back({record.line, tr("A quote opened here is never closed.")});
             continue;
@@ -814,50 +1014,173 @@ bool readCsv(const QByteArray& bytes, const CsvProfile& profile, Statement& stat
                 {record.line, tr("It has %1 columns where the rows have %2.").arg(record.columns).arg(needed)});
             continue;
         }
-        Row row;
+        const auto cell = [&](int column) {
+            return column >= 0 ? trimmedText(records.cell(r, column)) : QStringView();
+        };
+        const auto amountOf = [&](int column, double& amount) {
+            const AmountReading* known = read ? read->amount(r, column) : nullptr;
+            if (!known)
+                return readAmount(cell(column), profile.decimalSeparator, amount);
+            double value = 0;
+            if (!known->valid || !figureOf(known->figure(), profile.decimalSeparator, value))
+                return false;
+            amount = known->negative ? -value : value;
+            return true;
+        };
+        // Built in place; taken back when the row cannot be read.
+        Row& row = statement.rows.emplace_back();
+        const auto fault = [&statement, &record](const QString& why) {
+            statement.rows.pop_back();
+            statement.faults.push_back({record.line, why});
+        };
         row.line = record.line;
-        const QString dateText = cell(record, profile.dateColumn);
-        row.date = readDate(dateText, profile.dateOrder);
+        const QStringView dateText = cell(profile.dateColumn);
+        if (read && read->dateColumn == profile.dateColumn && read->dateRead[r] != 0)
+            row.date = read->dateRead[r] == 1 ? partsToDate(read->dates[r], profile.dateOrder) : QDate();
+        else
+            row.date = readDate(dateText, profile.dateOrder);
         if (!row.date.isValid()) {
-            statement.faults.push_back({record.line, tr("\"%1\" is no date (%2).")
-                                                         .arg(dateText.left(40), orderName(profile.dateOrder))});
+            fault(tr("\"%1\" is no date (%2).").arg(simplifiedText(dateText).left(40), orderName(profile.dateOrder)));
             continue;
         }
         if (profile.amountColumn >= 0) {
-            const QString amountCell = cell(record, profile.amountColumn);
-            if (!readAmount(amountCell, profile.decimalSeparator, row.amount)) {
-                statement.faults.push_back({record.line, tr("\"%1\" is no amount.").arg(amountCell.left(40))});
+            const QStringView amountCell = cell(profile.amountColumn);
+            if (!amountOf(profile.amountColumn, row.amount)) {
+                fault(tr("\"%1\" is no amount.").arg(simplifiedText(amountCell).left(40)));
                 continue;
             }
         } else {
-            const QString debitCell = cell(record, profile.debitColumn);
-            const QString creditCell = cell(record, profile.creditColumn);
+            const QStringView debitCell = cell(profile.debitColumn);
+            const QStringView creditCell = cell(profile.creditColumn);
             double debit = 0;
             double credit = 0;
             const bool hasDebit = !debitCell.isEmpty();
             const bool hasCredit = !creditCell.isEmpty();
-            if ((hasDebit && !readAmount(debitCell, profile.decimalSeparator, debit))
-                || (hasCredit && !readAmount(creditCell, profile.decimalSeparator, credit))) {
-                statement.faults.push_back(
-                    {record.line, tr("\"%1\" is no amount.").arg((hasDebit ? debitCell : creditCell).left(40))});
+            if ((hasDebit && !amountOf(profile.debitColumn, debit)) || (hasCredit && !amountOf(profile.creditColumn, credit))) {
+                fault(tr("\"%1\" is no amount.").arg(simplifiedText(hasDebit ? debitCell : creditCell).left(40)));
                 continue;
             }
             if (!hasDebit && !hasCredit) {
-                statement.faults.push_back({record.line, tr("It has no amount.")});
+                fault(tr("It has no amount."));
                 continue;
             }
             row.amount = std::fabs(credit) - std::fabs(debit);
         }
         if (profile.reverseSigns)
             row.amount = -row.amount;
-        row.payee = cell(record, profile.payeeColumn);
-        row.memo = cell(record, profile.memoColumn);
-        row.bankId = cell(record, profile.idColumn);
+        row.payee = simplifiedText(cell(profile.payeeColumn));
+        row.memo = simplifiedText(cell(profile.memoColumn));
+        row.bankId = simplifiedText(cell(profile.idColumn));
         if (row.payee.isEmpty())
             std::swap(row.payee, row.memo);
-        statement.rows.push_back(std::move(row));
     }
     return true;
+}
+
+} // namespace
+
+CsvTable::CsvTable(QString text, QChar delimiter, std::size_t sizeHint)
+    : itsText(std::move(text)), itsDelimiter(delimiter)
+{
+    if (itsText.size() > std::numeric_limits<qint32>::max())
+        return;   // far past any statement's bound
+    itsRecords.reserve(sizeHint);
+    splitText(itsText, delimiter, itsCells, itsCopies,
+              [this](const Record& record) { itsRecords.push_back(record); });
+}
+
+QStringView CsvTable::cell(std::size_t index, int column) const
+{
+    const Record& record = itsRecords[index];
+    if (column < 0 || column >= record.kept)
+        return {};
+    const Span span = itsCells[record.firstCell + std::size_t(column)];
+    if (span.start >= 0)
+        return QStringView(itsText).sliced(span.start, span.size);
+    return itsCopies[std::size_t(-1 - span.start)];
+}
+
+TextEncoding detectEncoding(const QByteArray& bytes)
+{
+    TextEncoding encoding = TextEncoding::Utf8;
+    decodeDetected(bytes, &encoding);
+    return encoding;
+}
+
+QString decodeDetectedText(const QByteArray& bytes, TextEncoding& found)
+{
+    return decodeDetected(bytes, &found);
+}
+
+QString decodeText(const QByteArray& bytes, TextEncoding encoding)
+{
+    // A byte-order mark says more than any profile.
+    if (startsWith(bytes, "\xEF\xBB\xBF", 3) || startsWith(bytes, "\xFF\xFE", 2) || startsWith(bytes, "\xFE\xFF", 2))
+        return decodeDetected(bytes, nullptr);
+    switch (encoding) {
+    case TextEncoding::Utf8: return QString::fromUtf8(bytes);
+    case TextEncoding::Utf16LE: return decodeUtf16(bytes, 0, QStringConverter::Utf16LE);
+    case TextEncoding::Utf16BE: return decodeUtf16(bytes, 0, QStringConverter::Utf16BE);
+    case TextEncoding::Windows1252: return fromWindows1252(bytes.constData(), bytes.size());
+    }
+    return QString();
+}
+
+bool looksLikeText(QStringView text)
+{
+    const QStringView head = text.first(std::min<qsizetype>(text.size(), 4096));
+    qsizetype controls = 0;
+    for (const QChar ch : head) {
+        const char16_t code = ch.unicode();
+        if (code == 0)
+            return false;
+        if ((code < 0x20 && code != u'\t' && code != u'\n' && code != u'\r' && code != u'\f') || code == 0xFFFD)
+            ++controls;
+    }
+    return controls * 100 <= head.size();
+}
+
+QDate readDate(QStringView text, DateOrder order)
+{
+    DateParts parts;
+    if (!dateParts(text, parts))
+        return QDate();
+    return partsToDate(parts, order);
+}
+
+bool readAmount(QStringView text, QChar decimalSeparator, double& amount)
+{
+    const AmountText figure = amountText(text);
+    double value = 0;
+    if (!figure.valid || !figureOf(figure.figure(), decimalSeparator, value))
+        return false;
+    amount = figure.negative ? -value : value;
+    return true;
+}
+
+bool readCsvText(QString text, TextEncoding encoding, const CsvProfile* given, CsvProfile& profile,
+                 CsvQuestions& questions, Statement& statement, QString* problem)
+{
+    statement = Statement();
+    statement.format = Format::Csv;
+    questions = CsvQuestions();
+    if (given) {
+        profile = *given;
+        const CsvTable records(std::move(text), profile.delimiter);
+        return readRecords(records, profile, nullptr, statement, problem);
+    }
+    profile = CsvProfile();
+    profile.encoding = encoding;
+    const Cut cut = delimiterOf(text);
+    if (cut.records < 2)
+        return failed(problem, tr("It holds no rows of columns: this is no statement."));
+    profile.delimiter = cut.delimiter;
+    // Room for the records the first lines promise, reserved once.
+    const std::size_t expected = cut.sampleSize > 0 ? std::size_t(text.size() / cut.sampleSize * 200 + 200) : 0;
+    const CsvTable records(std::move(text), profile.delimiter, std::min<std::size_t>(expected, mostRows + 1));
+    ReadCells read;
+    return guessColumns(records, cut.width, profile, questions, read, problem)
+           && readRecords(records, profile, &read, statement, problem);
 }
 
 } // namespace Statement

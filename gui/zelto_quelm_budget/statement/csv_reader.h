@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 #include "statement.h"
 
 // Comma-separated statements, as each bank writes its own: the text's
@@ -54,28 +56,62 @@ QString decodeText(const QByteArray& bytes, TextEncoding encoding);
 // where text has none.
 bool looksLikeText(QStringView text);
 
-// RFC 4180 records: quoted cells may hold the delimiter, line ends and
-// doubled quotes. A record with more than mostColumns cells keeps its
-// count but not its cells.
-struct CsvRecord
+// A text split once into RFC 4180 records: quoted cells may hold the
+// delimiter, line ends and doubled quotes. The cells are views into the
+// text (a cell that held doubled quotes into a copy of its own), so a
+// large file is split without a string per cell. A record with more than
+// mostColumns cells keeps its count but not its cells.
+class CsvTable
 {
-    qint64 line = 0;   // where it begins
-    int columns = 0;
-    QStringList cells;
-    bool unclosedQuote = false;
+public:
+    struct Record
+    {
+        qint64 line = 0;   // where it begins
+        int columns = 0;
+        bool unclosedQuote = false;
+        std::size_t firstCell = 0;
+        int kept = 0;   // the cells held: columns, or none past the bound
+    };
+
+    CsvTable() = default;
+    // sizeHint: the records expected, to reserve room once.
+    CsvTable(QString text, QChar delimiter, std::size_t sizeHint = 0);
+    CsvTable(const CsvTable&) = delete;
+    CsvTable& operator=(const CsvTable&) = delete;
+    CsvTable(CsvTable&&) = default;
+    CsvTable& operator=(CsvTable&&) = default;
+
+    QChar delimiter() const { return itsDelimiter; }
+    std::size_t size() const { return itsRecords.size(); }
+    const Record& record(std::size_t index) const { return itsRecords[index]; }
+    // Empty past the cells the record holds.
+    QStringView cell(std::size_t index, int column) const;
+
+private:
+    struct Span
+    {
+        qint32 start = 0;   // into the text; below zero, -1 - the copy's index
+        qint32 size = 0;
+    };
+    QString itsText;
+    QChar itsDelimiter = u',';
+    std::vector<Record> itsRecords;
+    std::vector<Span> itsCells;
+    std::vector<QString> itsCopies;
 };
-std::vector<CsvRecord> splitRecords(QStringView text, QChar delimiter);
 
-// Works out a profile from the file itself: the delimiter, the header and
-// the lines around the rows, the columns by their header's words and their
-// contents, and the date order and decimal separator from whole columns.
-// False with *problem when the file holds no statement that can be read.
-bool guessCsvProfile(const QByteArray& bytes, CsvProfile& profile, CsvQuestions& questions,
-                     QString* problem = nullptr);
+// A file's text decoded by the encoding its bytes show, which is told.
+QString decodeDetectedText(const QByteArray& bytes, TextEncoding& found);
 
-// Reads the rows by a profile: those that cannot be read are faults with
-// their line and why. False with *problem when the whole file is refused.
-bool readCsv(const QByteArray& bytes, const CsvProfile& profile, Statement& statement, QString* problem = nullptr);
+// Reads a CSV file's text, split once: by the profile given, or by one
+// worked out from the records themselves (the delimiter, the header and
+// the lines around the rows, the columns by their header's words and a
+// sample of their contents, the date order and decimal separator from
+// whole columns), which is told with what it leaves to be asked. The rows
+// that cannot be read are faults with their line and why; false with
+// *problem when the whole file is refused or holds no statement.
+bool readCsvText(QString text, TextEncoding encoding, const CsvProfile* given, CsvProfile& profile,
+                 CsvQuestions& questions, Statement& statement, QString* problem = nullptr);
 
 // Amount and date texts by a column's choices; false when the text is none.
 bool readAmount(QStringView text, QChar decimalSeparator, double& amount);

@@ -62,10 +62,9 @@ QStringList ImportSession::columnHeadings() const
     if (profile.hasHeader && !profile.header.isEmpty())
         return profile.header;
     // The first row's width, from the top of the file alone.
-    const QString top = decodeText(itsBytes.left(16384), profile.encoding);
-    const std::vector<CsvRecord> records = splitRecords(top, profile.delimiter);
+    const CsvTable records(decodeText(itsBytes.left(16384), profile.encoding), profile.delimiter);
     const std::size_t first = std::size_t(std::max(0, profile.skipTop));
-    const int width = first < records.size() ? std::min(records[first].columns, mostColumns) : 0;
+    const int width = first < records.size() ? std::min(records.record(first).columns, mostColumns) : 0;
     return QStringList(width, QString());
 }
 

@@ -122,7 +122,7 @@ bool readStatementBytes(const QByteArray& bytes, const CsvProfile* given, Statem
         return failed(problem, tr("It holds %1 MB; a statement holds at most %2 MB.")
                                    .arg((bytes.size() + (1 << 20) - 1) >> 20)
                                    .arg(largestFile >> 20));
-    if (bytes.trimmed().isEmpty())
+    if (QByteArrayView(bytes).trimmed().isEmpty())
         return failed(problem, tr("It is empty."));
     const QByteArray head = bytes.left(4096 & ~1);
     if (!looksLikeText(decodeText(head, detectEncoding(head))))
@@ -139,13 +139,13 @@ bool readStatementBytes(const QByteArray& bytes, const CsvProfile* given, Statem
         if (given)
             file.profile = *given;
         return readQif(bytes, given, file.statement, file.questions, problem);
-    case Format::Csv:
-        if (given) {
-            file.profile = *given;
-        } else if (!guessCsvProfile(bytes, file.profile, file.questions, problem)) {
-            return false;
-        }
-        return readCsv(bytes, file.profile, file.statement, problem);
+    case Format::Csv: {
+        // Decoded once and split once: the reading works on the records the
+        // guess looked at.
+        TextEncoding encoding = TextEncoding::Utf8;
+        QString text = given ? decodeText(bytes, given->encoding) : decodeDetectedText(bytes, encoding);
+        return readCsvText(std::move(text), encoding, given, file.profile, file.questions, file.statement, problem);
+    }
     }
     return false;
 }
