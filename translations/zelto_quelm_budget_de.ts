@@ -953,14 +953,6 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <translation>Ungespeicherte Änderungen wiederherstellen</translation>
         </message>
         <message>
-            <source>ZeltoQuelm Budget was not closed properly. Unsaved changes to %1, last changed on %2, were kept.</source>
-            <translation>ZeltoQuelm Budget wurde nicht ordnungsgemäß beendet. Ungespeicherte Änderungen an %1, zuletzt geändert am %2, wurden aufbewahrt.</translation>
-        </message>
-        <message>
-            <source>Do you want them back? Yes opens them as unsaved changes to %1; No discards them.</source>
-            <translation>Möchten Sie sie zurückhaben? Ja öffnet sie als ungespeicherte Änderungen an %1; Nein verwirft sie.</translation>
-        </message>
-        <message>
             <source>%1 (process %2 on %3)</source>
             <translation>%1 (Prozess %2 auf %3)</translation>
         </message>
@@ -1456,6 +1448,29 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>Encountered incorrectly encoded content.</source>
             <translation>Falsch kodierter Inhalt gefunden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecoveryDialog</name>
+        <message>
+            <source>Read-only</source>
+            <translation>Schreibgeschützt</translation>
+        </message>
+        <message>
+            <source>Unsaved changes</source>
+            <translation>Ungespeicherte Änderungen</translation>
+        </message>
+        <message>
+            <source>Restore in this window</source>
+            <translation>In diesem Fenster wiederherstellen</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Verwerfen</translation>
+        </message>
+        <message>
+            <source>Keep for later</source>
+            <translation>Für später aufbewahren</translation>
         </message>
     </context>
     <context>
@@ -2711,6 +2726,49 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>Give one budget file to import into.</source>
             <translation>Geben Sie eine Budgetdatei an, in die importiert wird.</translation>
+        </message>
+    </context>
+    <context>
+        <name>recoveryDialog</name>
+        <message>
+            <source>Recover unsaved changes</source>
+            <translation>Ungespeicherte Änderungen wiederherstellen</translation>
+        </message>
+        <message>
+            <source>ZeltoQuelm Budget was not closed properly. Unsaved changes to these budgets were kept.</source>
+            <translation>ZeltoQuelm Budget wurde nicht ordnungsgemäß beendet. Ungespeicherte Änderungen an diesen Budgets wurden aufbewahrt.</translation>
+        </message>
+        <message>
+            <source>Budget</source>
+            <translation>Budget</translation>
+        </message>
+        <message>
+            <source>Last changed</source>
+            <translation>Zuletzt geändert</translation>
+        </message>
+        <message>
+            <source>Comes back as</source>
+            <translation>Kommt zurück als</translation>
+        </message>
+        <message>
+            <source>Choice</source>
+            <translation>Auswahl</translation>
+        </message>
+        <message>
+            <source>&amp;Restore</source>
+            <translation>&amp;Wiederherstellen</translation>
+        </message>
+        <message>
+            <source>&amp;Discard</source>
+            <translation>&amp;Verwerfen</translation>
+        </message>
+        <message>
+            <source>&amp;Keep for Later</source>
+            <translation>Für s&amp;päter aufbewahren</translation>
+        </message>
+        <message>
+            <source>Restore opens a budget in this window as unsaved changes to its document, one budget at a time. Discard deletes its kept changes. Keep for Later offers it again at the next start, as does Cancel for every budget.</source>
+            <translation>Wiederherstellen öffnet ein Budget in diesem Fenster als ungespeicherte Änderungen an seinem Dokument, ein Budget nach dem anderen. Verwerfen löscht seine aufbewahrten Änderungen. Für später aufbewahren bietet es beim nächsten Start wieder an, wie Abbrechen für jedes Budget.</translation>
         </message>
     </context>
     <context>

@@ -953,14 +953,6 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <translation>Récupérer les modifications non enregistrées</translation>
         </message>
         <message>
-            <source>ZeltoQuelm Budget was not closed properly. Unsaved changes to %1, last changed on %2, were kept.</source>
-            <translation>ZeltoQuelm Budget n’a pas été fermé correctement. Les modifications non enregistrées de %1, modifié pour la dernière fois le %2, ont été conservées.</translation>
-        </message>
-        <message>
-            <source>Do you want them back? Yes opens them as unsaved changes to %1; No discards them.</source>
-            <translation>Voulez-vous les récupérer ? Oui les ouvre comme modifications non enregistrées de %1 ; Non les abandonne.</translation>
-        </message>
-        <message>
             <source>%1 (process %2 on %3)</source>
             <translation>%1 (processus %2 sur %3)</translation>
         </message>
@@ -1456,6 +1448,29 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>Encountered incorrectly encoded content.</source>
             <translation>Contenu mal encodé rencontré.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecoveryDialog</name>
+        <message>
+            <source>Read-only</source>
+            <translation>Lecture seule</translation>
+        </message>
+        <message>
+            <source>Unsaved changes</source>
+            <translation>Modifications non enregistrées</translation>
+        </message>
+        <message>
+            <source>Restore in this window</source>
+            <translation>Restaurer dans cette fenêtre</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Abandonner</translation>
+        </message>
+        <message>
+            <source>Keep for later</source>
+            <translation>Garder pour plus tard</translation>
         </message>
     </context>
     <context>
@@ -2711,6 +2726,49 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>Give one budget file to import into.</source>
             <translation>Indiquez un fichier de budget dans lequel importer.</translation>
+        </message>
+    </context>
+    <context>
+        <name>recoveryDialog</name>
+        <message>
+            <source>Recover unsaved changes</source>
+            <translation>Récupérer les modifications non enregistrées</translation>
+        </message>
+        <message>
+            <source>ZeltoQuelm Budget was not closed properly. Unsaved changes to these budgets were kept.</source>
+            <translation>ZeltoQuelm Budget n’a pas été fermé correctement. Les modifications non enregistrées de ces budgets ont été conservées.</translation>
+        </message>
+        <message>
+            <source>Budget</source>
+            <translation>Budget</translation>
+        </message>
+        <message>
+            <source>Last changed</source>
+            <translation>Dernière modification</translation>
+        </message>
+        <message>
+            <source>Comes back as</source>
+            <translation>Revient en</translation>
+        </message>
+        <message>
+            <source>Choice</source>
+            <translation>Choix</translation>
+        </message>
+        <message>
+            <source>&amp;Restore</source>
+            <translation>&amp;Restaurer</translation>
+        </message>
+        <message>
+            <source>&amp;Discard</source>
+            <translation>&amp;Abandonner</translation>
+        </message>
+        <message>
+            <source>&amp;Keep for Later</source>
+            <translation>&amp;Garder pour plus tard</translation>
+        </message>
+        <message>
+            <source>Restore opens a budget in this window as unsaved changes to its document, one budget at a time. Discard deletes its kept changes. Keep for Later offers it again at the next start, as does Cancel for every budget.</source>
+            <translation>Restaurer ouvre un budget dans cette fenêtre comme modifications non enregistrées de son document, un budget à la fois. Abandonner supprime ses modifications conservées. Garder pour plus tard le propose de nouveau au prochain démarrage, comme Annuler pour tous les budgets.</translation>
         </message>
     </context>
     <context>

@@ -18,6 +18,8 @@ struct Prompter
     QList<QMessageBox::StandardButton> answers;
     QList<FileRequest> files;
     QStringList names;   // one per file dialog; none left: cancelled
+    QList<RecoveryRequest> recoveries;
+    QList<RecoveryAnswer> recoveryAnswers;   // none left: every budget kept for later
 
     void install()
     {
@@ -28,6 +30,10 @@ struct Prompter
         UserPrompter::setFileHandler([this](const FileRequest& r) {
             files << r;
             return names.isEmpty() ? QString() : names.takeFirst();
+        });
+        UserPrompter::setRecoveryHandler([this](const RecoveryRequest& r) {
+            recoveries << r;
+            return recoveryAnswers.isEmpty() ? RecoveryAnswer() : recoveryAnswers.takeFirst();
         });
     }
 };

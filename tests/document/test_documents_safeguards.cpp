@@ -183,13 +183,14 @@ private slots:
     void keptBudgetNamingAnotherFileComesBackUnbound_data();
     void keptBudgetNamingAnotherFileComesBackUnbound();
     void unrecoverableEntriesAreSetAsideWithOneMessage();
+    void keptBudgetsAreOfferedInOneQuestion();
 };
 
 void TestDocumentsSafeguards::recoveryIsOfferedAfterACrash_data()
 {
-    QTest::addColumn<int>("answer");
-    QTest::newRow("Yes") << int(QMessageBox::Yes);
-    QTest::newRow("No") << int(QMessageBox::No);
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("restored") << true;
+    QTest::newRow("discarded") << false;
 }
 
 // Files left by a session that ended without closing are offered at the
@@ -198,7 +199,7 @@ void TestDocumentsSafeguards::recoveryIsOfferedAfterACrash_data()
 // offered.
 void TestDocumentsSafeguards::recoveryIsOfferedAfterACrash()
 {
-    QFETCH(int, answer);
+    QFETCH(bool, restore);
     const QString doc = path("home.zqf");
     writeFile(doc, budgetOf({"Salary"}));
     const QString folderPath = MainBudget::recoveryFolder();
@@ -220,14 +221,17 @@ void TestDocumentsSafeguards::recoveryIsOfferedAfterACrash()
     QCOMPARE(QFile::permissions(ended) & ~(QFile::ReadUser | QFile::WriteUser),
              QFile::ReadOwner | QFile::WriteOwner);
 
-    prompter.answers = {QMessageBox::StandardButton(answer)};
+    prompter.recoveryAnswers = {restore ? RecoveryAnswer{0, {}} : RecoveryAnswer{-1, {0}}};
     MainWin next;
     MainBudget* restarted = P::mb(next);
-    QCOMPARE(titlesOf(prompter.asked), QStringList{"Recover unsaved changes"});
-    QVERIFY2(prompter.asked[0].text.contains("Unsaved changes to " + doc + ", last changed on "),
-             qPrintable(prompter.asked[0].text));
+    QVERIFY(prompter.asked.isEmpty());
+    QCOMPARE(prompter.recoveries.size(), 1);
+    QCOMPARE(prompter.recoveries[0].kept.size(), 1);
+    QCOMPARE(prompter.recoveries[0].kept[0].document, doc);
+    QCOMPARE(prompter.recoveries[0].kept[0].changed, header.changed);
+    QVERIFY(!prompter.recoveries[0].kept[0].readOnly);
     QVERIFY(QFileInfo::exists(running));
-    if (answer == QMessageBox::Yes) {
+    if (restore) {
         QCOMPARE(incomeNamesOf(restarted), (QStringList{"Salary", "Unsaved"}));
         QCOMPARE(restarted->windowTitle(), titleFor(doc + "[*]"));
         QVERIFY(restarted->isWindowModified());
@@ -704,11 +708,13 @@ void TestDocumentsSafeguards::readOnlyBudgetIsRecoveredReadOnly()
                                       nullptr));
     const QByteArray onDisk = fileBytes(doc);
 
-    prompter.answers = {QMessageBox::Yes};
+    prompter.recoveryAnswers = {RecoveryAnswer{0, {}}};
     MainWin next;
     MainBudget* restarted = P::mb(next);
     restarted->show();
-    QCOMPARE(titlesOf(prompter.asked), QStringList{"Recover unsaved changes"});
+    QVERIFY(prompter.asked.isEmpty());
+    QCOMPARE(prompter.recoveries.size(), 1);
+    QVERIFY(prompter.recoveries[0].kept[0].readOnly);
     QCOMPARE(incomeNamesOf(restarted), (QStringList{"Salary", "Unsaved"}));
     QCOMPARE(restarted->windowTitle(), titleFor(doc + " (read-only)[*]"));
     QVERIFY(!QFileInfo::exists(path(".home.zqf.lock")));
@@ -746,12 +752,13 @@ void TestDocumentsSafeguards::keptBudgetNamingAnotherFileComesBackUnbound()
                                       nullptr));
     const QByteArray onDisk = fileBytes(named);
 
-    prompter.answers = {QMessageBox::Yes, QMessageBox::Ok};
+    prompter.recoveryAnswers = {RecoveryAnswer{0, {}}};
+    prompter.answers = {QMessageBox::Ok};
     MainWin next;
     MainBudget* restarted = P::mb(next);
     restarted->show();
-    QCOMPARE(titlesOf(prompter.asked), (QStringList{"Recover unsaved changes", "Recover unsaved changes"}));
-    QCOMPARE(prompter.asked[1].text, "File " + named + " is no longer the budget these changes were kept for.");
+    QCOMPARE(titlesOf(prompter.asked), QStringList{"Recover unsaved changes"});
+    QCOMPARE(prompter.asked[0].text, "File " + named + " is no longer the budget these changes were kept for.");
     QCOMPARE(incomeNamesOf(restarted), QStringList{"Unsaved"});
     QCOMPARE(restarted->windowTitle(), titleFor("Untitled.zqf[*]"));
     key(restarted, Qt::Key_S);
@@ -775,21 +782,116 @@ void TestDocumentsSafeguards::unrecoverableEntriesAreSetAsideWithOneMessage()
     ::addIncome("Unsaved", 100.0, false, 0.0f, Date(2012, 3, 1, 0, 0, 0), SALARY, 0.0f, "", 0, kept.iList);
     QVERIFY(BudgetRecovery::writeFile(folderPath + "/3-3.zqr", header, samples::sourceOf(kept), nullptr));
 
-    prompter.answers = {QMessageBox::Ok, QMessageBox::No};
+    prompter.answers = {QMessageBox::Ok};
+    prompter.recoveryAnswers = {RecoveryAnswer{-1, {0}}};
     {
         MainWin next;
-        QCOMPARE(titlesOf(prompter.asked), (QStringList{"Recover unsaved changes", "Recover unsaved changes"}));
+        QCOMPARE(titlesOf(prompter.asked), QStringList{"Recover unsaved changes"});
         QCOMPARE(prompter.asked[0].text,
                  "Some entries of the recovery folder " + folderPath + " cannot be recovered.");
         QCOMPARE(prompter.asked[0].informativeText,
                  QStringLiteral("Deleted, for they hold no kept changes: 1-1.zqr.\n"
                                 "Left alone, for they are not files of this program: 2-2.zqr."));
-        QVERIFY(prompter.asked[1].text.contains("Untitled.zqf"));
+        QCOMPARE(prompter.recoveries.size(), 1);
+        QCOMPARE(prompter.recoveries[0].kept.size(), 1);
+        QCOMPARE(prompter.recoveries[0].kept[0].document, QStringLiteral("Untitled.zqf"));
     }
     QCOMPARE(QDir(folderPath).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList{"2-2.zqr"});
     QCOMPARE(fileBytes(path("important.txt")), QByteArray("important"));
     QVERIFY(QFile::remove(folderPath + "/2-2.zqr"));
     QCOMPARE(QFile::permissions(folderPath) & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Budgets kept by several ended sessions come in one question, newest
+// change first, each with its document and time: one is restored in the
+// window, those discarded are deleted, the rest are offered again at the
+// next start. A restore that fails offers the others again.
+void TestDocumentsSafeguards::keptBudgetsAreOfferedInOneQuestion()
+{
+    const QString folderPath = MainBudget::recoveryFolder();
+    QVERIFY(QDir().mkpath(folderPath));
+    const QString home = path("home.zqf");
+    const QString shop = path("shop.zqf");
+    writeFile(home, budgetOf({"Salary"}));
+    writeFile(shop, budgetOf({"Till"}));
+    struct Kept
+    {
+        QString file;
+        QString document;
+        int minute;
+        bool readOnly;
+        const char* income;
+    };
+    const Kept kept[] = {{"1-1.zqr", home, 10, false, "Home"},
+                         {"2-2.zqr", QString(), 20, false, "Untitled"},
+                         {"3-3.zqr", shop, 30, true, "Shop"},
+                         {"4-4.zqr", QString(), 5, false, "Oldest"},
+                         {"5-5.zqr", shop, 25, false, "Shop again"}};
+    for (const Kept& k : kept) {
+        BudgetRecovery::Header header;
+        header.document = k.document;
+        header.changed = QDateTime(QDate(2012, 3, 15), QTime(9, k.minute));
+        header.stamp = BudgetRecovery::FileStamp::of(k.document);
+        header.readOnly = k.readOnly;
+        samples::Contents c;
+        ::addIncome(k.income, 100.0, false, 0.0f, Date(2012, 3, 1, 0, 0, 0), SALARY, 0.0f, "", 0, c.iList);
+        QVERIFY(BudgetRecovery::writeFile(folderPath + '/' + k.file, header, samples::sourceOf(c), nullptr));
+    }
+    // Another window holds shop.zqf: restoring its writable budget there is
+    // refused (Cancel to opening it read-only) and the question comes again.
+    QLockFile held(path(".shop.zqf.lock"));
+    QVERIFY(held.tryLock(0));
+    const auto names = [](const RecoveryRequest& r) {
+        QStringList out;
+        for (const KeptBudget& k : r.kept)
+            out << QFileInfo(k.document).fileName() + (k.readOnly ? " (read-only)" : "");
+        return out;
+    };
+
+    // Shop again restored (refused), then Untitled restored, home discarded.
+    prompter.recoveryAnswers = {RecoveryAnswer{1, {}}, RecoveryAnswer{1, {2}}};
+    prompter.answers = {QMessageBox::Cancel};
+    {
+        MainWin next;
+        MainBudget* restarted = P::mb(next);
+        QCOMPARE(prompter.recoveries.size(), 2);
+        QCOMPARE(names(prompter.recoveries[0]),
+                 (QStringList{"shop.zqf (read-only)", "shop.zqf", "Untitled.zqf", "home.zqf", "Untitled.zqf"}));
+        QCOMPARE(prompter.recoveries[0].kept[0].changed, QDateTime(QDate(2012, 3, 15), QTime(9, 30)));
+        QCOMPARE(names(prompter.recoveries[1]),
+                 (QStringList{"shop.zqf (read-only)", "Untitled.zqf", "home.zqf", "Untitled.zqf"}));
+        QCOMPARE(titlesOf(prompter.asked), QStringList{"Open file"});
+        QCOMPARE(incomeNamesOf(restarted), QStringList{"Untitled"});
+        QCOMPARE(restarted->windowTitle(), titleFor("Untitled.zqf[*]"));
+        QVERIFY(restarted->isWindowModified());
+        // The restored one is this session's now; the discarded one is gone.
+        QStringList left = QDir(folderPath).entryList({"?-?.zqr"}, QDir::Files);
+        QCOMPARE(left, (QStringList{"3-3.zqr", "4-4.zqr", "5-5.zqr"}));
+    }
+    held.unlock();
+
+    // The next start offers the ones kept for later, and nothing chosen
+    // keeps them again.
+    prompter.recoveries.clear();
+    {
+        MainWin next;
+        QCOMPARE(prompter.recoveries.size(), 1);
+        QCOMPARE(names(prompter.recoveries[0]), (QStringList{"shop.zqf (read-only)", "shop.zqf", "Untitled.zqf"}));
+        QCOMPARE(incomeNamesOf(P::mb(next)), QStringList());
+    }
+    QCOMPARE(QDir(folderPath).entryList(QDir::Files), (QStringList{"3-3.zqr", "4-4.zqr", "5-5.zqr"}));
+
+    // The read-only one comes back read-only; the others are discarded.
+    prompter.recoveries.clear();
+    prompter.recoveryAnswers = {RecoveryAnswer{0, {1, 2}}};
+    {
+        MainWin next;
+        MainBudget* restarted = P::mb(next);
+        QCOMPARE(incomeNamesOf(restarted), QStringList{"Shop"});
+        QCOMPARE(restarted->windowTitle(), titleFor(shop + " (read-only)[*]"));
+        QCOMPARE(QDir(folderPath).entryList({"?-?.zqr"}, QDir::Files), QStringList());
+    }
+    QCOMPARE(QDir(folderPath).entryList(QDir::Files), QStringList());
 }
 
 QTEST_MAIN(TestDocumentsSafeguards)

@@ -24,6 +24,7 @@
 #include "save_money_dialog.h"
 #include "savings_dialog.h"
 #include "label_text.h"
+#include "recovery_dialog.h"
 #include "user_prompter.h"
 
 namespace {
@@ -273,6 +274,7 @@ private slots:
     void okRefusesWhatAFieldDoesNotTake_data();
     void okRefusesWhatAFieldDoesNotTake();
     void okNamesEveryWrongField();
+    void recoveryDialogIsChosenByKeys();
 };
 
 void TestWidgetsDialogs::incomeDialogs()
@@ -724,6 +726,77 @@ void TestWidgetsDialogs::okNamesEveryWrongField()
     QCOMPARE(warnings.shown.back().text,
              QString("The field \"Number:\" takes %1.\nThe field \"Price:\" takes %2.").arg(kTakesItems, kTakesPrice));
     QCOMPARE(item.focusWidget(), item.amountLineEdit);
+}
+
+// The kept budgets in one list, each marked by keys alone: arrows to a row,
+// Alt and a letter to mark it, Enter to take the marks. One budget at most
+// is restored; Escape keeps them all for later.
+void TestWidgetsDialogs::recoveryDialogIsChosenByKeys()
+{
+    const QList<KeptBudget> kept = {{"/home/a/new.zqf", QDateTime(QDate(2012, 3, 15), QTime(9, 30)), true},
+                                    {"Untitled.zqf", QDateTime(QDate(2012, 3, 15), QTime(9, 20)), false},
+                                    {"/home/a/old.zqf", QDateTime(QDate(2012, 3, 14), QTime(18, 5)), false}};
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    RecoveryAnswer answer;
+    bool shown = false;
+    const auto answerWithKeys = [&shown](const QList<std::pair<int, Qt::KeyboardModifiers>>& keys) {
+        QTimer::singleShot(0, [&shown, keys] {
+            auto* dialog = qobject_cast<RecoveryDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shown = true;
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Recover unsaved changes"));
+            QCOMPARE(dialog->keptList->topLevelItemCount(), 3);
+            QCOMPARE(dialog->keptList->topLevelItem(0)->text(0), QStringLiteral("/home/a/new.zqf"));
+            QCOMPARE(dialog->keptList->topLevelItem(0)->text(1), QStringLiteral("15/3/2012 09:30"));
+            QCOMPARE(dialog->keptList->topLevelItem(0)->text(2), QStringLiteral("Read-only"));
+            QCOMPARE(dialog->keptList->topLevelItem(1)->text(2), QStringLiteral("Unsaved changes"));
+            // The newest is marked to come back, as a Yes brought it.
+            QCOMPARE(dialog->keptList->topLevelItem(0)->text(3), QStringLiteral("Restore in this window"));
+            QCOMPARE(dialog->keptList->topLevelItem(2)->text(3), QStringLiteral("Keep for later"));
+            dialog->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), dialog);
+            // Through the window, as the window system hands keys over.
+            for (const auto& [key, modifiers] : keys) {
+                QTest::keyClick(dialog->windowHandle(), Qt::Key(key), modifiers);
+                if (modifiers & Qt::AltModifier)
+                    QTest::qWait(200);   // a button's letter clicks it a moment later
+            }
+        });
+    };
+
+    RecoveryRequest request;
+    request.parent = &window;
+    request.kept = kept;
+    answerWithKeys({{Qt::Key_Down, Qt::NoModifier}, {Qt::Key_D, Qt::AltModifier}, {Qt::Key_Down, Qt::NoModifier},
+              {Qt::Key_R, Qt::AltModifier}, {Qt::Key_Return, Qt::NoModifier}});
+    answer = UserPrompter::chooseRecovery(request);
+    QVERIFY(shown);
+    QCOMPARE(answer.restore, 2);
+    QCOMPARE(answer.discard, QList<int>{1});
+
+    // A second Restore moves the mark; Escape takes nothing.
+    shown = false;
+    answerWithKeys({{Qt::Key_Down, Qt::NoModifier}, {Qt::Key_R, Qt::AltModifier}, {Qt::Key_Escape, Qt::NoModifier}});
+    answer = UserPrompter::chooseRecovery(request);
+    QVERIFY(shown);
+    QCOMPARE(answer.restore, -1);
+    QVERIFY(answer.discard.isEmpty());
+
+    RecoveryDialog dialog;
+    dialog.setKept(kept);
+    dialog.keptList->setCurrentItem(dialog.keptList->topLevelItem(1));
+    dialog.restoreButton->click();
+    dialog.keptList->setCurrentItem(dialog.keptList->topLevelItem(0));
+    dialog.discardButton->click();
+    QVERIFY(!dialog.discardButton->isEnabled());
+    QCOMPARE(dialog.answer().restore, 1);
+    QCOMPARE(dialog.answer().discard, QList<int>{0});
+    dialog.keepButton->click();
+    QCOMPARE(dialog.choiceAt(0), RecoveryDialog::KeepForLater);
+    QVERIFY(dialog.answer().discard.isEmpty());
 }
 
 QTEST_MAIN(TestWidgetsDialogs)

@@ -38,6 +38,7 @@
 #include "edited_savings_dialog.h"
 #include "get_money_dialog.h"
 #include "item_dialog.h"
+#include "recovery_dialog.h"
 #include "reminder_dialog.h"
 #include "save_money_dialog.h"
 #include "savings_dialog.h"
@@ -90,6 +91,12 @@ const Form forms[] = {
     {"Inventory dock", [] { return new InventoryDock(nullptr); }},
     {"Reminders dock", [] { return new RemindersDock(nullptr); }},
     {"Statement import", [] { return new StatementImportDialog(nullptr); }},
+    {"Recovery", [] {
+         auto* dialog = new RecoveryDialog(nullptr);
+         dialog->setKept({{QStringLiteral("/home/someone/Budgets/household.zqf"), QDateTime(QDate(2012, 3, 15), QTime(9, 30)), true},
+                          {QStringLiteral("Untitled.zqf"), QDateTime(QDate(2012, 3, 14), QTime(18, 5)), false}});
+         return dialog;
+     }},
     {"Year", [] { return new YearWindow({[] { return emptyBudget(); }, [] { return QDate(); }}); }},
 };
 
@@ -116,6 +123,13 @@ void labelFits(const QLabel* label, QList<Fit>& fits)
 {
     if (label->text().isEmpty())
         return;
+    // A wrapped text fits when every line it wraps into shows.
+    if (label->wordWrap()) {
+        fits.append({describe(label) + QStringLiteral(" height"), label->text(),
+                     label->heightForWidth(label->contentsRect().width()) - label->contentsRect().height() + label->height(),
+                     label->height()});
+        return;
+    }
     int indent = label->indent();
     if (indent < 0)
         indent = label->frameWidth() > 0 ? textWidth(label, QStringLiteral("x")) / 2 : 0;

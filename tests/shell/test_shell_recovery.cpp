@@ -39,6 +39,7 @@
 #include "budget_recovery.h"
 #include "income_dialog.h"
 #include "large_budget.h"
+#include "local_format.h"
 #include "main_budget.h"
 #include "main_window.h"
 #include "user_prompter.h"
@@ -101,6 +102,18 @@ public:
     void begin()
     {
         UserPrompter::setMessageHandler([this](const PromptRequest& r) { return answer(r); });
+        UserPrompter::setRecoveryHandler([this](const RecoveryRequest& r) {
+            for (const KeptBudget& kept : r.kept)
+                say("offered " + kept.document.toUtf8() + ' ' + LocalFormat::shownMoment(kept.changed).toUtf8());
+            RecoveryAnswer answer;
+            if (itsDeclines) {
+                for (int i = 0; i < r.kept.size(); ++i)
+                    answer.discard << i;
+            } else {
+                answer.restore = 0;
+            }
+            return answer;
+        });
         UserPrompter::setFileHandler([this](const FileRequest& r) {
             if (r.kind != FileDialogKind::Open)
                 say("unexpected file dialog: " + r.caption.toUtf8());
@@ -121,10 +134,6 @@ public:
 private:
     QMessageBox::StandardButton answer(const PromptRequest& r)
     {
-        if (r.title == QLatin1String("Recover unsaved changes")) {
-            say("offered " + r.text.toUtf8());
-            return itsDeclines ? QMessageBox::No : QMessageBox::Yes;
-        }
         if (r.title == QLatin1String("Income item deletion"))
             return QMessageBox::Yes;
         if (itsEnding != Ending::Killed && itsCount == itsChanges && r.title == QLatin1String("Save file")
@@ -478,7 +487,7 @@ void TestShellRecovery::killedAtRandomThenOfferedBack()
                 ++restored;
                 // It names the document and when the budget last changed.
                 QVERIFY2(child.offer.contains(document.toUtf8()), child.offer.constData());
-                QVERIFY2(child.offer.contains(QLocale().toString(today, QLocale::LongFormat).toUtf8()),
+                QVERIFY2(child.offer.contains(LocalFormat::shownMoment(today).toUtf8()),
                          child.offer.constData());
                 QVERIFY2(child.startLine.endsWith(" modified " + document.toUtf8()), child.startLine.constData());
             } else {

@@ -221,6 +221,11 @@ void TestTextLocalFormat::datesInTheDesktopsForm()
     QCOMPARE(QDate(2011, 3, 5).toString(datePattern(here)), shown);
     // A month page's title: the date without its day.
     QCOMPARE(shownMonth(3, 2011, here), month);
+    // A moment: that date, then the desktop's time of day.
+    const QString moment = shownMoment(QDateTime(QDate(2011, 3, 5), QTime(21, 10)), here);
+    QVERIFY2(moment.startsWith(shown + u' ') && moment.contains(here.toString(10).right(1)), qPrintable(moment));
+    if (locale == QLatin1String("C"))
+        QCOMPARE(moment, QStringLiteral("5/3/2011 21:10"));
 }
 
 void TestTextLocalFormat::theDefaultLocaleIsTheOneUsed()

@@ -163,27 +163,31 @@ void MainBudget::offerRecovery()
     RecoveryFolder::Survey survey = RecoveryFolder::survey(folder);
     tellSetAside(folder, survey);
 
-    for (const RecoveryFolder::Kept& one : survey.kept) {
-        const QString name = one.header.document.isEmpty() ? tr("Untitled.zqf") : one.header.document;
-        PromptRequest request;
+    // Every kept budget in one question. One window holds one budget: a
+    // restore that fails offers the rest again, as its single question did.
+    std::vector<const RecoveryFolder::Kept*> offered;
+    for (const RecoveryFolder::Kept& one : survey.kept)
+        offered.push_back(&one);
+    while (!offered.empty()) {
+        RecoveryRequest request;
         request.parent = this;
-        request.title = tr("Recover unsaved changes");
-        request.text = tr("ZeltoQuelm Budget was not closed properly. Unsaved changes to %1, last changed on %2, "
-                          "were kept.")
-                           .arg(name, QLocale().toString(one.header.changed.toLocalTime(), QLocale::LongFormat));
-        request.informativeText = tr("Do you want them back? Yes opens them as unsaved changes to %1; "
-                                     "No discards them.").arg(name);
-        request.textFormat = Qt::PlainText;
-        request.icon = QMessageBox::Question;
-        request.windowIconPath = AppPaths::current().programIcon();
-        request.buttons = QMessageBox::Yes | QMessageBox::No;
-        request.defaultButton = QMessageBox::Yes;
-        if (UserPrompter::ask(request) == QMessageBox::Yes) {
-            if (restoreRecovered(one.path))
-                return;   // the others wait for the next start
-            continue;
+        for (const RecoveryFolder::Kept* one : offered) {
+            const BudgetRecovery::Header& header = one->header;
+            request.kept << KeptBudget{header.document.isEmpty() ? tr("Untitled.zqf") : header.document,
+                                       header.changed, header.readOnly && !header.document.isEmpty()};
         }
-        QFile::remove(one.path);
+        const RecoveryAnswer answer = UserPrompter::chooseRecovery(request);
+        std::vector<const RecoveryFolder::Kept*> left;
+        for (int i = 0; i < int(offered.size()); ++i) {
+            if (answer.discard.contains(i))
+                QFile::remove(offered[std::size_t(i)]->path);
+            else if (i != answer.restore)
+                left.push_back(offered[std::size_t(i)]);
+        }
+        if (answer.restore < 0 || answer.restore >= int(offered.size())
+            || restoreRecovered(offered[std::size_t(answer.restore)]->path))
+            return;   // the ones kept for later wait for the next start
+        offered = std::move(left);
     }
 }
 

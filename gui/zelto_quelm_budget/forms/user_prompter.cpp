@@ -12,12 +12,14 @@
 #include <algorithm>
 
 #include "local_file_name.h"
+#include "recovery_dialog.h"
 #include "window_place.h"
 
 namespace {
 UserPrompter::MessageHandler messageHandler;
 UserPrompter::FileHandler fileHandler;
 UserPrompter::PrintHandler printHandler;
+UserPrompter::RecoveryHandler recoveryHandler;
 }
 
 int UserPrompter::titleWidth(const QString& title)
@@ -127,6 +129,18 @@ bool UserPrompter::choosePrinter(const PrintRequest& request)
     return dialog.exec() == QDialog::Accepted;
 }
 
+RecoveryAnswer UserPrompter::chooseRecovery(const RecoveryRequest& request)
+{
+    if (recoveryHandler)
+        return recoveryHandler(request);
+    RecoveryDialog dialog(request.parent);
+    dialog.setKept(request.kept);
+    placeOverItsWindow(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return RecoveryAnswer();   // every budget waits for the next start
+    return dialog.answer();
+}
+
 void UserPrompter::setMessageHandler(MessageHandler handler)
 {
     messageHandler = std::move(handler);
@@ -142,8 +156,14 @@ void UserPrompter::setPrintHandler(PrintHandler handler)
     printHandler = std::move(handler);
 }
 
+void UserPrompter::setRecoveryHandler(RecoveryHandler handler)
+{
+    recoveryHandler = std::move(handler);
+}
+
 void UserPrompter::useRealDialogs()
 {
+    recoveryHandler = nullptr;
     messageHandler = nullptr;
     fileHandler = nullptr;
     printHandler = nullptr;

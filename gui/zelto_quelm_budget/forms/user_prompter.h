@@ -1,6 +1,8 @@
 #ifndef USER_PROMPTER_H
 #define USER_PROMPTER_H
 
+#include <QDateTime>
+#include <QList>
 #include <QMessageBox>
 #include <QString>
 
@@ -23,6 +25,30 @@ struct PromptRequest
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     // Buttons that say what they do rather than their standard word.
     QList<QPair<QMessageBox::StandardButton, QString>> buttonTexts;
+};
+
+// The budgets that sessions which ended without closing kept, offered
+// together, newest change first.
+struct KeptBudget
+{
+    QString document;   // the name it comes back under
+    QDateTime changed;   // its last change
+    bool readOnly = false;   // comes back read-only
+};
+
+struct RecoveryRequest
+{
+    QWidget* parent = nullptr;
+    QList<KeptBudget> kept;
+};
+
+// What the person chose: the one budget to restore in this window (-1:
+// none) and those to discard, by their place in the request; the others
+// are offered again at the next start.
+struct RecoveryAnswer
+{
+    int restore = -1;
+    QList<int> discard;
 };
 
 enum class FileDialogKind { Open, Save };
@@ -53,6 +79,7 @@ public:
     using MessageHandler = std::function<QMessageBox::StandardButton(const PromptRequest&)>;
     using FileHandler = std::function<QString(const FileRequest&)>;
     using PrintHandler = std::function<bool(const PrintRequest&)>;
+    using RecoveryHandler = std::function<RecoveryAnswer(const RecoveryRequest&)>;
 
     // Shows a modal message box and returns the button the user chose.
     static QMessageBox::StandardButton ask(const PromptRequest& request);
@@ -62,10 +89,13 @@ public:
     static QString chooseFile(const FileRequest& request);
     // Shows a modal print dialog; true when the user chose to print.
     static bool choosePrinter(const PrintRequest& request);
+    // Shows the recovery dialog for the kept budgets.
+    static RecoveryAnswer chooseRecovery(const RecoveryRequest& request);
 
     static void setMessageHandler(MessageHandler handler);
     static void setFileHandler(FileHandler handler);
     static void setPrintHandler(PrintHandler handler);
+    static void setRecoveryHandler(RecoveryHandler handler);
     static void useRealDialogs();
 
     // The width a message box needs for its title bar to show the whole

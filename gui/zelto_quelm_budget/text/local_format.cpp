@@ -388,6 +388,15 @@ QString shownDate(int day, int month, int year, const QLocale& locale)
     return filledPattern(datePattern(locale), day, month, year, locale);
 }
 
+QString shownMoment(const QDateTime& when, const QLocale& locale)
+{
+    const QDateTime local = when.toLocalTime();
+    const QDate date = local.date();
+    const QString time = plainFormsOnly(locale) ? local.time().toString(QStringLiteral("HH:mm"))
+                                                : locale.toString(local.time(), QLocale::ShortFormat);
+    return shownDate(date.day(), date.month(), date.year(), locale) + u' ' + time;
+}
+
 QString shownMonth(int month, int year, const QLocale& locale)
 {
     if (plainFormsOnly(locale))

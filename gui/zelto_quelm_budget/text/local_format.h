@@ -1,6 +1,7 @@
 #ifndef LOCAL_FORMAT_H
 #define LOCAL_FORMAT_H
 
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 
@@ -63,6 +64,10 @@ QString shownDate(int day, int month, int year, const QLocale& locale = QLocale(
 // A month in the same form without its day (12/2026 where no locale is
 // named, 12.2026 in Germany): a month page's title.
 QString shownMonth(int month, int year, const QLocale& locale = QLocale());
+
+// A moment in that date form and the desktop's short time (15/3/2012 09:10
+// where no locale is named, 15.03.2012 09:10 in Germany), in local time.
+QString shownMoment(const QDateTime& when, const QLocale& locale = QLocale());
 
 // The pattern of that form, for a date field.
 QString datePattern(const QLocale& locale = QLocale());
