@@ -3,7 +3,9 @@
 // it touched to the recovery writer) at a small and a large budget, and
 // with a very long text elsewhere in the large one; beside it the whole copy
 // the window made before the writer kept a copy of its own. The writer's
-// share of a change against a Save of the same budget.
+// share of a change against a Save of the same budget. The end of Open on
+// the window thread with the recovery writer's first snapshot against
+// without, and against that snapshot copied on the window thread.
 //
 // CTest measures 1,000 against 20,000 entries and a 10 MB text;
 // ZQB_BENCH_LARGE=1 measures 1,000 against 100,000 entries and a 100 MB
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "budget_recovery.h"
 #include "change_journal.h"
@@ -109,8 +112,36 @@ struct Figures
     Cost wholeCopy;   // what the window copied per change before
     Cost write;       // the writer's share of one change
     Cost save;        // a Save of the budget
+    Cost open;        // the budget replaced whole, as Open ends, with nobody following
+    Cost openKept;    // the same with the journal, and its first hand-over to the writer
     bool saved = false;
 };
+
+// Open's end on the window thread: the budget read taken whole by the
+// model, without and with the recovery journal's first snapshot of it.
+void measureOpen(const BudgetLists& read, Figures& f)
+{
+    QTemporaryDir dir;
+    Instructions counter;
+    QElapsedTimer timer;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const bool kept : {false, true}) {
+            BudgetModel model;
+            std::optional<ChangeJournal> journal;
+            if (kept)
+                journal.emplace(model);
+            BudgetRecovery::Writer writer(dir.filePath("o.zqr"));
+            BudgetLists lists = read;
+            counter.start();
+            timer.start();
+            model.replaceBudget(std::move(lists));
+            if (journal)
+                journal->handTo(writer);
+            (kept ? f.openKept : f.open).take(timer.nsecsElapsed() / 1e6, counter.stop());
+            writer.flush();
+        }
+    }
+}
 
 Figures measure(int entries, std::size_t longText, int passes)
 {
@@ -118,14 +149,18 @@ Figures measure(int entries, std::size_t longText, int passes)
     BudgetModel model;
     ChangeJournal journal(model);
     BudgetRecovery::Writer writer(dir.filePath("s.zqr"));
-    model.replaceBudget(budgetOf(entries, longText));
+    Figures f;
+    {
+        const BudgetLists read = budgetOf(entries, longText);
+        measureOpen(read, f);
+        model.replaceBudget(read);
+    }
     BudgetRecovery::Header header;
     header.changed = QDateTime::currentDateTimeUtc();
     journal.handTo(writer);
     writer.write(header);   // the first snapshot, whole
     writer.flush();
 
-    Figures f;
     Instructions counter;
     QElapsedTimer timer;
     for (int pass = 0; pass < passes; ++pass) {
@@ -205,6 +240,8 @@ private slots:
             line("whole copy (the window's share before)", f->wholeCopy);
             line("writer's share of the change", f->write);
             line("Save", f->save);
+            line("Open's end, nobody following", f->open);
+            line("Open's end with the first snapshot", f->openKept);
         }
         std::printf(" Ratios\n");
         ratio("window share, large / small", big.share, small.share);
@@ -212,6 +249,19 @@ private slots:
         ratio("window share before, large / small", big.wholeCopy, small.wholeCopy);
         ratio("writer's share / Save, large", big.write, big.save);
         ratio("writer's share / Save, long text", withText.write, withText.save);
+        // The first snapshot after Open: once the whole copy on the window
+        // thread, now made beside it.
+        const auto copiedHere = [](const Figures& f) {
+            Cost before = f.open;
+            before.ms += f.wholeCopy.ms;
+            if (before.instructions >= 0 && f.wholeCopy.instructions >= 0)
+                before.instructions += f.wholeCopy.instructions;
+            return before;
+        };
+        ratio("Open's end with snapshot / without, large", big.openKept, big.open);
+        ratio("the same, copied on the window thread", copiedHere(big), big.open);
+        ratio("Open's end with snapshot / without, text", withText.openKept, withText.open);
+        ratio("the same, copied on the window thread", copiedHere(withText), withText.open);
         std::fflush(stdout);
     }
 };

@@ -290,6 +290,15 @@ void Writer::reset(std::shared_ptr<BudgetDocument::Contents> budget)
 {
     std::lock_guard<std::mutex> lock(itsMutex);
     itsNewBudget = std::move(budget);
+    itsComingBudget = {};
+    itsNewChanges.clear();
+}
+
+void Writer::reset(std::future<std::shared_ptr<BudgetDocument::Contents>> coming)
+{
+    std::lock_guard<std::mutex> lock(itsMutex);
+    itsNewBudget.reset();
+    itsComingBudget = std::move(coming);
     itsNewChanges.clear();
 }
 
@@ -345,13 +354,31 @@ void Writer::run()
         itsPending = false;
         itsBusy = true;
         std::shared_ptr<BudgetDocument::Contents> budget = std::move(itsNewBudget);
+        std::future<std::shared_ptr<BudgetDocument::Contents>> coming = std::move(itsComingBudget);
         std::vector<RecoveryJournal::Change> changes = std::move(itsNewChanges);
         itsNewBudget.reset();
+        itsComingBudget = {};
         itsNewChanges.clear();
         const bool discarding = std::exchange(itsDiscard, false);
         const bool writing = std::exchange(itsWrite, false);
         const Header header = itsHeader;
         lock.unlock();
+
+        if (coming.valid()) {
+            try {
+                budget = coming.get();
+            } catch (const std::exception& e) {
+                // No copy to follow the changes from: nothing is written
+                // until the budget is given whole again.
+                itsInStep = false;
+                itsFileCurrent = false;
+                itsUnwritten.clear();
+                if (itsFailed)
+                    itsFailed(QString::fromUtf8(e.what()));
+                if (itsOutOfStep)
+                    itsOutOfStep();
+            }
+        }
 
         if (budget) {
             // Given whole: what the file holds no longer leads to it.

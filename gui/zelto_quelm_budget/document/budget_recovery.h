@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -93,6 +94,8 @@ public:
     // The whole budget as it now stands, the changes recorded before it
     // forgotten.
     void reset(std::shared_ptr<BudgetDocument::Contents> budget);
+    // The same, for a copy still being made: the writer's thread waits for it.
+    void reset(std::future<std::shared_ptr<BudgetDocument::Contents>> coming);
     // Changes made to the budget since the last reset or record.
     void record(std::vector<RecoveryJournal::Change> changes);
     // Keeps the budget as it stands after every reset and record so far.
@@ -119,6 +122,7 @@ private:
     bool itsStop = false;
     // What the window asked for since the thread last looked.
     std::shared_ptr<BudgetDocument::Contents> itsNewBudget;
+    std::future<std::shared_ptr<BudgetDocument::Contents>> itsComingBudget;
     std::vector<RecoveryJournal::Change> itsNewChanges;
     bool itsDiscard = false;
     bool itsWrite = false;

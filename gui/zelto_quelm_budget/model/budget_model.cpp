@@ -5,6 +5,8 @@
 
 #include <QMutexLocker>
 
+#include <future>
+
 #include <algorithm>
 #include <set>
 #include <utility>
@@ -158,7 +160,54 @@ MonthTotal sumMonth(const List& list, int month, int year)
 
 BudgetModel::BudgetModel(QObject* parent) : QObject(parent) {}
 
-BudgetModel::~BudgetModel() = default;
+BudgetModel::~BudgetModel()
+{
+    awaitCopy();   // the copy reads the lists
+}
+
+std::future<std::shared_ptr<BudgetLists>> BudgetModel::copyInBackground()
+{
+    awaitCopy();
+    const std::size_t entries = itsLists.iList.size() + itsLists.dList.size() + itsLists.eList.size()
+                                + itsLists.sList.size() + itsLists.itList.size() + itsLists.rList.size();
+    const auto copyLists = [this] {
+        auto copy = std::make_shared<BudgetLists>();
+        copy->iList = itsLists.iList;
+        copy->dList = itsLists.dList;
+        copy->eList = itsLists.eList;
+        copy->itList = itsLists.itList;
+        copy->ledger = itsLists.ledger;
+        QMutexLocker locker(&itsLock);
+        copy->sList = itsLists.sList;
+        copy->rList = itsLists.rList;
+        return copy;
+    };
+    // A small budget copies faster than a thread starts.
+    if (entries < backgroundCopyEntries) {
+        std::promise<std::shared_ptr<BudgetLists>> now;
+        now.set_value(copyLists());
+        return now.get_future();
+    }
+    auto done = std::make_shared<std::promise<void>>();
+    itsCopying = done->get_future().share();
+    return std::async(std::launch::async, [copyLists, done] {
+        // Told done whatever happens, so no door waits for ever.
+        struct Done
+        {
+            std::promise<void>& promise;
+            ~Done() { promise.set_value(); }
+        } told{*done};
+        return copyLists();
+    });
+}
+
+void BudgetModel::awaitCopy()
+{
+    if (!itsCopying.valid())
+        return;
+    itsCopying.wait();
+    itsCopying = {};
+}
 
 template <> IncomeList& BudgetModel::listOf<Income>() { return itsLists.iList; }
 template <> DebtList& BudgetModel::listOf<Debt>() { return itsLists.dList; }
@@ -175,6 +224,7 @@ const std::vector<Entry>& BudgetModel::entries() const
 
 void BudgetModel::identifyNewEntries()
 {
+    awaitCopy();
     identifyAll(itsLists.iList, itsLastIdentity);
     identifyAll(itsLists.dList, itsLastIdentity);
     identifyAll(itsLists.eList, itsLastIdentity);
@@ -194,6 +244,7 @@ int BudgetModel::codeOf(unsigned long long identity) const
 template <typename Entry>
 int BudgetModel::add(const Entry& e)
 {
+    awaitCopy();
     int code = 0;
     {
         StepLock<Entry> lock(itsLock);
@@ -210,6 +261,7 @@ int BudgetModel::add(const Entry& e)
 template <typename Entry>
 int BudgetModel::putBack(const Entry& e)
 {
+    awaitCopy();
     int code = 0;
     {
         StepLock<Entry> lock(itsLock);
@@ -227,6 +279,7 @@ int BudgetModel::putBack(const Entry& e)
 template <typename Entry>
 std::optional<Entry> BudgetModel::take(unsigned long long identity)
 {
+    awaitCopy();
     std::optional<Entry> former;
     int code = 0;
     {
@@ -246,6 +299,7 @@ std::optional<Entry> BudgetModel::take(unsigned long long identity)
 template <typename Entry>
 bool BudgetModel::replace(const Entry& now)
 {
+    awaitCopy();
     EntryTotal former;
     int code = 0;
     {
@@ -292,6 +346,7 @@ std::optional<BudgetModel::MoneyMove<Expense>> BudgetModel::saveMoney(int accoun
                                                                       bool whole, const Date& date,
                                                                       const std::string& additionalInfo, int tabIndex)
 {
+    awaitCopy();
     auto& expenses = itsLists.eList;
     auto& accounts = itsLists.sList;
     const auto done = runMove(accounts, expenses, itsLock, accountCode, newIdentity(), [&] {
@@ -311,6 +366,7 @@ std::optional<BudgetModel::MoneyMove<Expense>> BudgetModel::saveMoney(int accoun
 std::optional<BudgetModel::MoneyMove<Income>> BudgetModel::getMoney(int accountCode, double amount, long lAmount,
                                                                     bool whole, const Date& date)
 {
+    awaitCopy();
     auto& incomes = itsLists.iList;
     auto& accounts = itsLists.sList;
     const auto done = runMove(accounts, incomes, itsLock, accountCode, newIdentity(), [&] {
@@ -329,6 +385,7 @@ std::optional<BudgetModel::MoneyMove<Income>> BudgetModel::getMoney(int accountC
 
 void BudgetModel::replaceBudget(BudgetLists lists)
 {
+    awaitCopy();
     {
         QMutexLocker locker(&itsLock);
         itsLists = std::move(lists);
@@ -387,6 +444,7 @@ List takeAll(List& list, const List& additions, ListLock* lock)
 
 std::size_t BudgetModel::addEntries(const BudgetLists& additions)
 {
+    awaitCopy();
     const int firstCodes[] = {
         appendAll(itsLists.iList, additions.iList, nullptr),
         appendAll(itsLists.dList, additions.dList, nullptr),
@@ -413,6 +471,7 @@ std::size_t BudgetModel::addEntries(const BudgetLists& additions)
 
 BudgetLists BudgetModel::takeEntries(const BudgetLists& additions)
 {
+    awaitCopy();
     BudgetLists taken;
     taken.iList = takeAll(itsLists.iList, additions.iList, nullptr);
     taken.dList = takeAll(itsLists.dList, additions.dList, nullptr);
@@ -517,6 +576,7 @@ Savings shifted(const Savings& now, const Savings& from, const Savings& to)
 
 int BudgetModel::shiftAccounts(const SavingsChanges& changes, bool back)
 {
+    awaitCopy();
     int found = 0;
     int lastCode = 0;
     EntryTotal former;

@@ -4,6 +4,8 @@
 #include <QObject>
 
 #include <cstddef>
+#include <future>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -88,7 +90,19 @@ public:
     // The lists under their window's names, for the window's readers and
     // the tests' fixtures, which fill a budget in place and then refill the
     // views themselves. No road of the program changes a list through them.
-    BudgetLists& storage() { return itsLists; }
+    BudgetLists& storage()
+    {
+        awaitCopy();
+        return itsLists;
+    }
+    const BudgetLists& storage() const { return itsLists; }
+
+    // A copy of the whole budget as it stands, for the recovery writer after
+    // Open, New or a restore. A large budget is copied on a thread of its
+    // own, so the window thread never pays for it; until that copy is done
+    // the doors wait before they change anything, while readers go on.
+    std::future<std::shared_ptr<BudgetLists>> copyInBackground();
+    static constexpr std::size_t backgroundCopyEntries = 5000;
 
     // A new identity for an entry about to join a list.
     unsigned long long newIdentity() { return ++itsLastIdentity; }
@@ -198,9 +212,13 @@ private:
     template <typename Entry>
     std::vector<Entry>& listOf();
 
+    // Returns once a copy made in the background is done.
+    void awaitCopy();
+
     BudgetLists itsLists;
     mutable ListLock itsLock;
     unsigned long long itsLastIdentity = 0;
+    std::shared_future<void> itsCopying;
 };
 
 #endif

@@ -58,22 +58,22 @@ ChangeJournal::ChangeJournal(BudgetModel& model, QObject* parent) : QObject(pare
 void ChangeJournal::renew()
 {
     itsWholeDue = true;
-    itsWhole.reset();
+    itsWhole = {};
     itsChanges.clear();
 }
 
 void ChangeJournal::copyWhole()
 {
-    auto whole = std::make_shared<BudgetDocument::Contents>();
+    // Read beside the copy: the doors wait for it, readers need not.
     {
         QMutexLocker<ListLock> locker(&itsModel.listLock());
-        *whole = itsModel.storage();
+        const ReminderList& reminders = lists().rList;
+        itsDealtWith.assign(reminders.size(), false);
+        for (std::size_t i = 0; i < reminders.size(); ++i)
+            itsDealtWith[i] = reminders[i].getIsReminderDealtWith();
     }
-    itsDealtWith.assign(whole->rList.size(), false);
-    for (std::size_t i = 0; i < whole->rList.size(); ++i)
-        itsDealtWith[i] = whole->rList[i].getIsReminderDealtWith();
-    itsLedgerSize = whole->ledger.size();
-    itsWhole = std::move(whole);
+    itsLedgerSize = lists().ledger.size();
+    itsWhole = itsModel.copyInBackground();
     itsChanges.clear();
     itsWholeDue = false;
 }
@@ -83,12 +83,12 @@ void ChangeJournal::handTo(BudgetRecovery::Writer& writer)
     if (itsWholeDue)
         copyWhole();
     followReminderMarks();
-    if (&writer != itsWriter && !itsWhole)
+    if (&writer != itsWriter && !itsWhole.valid())
         copyWhole();   // a writer new to this budget
     itsWriter = &writer;
-    if (itsWhole)
-        writer.reset(std::move(itsWhole));
-    itsWhole.reset();
+    if (itsWhole.valid())
+        writer.reset(std::move(itsWhole));   // waited for on the writer's thread
+    itsWhole = {};
     writer.record(std::move(itsChanges));
     itsChanges.clear();
 }
@@ -119,7 +119,7 @@ std::optional<Change> ChangeJournal::copyOfEntry(Change::Op op, EntryKind kind, 
     std::optional<QMutexLocker<ListLock>> locker;
     if (sharedWithWorkers(kind))
         locker.emplace(&itsModel.listLock());
-    withLists(itsModel.storage(), change.entries, kind, [code](const auto& list, auto& into) {
+    withLists(lists(), change.entries, kind, [code](const auto& list, auto& into) {
         into.push_back(list.at(static_cast<std::size_t>(code - 1)));
     });
     return change;
@@ -158,7 +158,7 @@ void ChangeJournal::added(EntryKind kind, int firstCode, int count)
     std::optional<QMutexLocker<ListLock>> locker;
     if (sharedWithWorkers(kind))
         locker.emplace(&itsModel.listLock());
-    withLists(itsModel.storage(), change.entries, kind, [firstCode, count](const auto& list, auto& into) {
+    withLists(lists(), change.entries, kind, [firstCode, count](const auto& list, auto& into) {
         const auto first = list.begin() + (firstCode - 1);
         into.assign(first, first + count);
     });
@@ -173,7 +173,7 @@ void ChangeJournal::listChanged(EntryKind kind)
     std::optional<QMutexLocker<ListLock>> locker;
     if (sharedWithWorkers(kind))
         locker.emplace(&itsModel.listLock());
-    withLists(itsModel.storage(), change.entries, kind, [](const auto& list, auto& into) { into = list; });
+    withLists(lists(), change.entries, kind, [](const auto& list, auto& into) { into = list; });
     if (kind == EntryKind::Reminder) {
         itsDealtWith.assign(change.entries.rList.size(), false);
         for (std::size_t i = 0; i < change.entries.rList.size(); ++i)
@@ -184,7 +184,7 @@ void ChangeJournal::listChanged(EntryKind kind)
 
 void ChangeJournal::followLedger()
 {
-    const ImportLedger& ledger = itsModel.storage().ledger;
+    const ImportLedger& ledger = lists().ledger;
     if (ledger.size() == itsLedgerSize)
         return;
     Change change = changeOf(Change::AddRecords, EntryKind::Income, 0);
@@ -203,7 +203,7 @@ void ChangeJournal::followReminderMarks()
     if (itsWholeDue)
         return;
     QMutexLocker<ListLock> locker(&itsModel.listLock());
-    const ReminderList& reminders = itsModel.storage().rList;
+    const ReminderList& reminders = lists().rList;
     if (reminders.size() != itsDealtWith.size()) {
         locker.unlock();
         listChanged(EntryKind::Reminder);

@@ -3,9 +3,10 @@
 
 #include <QObject>
 
-#include <optional>
-
+#include <future>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "budget_model.h"
@@ -15,7 +16,7 @@
 // copied when it is told, so that the recovery writer's own copy of the
 // budget follows it without the window ever copying what did not change.
 // The whole budget is copied only when it is replaced whole (Open, New, a
-// restore), where it was just read or made anyway.
+// restore), and then off the window thread.
 class ChangeJournal : public QObject
 {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
     void renew();
 
 private:
+    // The budget as it stands, read without waiting for a copy being made.
+    const BudgetLists& lists() const { return std::as_const(itsModel).storage(); }
     void copyWhole();
     // A copy of the entry a change touched; none when the budget is to be
     // copied whole anyway, or the reminders' marks have fallen behind.
@@ -48,7 +51,8 @@ private:
     BudgetModel& itsModel;
     BudgetRecovery::Writer* itsWriter = nullptr;   // the writer that has the budget
     bool itsWholeDue = true;
-    std::shared_ptr<BudgetDocument::Contents> itsWhole;   // not yet handed over
+    // Being copied for the writer, not yet handed over.
+    std::future<std::shared_ptr<BudgetDocument::Contents>> itsWhole;
     std::vector<RecoveryJournal::Change> itsChanges;
     std::size_t itsLedgerSize = 0;
     // Reminders are marked dealt with in place by their worker, which tells
