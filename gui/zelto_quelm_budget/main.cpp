@@ -12,6 +12,7 @@
 #include "budget_csv.h"
 #include "command_line.h"
 #include "import_command.h"
+#include "keystroke_paint_log.h"
 #include "local_file_name.h"
 #include "main_window.h"
 #include "session_memory.h"
@@ -96,6 +97,8 @@ int main(int argc, char** argv)
     setlocale(LC_NUMERIC, "C");
     applyApplicationFont();
     applyApplicationStyle();
+    if (const QString log = qEnvironmentVariable("ZQB_PAINT_LOG"); !log.isEmpty())
+        logKeystrokesToPaint(log);
 
     // The controller is never shown: it builds and shows the main window.
     SessionMemory memory;
