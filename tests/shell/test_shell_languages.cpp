@@ -648,6 +648,8 @@ QList<Shown> TestShellLanguages::everythingShown()
 
     std::unique_ptr<MainWin> w;
     walkModals(out, QStringLiteral("start"), [&] { w = std::make_unique<MainWin>(&memory); }, 2);
+    // Cancel kept the budget for the next start: later windows start clean.
+    QFile::remove(recovery + QStringLiteral("/3-3.zqr"));
     MainBudget* m = P::mb(*w);
     walk.window(m, QStringLiteral("main window, no budget"));
 
