@@ -81,6 +81,9 @@ for round in $(seq 1 "$rounds"); do
   type_keys
 done
 sleep 1
+# The changes were kept: this session's recovery file holds them.
+kept_files=$(find "$work/home/data" -name '*.zqr' | wc -l)
+echo "Recovery files written by the session: $kept_files"
 kill "$program" 2>/dev/null || true
 wait "$program" 2>/dev/null || true
 program=""
@@ -106,7 +109,7 @@ awk -v check="${ZQB_BENCH_CHECK:-0}" -v entries="$((times * 10000))" '
     # sides, so that 1 ms against 2 ms is not read as twice as slow.
     ratio = (mean("kept") + 1) / (mean("idle") + 1)
     worst = (v["kept", n["kept"]] + 1) / (v["idle", n["idle"]] + 1)
-    printf "  mean while kept / idle: %.2fx (goal at most 1.2x)%s\n", ratio, ratio > 1.2 ? "  MISSED" : ""
+    printf "  mean while kept / idle: %.2fx (goal at most 1.2x)%s\n", ratio, (ratio > 1.2) ? "  MISSED" : ""
     printf "  max while kept / idle:  %.2fx\n", worst
     if (check == 1 && ratio > 1.2) exit 1
   }' "$log"
