@@ -51,7 +51,18 @@ ChangeJournal::ChangeJournal(BudgetModel& model, QObject* parent) : QObject(pare
     connect(&model, &BudgetModel::entriesAdded, this, &ChangeJournal::added);
     connect(&model, &BudgetModel::entriesTaken, this, [this](EntryKind kind, int) { listChanged(kind); });
     connect(&model, &BudgetModel::savingsCredited, this, [this] { listChanged(EntryKind::Savings); });
-    connect(&model, &BudgetModel::budgetReplaced, this, &ChangeJournal::copyWhole);
+    // Copied once the road that replaced the budget is done, for Open goes
+    // on to tag the entries it shows; until then nothing is kept of a change
+    // the copy will hold.
+    connect(&model, &BudgetModel::budgetReplaced, this, [this] {
+        renew();
+        QMetaObject::invokeMethod(
+            this, [this] {
+                if (itsWholeDue)
+                    copyWhole();
+            },
+            Qt::QueuedConnection);
+    });
     connect(&model, &BudgetModel::changed, this, &ChangeJournal::followLedger);
 }
 
