@@ -47,16 +47,21 @@ QString plainTextAfterFill(const QString& text)
 
 } // namespace
 
-AmountReading readAmountField(const QString& text)
+AmountReading readAmountField(const QLineEdit* field)
 {
     // The form is decided on the extended reading, so a typed fraction too
     // small for a double still keeps the amount out of the whole-number form.
-    const long double extended = LocalFormat::extendedDecimalFromField(text);
+    const FieldFigure figure = fieldFigure(field);
     AmountReading reading;
-    reading.amount = LocalFormat::decimalFromField(text);
-    reading.whole = takesWholeForm(extended);
-    reading.lAmount = reading.whole ? static_cast<long>(extended) : 0;
+    reading.amount = figure.decimal;
+    reading.whole = takesWholeForm(figure.extended);
+    reading.lAmount = reading.whole ? static_cast<long>(figure.extended) : 0;
     return reading;
+}
+
+float rateField(const QLineEdit* field)
+{
+    return narrowToFloat(fieldFigure(field).decimal);
 }
 
 namespace {
@@ -268,17 +273,17 @@ std::string editedPlainText(const QString& shown, const std::string& filled,
     return shown == plainTextAfterFill(fromModelText(filled)) ? stored : toModelText(shown);
 }
 
-float editedRate(const QString& text, float filled, float stored)
+float editedRate(const QLineEdit* field, float filled, float stored)
 {
-    if (text == roundTripText(filled))
+    if (field->text() == roundTripText(filled))
         return stored;
-    return narrowToFloat(LocalFormat::decimalFromField(text));
+    return rateField(field);
 }
 
-EditedAmount readEditedAmount(const QString& text, const QString& filledText)
+EditedAmount readEditedAmount(const QLineEdit* field, const QString& filledText)
 {
     EditedAmount edited;
-    edited.kept = text == filledText;
-    edited.typed = readAmountField(text);
+    edited.kept = field->text() == filledText;
+    edited.typed = readAmountField(field);
     return edited;
 }

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "number_field.h"
 #include "zelto_lib.h"
 
 class QDateTimeEdit;
@@ -30,7 +31,11 @@ struct AmountReading
     bool whole = false;    // held as a whole number
     long lAmount = 0;      // that whole number; 0 in floating form
 };
-AmountReading readAmountField(const QString& text);
+// The fields' figures are those the number fields kept when they read
+// their text (fieldFigure): nothing here reads a text again.
+AmountReading readAmountField(const QLineEdit* field);
+// A rate (tax, APR), as the float it is held in.
+float rateField(const QLineEdit* field);
 
 // The shortest text that reads back as exactly the same value through the
 // number-field readers, in the desktop's format as a person types it.
@@ -95,7 +100,7 @@ std::string editedPlainText(const QString& shown, const std::string& filled,
                             const std::string& stored);
 
 // Tax and APR.
-float editedRate(const QString& text, float filled, float stored);
+float editedRate(const QLineEdit* field, float filled, float stored);
 
 // A nature or priority: the item left as selected gives the stored value.
 template <typename Choice>
@@ -113,7 +118,7 @@ struct EditedAmount
     bool kept = false;
     AmountReading typed;
 };
-EditedAmount readEditedAmount(const QString& text, const QString& filledText);
+EditedAmount readEditedAmount(const QLineEdit* field, const QString& filledText);
 
 // Which form and value an edited amount takes.
 template <typename Entry>

@@ -61,7 +61,7 @@ EditedFields readCommonFields(Dialog* dialog, QDateEdit* dateEdit, const Entry& 
                                             original.getAdditionalInfo());
     fields.calendar = dateEdit->date();
     fields.dateKept = dateLeftAsFilled(dateEdit);
-    fields.amount = readEditedAmount(dialog->amountLineEdit->text(), amountFieldText(original));
+    fields.amount = readEditedAmount(dialog->amountLineEdit, amountFieldText(original));
     return fields;
 }
 
@@ -262,7 +262,7 @@ void MainBudget::insertEditedIncomeDialogValues()
         editedChoice(dialog->natureComboBox, original->getNature(), original->getNature(),
                      natureAt);
     const float tax =
-        editedRate(dialog->taxLineEdt->text(), original->getTax(), original->getTax());
+        editedRate(dialog->taxLineEdt, original->getTax(), original->getTax());
     const int tabIndex = mainBudgetTab.currentIndex();
 
     const Income edited = editedCopy(*original, [&](IncomeList& list, int code) {
@@ -309,8 +309,8 @@ void MainBudget::insertEditedDebtDialogValues()
         editedChoice(dialog->priorityLevelComboBox, original->getPriorityLevel(),
                      original->getPriorityLevel(), priorityAt);
     const float APR =
-        editedRate(dialog->APRLineEdit->text(), original->getAPR(), original->getAPR());
-    int numberOfMonths = LocalFormat::countFromField(dialog->numberOfMonthsLineEdit->text());
+        editedRate(dialog->APRLineEdit, original->getAPR(), original->getAPR());
+    int numberOfMonths = fieldFigure(dialog->numberOfMonthsLineEdit).count;
     if (numberOfMonths < 1)
         numberOfMonths = 12;
     const int tabIndex = mainBudgetTab.currentIndex();
@@ -358,10 +358,9 @@ void MainBudget::insertEditedExpensesDialogValues()
     const PriorityLevel pLevel =
         editedChoice(dialog->priorityLevelComboBox, original->getPriorityLevel(),
                      original->getPriorityLevel(), priorityAt);
-    const QString penaltyText = dialog->penaltyLineEdit->text();
-    const double penalty = penaltyText == moneyFieldText(original->getPenalty())
+    const double penalty = dialog->penaltyLineEdit->text() == moneyFieldText(original->getPenalty())
                                ? original->getPenalty()
-                               : LocalFormat::decimalFromField(penaltyText);
+                               : fieldFigure(dialog->penaltyLineEdit).decimal;
     const int tabIndex = mainBudgetTab.currentIndex();
 
     const Expense edited = editedCopy(*original, [&](ExpenseList& list, int code) {

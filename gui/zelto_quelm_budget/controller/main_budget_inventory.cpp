@@ -53,12 +53,12 @@ void MainBudget::insertEditedItemDialogValues()
         populateInventoryTable(itList);
         return;
     }
-    const QString priceText = dialog->priceLineEdit->text();
-    const double price = priceText == roundTripText(stored->getPrice()) ? stored->getPrice()
-                                                                        : LocalFormat::decimalFromField(priceText);
+    const double price = dialog->priceLineEdit->text() == roundTripText(stored->getPrice())
+                             ? stored->getPrice()
+                             : fieldFigure(dialog->priceLineEdit).decimal;
     const Items edited = editedCopy(*stored, [&](ItemList& list, int code) {
         editItem(editedText(dialog->nameLineEdit->text(), stored->getName(), stored->getName()), price,
-                 LocalFormat::countFromField(dialog->amountLineEdit->text()),
+                 fieldFigure(dialog->amountLineEdit).count,
                  editedText(dialog->IDCodeLineEdit->text(), stored->getItemID(), stored->getItemID()), list, code);
     });
     changeEntry(*stored, edited);

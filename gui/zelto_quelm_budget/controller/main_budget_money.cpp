@@ -96,7 +96,7 @@ void MainBudget::insertSaveMoneyValues()
     if (!dialog)
         return;
     const int index = dialog->selectSavingsComboBox->currentIndex();
-    const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
+    const AmountReading amount = readAmountField(dialog->amountLineEdit);
     const QDate day = bd->calendar->selectedDate();
     if (refuseNewMonth(dialog, modelDate(day)))
         return;
@@ -155,7 +155,7 @@ void MainBudget::insertGetMoneyValues()
         closeDialog(dialog);
         return;
     }
-    const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
+    const AmountReading amount = readAmountField(dialog->amountLineEdit);
     const QDate day = bd->calendar->selectedDate();
     if (refuseNewMonth(dialog, modelDate(day)))
         return;

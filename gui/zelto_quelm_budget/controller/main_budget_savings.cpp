@@ -56,12 +56,10 @@ void MainBudget::insertEditedSavingsDialogValues()
         return;
     const Savings& filled = *savingsAsFilled;
     const QString nameText = dialog->nameLineEdit->text();
-    const QString amountText = dialog->amountLineEdit->text();
-    const QString APRText = dialog->APRLineEdit->text();
     const QString descriptionText = typedText(dialog->descriptionTextEdit);
     const QDate calendar = dialog->dueDateEdit->date();
     const bool dateKept = dateLeftAsFilled(dialog->dueDateEdit);
-    const EditedAmount amount = readEditedAmount(amountText, amountFieldText(filled));
+    const EditedAmount amount = readEditedAmount(dialog->amountLineEdit, amountFieldText(filled));
 
     // The entry as it is now: a field left as filled keeps its value,
     // interest credited while the dialog was open included.
@@ -76,7 +74,7 @@ void MainBudget::insertEditedSavingsDialogValues()
         const std::string name = editedText(nameText, filled.getName(), stored->getName());
         const SavingsNature nature =
             editedChoice(dialog->natureComboBox, filled.getNature(), stored->getNature(), savingsNatureAt);
-        const float APR = editedRate(APRText, filled.getAPR(), stored->getAPR());
+        const float APR = editedRate(dialog->APRLineEdit, filled.getAPR(), stored->getAPR());
         const Date date = dateKept ? stored->getDate() : modelDate(calendar);
         const std::string description =
             editedPlainText(descriptionText, filled.getDescription(), stored->getDescription());

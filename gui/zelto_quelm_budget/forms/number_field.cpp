@@ -160,16 +160,33 @@ bool takesPlainText(NumberKind kind, const QString& text, bool filled)
     return false;
 }
 
-// Whether the field keeps the figure the text shows in the desktop's format
-// or in the plain form; a text the two would read as different figures is
-// never guessed. The text the field was filled with from a value held may
-// have more digits than a person may type, never a value out of range.
-bool takesText(NumberKind kind, const QString& text, bool filled)
+// The figure the text reads as in the desktop's format or in the plain
+// form, and whether the field keeps it: a text the two would read as
+// different figures is never guessed. The text the field was filled with
+// from a value held may have more digits than a person may type, never a
+// value out of range.
+FieldFigure figureOfPlain(const QString& plain)
 {
-    if (text.size() > readingLimit)
-        return false;
+    FieldFigure figure;
+    figure.decimal = parseDecimal(plain);
+    figure.extended = parseExtendedDecimal(plain);
+    figure.count = parseCount(plain);
+    return figure;
+}
+
+FieldFigure readText(NumberKind kind, const QString& text, bool filled)
+{
+    if (text.size() > readingLimit) {
+        FieldFigure refused;
+        refused.taken = false;
+        return refused;
+    }
     const LocalFormat::FigureReading reading = LocalFormat::readFigure(text);
-    return reading.outcome != LocalFormat::FigureReading::TwoWays && takesPlainText(kind, reading.plain, filled);
+    FieldFigure figure =
+        figureOfPlain(reading.outcome == LocalFormat::FigureReading::OneWay ? reading.plain : text);
+    figure.taken = reading.outcome != LocalFormat::FigureReading::TwoWays
+                   && takesPlainText(kind, reading.plain, filled);
+    return figure;
 }
 
 // A bound or a count in the desktop's format, as a person types it.
@@ -236,7 +253,21 @@ public:
         mark();
     }
 
-    bool takesItsText() const override { return takesText(kind, field->text(), leftAsFilled()); }
+    bool takesItsText() const override { return figure().taken; }
+
+    // The reading of the text the field holds now: made once per text.
+    const FieldFigure& figure() const
+    {
+        const QString& text = field->text();
+        const bool filled = leftAsFilled();
+        if (!hasRead || text != readFrom || filled != readAsFilled) {
+            kept = readText(kind, text, filled);
+            readFrom = text;
+            readAsFilled = filled;
+            hasRead = true;
+        }
+        return kept;
+    }
 
     // A value the dialog was filled with is taken back as it stands, even
     // with more digits than a person may type (a rate from a document).
@@ -284,6 +315,10 @@ public:
 
 private:
     const NumberKind kind;
+    mutable FieldFigure kept;
+    mutable QString readFrom;
+    mutable bool readAsFilled = false;
+    mutable bool hasRead = false;
 };
 
 void numberField(QLineEdit* field, const QLabel* label, NumberKind kind)
@@ -295,6 +330,13 @@ void fillNumberField(QLineEdit* field, const QString& text)
 {
     field->setProperty(filledNumberText, text);
     field->setText(text);
+}
+
+FieldFigure fieldFigure(const QLineEdit* field)
+{
+    if (const NumberField* check = field->findChild<NumberField*>(QString(), Qt::FindDirectChildrenOnly))
+        return check->figure();
+    return figureOfPlain(LocalFormat::plainFigure(field->text()));
 }
 
 #include "number_field.moc"

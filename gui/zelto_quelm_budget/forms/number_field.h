@@ -41,4 +41,17 @@ void numberField(QLineEdit* field, const QLabel* label, NumberKind kind);
 // text is taken back as it stands, whatever its digits.
 void fillNumberField(QLineEdit* field, const QString& text);
 
+// A field's text as a figure. A number field reads each text it holds once
+// and keeps the reading: its own mark, the dialog's OK and the road that
+// keeps the entry all take the figure kept, never the text again.
+struct FieldFigure
+{
+    bool taken = true;         // the field takes its text
+    double decimal = 0.0;      // the figure, as a double (as atof)
+    long double extended = 0;  // and at the widest, for the whole-number form
+    int count = 0;             // as a count, read from the start of the text
+};
+// For a line edit that is no number field, its text read now.
+FieldFigure fieldFigure(const QLineEdit* field);
+
 #endif

@@ -285,21 +285,6 @@ QString plainFigure(const QString& text, const QLocale& locale)
     return reading.outcome == FigureReading::OneWay ? reading.plain : text;
 }
 
-double decimalFromField(const QString& text)
-{
-    return parseDecimal(plainFigure(text));
-}
-
-long double extendedDecimalFromField(const QString& text)
-{
-    return parseExtendedDecimal(plainFigure(text));
-}
-
-int countFromField(const QString& text)
-{
-    return parseCount(plainFigure(text));
-}
-
 QString shownFigure(const QString& plain, Grouping grouping, const QLocale& locale)
 {
     if (plainFormsOnly(locale))

@@ -38,12 +38,6 @@ FigureReading readFigure(const QString& text, const QLocale& locale = QLocale())
 // have.
 QString plainFigure(const QString& text, const QLocale& locale = QLocale());
 
-// The number-field readers (text_conversion.h) over a text in the
-// desktop's format or in the plain form.
-double decimalFromField(const QString& text);
-long double extendedDecimalFromField(const QString& text);
-int countFromField(const QString& text);
-
 // ---- Writing ----
 
 // Tables, totals and reports group the digits as the desktop does; a field
