@@ -97,21 +97,7 @@ CommandCopy<Reminder> CommandValues<Reminder>::copy(Date dueDate, std::string su
                                pLevel);
 }
 
-namespace {
-
-// Each list of the import in turn, with its counterpart in another.
-template <typename Act>
-void eachList(BudgetLists& lists, BudgetLists& others, Act act)
-{
-    act(lists.iList, others.iList);
-    act(lists.dList, others.dList);
-    act(lists.eList, others.eList);
-    act(lists.sList, others.sList);
-    act(lists.itList, others.itList);
-    act(lists.rList, others.rList);
-}
-
-} // namespace
+using BudgetDocument::eachList;
 
 StatementImportCommand::StatementImportCommand(BudgetModel* budget, BudgetLists additions, const QString& text)
     : itsBudget(budget), itsAdditions(std::move(additions))

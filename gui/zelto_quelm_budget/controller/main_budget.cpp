@@ -185,6 +185,16 @@ MainBudget::~MainBudget()
     isDialog = nullptr;
 }
 
+void MainBudget::showUndoAndRedo(QAction* undo, QAction* redo)
+{
+    editMenu->addSeparator();
+    editMenu->addAction(undo);
+    editMenu->addAction(redo);
+    editMenu->addSeparator();
+    tbTop->addAction(undo);
+    tbTop->addAction(redo);
+}
+
 void MainBudget::buildMenus()
 {
     // Every menu and entry has its own letter for Alt and the menu's keys.

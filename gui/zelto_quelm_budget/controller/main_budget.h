@@ -82,7 +82,6 @@ class MainBudget : public QMainWindow
 {
     Q_OBJECT
 
-    friend class MainWin;
     friend struct MainBudgetProbe;   // tests reach the state through this
     friend struct WorkerProbe;       // and the workers' share of it
 
@@ -187,6 +186,50 @@ public:
     static constexpr int recoveryDelayMs = 1000;
     // Where recovery files are kept: the user's data folder.
     static QString recoveryFolder();
+
+    // ---- What the controller window (MainWin) works with ----
+    // It wires the docks' and the month pages' Add and Delete buttons and
+    // Undo and Redo, opens the add dialogs and pushes the steps they and the
+    // deletions make.
+
+    // The hidden docks with the month tabs, and the workers started; called
+    // once, when the window has been painted.
+    void buildPages();
+    BudgetDock* budgetDock() const { return bd; }
+    SavingsDock* savingsDock() const { return sd; }
+    InventoryDock* inventoryDock() const { return id; }
+    RemindersDock* remindersDock() const { return rd; }
+    ZeltoTabWidget& monthTabWidget() { return mainBudgetTab; }
+    // The month page shown: re-pointed by this window's own handler of a
+    // new current tab, which runs before the controller's.
+    BudgetFrame* currentPage() const { return selectedBudgetFrame; }
+    QUndoStack& undoSteps() { return undoStack; }
+    // The stack's Undo and Redo in the Edit menu, set apart by separators,
+    // and on the top tool bar.
+    void showUndoAndRedo(QAction* undo, QAction* redo);
+    // The add dialogs, held here as every dialog of the window is, so that
+    // a new one replaces the last.
+    IncomeDialog*& incomeAddDialog() { return iDialog; }
+    DebtDialog*& debtAddDialog() { return dDialog; }
+    ExpensesDialog*& expensesAddDialog() { return eDialog; }
+    SavingsDialog*& savingsAddDialog() { return svDialog; }
+    ItemDialog*& itemAddDialog() { return itDialog; }
+    ReminderDialog*& reminderAddDialog() { return rmDialog; }
+    // An entry dated calendar gets its month: false, having warned with the
+    // dialog's title, when that month would be one too many; otherwise the
+    // month has its tab.
+    bool makeMonthFor(QWidget* dialog, const QDate& calendar);
+    // Whether table shows its current row picked and is the table clicked
+    // last (word is its tableFocus word): the one a command acts on.
+    bool rowPickedInFocus(const QTableWidget* table, const char* word) const;
+    // The ID code a budget table shows in its current row (column 6); 0 when
+    // the cell holds none.
+    static int budgetRowCode(const QTableWidget* table);
+    // The monthly totals from the sums kept of the last pass while the
+    // kind's list is as it left it; a step that changed one entry updates
+    // them (the net amount and form the entry had, and has now).
+    void refreshKeptMonthlyTotals(TotalsKind kinds);
+    void refreshSavingsBalance();   // takes listLock for its pass
 
 signals:
     // The budget changed by any road: a step done, undone or redone, or a
@@ -297,11 +340,9 @@ private slots:
 
 private:
     // Construction helpers. The constructor builds what the first window
-    // shows; buildPages() the hidden docks with the month tabs and starts
-    // the workers (the controller calls it once the window is painted).
+    // shows; buildPages() the rest.
     void buildMenus();
     void buildToolBars();
-    void buildPages();
     void buildDocks();
     // Read-only, whole rows, one at a time; every change of what it shows
     // picked runs pageTableSelectionChanged.
@@ -358,10 +399,6 @@ private:
 
     // Totals and balances, from the lists: never from the texts shown.
     void refreshMonthlyTotals(TotalsKind kinds);
-    // The same, from the sums kept of the last one while the kind's list is
-    // as it left it; a step that changed one entry updates them (the net
-    // amount and form the entry had, and has now).
-    void refreshKeptMonthlyTotals(TotalsKind kinds);
     void updateMonthlyTotal(TotalsKind kind, const EntryTotal& former, const EntryTotal& now);
     struct KeptTotal
     {
@@ -376,11 +413,7 @@ private:
     std::uint64_t monthPrint(TotalsKind kind);
     void showKeptTotal(TotalsKind kind);
     void setCurrentBalance();
-    void refreshSavingsBalance();   // takes listLock for its pass
 
-    // Whether table shows its current row picked and is the table clicked
-    // last (word is its tableFocus word): the one a command acts on.
-    bool rowPickedInFocus(const QTableWidget* table, const char* word) const;
     // The table aimed at (its word is tableFocus), and whether its page is
     // the one shown.
     QTableWidget* aimedTable() const;
@@ -404,9 +437,6 @@ private:
     static int pickedRow(const QTableWidget* table);
     // Selects row again after a refill, when the table still has it.
     static void pickRow(QTableWidget* table, int row);
-    // The ID code a budget table shows in its current row (column 6); 0 when
-    // the cell holds none.
-    static int budgetRowCode(const QTableWidget* table);
 
     // The entry clipboard, one kind at a time: capture the entry aimed at
     // into its kind's record and, on a cut, push its deletion; paste pushes

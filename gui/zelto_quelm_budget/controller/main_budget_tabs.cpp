@@ -13,6 +13,7 @@
 
 #include "budget_document.h"
 #include "budget_dock.h"
+#include "entry_fields.h"
 #include "local_format.h"
 #include "merge_sort_budget.h"
 #include "month_key.h"
@@ -241,6 +242,15 @@ bool MainBudget::refuseNewMonth(QWidget* dialog, const Date& date, const Date* f
     if (refusal.isEmpty())
         return false;
     warnAboutEntry(dialog ? dialog->windowTitle() : tr("Paste"), tr("The entry was not made."), refusal);
+    return true;
+}
+
+bool MainBudget::makeMonthFor(QWidget* dialog, const QDate& calendar)
+{
+    if (refuseNewMonth(dialog, modelDate(calendar)))
+        return false;
+    if (!tabTitleExists(calendar))
+        insertBudgetTab(calendar);
     return true;
 }
 

@@ -66,6 +66,19 @@ struct Contents
     ImportLedger ledger{};
 };
 
+// act(list, counterpart) for each of the six entry lists of lists and its
+// counterpart in others, in the document's order.
+template <typename Act>
+void eachList(Contents& lists, Contents& others, Act act)
+{
+    act(lists.iList, others.iList);
+    act(lists.dList, others.dList);
+    act(lists.eList, others.eList);
+    act(lists.sList, others.sList);
+    act(lists.itList, others.itList);
+    act(lists.rList, others.rList);
+}
+
 using SectionDone = std::function<void(Section)>;
 
 // What a reader takes on, far beyond any budget a person keeps (ten years

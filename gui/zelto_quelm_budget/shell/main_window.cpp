@@ -49,42 +49,36 @@ MainWin::MainWin(SessionMemory* memory)
     waitForFirstFrame(mb);
     mb->buildPages();
 
-    connect(mb->selectedBudgetFrame->addIcomeButtom_2, &QPushButton::clicked,
-            this, &MainWin::addIncomeClick);
-    connect(mb->bd->addButton, &QPushButton::clicked, this, &MainWin::addOnSelectedItem);
+    BudgetFrame* firstPage = mb->currentPage();
+    connect(firstPage->addIcomeButtom_2, &QPushButton::clicked, this, &MainWin::addIncomeClick);
+    connect(mb->budgetDock()->addButton, &QPushButton::clicked, this, &MainWin::addOnSelectedItem);
 
     // The stack's own actions: each reads "Undo" or "Redo" and the text of
     // the step it would take, in the Edit menu and on the tool bar alike.
-    mb->editMenu->addSeparator();
-    QAction* undoAction = mb->undoStack.createUndoAction(this, tr("&Undo"));
+    QAction* undoAction = mb->undoSteps().createUndoAction(this, tr("&Undo"));
     undoAction->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"),
                                          mb->style()->standardIcon(QStyle::SP_ArrowBack)));
-    mb->editMenu->addAction(undoAction);
     undoAction->setShortcut(QKeySequence(tr("Ctrl+Z")));
-    QAction* redoAction = mb->undoStack.createRedoAction(this, tr("&Redo"));
+    QAction* redoAction = mb->undoSteps().createRedoAction(this, tr("&Redo"));
     redoAction->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"),
                                          mb->style()->standardIcon(QStyle::SP_ArrowForward)));
-    mb->editMenu->addAction(redoAction);
     redoAction->setShortcut(QKeySequence(tr("Ctrl+Y")));
-    mb->editMenu->addSeparator();
-    mb->tbTop->addAction(undoAction);
-    mb->tbTop->addAction(redoAction);
+    mb->showUndoAndRedo(undoAction, redoAction);
 
-    connect(mb->bd->deleteButton, &QPushButton::clicked, this, &MainWin::deleteSelectedItem);
-    connect(mb->selectedBudgetFrame->addExpenseButtom_2, &QPushButton::clicked,
-            this, &MainWin::addExpenseClick);
-    connect(mb->selectedBudgetFrame->addDebtButton_2, &QPushButton::clicked,
-            this, &MainWin::addDebtClick);
-    connect(mb->sd->addButton, &QPushButton::clicked, this, &MainWin::addSavingsClick);
-    connect(mb->sd->deleteButton, &QPushButton::clicked, this, &MainWin::deleteSelectedSavings);
-    connect(mb->id->addButton, &QPushButton::clicked, this, &MainWin::addItemClick);
-    connect(mb->id->deleteButton, &QPushButton::clicked,
+    connect(mb->budgetDock()->deleteButton, &QPushButton::clicked, this, &MainWin::deleteSelectedItem);
+    connect(firstPage->addExpenseButtom_2, &QPushButton::clicked, this, &MainWin::addExpenseClick);
+    connect(firstPage->addDebtButton_2, &QPushButton::clicked, this, &MainWin::addDebtClick);
+    connect(mb->savingsDock()->addButton, &QPushButton::clicked, this, &MainWin::addSavingsClick);
+    connect(mb->savingsDock()->deleteButton, &QPushButton::clicked, this, &MainWin::deleteSelectedSavings);
+    connect(mb->inventoryDock()->addButton, &QPushButton::clicked, this, &MainWin::addItemClick);
+    connect(mb->inventoryDock()->deleteButton, &QPushButton::clicked,
             this, &MainWin::deleteSelectedInventoryItem);
-    connect(mb->rd->addButton, &QPushButton::clicked, this, &MainWin::addReminderClick);
-    connect(mb->rd->deleteButton, &QPushButton::clicked, this, &MainWin::deleteSelectedReminder);
+    connect(mb->remindersDock()->addButton, &QPushButton::clicked, this, &MainWin::addReminderClick);
+    connect(mb->remindersDock()->deleteButton, &QPushButton::clicked,
+            this, &MainWin::deleteSelectedReminder);
 
     // Runs after the main window's own handler of the same signal.
-    connect(&mb->mainBudgetTab, &QTabWidget::currentChanged,
+    connect(&mb->monthTabWidget(), &QTabWidget::currentChanged,
             this, &MainWin::activateCurrentBudgetTabForMainWin);
     // Work a crash cut short comes back first, with the window whole.
     mb->offerRecovery();
@@ -103,7 +97,7 @@ void MainWin::openBudget(const QString& fileName)
 
 void MainWin::addOnSelectedItem()
 {
-    BudgetFrame* page = mb->selectedBudgetFrame;
+    BudgetFrame* page = mb->currentPage();
     if (!page)
         return;
     if (mb->rowPickedInFocus(page->incomeTable_2, "income"))
@@ -114,10 +108,10 @@ void MainWin::addOnSelectedItem()
         addExpenseClick();
 }
 
+// The main window's own handler has re-pointed its page to the current tab.
 void MainWin::activateCurrentBudgetTabForMainWin()
 {
-    mb->selectedBudgetFrame = qobject_cast<BudgetFrame*>(mb->mainBudgetTab.currentWidget());
-    BudgetFrame* page = mb->selectedBudgetFrame;
+    BudgetFrame* page = mb->currentPage();
     if (!page)
         return;
 

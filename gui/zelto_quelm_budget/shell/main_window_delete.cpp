@@ -58,7 +58,7 @@ bool confirmDeletion(const QString& title, const QString& text, const QString& q
 // table not refilled since its list changed) deletes nothing.
 void MainWin::deleteSelectedItem()
 {
-    BudgetFrame* page = mb->selectedBudgetFrame;
+    BudgetFrame* page = mb->currentPage();
     if (!page)
         return;
     QTableWidget* incomeTable = page->incomeTable_2;
@@ -66,9 +66,9 @@ void MainWin::deleteSelectedItem()
         && confirmDeletion(tr("Income item deletion"), tr("You are about to delete an income item."),
                            namedQuestion(tr("Delete the income \"%1\" of %2?"), incomeTable, 1, 3))) {
         const int code = MainBudget::budgetRowCode(incomeTable);
-        if (const std::optional<Income> e = lastWithCode(mb->iList, code))
-            mb->undoStack.push(
-                deletionOf(mb, *e, mb->mainBudgetTab.currentIndex(), EntryVerb::Delete));
+        if (const std::optional<Income> e = lastWithCode(mb->model().incomes(), code))
+            mb->undoSteps().push(
+                deletionOf(mb, *e, mb->monthTabWidget().currentIndex(), EntryVerb::Delete));
     }
 
     QTableWidget* debtTable = page->debtTable_2;
@@ -76,9 +76,9 @@ void MainWin::deleteSelectedItem()
         && confirmDeletion(tr("Debt item deletion"), tr("You are about to delete a debt item."),
                            namedQuestion(tr("Delete the debt \"%1\" of %2?"), debtTable, 1, 3))) {
         const int code = MainBudget::budgetRowCode(debtTable);
-        if (const std::optional<Debt> e = lastWithCode(mb->dList, code))
-            mb->undoStack.push(
-                deletionOf(mb, *e, mb->mainBudgetTab.currentIndex(), EntryVerb::Delete));
+        if (const std::optional<Debt> e = lastWithCode(mb->model().debts(), code))
+            mb->undoSteps().push(
+                deletionOf(mb, *e, mb->monthTabWidget().currentIndex(), EntryVerb::Delete));
     }
 
     QTableWidget* expensesTable = page->expensesTable_2;
@@ -86,22 +86,22 @@ void MainWin::deleteSelectedItem()
         && confirmDeletion(tr("Expenses item deletion"), tr("You are about to delete an expense item."),
                            namedQuestion(tr("Delete the expense \"%1\" of %2?"), expensesTable, 1, 3))) {
         const int code = MainBudget::budgetRowCode(expensesTable);
-        if (const std::optional<Expense> e = lastWithCode(mb->eList, code))
-            mb->undoStack.push(
-                deletionOf(mb, *e, mb->mainBudgetTab.currentIndex(), EntryVerb::Delete));
+        if (const std::optional<Expense> e = lastWithCode(mb->model().expenses(), code))
+            mb->undoSteps().push(
+                deletionOf(mb, *e, mb->monthTabWidget().currentIndex(), EntryVerb::Delete));
     }
 }
 
 void MainWin::deleteSelectedSavings()
 {
-    QTableWidget* table = mb->sd->savingsTable;
+    QTableWidget* table = mb->savingsDock()->savingsTable;
     if (!mb->rowPickedInFocus(table, "savings"))
         return;
     if (confirmDeletion(tr("Savings item deletion"), tr("You are about to delete a savings item."),
                         namedQuestion(tr("Delete the savings account \"%1\" of %2?"), table, 0, 3))) {
         if (const std::optional<Savings> e =
-                lockedEntryAtRow(mb->sList, table->currentRow(), mb->listLock)) {
-            mb->undoStack.push(deletionOf(mb, *e, 0, EntryVerb::Delete));
+                lockedEntryAtRow(mb->model().savings(), table->currentRow(), mb->model().listLock())) {
+            mb->undoSteps().push(deletionOf(mb, *e, 0, EntryVerb::Delete));
         }
     }
     // Whatever the answer, the balance line shows the list as it is now.
@@ -110,24 +110,24 @@ void MainWin::deleteSelectedSavings()
 
 void MainWin::deleteSelectedInventoryItem()
 {
-    QTableWidget* table = mb->id->inventoryTable;
+    QTableWidget* table = mb->inventoryDock()->inventoryTable;
     if (!mb->rowPickedInFocus(table, "items")
         || !confirmDeletion(tr("Inventory item deletion"), tr("You are about to delete an inventory item."),
                             namedQuestion(tr("Delete the item \"%1\" priced %2?"), table, 1, 3)))
         return;
-    if (const std::optional<Items> e = entryAtRow(mb->itList, table->currentRow()))
-        mb->undoStack.push(deletionOf(mb, *e, 0, EntryVerb::Delete));
+    if (const std::optional<Items> e = entryAtRow(mb->model().items(), table->currentRow()))
+        mb->undoSteps().push(deletionOf(mb, *e, 0, EntryVerb::Delete));
 }
 
 // The command's redo erases the reminder's day on the four calendars.
 void MainWin::deleteSelectedReminder()
 {
-    QTableWidget* table = mb->rd->remindersTable;
+    QTableWidget* table = mb->remindersDock()->remindersTable;
     if (!mb->rowPickedInFocus(table, "reminders")
         || !confirmDeletion(tr("Reminder item deletion"), tr("You are about to delete a reminder item."),
                             namedQuestion(tr("Delete the reminder \"%1\" due %2?"), table, 1, 0)))
         return;
     if (const std::optional<Reminder> e =
-            lockedEntryAtRow(mb->rList, table->currentRow(), mb->listLock))
-        mb->undoStack.push(deletionOf(mb, *e, 0, EntryVerb::Delete));
+            lockedEntryAtRow(mb->model().reminders(), table->currentRow(), mb->model().listLock()))
+        mb->undoSteps().push(deletionOf(mb, *e, 0, EntryVerb::Delete));
 }

@@ -34,7 +34,7 @@ void openDialog(QDialog* dialog, QDateEdit* dateEdit, QLineEdit* nameField)
 
 void MainWin::addIncomeClick()
 {
-    IncomeDialog* dialog = replaceDialog(mb->iDialog, this);
+    IncomeDialog* dialog = replaceDialog(mb->incomeAddDialog(), this);
     openDialog(dialog, dialog->dateEdit, dialog->nameLineEdit);
     connectOk(dialog, this, &MainWin::insertIncomeDialogValues);
     connect(dialog->cancelButton, &QPushButton::clicked, this, &MainWin::closeIncomeDialog);
@@ -42,25 +42,23 @@ void MainWin::addIncomeClick()
 
 void MainWin::insertIncomeDialogValues()
 {
-    IncomeDialog* dialog = mb->iDialog;
+    IncomeDialog* dialog = mb->incomeAddDialog();
     if (!dialog)
         return;
 
     const std::string name = toModelText(dialog->nameLineEdit->text());
     const QDate calendar = dialog->dateEdit->date();
-    if (mb->refuseNewMonth(dialog, modelDate(calendar)))
+    if (!mb->makeMonthFor(dialog, calendar))
         return;
-    if (!mb->tabTitleExists(calendar))
-        mb->insertBudgetTab(calendar);
     const Nature nature = natureAt(dialog->natureComboBox->currentIndex(), SALARY);
-    const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
-    const float tax = narrowToFloat(LocalFormat::decimalFromField(dialog->taxLineEdt->text()));
+    const AmountReading amount = readAmountField(dialog->amountLineEdit);
+    const float tax = rateField(dialog->taxLineEdt);
     const std::string additionalInfo = toModelText(typedText(dialog->additionalInfoTextEdit));
 
-    mb->undoStack.push(new AddIncomeCommand(mb, name, amount.amount, amount.lAmount, false, 0.0f,
+    mb->undoSteps().push(new AddIncomeCommand(mb, name, amount.amount, amount.lAmount, false, 0.0f,
                                             modelDate(calendar), nature, tax, additionalInfo,
-                                            mb->mainBudgetTab.currentIndex(),
-                                            static_cast<int>(mb->iList.size())));
+                                            mb->monthTabWidget().currentIndex(),
+                                            static_cast<int>(mb->model().incomes().size())));
     closeDialog(dialog);
     mb->refreshKeptMonthlyTotals(MainBudget::DebtTotals);
     mb->refreshKeptMonthlyTotals(MainBudget::ExpenseTotals);
@@ -68,14 +66,14 @@ void MainWin::insertIncomeDialogValues()
 
 void MainWin::closeIncomeDialog()
 {
-    closeDialog(mb->iDialog);
+    closeDialog(mb->incomeAddDialog());
 }
 
 // ---- Expenses ----
 
 void MainWin::addExpenseClick()
 {
-    ExpensesDialog* dialog = replaceDialog(mb->eDialog, this);
+    ExpensesDialog* dialog = replaceDialog(mb->expensesAddDialog(), this);
     openDialog(dialog, dialog->dueDateEdit, dialog->nameLineEdit);
     connectOk(dialog, this, &MainWin::insertExpensesDialogValues);
     connect(dialog->cancelButton, &QPushButton::clicked, this, &MainWin::closeExpensesDialog);
@@ -83,30 +81,28 @@ void MainWin::addExpenseClick()
 
 void MainWin::closeExpensesDialog()
 {
-    closeDialog(mb->eDialog);
+    closeDialog(mb->expensesAddDialog());
 }
 
 void MainWin::insertExpensesDialogValues()
 {
-    ExpensesDialog* dialog = mb->eDialog;
+    ExpensesDialog* dialog = mb->expensesAddDialog();
     if (!dialog)
         return;
 
     const std::string name = toModelText(dialog->nameLineEdit->text());
     const QDate calendar = dialog->dueDateEdit->date();
-    if (mb->refuseNewMonth(dialog, modelDate(calendar)))
+    if (!mb->makeMonthFor(dialog, calendar))
         return;
-    if (!mb->tabTitleExists(calendar))
-        mb->insertBudgetTab(calendar);
     const PriorityLevel pLevel = priorityAt(dialog->priorityLevelComboBox->currentIndex(), HIGH);
-    const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
-    const double penalty = LocalFormat::decimalFromField(dialog->penaltyLineEdit->text());
+    const AmountReading amount = readAmountField(dialog->amountLineEdit);
+    const double penalty = fieldFigure(dialog->penaltyLineEdit).decimal;
     const std::string additionalInfo = toModelText(typedText(dialog->additionalInfoTextEdit));
 
-    mb->undoStack.push(new AddExpenseCommand(mb, name, amount.amount, amount.lAmount, pLevel, penalty,
+    mb->undoSteps().push(new AddExpenseCommand(mb, name, amount.amount, amount.lAmount, pLevel, penalty,
                                              modelDate(calendar), additionalInfo,
-                                             mb->mainBudgetTab.currentIndex(),
-                                             static_cast<int>(mb->eList.size())));
+                                             mb->monthTabWidget().currentIndex(),
+                                             static_cast<int>(mb->model().expenses().size())));
     closeDialog(dialog);
     mb->refreshKeptMonthlyTotals(MainBudget::IncomeTotals);
     mb->refreshKeptMonthlyTotals(MainBudget::DebtTotals);
@@ -116,7 +112,7 @@ void MainWin::insertExpensesDialogValues()
 
 void MainWin::addDebtClick()
 {
-    DebtDialog* dialog = replaceDialog(mb->dDialog, this);
+    DebtDialog* dialog = replaceDialog(mb->debtAddDialog(), this);
     openDialog(dialog, dialog->dueDateEdit, dialog->nameLineEdit);
     connectOk(dialog, this, &MainWin::insertDebtDialogValues);
     connect(dialog->cancelButton, &QPushButton::clicked, this, &MainWin::closeDebtDialog);
@@ -124,28 +120,26 @@ void MainWin::addDebtClick()
 
 void MainWin::insertDebtDialogValues()
 {
-    DebtDialog* dialog = mb->dDialog;
+    DebtDialog* dialog = mb->debtAddDialog();
     if (!dialog)
         return;
 
     const std::string name = toModelText(dialog->nameLineEdit->text());
     const QDate calendar = dialog->dueDateEdit->date();
-    if (mb->refuseNewMonth(dialog, modelDate(calendar)))
+    if (!mb->makeMonthFor(dialog, calendar))
         return;
-    if (!mb->tabTitleExists(calendar))
-        mb->insertBudgetTab(calendar);
     const PriorityLevel pLevel = priorityAt(dialog->priorityLevelComboBox->currentIndex(), HIGH);
-    const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
-    const float APR = narrowToFloat(LocalFormat::decimalFromField(dialog->APRLineEdit->text()));
+    const AmountReading amount = readAmountField(dialog->amountLineEdit);
+    const float APR = rateField(dialog->APRLineEdit);
     const std::string additionalInfo = toModelText(typedText(dialog->additionalInfoTextEdit));
-    int numberOfMonths = LocalFormat::countFromField(dialog->numberOfMonthsLineEdit->text());
+    int numberOfMonths = fieldFigure(dialog->numberOfMonthsLineEdit).count;
     if (numberOfMonths < 1)
         numberOfMonths = 12;   // the instalment divides by it
 
-    mb->undoStack.push(new AddDebtCommand(mb, name, amount.amount, amount.lAmount, true, APR, pLevel,
+    mb->undoSteps().push(new AddDebtCommand(mb, name, amount.amount, amount.lAmount, true, APR, pLevel,
                                           modelDate(calendar), additionalInfo, numberOfMonths,
-                                          mb->mainBudgetTab.currentIndex(),
-                                          static_cast<int>(mb->dList.size())));
+                                          mb->monthTabWidget().currentIndex(),
+                                          static_cast<int>(mb->model().debts().size())));
     closeDialog(dialog);
     mb->refreshKeptMonthlyTotals(MainBudget::IncomeTotals);
     mb->refreshKeptMonthlyTotals(MainBudget::ExpenseTotals);
@@ -153,5 +147,5 @@ void MainWin::insertDebtDialogValues()
 
 void MainWin::closeDebtDialog()
 {
-    closeDialog(mb->dDialog);
+    closeDialog(mb->debtAddDialog());
 }

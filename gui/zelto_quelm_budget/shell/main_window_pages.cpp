@@ -30,7 +30,7 @@
 
 void MainWin::addSavingsClick()
 {
-    SavingsDialog* dialog = replaceDialog(mb->svDialog, this);
+    SavingsDialog* dialog = replaceDialog(mb->savingsAddDialog(), this);
     liftLengthLimit(dialog->nameLineEdit);
     presetToday(dialog->dueDateEdit);
     showModal(dialog);
@@ -40,34 +40,34 @@ void MainWin::addSavingsClick()
 
 void MainWin::insertSavingsDialogValues()
 {
-    SavingsDialog* dialog = mb->svDialog;
+    SavingsDialog* dialog = mb->savingsAddDialog();
     if (!dialog)
         return;
 
     const std::string name = toModelText(dialog->nameLineEdit->text());
     const SavingsNature nature =
         savingsNatureAt(dialog->natureComboBox->currentIndex(), STOCK);
-    const AmountReading amount = readAmountField(dialog->amountLineEdit->text());
-    const float APR = narrowToFloat(LocalFormat::decimalFromField(dialog->APRLineEdit->text()));
+    const AmountReading amount = readAmountField(dialog->amountLineEdit);
+    const float APR = rateField(dialog->APRLineEdit);
     const Date date = modelDate(dialog->dueDateEdit->date());
     const std::string description = toModelText(typedText(dialog->descriptionTextEdit));
 
-    mb->undoStack.push(new AddSavingsCommand(mb, name, amount.amount, amount.lAmount, APR, nature,
+    mb->undoSteps().push(new AddSavingsCommand(mb, name, amount.amount, amount.lAmount, APR, nature,
                                              date, description,
-                                             lockedSize(mb->sList, mb->listLock)));
+                                             lockedSize(mb->model().savings(), mb->model().listLock())));
     closeDialog(dialog);
 }
 
 void MainWin::closeSavingsDialog()
 {
-    closeDialog(mb->svDialog);
+    closeDialog(mb->savingsAddDialog());
 }
 
 // ---- Items ----
 
 void MainWin::addItemClick()
 {
-    ItemDialog* dialog = replaceDialog(mb->itDialog, this);
+    ItemDialog* dialog = replaceDialog(mb->itemAddDialog(), this);
     liftLengthLimit(dialog->nameLineEdit);
     liftLengthLimit(dialog->IDCodeLineEdit);
     showModal(dialog);
@@ -77,30 +77,30 @@ void MainWin::addItemClick()
 
 void MainWin::insertItemDialogValues()
 {
-    ItemDialog* dialog = mb->itDialog;
+    ItemDialog* dialog = mb->itemAddDialog();
     if (!dialog)
         return;
 
     const std::string name = toModelText(dialog->nameLineEdit->text());
     const std::string itemID = toModelText(dialog->IDCodeLineEdit->text());
-    const int number = LocalFormat::countFromField(dialog->amountLineEdit->text());
-    const double price = LocalFormat::decimalFromField(dialog->priceLineEdit->text());
+    const int number = fieldFigure(dialog->amountLineEdit).count;
+    const double price = fieldFigure(dialog->priceLineEdit).decimal;
 
-    mb->undoStack.push(new AddItemCommand(mb, name, price, number, itemID,
-                                          static_cast<int>(mb->itList.size())));
+    mb->undoSteps().push(new AddItemCommand(mb, name, price, number, itemID,
+                                          static_cast<int>(mb->model().items().size())));
     closeDialog(dialog);
 }
 
 void MainWin::closeItemDialog()
 {
-    closeDialog(mb->itDialog);
+    closeDialog(mb->itemAddDialog());
 }
 
 // ---- Reminders ----
 
 void MainWin::addReminderClick()
 {
-    ReminderDialog* dialog = replaceDialog(mb->rmDialog, this);
+    ReminderDialog* dialog = replaceDialog(mb->reminderAddDialog(), this);
     liftLengthLimit(dialog->subjectLineEdit);
     presetToday(dialog->dateTimeEdit);   // the time stays at midnight
     showModal(dialog);
@@ -110,7 +110,7 @@ void MainWin::addReminderClick()
 
 void MainWin::insertReminderDialogValues()
 {
-    ReminderDialog* dialog = mb->rmDialog;
+    ReminderDialog* dialog = mb->reminderAddDialog();
     if (!dialog)
         return;
 
@@ -119,12 +119,12 @@ void MainWin::insertReminderDialogValues()
     const std::string message = toModelText(typedText(dialog->messageTextEdit));
 
     // The command's first redo marks the day on the four calendars.
-    mb->undoStack.push(new AddReminderCommand(mb, dueDate, subject, message, HIGH,
-                                              lockedSize(mb->rList, mb->listLock)));
+    mb->undoSteps().push(new AddReminderCommand(mb, dueDate, subject, message, HIGH,
+                                              lockedSize(mb->model().reminders(), mb->model().listLock())));
     closeDialog(dialog);
 }
 
 void MainWin::closeReminderDialog()
 {
-    closeDialog(mb->rmDialog);
+    closeDialog(mb->reminderAddDialog());
 }

@@ -431,12 +431,7 @@ bool applyToContents(const Plan& plan, BudgetDocument::Contents& contents, QDate
     if (!tooMany.isEmpty())
         return failed(problem, tooMany);
 
-    appendNumbered(contents.iList, additions.iList);
-    appendNumbered(contents.dList, additions.dList);
-    appendNumbered(contents.eList, additions.eList);
-    appendNumbered(contents.sList, additions.sList);
-    appendNumbered(contents.itList, additions.itList);
-    appendNumbered(contents.rList, additions.rList);
+    BudgetDocument::eachList(contents, additions, [](auto& list, auto& more) { appendNumbered(list, more); });
     std::unordered_map<std::string, std::size_t> byId;
     for (std::size_t i = 0; i < contents.ledger.size(); ++i)
         byId[contents.ledger[i].id] = i;
