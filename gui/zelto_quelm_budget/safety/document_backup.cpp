@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 
@@ -124,8 +125,29 @@ bool saveKeepingPrevious(const QString& document, const BudgetDocument::Source& 
 
 void sweep(const QString& document)
 {
-    const QString staged = hiddenTemporaryFor(DocumentFiles::realPath(document));
+    const QString real = DocumentFiles::realPath(document);
+    const QString staged = hiddenTemporaryFor(real);
     ::unlink(QFile::encodeName(staged).constData());
+
+    // Where the file system gives no unnamed temporary, the new version is
+    // written as name.zqf.XXXXXX before it takes the name: a kill there
+    // leaves it. Only a regular file of that shape holding nothing or the
+    // start of a budget as this program writes it is ours to remove.
+    const QFileInfo info(real);
+    const QRegularExpression shape(QStringLiteral("\\A") + QRegularExpression::escape(info.fileName())
+                                   + QStringLiteral("\\.[A-Za-z0-9]{6}\\z"));
+    const QDir folder = info.absoluteDir();
+    for (const QFileInfo& left : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (left.isSymLink() || !left.isFile() || !shape.match(left.fileName()).hasMatch())
+            continue;
+        QFile file(left.absoluteFilePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray start = file.read(5);
+        file.close();
+        if (start.isEmpty() || start == "<zqf>")
+            QFile::remove(left.absoluteFilePath());
+    }
 }
 
 } // namespace DocumentBackup

@@ -28,8 +28,8 @@ bool saveKeepingPrevious(const QString& document, const BudgetDocument::Source& 
                          const BudgetDocument::SectionDone& sectionDone, QString* problem, QString* backupFault,
                          QByteArray* digest = nullptr);
 
-// Removes the hidden temporary that a Save killed halfway through a backup
-// left behind.
+// Removes what a Save killed halfway left beside the document: the hidden
+// temporary of a backup, and the new version not yet renamed into place.
 void sweep(const QString& document);
 
 } // namespace DocumentBackup
