@@ -10,6 +10,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -103,6 +104,8 @@ private slots:
     // The main window's chart data file and Tools "Spending Chart".
     void spendingLines_data();
     void spendingLines();
+    void spendingLinesKeepThePlainForm_data();
+    void spendingLinesKeepThePlainForm();
     void spendingChartOpensAWindowPerRequest();
     void everySliceHasAColourOfItsOwn();
     void spendingChartKeepsNamesWithCommasQuotesAndLineEnds();
@@ -604,6 +607,48 @@ void TestReportsChart::spendingLines()
     QCOMPARE(C::model(*chart)->rowCount(), static_cast<int>(file.count('\n')));
     if (!file.isEmpty())
         QCOMPARE(C::model(*chart)->index(0, 0).data(Qt::DecorationRole).value<QColor>(), QColor("#854313"));
+}
+
+// Under a desktop's own format the chart file still holds the plain form
+// its reader takes: a thousand grouped as "1.875" stays 1875 and every
+// amount draws its slice; the table shows them in the desktop's format.
+void TestReportsChart::spendingLinesKeepThePlainForm_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char* name : {"de_DE", "fr_FR", "en_US"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestReportsChart::spendingLinesKeepThePlainForm()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    MainWin win;
+    MainBudget* mb = P::mb(win);
+    P::newRecord(mb);
+    addDebtEntry(mb, "a", 1875, march);
+    addExpenseEntry(mb, "b", 1875.5, march);
+    addExpenseEntry(mb, "c", 1234567.89, march);
+    P::tabs(mb).setCurrentIndex(P::tabOf(mb, march));
+    menuEntry(mb, QStringLiteral("Spending Chart"))->trigger();
+    QCOMPARE(readAll(QStringLiteral("data/pie_data.cht")),
+             QByteArray("a,1875,#854313\nb,1875.5,#00f47a\nc,1234567.89,#89b489\n"));
+
+    std::unique_ptr<MainWindow> chart(P::chartWindow(mb));
+    QVERIFY(chart);
+    QAccessibleInterface* pie = QAccessible::queryAccessibleInterface(C::pie(*chart));
+    QVERIFY(pie);
+    QCOMPARE(pie->childCount(), 3);
+    QCOMPARE(pie->child(1)->text(QAccessible::Name), QStringLiteral("b: %1, %2 % of the total")
+                                                         .arg(QLocale().toString(1875.5, 'f', 1),
+                                                              QLocale().toString(0.2, 'f', 1)));
+    auto* table = chart->findChild<QTableView*>();
+    QVERIFY(table);
+    const QModelIndex amount = C::model(*chart)->index(1, 1);
+    auto* shown = qobject_cast<QStyledItemDelegate*>(table->itemDelegateForIndex(amount));
+    QVERIFY(shown);
+    QCOMPARE(shown->displayText(amount.data(), table->locale()), QLocale().toString(1875.5, 'f', 1));
 }
 
 // Forty slices, forty colours: the four of the table first, then each one

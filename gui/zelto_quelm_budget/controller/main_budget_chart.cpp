@@ -13,6 +13,7 @@
 
 #include "app_paths.h"
 #include "chart_file.h"
+#include "local_format.h"
 #include "mainwindow.h"
 #include "text_conversion.h"
 #include "window_place.h"
@@ -25,7 +26,9 @@ const char* const pieColors[] = {"#854313", "#00f47a", "#89b489", "#c7e3e4"};
 const int pieColorCount = 4;
 
 // One chart line per entry of the shown month, in the entry's own amount
-// form, its name whole.
+// form, its name whole. The amount is the page's text read back in the plain
+// form the chart file keeps and its reader takes ("1.875" on a German page is
+// 1875 there, never 1.875).
 template <typename Entry, typename AmountText>
 void addSpendingRows(QList<QStringList>& rows, const std::vector<Entry>& entries, int tabIndex,
                      AmountText amountText)
@@ -33,8 +36,8 @@ void addSpendingRows(QList<QStringList>& rows, const std::vector<Entry>& entries
     for (const Entry& entry : entries) {
         if (entry.getTabIndex() != tabIndex)
             continue;
-        rows << QStringList{fromModelText(entry.getName()), fromModelText(amountText(entry)),
-                            QString()};
+        rows << QStringList{fromModelText(entry.getName()),
+                            LocalFormat::readFigure(fromModelText(amountText(entry))).plain, QString()};
     }
 }
 
