@@ -34,6 +34,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <QtCharts/QAbstractAxis>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QChartView>
@@ -166,6 +167,9 @@ struct Shown
     bool toolkits = false;   // a text of the toolkit's own dialogs and parts
 };
 
+// What the walk writes where it could not reach a window.
+const QString unreached = QStringLiteral("NOT REACHED: ");
+
 QString plainOf(const QString& text)
 {
     return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
@@ -254,12 +258,15 @@ private:
             for (int r = 0; r < model->rowCount() && r < 60; ++r)
                 add(where + QStringLiteral(" row"), model->headerData(r, Qt::Vertical).toString());
         }
-        if (listsThePersonsFiles(view) || view->inherits("QCalendarView"))
+        if (view->inherits("QCalendarView") || view->objectName() == u"sidebar")
             return;
-        for (int r = 0; r < model->rowCount() && r < 60; ++r)
-            for (int c = 0; c < model->columnCount(); ++c) {
+        // A file dialog's files are the person's: only the kind of each is
+        // the toolkit's text.
+        const bool files = listsThePersonsFiles(view);
+        for (int r = 0; r < model->rowCount(view->rootIndex()) && r < 60; ++r)
+            for (int c = files ? 2 : 0; c < model->columnCount(view->rootIndex()) && (!files || c == 2); ++c) {
                 // As the view's delegate shows it (a figure in the desktop's format).
-                const QModelIndex index = model->index(r, c);
+                const QModelIndex index = model->index(r, c, view->rootIndex());
                 QString shown = index.data().toString();
                 if (auto* delegate = qobject_cast<QStyledItemDelegate*>(view->itemDelegateForIndex(index)))
                     shown = delegate->displayText(index.data(), view->locale());
@@ -383,9 +390,17 @@ private:
     void look()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || modal == lastClosed)
+        if (busy || !modal || !modal->isVisible() || modal == lastClosed)
             return;
         ++seen;
+        // A file dialog lists its folder as the toolkit reads it, a moment
+        // later (an empty folder lists nothing).
+        if (auto* files = modal->findChild<QTreeView*>(QStringLiteral("treeView")); files && files->model()) {
+            busy = true;
+            [[maybe_unused]] const bool listed =
+                QTest::qWaitFor([files] { return files->model()->rowCount(files->rootIndex()) > 0; }, 1000);
+            busy = false;
+        }
         TextWalk(out).window(modal, label + u' ' + nameOf(modal));
         lastClosed = modal;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -406,10 +421,8 @@ private:
     QString label;
     QTimer timer;
     QPointer<QWidget> lastClosed;
+    bool busy = false;
 };
-
-// What the walk writes where it could not reach a window.
-const QString unreached = QStringLiteral("NOT REACHED: ");
 
 // Runs a road whose windows wait for an answer; each is walked and closed.
 // A road that showed fewer than it should is noted as not reached.

@@ -8,6 +8,22 @@
 
 namespace {
 
+// The toolkit's own texts that the distribution's translation of a language
+// lacks (its French file dialog calls a folder "Folder"): the program's
+// translations hold them too, and are asked first.
+struct ToolkitText
+{
+    const char* source;
+    const char* comment;
+};
+[[maybe_unused]] const ToolkitText toolkitTextsMissing[] = {
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Folder", "All other platforms"),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Shortcut", "All other platforms"),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "File", ""),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Drive", ""),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Unknown", ""),
+};
+
 // The program's and the toolkit's translators in use, owned by the application.
 QTranslator* ownTexts = nullptr;
 QTranslator* toolkitTexts = nullptr;
