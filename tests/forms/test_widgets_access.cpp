@@ -8,12 +8,14 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -423,6 +425,9 @@ void TestWidgetsAccess::calendarDaysReadAsDates()
     QCOMPARE(clicks.size(), 2);
     QCOMPARE(clicks.at(0).at(0).toDate(), dentist);
     QCOMPARE(clicks.at(1).at(0).toDate(), dentist);
+    // Space only picks: no box for typing a date opens over the days.
+    const QList<QLabel*> labels = calendar->findChildren<QLabel*>();
+    QVERIFY(std::none_of(labels.cbegin(), labels.cend(), [](const QLabel* label) { return label->isVisible(); }));
 }
 
 // The box is at least as wide as its title needs, where the plain message

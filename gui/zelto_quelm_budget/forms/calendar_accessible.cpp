@@ -82,6 +82,8 @@ private:
 };
 
 // Return, Enter and Space on a day of the inner view: the calendar's click.
+// Space goes no further: the toolkit's calendar would take it as the start
+// of a typed date and open its date box over the days.
 class DayKeys : public QObject
 {
 public:
@@ -97,8 +99,10 @@ protected:
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space))
+        if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space)) {
             emit calendar->clicked(calendar->selectedDate());
+            return key->key() == Qt::Key_Space;
+        }
         return false;
     }
 
