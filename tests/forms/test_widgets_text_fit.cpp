@@ -97,6 +97,18 @@ const Form forms[] = {
                           {QStringLiteral("Untitled.zqf"), QDateTime(QDate(2012, 3, 14), QTime(18, 5)), false}});
          return dialog;
      }},
+    // The column choices as a bank's own headings fill them, a long one among them.
+    {"Statement import's columns",
+     [] {
+         auto* dialog = new StatementImportDialog(nullptr);
+         dialog->showReadingChoices(true, true);
+         dialog->setColumns({QStringLiteral("Buchungstag"), QStringLiteral("Valuta"),
+                             QStringLiteral("Auftraggeber/Empfänger"), QStringLiteral("Verwendungszweck"),
+                             QStringLiteral("Betrag"), QStringLiteral("Währung"), QString(),
+                             QStringLiteral("Kontonummer des Auftraggebers oder Empfängers (IBAN)")},
+                            {0, 4, -1, -1, 2, 7});
+         return dialog;
+     }},
     {"Year", [] { return new YearWindow({[] { return emptyBudget(); }, [] { return QDate(); }}); }},
 };
 

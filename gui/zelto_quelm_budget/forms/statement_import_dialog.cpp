@@ -7,6 +7,13 @@
 #include "entry_words.h"
 #include "local_format.h"
 
+namespace {
+
+// The most of a column's heading a column choice shows.
+constexpr int longestHeading = 24;
+
+} // namespace
+
 StatementImportDialog::StatementImportDialog(QWidget* parent) : QDialog(parent)
 {
     setupUi(this);
@@ -98,9 +105,15 @@ void StatementImportDialog::setColumns(const QStringList& headings, const QList<
         box->addItem(tr("(none)"), -1);
         for (int column = 0; column < headings.size(); ++column) {
             const QString heading = headings[column].trimmed();
-            box->addItem(heading.isEmpty() ? tr("column %1").arg(column + 1)
-                                           : tr("%1: %2").arg(column + 1).arg(heading.left(40)),
+            // A bank's long heading is cut with "…", the whole of it in the
+            // tool tip: the choices stay side by side within the dialog.
+            const QString shown = heading.size() > longestHeading
+                                      ? heading.left(longestHeading - 1) + QChar(0x2026)
+                                      : heading;
+            box->addItem(heading.isEmpty() ? tr("column %1").arg(column + 1) : tr("%1: %2").arg(column + 1).arg(shown),
                          column);
+            if (shown != heading)
+                box->setItemData(box->count() - 1, heading, Qt::ToolTipRole);
         }
         box->setCurrentIndex(std::max(0, box->findData(chosen.value(role, -1))));
     }
