@@ -6,7 +6,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBarSet>
 #include <QChartView>
+#include <QLegend>
+#include <QLineSeries>
+#include <QSignalSpy>
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QProcess>
@@ -21,6 +25,7 @@
 #include "budget_document.h"
 #include "budget_dock.h"
 #include "budget_frame.h"
+#include "colour_contrast.h"
 #include "main_budget.h"
 #include "main_window.h"
 #include "user_prompter.h"
@@ -46,6 +51,9 @@ struct YearWindowProbe
 {
     static QTableView* table(YearWindow* w) { return w->yearTable; }
     static QChartView* chart(YearWindow* w) { return w->itsChartView; }
+    static QLineSeries* balance(YearWindow* w) { return w->itsBalance; }
+    static QBarSet* income(YearWindow* w) { return w->itsIncome; }
+    static QBarSet* spending(YearWindow* w) { return w->itsSpending; }
 };
 
 using P = MainBudgetProbe;
@@ -214,8 +222,9 @@ private slots:
                     .contains(QStringLiteral("income %1").arg(year->model().index(income, 0).data().toString())));
     }
 
-    // The bars in their colours on a light page and on a dark one, the
-    // page taking the palette's darkness.
+    // The bars in their colours (their hues kept where a page needs them
+    // darker) on a light page and on a dark one, the page taking the
+    // palette's darkness.
     void chartReadsOnLightAndDark()
     {
         year->resize(1000, 700);
@@ -232,19 +241,148 @@ private slots:
             year->setPalette(palette);
             QCoreApplication::processEvents();
             const QImage shot = YearWindowProbe::chart(year)->grab().toImage();
+            const QColor incomeBars = YearWindowProbe::income(year)->color();
+            const QColor spendingBars = YearWindowProbe::spending(year)->color();
+            QCOMPARE(incomeBars.hue(), QColor(0x2e, 0x9e, 0x5b).hue());
+            QVERIFY(std::abs(spendingBars.hue() - QColor(0xe0, 0x7b, 0x39).hue()) <= 2);
             int income = 0;
             int spending = 0;
             for (int y = 0; y < shot.height(); y += 2) {
                 for (int x = 0; x < shot.width(); x += 2) {
                     const QColor c = shot.pixelColor(x, y);
-                    income += c == QColor(0x2e, 0x9e, 0x5b);
-                    spending += c == QColor(0xe0, 0x7b, 0x39);
+                    income += c == incomeBars;
+                    spending += c == spendingBars;
                 }
             }
             QVERIFY2(income > 50 && spending > 50, qPrintable(QStringLiteral("%1 %2").arg(income).arg(spending)));
             const int pageLightness = shot.pixelColor(3, 3).lightness();
             QVERIFY2(dark ? pageLightness < 100 : pageLightness > 155, qPrintable(QString::number(pageLightness)));
         }
+    }
+
+    // One add says only the cells it changed, the rows and the chart's line
+    // staying as they are: every other cell reads as before, and the table
+    // is the one a fresh build gives.
+    void anAddRepaintsOnlyItsCells()
+    {
+        YearTableModel& model = year->model();
+        const auto cells = [&model] {
+            QStringList shown;
+            for (int row = 0; row < model.rowCount(); ++row)
+                for (int column = 0; column < model.columnCount(); ++column)
+                    shown << model.index(row, column).data().toString();
+            return shown;
+        };
+        const QStringList before = cells();
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy told(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy redrawn(YearWindowProbe::balance(year), &QXYSeries::pointsReplaced);
+        QSignalSpy moved(YearWindowProbe::balance(year), &QXYSeries::pointReplaced);
+        mb->model().add(Expense("Food", 12.34, LOW, 0.0, on(2026, 3, 9), "", 0));
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(redrawn.count(), 0);
+        QCOMPARE(moved.count(), 1);   // March's balance
+
+        QSet<int> said;
+        for (const QList<QVariant>& signal : told) {
+            const QModelIndex from = signal.at(0).toModelIndex();
+            const QModelIndex to = signal.at(1).toModelIndex();
+            for (int row = from.row(); row <= to.row(); ++row)
+                for (int column = from.column(); column <= to.column(); ++column)
+                    said << row * YearTable::columnCount + column;
+        }
+        const QStringList after = cells();
+        int differ = 0;
+        for (int i = 0; i < after.size(); ++i) {
+            if (after[i] != before[i]) {
+                ++differ;
+                QVERIFY2(said.contains(i), qPrintable(QStringLiteral("row %1, column %2")
+                                                          .arg(i / YearTable::columnCount)
+                                                          .arg(i % YearTable::columnCount)));
+            }
+        }
+        QVERIFY(differ > 0);
+        // The food row, the expenses' total and the balance in March, Total
+        // and Average; the running balance from March on.
+        QCOMPARE(said.size(), 3 * 3 + 10);
+        year->rebuild();
+        QCOMPARE(cells(), after);
+    }
+
+    // On a light and on a dark palette every part of the chart stands out
+    // from its page: the bars and the balance line at 3:1 or more, the
+    // axes' labels and the legend's words at 4.5:1, each drawn.
+    void chartPartsStandOut_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void chartPartsStandOut()
+    {
+        QFETCH(bool, dark);
+        year->resize(1000, 700);
+        year->show();
+        QVERIFY(QTest::qWaitForWindowExposed(year));
+        QPalette palette = QApplication::style()->standardPalette();
+        if (dark) {
+            palette.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
+            palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+            palette.setColor(QPalette::AlternateBase, QColor(0x26, 0x26, 0x26));
+            palette.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+            palette.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+            palette.setColor(QPalette::Mid, QColor(0x50, 0x50, 0x50));
+            palette.setColor(QPalette::Dark, QColor(0x10, 0x10, 0x10));
+        }
+        year->setPalette(palette);
+        QCoreApplication::processEvents();
+        QChartView* view = YearWindowProbe::chart(year);
+        const QImage shot = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QChart* chart = view->chart();
+        const QRect plot = view->mapFromScene(chart->plotArea()).boundingRect();
+        // The page the parts are drawn on: the plot's most common colour.
+        QHash<QRgb, int> colours;
+        for (int y = plot.top(); y <= plot.bottom(); ++y)
+            for (int x = plot.left(); x <= plot.right(); ++x)
+                ++colours[shot.pixel(x, y)];
+        QRgb most = 0;
+        for (auto c = colours.cbegin(); c != colours.cend(); ++c)
+            if (c.value() > colours.value(most))
+                most = c.key();
+        const QColor page(most);
+        const QRect legend = view->mapFromScene(chart->legend()->geometry()).boundingRect();
+
+        // The pixels of a region drawn within a little of a colour.
+        const auto drawn = [&shot](const QRect& region, const QColor& colour) {
+            int count = 0;
+            const QRect inside = region.intersected(shot.rect());
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    count += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
+                                 + std::abs(c.blue() - colour.blue())
+                             <= 24;
+                }
+            return count;
+        };
+        const auto standsOut = [&](const char* what, const QColor& colour, double ratio, const QRect& region,
+                                   int pixels) {
+            const double contrast = contrastRatio(colour, page);
+            QVERIFY2(contrast >= ratio, qPrintable(QStringLiteral("%1 %2 on %3: %4:1")
+                                                       .arg(QLatin1String(what), colour.name(), page.name())
+                                                       .arg(contrast, 0, 'f', 2)));
+            QVERIFY2(drawn(region, colour) >= pixels, what);
+        };
+        standsOut("income bars", YearWindowProbe::income(year)->color(), 3.0, plot, 50);
+        standsOut("spending bars", YearWindowProbe::spending(year)->color(), 3.0, plot, 50);
+        standsOut("balance line", YearWindowProbe::balance(year)->pen().color(), 3.0, plot, 20);
+        for (QAbstractAxis* axis : chart->axes()) {
+            const QRect labels = axis->orientation() == Qt::Horizontal
+                                     ? QRect(plot.left(), plot.bottom() + 1, plot.width(), legend.top() - plot.bottom())
+                                     : QRect(0, plot.top() - 10, plot.left(), plot.height() + 20);
+            standsOut("axis labels", axis->labelsBrush().color(), 4.5, labels, 10);
+        }
+        standsOut("legend words", chart->legend()->labelColor(), 4.5, legend, 10);
     }
 
     // One landscape page: the names cut with "…" where the paper is too

@@ -4,7 +4,8 @@
 // the year was ever opened; File > Export of the whole budget against
 // File > Save As. Each figure is the fastest of its passes, the goals are
 // ratios; 10,000 entries over ten years under CTest, 100,000
-// with ZQB_BENCH_LARGE=1.
+// with ZQB_BENCH_LARGE=1. With ZQB_BENCH_INSTRUCTIONS=1 under callgrind
+// one add each way is counted in instructions too.
 #include "test_entries_probe.h"
 
 #include <QTemporaryDir>
@@ -70,6 +71,27 @@ void TestReportsYearBench::againstTheWindowsRoads()
         QVERIFY(QFileInfo(saved).size() > 0 && QFileInfo(table).size() > 0);
     }
     UserPrompter::useRealDialogs();
+
+    // Under callgrind (see bench_budget.h), one add counted each way.
+    if (qEnvironmentVariableIntValue("ZQB_BENCH_INSTRUCTIONS") == 1) {
+        UserPrompter::setMessageHandler([](const PromptRequest&) { return QMessageBox::No; });
+        MainWin w;
+        w.show();
+        MainBudget* m = P::mb(w);
+        m->openBudget(budget);
+        P::stopWorkers(m);
+        // Each counted add after the recovery file's timer of the one before
+        // has run: under callgrind a second passes within an add.
+        addExpense(w, expense);   // the name known to the table first
+        QTest::qWait(2000);
+        bench::counted("add with the year closed", [&] { timed([&] { addExpense(w, expense); }); });
+        P::showYear(m);
+        QCoreApplication::processEvents();
+        addExpense(w, expense);
+        QTest::qWait(2000);
+        bench::counted("add with the year shown", [&] { timed([&] { addExpense(w, expense); }); });
+        UserPrompter::useRealDialogs();
+    }
 
     const double yearToOpen = double(year) / double(open);
     const double addRatio = double(addShown) / double(addClosed);

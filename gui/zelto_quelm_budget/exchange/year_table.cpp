@@ -166,6 +166,42 @@ bool YearTable::putFigure(Group group, unsigned long long identity, const EntryF
     return changed;
 }
 
+const YearTable::EntryFigure* YearTable::keptFigure(Group group, unsigned long long identity) const
+{
+    const auto& entries = itsEntries[indexOf(group)];
+    const auto found = entries.find(identity);
+    return found == entries.end() ? nullptr : &found->second;
+}
+
+std::vector<std::pair<int, int>> YearTable::touchedCells(Group group, const EntryFigure* former,
+                                                         const EntryFigure* now) const
+{
+    std::vector<std::pair<int, int>> cells;
+    int runningFrom = monthColumns;
+    for (const EntryFigure* figure : {former, now}) {
+        if (!figure)
+            continue;
+        const int column = columnOf(figure->year, figure->month);
+        if (column >= 0) {
+            for (const int row : {rowOf(group, figure->name), subtotalRow(group), balanceRow()}) {
+                if (row < 0)
+                    continue;
+                for (const int at : {column, int(totalColumn), int(averageColumn)})
+                    cells.emplace_back(row, at);
+            }
+            runningFrom = std::min(runningFrom, column);
+        } else if (keyOf(figure->year, figure->month) < keyOf(itsFirstYear, itsFirstMonth)) {
+            // A month before the first column moves every running balance.
+            runningFrom = 0;
+        }
+    }
+    for (int column = runningFrom; column < monthColumns; ++column)
+        cells.emplace_back(runningBalanceRow(), column);
+    std::sort(cells.begin(), cells.end());
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    return cells;
+}
+
 void YearTable::setSavings(const SavingsList& sList)
 {
     itsSavings.fill(Money());

@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "zelto_lib.h"
@@ -64,9 +65,11 @@ public:
 
     int firstYear() const { return itsFirstYear; }
     int firstMonth() const { return itsFirstMonth; }
-    // The year and month a month column shows.
+    // The year and month a month column shows, and the month column of a
+    // year and month (-1 outside).
     int yearOf(int column) const;
     int monthOf(int column) const;
+    int columnOf(int year, int month) const;
 
     int rowCount() const { return static_cast<int>(itsRows.size()); }
     const Row& row(int index) const { return itsRows[static_cast<std::size_t>(index)]; }
@@ -98,6 +101,17 @@ public:
     // before, as build() or an earlier put() saw it, leaves it first.
     template <typename Entry>
     bool put(Group group, unsigned long long identity, const Entry* now);
+    // What the entry known by identity gave the table as build() or put()
+    // last saw it; null for none.
+    const EntryFigure* keptFigure(Group group, unsigned long long identity) const;
+    // The cells (row, column) that a change from former to now (either may
+    // be absent) touched, the rows staying as they were: the names' rows,
+    // their group's subtotal and the balance in the months concerned and in
+    // Total and Average, and the running balance from the first of them on.
+    std::vector<std::pair<int, int>> touchedCells(Group group, const EntryFigure* former,
+                                                  const EntryFigure* now) const;
+    int runningBalanceRow() const { return rowCount() - 2; }
+    int savingsBalanceRow() const { return rowCount() - 1; }
     // The savings balance row afresh (a small list).
     void setSavings(const SavingsList& sList);
 
@@ -128,8 +142,6 @@ private:
         std::array<Cell, 3> groups;
     };
 
-    // The month column of a year and month; -1 outside.
-    int columnOf(int year, int month) const;
     void add(Group group, const EntryFigure& figure, int sign);
     void layRows();
     void sumRunning();

@@ -22,19 +22,27 @@ void YearTableModel::rebuild(int firstYear, int firstMonth, const IncomeList& iL
 void YearTableModel::setSavings(const SavingsList& sList)
 {
     itsTable.setSavings(sList);
-    changed(false);
+    std::vector<std::pair<int, int>> cells;
+    for (int column = 0; column < YearTable::monthColumns; ++column)
+        cells.emplace_back(itsTable.savingsBalanceRow(), column);
+    cellsChanged(cells);
 }
 
-// The rows are laid out afresh only when a name came or went; otherwise
-// the cells say they changed, and the views repaint what they show.
-void YearTableModel::changed(bool rowsChanged)
+void YearTableModel::rowsChanged()
 {
-    if (rowsChanged) {
-        beginResetModel();
-        endResetModel();
-    } else if (rowCount() > 0) {
-        emit dataChanged(index(0, 0), index(rowCount() - 1, YearTable::columnCount - 1),
-                         {Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole});
+    beginResetModel();
+    endResetModel();
+    emit figuresChanged();
+}
+
+// Each cell said alone: a view repaints the cell's own rectangle for it,
+// where a range would repaint the whole of what it shows.
+void YearTableModel::cellsChanged(const std::vector<std::pair<int, int>>& cells)
+{
+    const QList<int> roles{Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole};
+    for (const auto& [row, column] : cells) {
+        const QModelIndex cell = index(row, column);
+        emit dataChanged(cell, cell, roles);
     }
     emit figuresChanged();
 }

@@ -3,11 +3,14 @@
 
 #include <QAbstractTableModel>
 
+#include <optional>
+
 #include "year_table.h"
 
 // The year table for the item views: the months, Total and Average across,
-// every row's label as its row header. A change of one entry changes the
-// cells it touches; only a name new or gone lays the rows out again.
+// every row's label as its row header. A change of one entry says only the
+// cells it touched changed, so a view repaints those alone; only a name new
+// or gone lays the rows out again.
 class YearTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -41,7 +44,10 @@ signals:
     void figuresChanged();
 
 private:
-    void changed(bool rowsChanged);
+    // The rows laid out afresh (a name came or went), or only the cells
+    // touched said to have changed; then the chart follows.
+    void rowsChanged();
+    void cellsChanged(const std::vector<std::pair<int, int>>& cells);
 
     YearTable itsTable;
 };
@@ -49,7 +55,16 @@ private:
 template <typename Entry>
 void YearTableModel::put(YearTable::Group group, unsigned long long identity, const Entry* now)
 {
-    changed(itsTable.put(group, identity, now));
+    std::optional<YearTable::EntryFigure> former;
+    if (const YearTable::EntryFigure* kept = itsTable.keptFigure(group, identity))
+        former = *kept;
+    std::optional<YearTable::EntryFigure> figure;
+    if (now)
+        figure = YearTable::figureOf(*now);
+    if (itsTable.put(group, identity, now))
+        rowsChanged();
+    else
+        cellsChanged(itsTable.touchedCells(group, former ? &*former : nullptr, figure ? &*figure : nullptr));
 }
 
 #endif

@@ -17,6 +17,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QStyle>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -24,13 +25,14 @@
 
 #include "app_clock.h"
 #include "budget_csv.h"
+#include "colour_contrast.h"
 #include "local_format.h"
 #include "text_conversion.h"
 #include "user_prompter.h"
 
 namespace {
 
-// Colours that hold their contrast on a light page and a dark one.
+// The bars' colours, made darker or lighter where a page needs it.
 const QColor incomeColour(0x2e, 0x9e, 0x5b);
 const QColor spendingColour(0xe0, 0x7b, 0x39);
 
@@ -51,8 +53,15 @@ YearWindow::YearWindow(Budget budget, QWidget* parent) : QMainWindow(parent), it
     setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     yearTable->setModel(&itsModel);
-    yearTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    yearTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The window sizes the sections: a header that sizes itself to its
+    // contents measures every row again at each changed cell. Rows are one
+    // line each; a column is fitted to every figure when the table is laid
+    // out, and widened when a changed figure needs more.
+    yearTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    yearTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    connect(&itsModel, &QAbstractItemModel::modelReset, this, &YearWindow::fitSections);
+    connect(&itsModel, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) { widenFor(from, to); });
     buildChart();
 
     connect(&itsModel, &YearTableModel::figuresChanged, this, &YearWindow::showChartFigures);
@@ -129,11 +138,17 @@ void YearWindow::paintChart()
         axis->setGridLineColor(colours.color(QPalette::Mid));
     }
     itsChart->legend()->setLabelBrush(text);
-    itsIncome->setColor(incomeColour);
-    itsIncome->setBorderColor(incomeColour);
-    itsSpending->setColor(spendingColour);
-    itsSpending->setBorderColor(spendingColour);
-    QPen line(colours.color(QPalette::Text));
+    // Each bar at 3:1 against the page at least, as any shape that carries
+    // a figure: the colours kept where they reach it, else darkened or
+    // lightened away from the page.
+    const QColor page = colours.color(QPalette::Base);
+    const QColor income = keepContrast(incomeColour, {page}, 3.0);
+    const QColor spending = keepContrast(spendingColour, {page}, 3.0);
+    itsIncome->setColor(income);
+    itsIncome->setBorderColor(income);
+    itsSpending->setColor(spending);
+    itsSpending->setBorderColor(spending);
+    QPen line(keepContrast(colours.color(QPalette::Text), {page}, 4.5));
     line.setWidth(3);
     itsBalance->setPen(line);
 }
@@ -143,6 +158,47 @@ void YearWindow::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange && itsChart)
         paintChart();
+    if (event->type() == QEvent::FontChange)
+        fitSections();
+}
+
+int YearWindow::cellWidth(const QModelIndex& cell) const
+{
+    const QString text = cell.data().toString();
+    if (text.isEmpty())
+        return 0;
+    QFont font = yearTable->font();
+    if (itsModel.table().row(cell.row()).kind != YearTable::RowKind::Entry)
+        font.setBold(true);
+    // The item's text margins, as the style lays an item out.
+    const int margin = 2 * (yearTable->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, yearTable) + 1);
+    return QFontMetrics(font).horizontalAdvance(text) + margin + 2;
+}
+
+void YearWindow::fitSections()
+{
+    QFont bold = yearTable->font();
+    bold.setBold(true);
+    yearTable->verticalHeader()->setDefaultSectionSize(
+        std::max(QFontMetrics(bold).height(), yearTable->fontMetrics().height()) + 8);
+    QHeaderView* columns = yearTable->horizontalHeader();
+    for (int column = 0; column < YearTable::columnCount; ++column) {
+        int widest = columns->sectionSizeHint(column);
+        for (int row = 0; row < itsModel.rowCount(); ++row)
+            widest = std::max(widest, cellWidth(itsModel.index(row, column)));
+        yearTable->setColumnWidth(column, widest);
+    }
+}
+
+void YearWindow::widenFor(const QModelIndex& from, const QModelIndex& to)
+{
+    for (int column = from.column(); column <= to.column(); ++column) {
+        int widest = yearTable->columnWidth(column);
+        for (int row = from.row(); row <= to.row(); ++row)
+            widest = std::max(widest, cellWidth(itsModel.index(row, column)));
+        if (widest > yearTable->columnWidth(column))
+            yearTable->setColumnWidth(column, widest);
+    }
 }
 
 void YearWindow::showChartFigures()
@@ -153,7 +209,6 @@ void YearWindow::showChartFigures()
     const int expenses = table.subtotalRow(YearTable::Group::Expenses);
     const int balance = table.balanceRow();
     QStringList categories;
-    QList<QPointF> points;
     QStringList said;
     double low = 0.0;
     double high = 0.0;
@@ -168,7 +223,12 @@ void YearWindow::showChartFigures()
             itsIncome->replace(column, in);
         if (itsSpending->at(column) != out)
             itsSpending->replace(column, out);
-        points << QPointF(column, left);
+        // One point moved, not the line drawn afresh.
+        const QPointF point(column, left);
+        if (itsBalance->count() <= column)
+            itsBalance->append(point);
+        else if (itsBalance->at(column) != point)
+            itsBalance->replace(column, point);
         low = std::min({low, in, out, left});
         high = std::max({high, in, out, left});
         categories << QLocale().monthName(table.monthOf(column), QLocale::ShortFormat);
@@ -176,8 +236,6 @@ void YearWindow::showChartFigures()
                     .arg(itsModel.columnName(column), YearTableModel::figureText(table.figure(income, column)),
                          YearTableModel::figureText(spent), YearTableModel::figureText(table.figure(balance, column)));
     }
-    if (itsBalance->points() != points)
-        itsBalance->replace(points);
     if (auto* months = qobject_cast<QBarCategoryAxis*>(itsChart->axes(Qt::Horizontal).value(0))) {
         if (months->categories() != categories) {
             months->clear();

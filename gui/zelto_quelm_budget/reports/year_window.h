@@ -68,6 +68,11 @@ protected:
 
 private:
     void buildChart();
+    // The columns fitted to every figure and heading, the rows one line high.
+    void fitSections();
+    // The columns of a changed range widened where a figure needs more.
+    void widenFor(const QModelIndex& from, const QModelIndex& to);
+    int cellWidth(const QModelIndex& cell) const;
     void paintChart();
     void showChartFigures();
     void fillSpanBox();
