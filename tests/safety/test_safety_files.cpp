@@ -145,10 +145,17 @@ private slots:
         QCOMPARE(DocumentBackup::keepPrevious(doc), QStringLiteral("Is a directory"));
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"home.zqf"});
 
-        // What a kill between the two steps leaves is swept.
+        // What a kill between the two steps leaves is swept, and so is a
+        // new version killed before its rename (empty, or a budget's start);
+        // a person's own file of that shape is left alone.
         writeBytes(path(".home.zqf~.part"), "half");
+        writeBytes(path("home.zqf.aB3xYz"), "<zqf>\n    <fiscalRecord>");
+        writeBytes(path("home.zqf.Q1w2E3"), "");
+        writeBytes(path("home.zqf.backup"), "my own notes");
+        writeBytes(path("home.zqf.toolong1"), "<zqf>");
         DocumentBackup::sweep(doc);
-        QVERIFY(!QFileInfo::exists(path(".home.zqf~.part")));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"home.zqf", "home.zqf.backup", "home.zqf.toolong1"}));
     }
 
     // Only the program's own files are offered; what else the folder holds
