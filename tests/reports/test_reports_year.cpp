@@ -98,6 +98,22 @@ Money moneyOf(const QString& text)
     return Money::fromAmount(text.toDouble());
 }
 
+// The style's own light palette, or a dark desktop's.
+QPalette chartPalette(bool dark)
+{
+    QPalette palette = QApplication::style()->standardPalette();
+    if (dark) {
+        palette.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
+        palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+        palette.setColor(QPalette::AlternateBase, QColor(0x26, 0x26, 0x26));
+        palette.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+        palette.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+        palette.setColor(QPalette::Mid, QColor(0x50, 0x50, 0x50));
+        palette.setColor(QPalette::Dark, QColor(0x10, 0x10, 0x10));
+    }
+    return palette;
+}
+
 } // namespace
 
 class TestReportsYear : public QObject
@@ -231,14 +247,7 @@ private slots:
         year->show();
         QVERIFY(QTest::qWaitForWindowExposed(year));
         for (const bool dark : {false, true}) {
-            QPalette palette = QApplication::style()->standardPalette();
-            if (dark) {
-                palette.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
-                palette.setColor(QPalette::Base, QColor(0x18, 0x18, 0x18));
-                palette.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-                palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-            }
-            year->setPalette(palette);
+            year->setPalette(chartPalette(dark));
             QCoreApplication::processEvents();
             const QImage shot = YearWindowProbe::chart(year)->grab().toImage();
             const QColor incomeBars = YearWindowProbe::income(year)->color();
@@ -324,17 +333,7 @@ private slots:
         year->resize(1000, 700);
         year->show();
         QVERIFY(QTest::qWaitForWindowExposed(year));
-        QPalette palette = QApplication::style()->standardPalette();
-        if (dark) {
-            palette.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
-            palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-            palette.setColor(QPalette::AlternateBase, QColor(0x26, 0x26, 0x26));
-            palette.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
-            palette.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
-            palette.setColor(QPalette::Mid, QColor(0x50, 0x50, 0x50));
-            palette.setColor(QPalette::Dark, QColor(0x10, 0x10, 0x10));
-        }
-        year->setPalette(palette);
+        year->setPalette(chartPalette(dark));
         QCoreApplication::processEvents();
         QChartView* view = YearWindowProbe::chart(year);
         const QImage shot = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
