@@ -51,6 +51,20 @@ bool confirmDeletion(const QString& title, const QString& text, const QString& q
     return UserPrompter::ask(request) == QMessageBox::Yes;
 }
 
+// One kind of the month page shown (table, its word, its list): when its
+// table is the one aimed at and the person confirms, the deletion of the
+// entry whose code the picked row shows is pushed. The list is read after
+// the box closes.
+template <typename List>
+void deletePickedBudgetEntry(MainBudget* mb, const QTableWidget* table, const char* word, const List& list,
+                             const QString& title, const QString& text, const QString& question)
+{
+    if (!mb->rowPickedInFocus(table, word) || !confirmDeletion(title, text, namedQuestion(question, table, 1, 3)))
+        return;
+    if (const auto e = lastWithCode(list, MainBudget::budgetRowCode(table)))
+        mb->undoSteps().push(deletionOf(mb, *e, mb->monthTabWidget().currentIndex(), EntryVerb::Delete));
+}
+
 } // namespace
 
 // Income, debt and expenses of the month page shown: at most one branch acts,
@@ -61,35 +75,15 @@ void MainWin::deleteSelectedItem()
     BudgetFrame* page = mb->currentPage();
     if (!page)
         return;
-    QTableWidget* incomeTable = page->incomeTable_2;
-    if (mb->rowPickedInFocus(incomeTable, "income")
-        && confirmDeletion(tr("Income item deletion"), tr("You are about to delete an income item."),
-                           namedQuestion(tr("Delete the income \"%1\" of %2?"), incomeTable, 1, 3))) {
-        const int code = MainBudget::budgetRowCode(incomeTable);
-        if (const std::optional<Income> e = lastWithCode(mb->model().incomes(), code))
-            mb->undoSteps().push(
-                deletionOf(mb, *e, mb->monthTabWidget().currentIndex(), EntryVerb::Delete));
-    }
-
-    QTableWidget* debtTable = page->debtTable_2;
-    if (mb->rowPickedInFocus(debtTable, "debt")
-        && confirmDeletion(tr("Debt item deletion"), tr("You are about to delete a debt item."),
-                           namedQuestion(tr("Delete the debt \"%1\" of %2?"), debtTable, 1, 3))) {
-        const int code = MainBudget::budgetRowCode(debtTable);
-        if (const std::optional<Debt> e = lastWithCode(mb->model().debts(), code))
-            mb->undoSteps().push(
-                deletionOf(mb, *e, mb->monthTabWidget().currentIndex(), EntryVerb::Delete));
-    }
-
-    QTableWidget* expensesTable = page->expensesTable_2;
-    if (mb->rowPickedInFocus(expensesTable, "expenses")
-        && confirmDeletion(tr("Expenses item deletion"), tr("You are about to delete an expense item."),
-                           namedQuestion(tr("Delete the expense \"%1\" of %2?"), expensesTable, 1, 3))) {
-        const int code = MainBudget::budgetRowCode(expensesTable);
-        if (const std::optional<Expense> e = lastWithCode(mb->model().expenses(), code))
-            mb->undoSteps().push(
-                deletionOf(mb, *e, mb->monthTabWidget().currentIndex(), EntryVerb::Delete));
-    }
+    deletePickedBudgetEntry(mb, page->incomeTable_2, "income", mb->model().incomes(),
+                            tr("Income item deletion"), tr("You are about to delete an income item."),
+                            tr("Delete the income \"%1\" of %2?"));
+    deletePickedBudgetEntry(mb, page->debtTable_2, "debt", mb->model().debts(),
+                            tr("Debt item deletion"), tr("You are about to delete a debt item."),
+                            tr("Delete the debt \"%1\" of %2?"));
+    deletePickedBudgetEntry(mb, page->expensesTable_2, "expenses", mb->model().expenses(),
+                            tr("Expenses item deletion"), tr("You are about to delete an expense item."),
+                            tr("Delete the expense \"%1\" of %2?"));
 }
 
 void MainWin::deleteSelectedSavings()

@@ -8,6 +8,10 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 #include "commands.h"
 #include "debt_dialog.h"
 #include "dialog_protocol.h"
@@ -20,12 +24,55 @@
 
 namespace {
 
-// An add dialog opens on today's date and takes a name of any length.
-void openDialog(QDialog* dialog, QDateEdit* dateEdit, QLineEdit* nameField)
+// An add dialog opens anew in held (the one before goes), on today's date,
+// taking a name of any length; its OK runs read, its Cancel close.
+template <typename Dialog, typename Form>
+void openAddDialog(MainWin* window, Dialog*& held, QDateEdit* Form::*dateField, void (MainWin::*read)(),
+                   void (MainWin::*close)())
 {
-    liftLengthLimit(nameField);
-    presetToday(dateEdit);
+    Dialog* dialog = replaceDialog(held, window);
+    liftLengthLimit(dialog->nameLineEdit);
+    presetToday(dialog->*dateField);
     showModal(dialog);
+    connectOk(dialog, window, read);
+    QObject::connect(dialog->cancelButton, &QPushButton::clicked, window, close);
+}
+
+// What the add dialogs of income, debt and expenses read alike, as their
+// commands take it; tab is the month tab shown once the entry's month has
+// its tab.
+struct TypedBudgetEntry
+{
+    std::string name;
+    AmountReading amount;
+    Date date;
+    std::string additionalInfo;
+    int tab;
+};
+
+// The OK of those three dialogs: the entry's month gets its tab (refused,
+// the dialog stays open), the command addCommand makes of what was typed is
+// pushed, the dialog closes and the other two kinds' totals are shown for
+// the month now current.
+template <typename Dialog, typename Form, typename AddCommand>
+void addBudgetEntry(MainBudget* mb, Dialog* dialog, QDateEdit* Form::*dateField,
+                    std::initializer_list<MainBudget::TotalsKind> otherTotals, AddCommand addCommand)
+{
+    if (!dialog)
+        return;
+
+    std::string name = toModelText(dialog->nameLineEdit->text());
+    const QDate calendar = (dialog->*dateField)->date();
+    if (!mb->makeMonthFor(dialog, calendar))
+        return;
+    const TypedBudgetEntry typed{std::move(name), readAmountField(dialog->amountLineEdit), modelDate(calendar),
+                                 toModelText(typedText(dialog->additionalInfoTextEdit)),
+                                 mb->monthTabWidget().currentIndex()};
+
+    mb->undoSteps().push(addCommand(typed));
+    closeDialog(dialog);
+    for (const MainBudget::TotalsKind kind : otherTotals)
+        mb->refreshKeptMonthlyTotals(kind);
 }
 
 } // namespace
@@ -34,34 +81,22 @@ void openDialog(QDialog* dialog, QDateEdit* dateEdit, QLineEdit* nameField)
 
 void MainWin::addIncomeClick()
 {
-    IncomeDialog* dialog = replaceDialog(mb->incomeAddDialog(), this);
-    openDialog(dialog, dialog->dateEdit, dialog->nameLineEdit);
-    connectOk(dialog, this, &MainWin::insertIncomeDialogValues);
-    connect(dialog->cancelButton, &QPushButton::clicked, this, &MainWin::closeIncomeDialog);
+    openAddDialog(this, mb->incomeAddDialog(), &IncomeDialog::dateEdit, &MainWin::insertIncomeDialogValues,
+                  &MainWin::closeIncomeDialog);
 }
 
 void MainWin::insertIncomeDialogValues()
 {
     IncomeDialog* dialog = mb->incomeAddDialog();
-    if (!dialog)
-        return;
-
-    const std::string name = toModelText(dialog->nameLineEdit->text());
-    const QDate calendar = dialog->dateEdit->date();
-    if (!mb->makeMonthFor(dialog, calendar))
-        return;
-    const Nature nature = natureAt(dialog->natureComboBox->currentIndex(), SALARY);
-    const AmountReading amount = readAmountField(dialog->amountLineEdit);
-    const float tax = rateField(dialog->taxLineEdt);
-    const std::string additionalInfo = toModelText(typedText(dialog->additionalInfoTextEdit));
-
-    mb->undoSteps().push(new AddIncomeCommand(mb, name, amount.amount, amount.lAmount, false, 0.0f,
-                                            modelDate(calendar), nature, tax, additionalInfo,
-                                            mb->monthTabWidget().currentIndex(),
-                                            static_cast<int>(mb->model().incomes().size())));
-    closeDialog(dialog);
-    mb->refreshKeptMonthlyTotals(MainBudget::DebtTotals);
-    mb->refreshKeptMonthlyTotals(MainBudget::ExpenseTotals);
+    addBudgetEntry(mb, dialog, &IncomeDialog::dateEdit,
+                   {MainBudget::DebtTotals, MainBudget::ExpenseTotals},
+                   [this, dialog](const TypedBudgetEntry& typed) {
+                       const Nature nature = natureAt(dialog->natureComboBox->currentIndex(), SALARY);
+                       const float tax = rateField(dialog->taxLineEdt);
+                       return new AddIncomeCommand(mb, typed.name, typed.amount.amount, typed.amount.lAmount,
+                                                   false, 0.0f, typed.date, nature, tax, typed.additionalInfo,
+                                                   typed.tab, static_cast<int>(mb->model().incomes().size()));
+                   });
 }
 
 void MainWin::closeIncomeDialog()
@@ -73,10 +108,8 @@ void MainWin::closeIncomeDialog()
 
 void MainWin::addExpenseClick()
 {
-    ExpensesDialog* dialog = replaceDialog(mb->expensesAddDialog(), this);
-    openDialog(dialog, dialog->dueDateEdit, dialog->nameLineEdit);
-    connectOk(dialog, this, &MainWin::insertExpensesDialogValues);
-    connect(dialog->cancelButton, &QPushButton::clicked, this, &MainWin::closeExpensesDialog);
+    openAddDialog(this, mb->expensesAddDialog(), &ExpensesDialog::dueDateEdit,
+                  &MainWin::insertExpensesDialogValues, &MainWin::closeExpensesDialog);
 }
 
 void MainWin::closeExpensesDialog()
@@ -87,62 +120,40 @@ void MainWin::closeExpensesDialog()
 void MainWin::insertExpensesDialogValues()
 {
     ExpensesDialog* dialog = mb->expensesAddDialog();
-    if (!dialog)
-        return;
-
-    const std::string name = toModelText(dialog->nameLineEdit->text());
-    const QDate calendar = dialog->dueDateEdit->date();
-    if (!mb->makeMonthFor(dialog, calendar))
-        return;
-    const PriorityLevel pLevel = priorityAt(dialog->priorityLevelComboBox->currentIndex(), HIGH);
-    const AmountReading amount = readAmountField(dialog->amountLineEdit);
-    const double penalty = fieldFigure(dialog->penaltyLineEdit).decimal;
-    const std::string additionalInfo = toModelText(typedText(dialog->additionalInfoTextEdit));
-
-    mb->undoSteps().push(new AddExpenseCommand(mb, name, amount.amount, amount.lAmount, pLevel, penalty,
-                                             modelDate(calendar), additionalInfo,
-                                             mb->monthTabWidget().currentIndex(),
-                                             static_cast<int>(mb->model().expenses().size())));
-    closeDialog(dialog);
-    mb->refreshKeptMonthlyTotals(MainBudget::IncomeTotals);
-    mb->refreshKeptMonthlyTotals(MainBudget::DebtTotals);
+    addBudgetEntry(mb, dialog, &ExpensesDialog::dueDateEdit,
+                   {MainBudget::IncomeTotals, MainBudget::DebtTotals},
+                   [this, dialog](const TypedBudgetEntry& typed) {
+                       const PriorityLevel pLevel = priorityAt(dialog->priorityLevelComboBox->currentIndex(), HIGH);
+                       const double penalty = fieldFigure(dialog->penaltyLineEdit).decimal;
+                       return new AddExpenseCommand(mb, typed.name, typed.amount.amount, typed.amount.lAmount,
+                                                    pLevel, penalty, typed.date, typed.additionalInfo, typed.tab,
+                                                    static_cast<int>(mb->model().expenses().size()));
+                   });
 }
 
 // ---- Debts ----
 
 void MainWin::addDebtClick()
 {
-    DebtDialog* dialog = replaceDialog(mb->debtAddDialog(), this);
-    openDialog(dialog, dialog->dueDateEdit, dialog->nameLineEdit);
-    connectOk(dialog, this, &MainWin::insertDebtDialogValues);
-    connect(dialog->cancelButton, &QPushButton::clicked, this, &MainWin::closeDebtDialog);
+    openAddDialog(this, mb->debtAddDialog(), &DebtDialog::dueDateEdit, &MainWin::insertDebtDialogValues,
+                  &MainWin::closeDebtDialog);
 }
 
 void MainWin::insertDebtDialogValues()
 {
     DebtDialog* dialog = mb->debtAddDialog();
-    if (!dialog)
-        return;
-
-    const std::string name = toModelText(dialog->nameLineEdit->text());
-    const QDate calendar = dialog->dueDateEdit->date();
-    if (!mb->makeMonthFor(dialog, calendar))
-        return;
-    const PriorityLevel pLevel = priorityAt(dialog->priorityLevelComboBox->currentIndex(), HIGH);
-    const AmountReading amount = readAmountField(dialog->amountLineEdit);
-    const float APR = rateField(dialog->APRLineEdit);
-    const std::string additionalInfo = toModelText(typedText(dialog->additionalInfoTextEdit));
-    int numberOfMonths = fieldFigure(dialog->numberOfMonthsLineEdit).count;
-    if (numberOfMonths < 1)
-        numberOfMonths = 12;   // the instalment divides by it
-
-    mb->undoSteps().push(new AddDebtCommand(mb, name, amount.amount, amount.lAmount, true, APR, pLevel,
-                                          modelDate(calendar), additionalInfo, numberOfMonths,
-                                          mb->monthTabWidget().currentIndex(),
-                                          static_cast<int>(mb->model().debts().size())));
-    closeDialog(dialog);
-    mb->refreshKeptMonthlyTotals(MainBudget::IncomeTotals);
-    mb->refreshKeptMonthlyTotals(MainBudget::ExpenseTotals);
+    addBudgetEntry(mb, dialog, &DebtDialog::dueDateEdit,
+                   {MainBudget::IncomeTotals, MainBudget::ExpenseTotals},
+                   [this, dialog](const TypedBudgetEntry& typed) {
+                       const PriorityLevel pLevel = priorityAt(dialog->priorityLevelComboBox->currentIndex(), HIGH);
+                       const float APR = rateField(dialog->APRLineEdit);
+                       int numberOfMonths = fieldFigure(dialog->numberOfMonthsLineEdit).count;
+                       if (numberOfMonths < 1)
+                           numberOfMonths = 12;   // the instalment divides by it
+                       return new AddDebtCommand(mb, typed.name, typed.amount.amount, typed.amount.lAmount, true,
+                                                 APR, pLevel, typed.date, typed.additionalInfo, numberOfMonths,
+                                                 typed.tab, static_cast<int>(mb->model().debts().size()));
+                   });
 }
 
 void MainWin::closeDebtDialog()
