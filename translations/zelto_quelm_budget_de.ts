@@ -913,14 +913,6 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <translation>Seine Zinsen brächten es über %1 oder unter %2, jenseits der Beträge, die das Budget auf den Cent genau führt. Es bleibt, wie es ist, bis sein Betrag geändert wird.</translation>
         </message>
         <message>
-            <source>&amp;Recent Budgets</source>
-            <translation>&amp;Zuletzt geöffnete Budgets</translation>
-        </message>
-        <message>
-            <source>No recent budgets</source>
-            <translation>Keine zuletzt geöffneten Budgets</translation>
-        </message>
-        <message>
             <source>Print Document</source>
             <translation>Dokument drucken</translation>
         </message>
@@ -1945,6 +1937,17 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>The system gave no reason.</source>
             <translation>Das System nannte keinen Grund.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowMemory</name>
+        <message>
+            <source>&amp;Recent Budgets</source>
+            <translation>&amp;Zuletzt geöffnete Budgets</translation>
+        </message>
+        <message>
+            <source>No recent budgets</source>
+            <translation>Keine zuletzt geöffneten Budgets</translation>
         </message>
     </context>
     <context>

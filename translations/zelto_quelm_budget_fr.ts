@@ -913,14 +913,6 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <translation>Ses intérêts le porteraient au-delà de %1 ou de %2, hors des montants que le budget tient au centime près. Il reste tel quel jusqu’à ce que son montant change.</translation>
         </message>
         <message>
-            <source>&amp;Recent Budgets</source>
-            <translation>Budgets &amp;récents</translation>
-        </message>
-        <message>
-            <source>No recent budgets</source>
-            <translation>Aucun budget récent</translation>
-        </message>
-        <message>
             <source>Print Document</source>
             <translation>Imprimer le document</translation>
         </message>
@@ -1945,6 +1937,17 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>The system gave no reason.</source>
             <translation>Le système n’a donné aucune raison.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowMemory</name>
+        <message>
+            <source>&amp;Recent Budgets</source>
+            <translation>Budgets &amp;récents</translation>
+        </message>
+        <message>
+            <source>No recent budgets</source>
+            <translation>Aucun budget récent</translation>
         </message>
     </context>
     <context>

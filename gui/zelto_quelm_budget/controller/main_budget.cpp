@@ -29,6 +29,7 @@
 #include "reminders_dock.h"
 #include "savings_apr.h"
 #include "savings_dock.h"
+#include "window_memory.h"
 #include "year_window.h"
 #include "zelto_calenderwidget.h"
 
@@ -144,8 +145,7 @@ void MainBudget::buildPages()
 
     connect(bf.incomeTable_2, &QWidget::customContextMenuRequested, this, &MainBudget::showContextMenu);
 
-    if (sessionMemory)
-        restoreDockPlaces();
+    windowMemory->restoreDockPlaces(workSpaceActive);
 }
 
 MainBudget::~MainBudget()
@@ -185,6 +185,11 @@ MainBudget::~MainBudget()
     isDialog = nullptr;
 }
 
+void MainBudget::rememberWith(SessionMemory* memory)
+{
+    windowMemory->rememberWith(memory);
+}
+
 void MainBudget::showUndoAndRedo(QAction* undo, QAction* redo)
 {
     editMenu->addSeparator();
@@ -198,7 +203,7 @@ void MainBudget::showUndoAndRedo(QAction* undo, QAction* redo)
 void MainBudget::buildMenus()
 {
     // Every menu and entry has its own letter for Alt and the menu's keys.
-    fileMenu = menuBar()->addMenu(tr("&File"));
+    QMenu* fileMenu = menuBar()->addMenu(tr("&File"));
     editMenu = menuBar()->addMenu(tr("&Edit"));
     QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
     QMenu* toolsMenu = menuBar()->addMenu(tr("&Tools"));
@@ -239,6 +244,8 @@ void MainBudget::buildMenus()
     fileMenu->addSeparator();
     connect(addMenuEntry(fileMenu, tr("&Quit"), "Ctrl+Q"), &QAction::triggered,
             this, &MainBudget::quit);
+    windowMemory = new WindowMemory(this, fileMenu);
+    connect(windowMemory, &WindowMemory::budgetPicked, this, &MainBudget::openBudget);
 
     // The Edit menu's entries come with the popup menu; the controller adds
     // Undo and Redo.

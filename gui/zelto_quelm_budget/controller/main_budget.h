@@ -71,6 +71,7 @@ class SavingsAPR;
 class SavingsDialog;
 class SavingsDock;
 class SessionMemory;
+class WindowMemory;
 class YearWindow;
 class ZeltoCalendarWidget;
 
@@ -956,14 +957,8 @@ private:
     // filled keeps the entry's value at OK (interest may have come in).
     std::optional<Savings> savingsAsFilled;
 
-    // What is kept between runs (none unless rememberWith gave it).
-    SessionMemory* sessionMemory = nullptr;
-    QMenu* fileMenu = nullptr;
-    QMenu* recentMenu = nullptr;
-    void noteRecentBudget(const QString& name);
-    void fillRecentMenu();
-    void restoreDockPlaces();
-    void rememberPlaces();
+    // What is kept between runs: nothing until rememberWith.
+    WindowMemory* windowMemory = nullptr;
 
     // The year window, made at its first showing; it follows the budget,
     // laid out afresh when it is shown again after a change.

@@ -21,6 +21,7 @@
 #include "reminders_dock.h"
 #include "savings_dock.h"
 #include "user_prompter.h"
+#include "window_memory.h"
 #include "workers_list_guard.h"
 
 namespace {
@@ -174,7 +175,7 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
     lastBudgetFolder = QFileInfo(name).absolutePath();
     markBudgetUnchanged();
     showDocumentTitle();
-    noteRecentBudget(name);
+    windowMemory->noteBudget(name);
     if (!unprotected.isEmpty())
         tellUnprotected(name, unprotected);
     if (!backupFault.isEmpty())
@@ -236,7 +237,7 @@ void MainBudget::openBudget(const QString& given)
                           problem);
         return;   // a new lock goes with hold; this window's own stays
     }
-    noteRecentBudget(LocalFileName::shown(name));   // found again as the dialog finds it
+    windowMemory->noteBudget(LocalFileName::shown(name));   // found again as the dialog finds it
     lastBudgetFolder = QFileInfo(name).absolutePath();
     adoptReadBudget(std::move(contents), name, std::move(hold), stamp);
 }

@@ -14,7 +14,7 @@
 #include "commands.h"
 #include "entry_access.h"
 #include "import_session.h"
-#include "session_memory.h"
+#include "window_memory.h"
 #include "statement_import_dialog.h"
 #include "user_prompter.h"
 
@@ -48,7 +48,7 @@ void MainBudget::importStatementFile(const QString& given)
     if (path.isEmpty())
         return;
 
-    QSettings* settings = sessionMemory ? sessionMemory->settings() : nullptr;
+    QSettings* settings = windowMemory->settings();
     // The lists the workers share, as they stand now.
     const SavingsList savings = lockedCopy(sList, listLock);
     const ReminderList reminders = lockedCopy(rList, listLock);
