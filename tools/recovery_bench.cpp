@@ -45,14 +45,10 @@ struct MainBudgetProbe
     static IncomeDialog* incomeDialog(MainBudget* m) { return m->iDialog; }
     static void open(MainBudget* m) { m->open(); }
     static bool save(MainBudget* m) { return m->saveBudget(false, false); }
-    static void keep(MainBudget* m) { m->keepForRecovery(); }
-    static void flush(MainBudget* m)
-    {
-        if (m->recoveryWriter)
-            m->recoveryWriter->flush();
-    }
-    static QString recoveryPath(MainBudget* m) { return m->recoveryWriter ? m->recoveryWriter->path() : QString(); }
-    static bool timerActive(MainBudget* m) { return m->recoveryTimer.isActive(); }
+    static void keep(MainBudget* m) { m->recovery.keepNow(); }
+    static void flush(MainBudget* m) { m->recovery.flush(); }
+    static QString recoveryPath(MainBudget* m) { return m->recovery.filePath(); }
+    static bool timerActive(MainBudget* m) { return m->findChild<QTimer*>(QStringLiteral("recoveryTimer"))->isActive(); }
 };
 using P = MainBudgetProbe;
 

@@ -66,7 +66,7 @@ struct MainBudgetProbe
     static void cut(MainBudget* m) { m->cutEntry(); }
     static void copy(MainBudget* m) { m->copyEntry(); }
     static void paste(MainBudget* m) { m->pasteEntry(); }
-    static QTimer& recoveryTimer(MainBudget* m) { return m->recoveryTimer; }
+    static QTimer& recoveryTimer(MainBudget* m) { return *m->findChild<QTimer*>(QStringLiteral("recoveryTimer")); }
 };
 
 using P = MainBudgetProbe;

@@ -329,6 +329,114 @@
         </message>
     </context>
     <context>
+        <name>DocumentHolding</name>
+        <message>
+            <source>The folder cannot be written.</source>
+            <translation>Der Ordner ist nicht beschreibbar.</translation>
+        </message>
+        <message>
+            <source>The lock file cannot be made.</source>
+            <translation>Die Sperrdatei kann nicht angelegt werden.</translation>
+        </message>
+        <message>
+            <source>Its lock file %1 cannot be made. %2</source>
+            <translation>Ihre Sperrdatei %1 kann nicht angelegt werden. %2</translation>
+        </message>
+        <message>
+            <source>%1 (process %2 on %3)</source>
+            <translation>%1 (Prozess %2 auf %3)</translation>
+        </message>
+        <message>
+            <source>Another program</source>
+            <translation>Ein anderes Programm</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n days</source>
+            <translation>
+                <numerusform>%n Tag</numerusform>
+                <numerusform>%n Tagen</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n hours</source>
+            <translation>
+                <numerusform>%n Stunde</numerusform>
+                <numerusform>%n Stunden</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n minutes</source>
+            <translation>
+                <numerusform>%n Minute</numerusform>
+                <numerusform>%n Minuten</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>File %1 is open in %2, another computer; its lock was taken %3 ago.</source>
+            <translation>Die Datei %1 ist auf %2, einem anderen Computer, geöffnet; ihre Sperre wurde vor %3 gesetzt.</translation>
+        </message>
+        <message>
+            <source>Open file</source>
+            <translation>Datei öffnen</translation>
+        </message>
+        <message>
+            <source>Open Read-Only</source>
+            <translation>Schreibgeschützt öffnen</translation>
+        </message>
+        <message>
+            <source>If that program no longer runs there, open it anyway and take its lock over. Otherwise open it read-only: Save then asks for a new name.</source>
+            <translation>Läuft das Programm dort nicht mehr, öffnen Sie sie trotzdem und übernehmen Sie ihre Sperre. Sonst öffnen Sie sie schreibgeschützt: Speichern fragt dann nach einem neuen Namen.</translation>
+        </message>
+        <message>
+            <source>Open Anyway</source>
+            <translation>Trotzdem öffnen</translation>
+        </message>
+        <message>
+            <source>File %1 is open in %2.</source>
+            <translation>Die Datei %1 ist in %2 geöffnet.</translation>
+        </message>
+        <message>
+            <source>Open it read-only? Save then asks for a new name.</source>
+            <translation>Schreibgeschützt öffnen? Speichern fragt dann nach einem neuen Namen.</translation>
+        </message>
+        <message>
+            <source>Save file</source>
+            <translation>Datei speichern</translation>
+        </message>
+        <message>
+            <source>If that program no longer runs there, save anyway and take its lock over.</source>
+            <translation>Läuft das Programm dort nicht mehr, speichern Sie trotzdem und übernehmen Sie ihre Sperre.</translation>
+        </message>
+        <message>
+            <source>Save Anyway</source>
+            <translation>Trotzdem speichern</translation>
+        </message>
+        <message>
+            <source>File %1 could not be saved.</source>
+            <translation>Die Datei %1 konnte nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>It is open in %1.</source>
+            <translation>Sie ist in %1 geöffnet.</translation>
+        </message>
+        <message>
+            <source>File %1 was changed by another program since it was opened or saved.</source>
+            <translation>Die Datei %1 wurde seit dem Öffnen oder Speichern von einem anderen Programm geändert.</translation>
+        </message>
+        <message>
+            <source>Overwrite it with this budget, save this budget under a new name, or cancel?</source>
+            <translation>Mit diesem Budget überschreiben, dieses Budget unter einem neuen Namen speichern oder abbrechen?</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>Überschreiben</translation>
+        </message>
+        <message>
+            <source>Save As...</source>
+            <translation>Speichern unter …</translation>
+        </message>
+    </context>
+    <context>
         <name>EntryCommand</name>
         <message>
             <source>Add Income "%1"</source>
@@ -580,6 +688,25 @@
         </message>
     </context>
     <context>
+        <name>KeepingNotices</name>
+        <message>
+            <source>Not protected</source>
+            <translation>Nicht geschützt</translation>
+        </message>
+        <message>
+            <source>File %1 is not protected against a second program writing it.</source>
+            <translation>Die Datei %1 ist nicht dagegen geschützt, dass ein zweites Programm sie schreibt.</translation>
+        </message>
+        <message>
+            <source>No backup of the previous version of %1 is kept.</source>
+            <translation>Von der vorigen Fassung von %1 wird keine Sicherung aufbewahrt.</translation>
+        </message>
+        <message>
+            <source>The backup %1 cannot be written (%2). The budget itself is saved.</source>
+            <translation>Die Sicherung %1 kann nicht geschrieben werden (%2). Das Budget selbst ist gespeichert.</translation>
+        </message>
+    </context>
+    <context>
         <name>MainBudget</name>
         <message>
             <source>ZeltoQuelm Budget 1.08</source>
@@ -822,10 +949,6 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <translation>Die Datei %1 konnte nicht gespeichert werden.</translation>
         </message>
         <message>
-            <source>It is open in %1.</source>
-            <translation>Sie ist in %1 geöffnet.</translation>
-        </message>
-        <message>
             <source>Choose a budget file</source>
             <translation>Budgetdatei wählen</translation>
         </message>
@@ -915,86 +1038,6 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>Print Document</source>
             <translation>Dokument drucken</translation>
-        </message>
-        <message>
-            <source>The folder cannot be written.</source>
-            <translation>Der Ordner ist nicht beschreibbar.</translation>
-        </message>
-        <message>
-            <source>The lock file cannot be made.</source>
-            <translation>Die Sperrdatei kann nicht angelegt werden.</translation>
-        </message>
-        <message>
-            <source>Not protected</source>
-            <translation>Nicht geschützt</translation>
-        </message>
-        <message>
-            <source>Unsaved changes are not kept for recovery.</source>
-            <translation>Ungespeicherte Änderungen werden nicht zur Wiederherstellung aufbewahrt.</translation>
-        </message>
-        <message>
-            <source>The folder %1 cannot be written. Save often.</source>
-            <translation>Der Ordner %1 ist nicht beschreibbar. Speichern Sie oft.</translation>
-        </message>
-        <message>
-            <source>The recovery file %1 cannot be written (%2). Save often.</source>
-            <translation>Die Wiederherstellungsdatei %1 kann nicht geschrieben werden (%2). Speichern Sie oft.</translation>
-        </message>
-        <message>
-            <source>Recover unsaved changes</source>
-            <translation>Ungespeicherte Änderungen wiederherstellen</translation>
-        </message>
-        <message>
-            <source>%1 (process %2 on %3)</source>
-            <translation>%1 (Prozess %2 auf %3)</translation>
-        </message>
-        <message>
-            <source>Another program</source>
-            <translation>Ein anderes Programm</translation>
-        </message>
-        <message>
-            <source>Its lock file %1 cannot be made. %2</source>
-            <translation>Ihre Sperrdatei %1 kann nicht angelegt werden. %2</translation>
-        </message>
-        <message>
-            <source>File %1 is not protected against a second program writing it.</source>
-            <translation>Die Datei %1 ist nicht dagegen geschützt, dass ein zweites Programm sie schreibt.</translation>
-        </message>
-        <message>
-            <source>File %1 is open in %2.</source>
-            <translation>Die Datei %1 ist in %2 geöffnet.</translation>
-        </message>
-        <message>
-            <source>Open it read-only? Save then asks for a new name.</source>
-            <translation>Schreibgeschützt öffnen? Speichern fragt dann nach einem neuen Namen.</translation>
-        </message>
-        <message>
-            <source>Open Read-Only</source>
-            <translation>Schreibgeschützt öffnen</translation>
-        </message>
-        <message>
-            <source>File %1 was changed by another program since it was opened or saved.</source>
-            <translation>Die Datei %1 wurde seit dem Öffnen oder Speichern von einem anderen Programm geändert.</translation>
-        </message>
-        <message>
-            <source>Overwrite it with this budget, save this budget under a new name, or cancel?</source>
-            <translation>Mit diesem Budget überschreiben, dieses Budget unter einem neuen Namen speichern oder abbrechen?</translation>
-        </message>
-        <message>
-            <source>Overwrite</source>
-            <translation>Überschreiben</translation>
-        </message>
-        <message>
-            <source>Save As...</source>
-            <translation>Speichern unter …</translation>
-        </message>
-        <message>
-            <source>No backup of the previous version of %1 is kept.</source>
-            <translation>Von der vorigen Fassung von %1 wird keine Sicherung aufbewahrt.</translation>
-        </message>
-        <message>
-            <source>The backup %1 cannot be written (%2). The budget itself is saved.</source>
-            <translation>Die Sicherung %1 kann nicht geschrieben werden (%2). Das Budget selbst ist gespeichert.</translation>
         </message>
         <message>
             <source>File %1 has been modified...</source>
@@ -1126,83 +1169,6 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>budget</source>
             <translation>Budget</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n days</source>
-            <translation>
-                <numerusform>%n Tag</numerusform>
-                <numerusform>%n Tagen</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n hours</source>
-            <translation>
-                <numerusform>%n Stunde</numerusform>
-                <numerusform>%n Stunden</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n minutes</source>
-            <translation>
-                <numerusform>%n Minute</numerusform>
-                <numerusform>%n Minuten</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>The recovery folder %1 cannot be read, so unsaved changes kept there cannot be offered.</source>
-            <translation>Der Wiederherstellungsordner %1 kann nicht gelesen werden; dort aufbewahrte ungespeicherte Änderungen können daher nicht angeboten werden.</translation>
-        </message>
-        <message>
-            <source>Deleted, for they hold no kept changes: %1.</source>
-            <translation>Gelöscht, da sie keine aufbewahrten Änderungen enthalten: %1.</translation>
-        </message>
-        <message>
-            <source>Left alone, for they are not files of this program: %1.</source>
-            <translation>Unberührt gelassen, da sie keine Dateien dieses Programms sind: %1.</translation>
-        </message>
-        <message>
-            <source>Kept for a later start, for they cannot be read now: %1.</source>
-            <translation>Für einen späteren Start aufbewahrt, da sie jetzt nicht gelesen werden können: %1.</translation>
-        </message>
-        <message>
-            <source>Some entries of the recovery folder %1 cannot be recovered.</source>
-            <translation>Einige Einträge des Wiederherstellungsordners %1 können nicht wiederhergestellt werden.</translation>
-        </message>
-        <message>
-            <source>The kept changes could not be read, and are deleted.</source>
-            <translation>Die aufbewahrten Änderungen konnten nicht gelesen werden und werden gelöscht.</translation>
-        </message>
-        <message>
-            <source>The kept changes could not be read now; they are offered again at the next start.</source>
-            <translation>Die aufbewahrten Änderungen konnten jetzt nicht gelesen werden; sie werden beim nächsten Start erneut angeboten.</translation>
-        </message>
-        <message>
-            <source>File %1 is no longer the budget these changes were kept for.</source>
-            <translation>Die Datei %1 ist nicht mehr das Budget, für das diese Änderungen aufbewahrt wurden.</translation>
-        </message>
-        <message>
-            <source>They come back as a new budget; Save asks for a name.</source>
-            <translation>Sie kehren als neues Budget zurück; Speichern fragt nach einem Namen.</translation>
-        </message>
-        <message>
-            <source>File %1 is open in %2, another computer; its lock was taken %3 ago.</source>
-            <translation>Die Datei %1 ist auf %2, einem anderen Computer, geöffnet; ihre Sperre wurde vor %3 gesetzt.</translation>
-        </message>
-        <message>
-            <source>If that program no longer runs there, open it anyway and take its lock over. Otherwise open it read-only: Save then asks for a new name.</source>
-            <translation>Läuft das Programm dort nicht mehr, öffnen Sie sie trotzdem und übernehmen Sie ihre Sperre. Sonst öffnen Sie sie schreibgeschützt: Speichern fragt dann nach einem neuen Namen.</translation>
-        </message>
-        <message>
-            <source>Open Anyway</source>
-            <translation>Trotzdem öffnen</translation>
-        </message>
-        <message>
-            <source>If that program no longer runs there, save anyway and take its lock over.</source>
-            <translation>Läuft das Programm dort nicht mehr, speichern Sie trotzdem und übernehmen Sie ihre Sperre.</translation>
-        </message>
-        <message>
-            <source>Save Anyway</source>
-            <translation>Trotzdem speichern</translation>
         </message>
     </context>
     <context>
@@ -1488,6 +1454,65 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>Keep for later</source>
             <translation>Für später aufbewahren</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecoveryKeeper</name>
+        <message>
+            <source>Unsaved changes are not kept for recovery.</source>
+            <translation>Ungespeicherte Änderungen werden nicht zur Wiederherstellung aufbewahrt.</translation>
+        </message>
+        <message>
+            <source>The folder %1 cannot be written. Save often.</source>
+            <translation>Der Ordner %1 ist nicht beschreibbar. Speichern Sie oft.</translation>
+        </message>
+        <message>
+            <source>The recovery file %1 cannot be written (%2). Save often.</source>
+            <translation>Die Wiederherstellungsdatei %1 kann nicht geschrieben werden (%2). Speichern Sie oft.</translation>
+        </message>
+        <message>
+            <source>Untitled.zqf</source>
+            <translation>Unbenannt.zqf</translation>
+        </message>
+        <message>
+            <source>Recover unsaved changes</source>
+            <translation>Ungespeicherte Änderungen wiederherstellen</translation>
+        </message>
+        <message>
+            <source>The recovery folder %1 cannot be read, so unsaved changes kept there cannot be offered.</source>
+            <translation>Der Wiederherstellungsordner %1 kann nicht gelesen werden; dort aufbewahrte ungespeicherte Änderungen können daher nicht angeboten werden.</translation>
+        </message>
+        <message>
+            <source>Deleted, for they hold no kept changes: %1.</source>
+            <translation>Gelöscht, da sie keine aufbewahrten Änderungen enthalten: %1.</translation>
+        </message>
+        <message>
+            <source>Left alone, for they are not files of this program: %1.</source>
+            <translation>Unberührt gelassen, da sie keine Dateien dieses Programms sind: %1.</translation>
+        </message>
+        <message>
+            <source>Kept for a later start, for they cannot be read now: %1.</source>
+            <translation>Für einen späteren Start aufbewahrt, da sie jetzt nicht gelesen werden können: %1.</translation>
+        </message>
+        <message>
+            <source>Some entries of the recovery folder %1 cannot be recovered.</source>
+            <translation>Einige Einträge des Wiederherstellungsordners %1 können nicht wiederhergestellt werden.</translation>
+        </message>
+        <message>
+            <source>The kept changes could not be read, and are deleted.</source>
+            <translation>Die aufbewahrten Änderungen konnten nicht gelesen werden und werden gelöscht.</translation>
+        </message>
+        <message>
+            <source>The kept changes could not be read now; they are offered again at the next start.</source>
+            <translation>Die aufbewahrten Änderungen konnten jetzt nicht gelesen werden; sie werden beim nächsten Start erneut angeboten.</translation>
+        </message>
+        <message>
+            <source>File %1 is no longer the budget these changes were kept for.</source>
+            <translation>Die Datei %1 ist nicht mehr das Budget, für das diese Änderungen aufbewahrt wurden.</translation>
+        </message>
+        <message>
+            <source>They come back as a new budget; Save asks for a name.</source>
+            <translation>Sie kehren als neues Budget zurück; Speichern fragt nach einem Namen.</translation>
         </message>
     </context>
     <context>

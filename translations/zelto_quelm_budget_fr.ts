@@ -329,6 +329,114 @@
         </message>
     </context>
     <context>
+        <name>DocumentHolding</name>
+        <message>
+            <source>The folder cannot be written.</source>
+            <translation>Impossible d’écrire dans le dossier.</translation>
+        </message>
+        <message>
+            <source>The lock file cannot be made.</source>
+            <translation>Impossible de créer le fichier de verrou.</translation>
+        </message>
+        <message>
+            <source>Its lock file %1 cannot be made. %2</source>
+            <translation>Impossible de créer son fichier de verrou %1. %2</translation>
+        </message>
+        <message>
+            <source>%1 (process %2 on %3)</source>
+            <translation>%1 (processus %2 sur %3)</translation>
+        </message>
+        <message>
+            <source>Another program</source>
+            <translation>Un autre programme</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n days</source>
+            <translation>
+                <numerusform>%n jour</numerusform>
+                <numerusform>%n jours</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n hours</source>
+            <translation>
+                <numerusform>%n heure</numerusform>
+                <numerusform>%n heures</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n minutes</source>
+            <translation>
+                <numerusform>%n minute</numerusform>
+                <numerusform>%n minutes</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>File %1 is open in %2, another computer; its lock was taken %3 ago.</source>
+            <translation>Le fichier %1 est ouvert sur %2, un autre ordinateur ; son verrou a été posé il y a %3.</translation>
+        </message>
+        <message>
+            <source>Open file</source>
+            <translation>Ouvrir un fichier</translation>
+        </message>
+        <message>
+            <source>Open Read-Only</source>
+            <translation>Ouvrir en lecture seule</translation>
+        </message>
+        <message>
+            <source>If that program no longer runs there, open it anyway and take its lock over. Otherwise open it read-only: Save then asks for a new name.</source>
+            <translation>Si ce programme ne s’y exécute plus, ouvrez-le quand même et reprenez son verrou. Sinon, ouvrez-le en lecture seule : Enregistrer demandera alors un nouveau nom.</translation>
+        </message>
+        <message>
+            <source>Open Anyway</source>
+            <translation>Ouvrir quand même</translation>
+        </message>
+        <message>
+            <source>File %1 is open in %2.</source>
+            <translation>Le fichier %1 est ouvert dans %2.</translation>
+        </message>
+        <message>
+            <source>Open it read-only? Save then asks for a new name.</source>
+            <translation>L’ouvrir en lecture seule ? Enregistrer demandera alors un nouveau nom.</translation>
+        </message>
+        <message>
+            <source>Save file</source>
+            <translation>Enregistrer le fichier</translation>
+        </message>
+        <message>
+            <source>If that program no longer runs there, save anyway and take its lock over.</source>
+            <translation>Si ce programme ne s’y exécute plus, enregistrez quand même et reprenez son verrou.</translation>
+        </message>
+        <message>
+            <source>Save Anyway</source>
+            <translation>Enregistrer quand même</translation>
+        </message>
+        <message>
+            <source>File %1 could not be saved.</source>
+            <translation>Le fichier %1 n’a pas pu être enregistré.</translation>
+        </message>
+        <message>
+            <source>It is open in %1.</source>
+            <translation>Il est ouvert dans %1.</translation>
+        </message>
+        <message>
+            <source>File %1 was changed by another program since it was opened or saved.</source>
+            <translation>Le fichier %1 a été modifié par un autre programme depuis son ouverture ou son enregistrement.</translation>
+        </message>
+        <message>
+            <source>Overwrite it with this budget, save this budget under a new name, or cancel?</source>
+            <translation>L’écraser avec ce budget, enregistrer ce budget sous un nouveau nom, ou annuler ?</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>Écraser</translation>
+        </message>
+        <message>
+            <source>Save As...</source>
+            <translation>Enregistrer sous…</translation>
+        </message>
+    </context>
+    <context>
         <name>EntryCommand</name>
         <message>
             <source>Add Income "%1"</source>
@@ -580,6 +688,25 @@
         </message>
     </context>
     <context>
+        <name>KeepingNotices</name>
+        <message>
+            <source>Not protected</source>
+            <translation>Non protégé</translation>
+        </message>
+        <message>
+            <source>File %1 is not protected against a second program writing it.</source>
+            <translation>Le fichier %1 n’est pas protégé contre l’écriture par un second programme.</translation>
+        </message>
+        <message>
+            <source>No backup of the previous version of %1 is kept.</source>
+            <translation>Aucune sauvegarde de la version précédente de %1 n’est conservée.</translation>
+        </message>
+        <message>
+            <source>The backup %1 cannot be written (%2). The budget itself is saved.</source>
+            <translation>Impossible d’écrire la sauvegarde %1 (%2). Le budget lui-même est enregistré.</translation>
+        </message>
+    </context>
+    <context>
         <name>MainBudget</name>
         <message>
             <source>ZeltoQuelm Budget 1.08</source>
@@ -822,10 +949,6 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <translation>Le fichier %1 n’a pas pu être enregistré.</translation>
         </message>
         <message>
-            <source>It is open in %1.</source>
-            <translation>Il est ouvert dans %1.</translation>
-        </message>
-        <message>
             <source>Choose a budget file</source>
             <translation>Choisir un fichier de budget</translation>
         </message>
@@ -915,86 +1038,6 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>Print Document</source>
             <translation>Imprimer le document</translation>
-        </message>
-        <message>
-            <source>The folder cannot be written.</source>
-            <translation>Impossible d’écrire dans le dossier.</translation>
-        </message>
-        <message>
-            <source>The lock file cannot be made.</source>
-            <translation>Impossible de créer le fichier de verrou.</translation>
-        </message>
-        <message>
-            <source>Not protected</source>
-            <translation>Non protégé</translation>
-        </message>
-        <message>
-            <source>Unsaved changes are not kept for recovery.</source>
-            <translation>Les modifications non enregistrées ne sont pas conservées pour la récupération.</translation>
-        </message>
-        <message>
-            <source>The folder %1 cannot be written. Save often.</source>
-            <translation>Impossible d’écrire dans le dossier %1. Enregistrez souvent.</translation>
-        </message>
-        <message>
-            <source>The recovery file %1 cannot be written (%2). Save often.</source>
-            <translation>Impossible d’écrire le fichier de récupération %1 (%2). Enregistrez souvent.</translation>
-        </message>
-        <message>
-            <source>Recover unsaved changes</source>
-            <translation>Récupérer les modifications non enregistrées</translation>
-        </message>
-        <message>
-            <source>%1 (process %2 on %3)</source>
-            <translation>%1 (processus %2 sur %3)</translation>
-        </message>
-        <message>
-            <source>Another program</source>
-            <translation>Un autre programme</translation>
-        </message>
-        <message>
-            <source>Its lock file %1 cannot be made. %2</source>
-            <translation>Impossible de créer son fichier de verrou %1. %2</translation>
-        </message>
-        <message>
-            <source>File %1 is not protected against a second program writing it.</source>
-            <translation>Le fichier %1 n’est pas protégé contre l’écriture par un second programme.</translation>
-        </message>
-        <message>
-            <source>File %1 is open in %2.</source>
-            <translation>Le fichier %1 est ouvert dans %2.</translation>
-        </message>
-        <message>
-            <source>Open it read-only? Save then asks for a new name.</source>
-            <translation>L’ouvrir en lecture seule ? Enregistrer demandera alors un nouveau nom.</translation>
-        </message>
-        <message>
-            <source>Open Read-Only</source>
-            <translation>Ouvrir en lecture seule</translation>
-        </message>
-        <message>
-            <source>File %1 was changed by another program since it was opened or saved.</source>
-            <translation>Le fichier %1 a été modifié par un autre programme depuis son ouverture ou son enregistrement.</translation>
-        </message>
-        <message>
-            <source>Overwrite it with this budget, save this budget under a new name, or cancel?</source>
-            <translation>L’écraser avec ce budget, enregistrer ce budget sous un nouveau nom, ou annuler ?</translation>
-        </message>
-        <message>
-            <source>Overwrite</source>
-            <translation>Écraser</translation>
-        </message>
-        <message>
-            <source>Save As...</source>
-            <translation>Enregistrer sous…</translation>
-        </message>
-        <message>
-            <source>No backup of the previous version of %1 is kept.</source>
-            <translation>Aucune sauvegarde de la version précédente de %1 n’est conservée.</translation>
-        </message>
-        <message>
-            <source>The backup %1 cannot be written (%2). The budget itself is saved.</source>
-            <translation>Impossible d’écrire la sauvegarde %1 (%2). Le budget lui-même est enregistré.</translation>
         </message>
         <message>
             <source>File %1 has been modified...</source>
@@ -1126,83 +1169,6 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>budget</source>
             <translation>budget</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n days</source>
-            <translation>
-                <numerusform>%n jour</numerusform>
-                <numerusform>%n jours</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n hours</source>
-            <translation>
-                <numerusform>%n heure</numerusform>
-                <numerusform>%n heures</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n minutes</source>
-            <translation>
-                <numerusform>%n minute</numerusform>
-                <numerusform>%n minutes</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>The recovery folder %1 cannot be read, so unsaved changes kept there cannot be offered.</source>
-            <translation>Le dossier de récupération %1 ne peut pas être lu ; les modifications non enregistrées qui y sont conservées ne peuvent donc pas être proposées.</translation>
-        </message>
-        <message>
-            <source>Deleted, for they hold no kept changes: %1.</source>
-            <translation>Supprimés, car ils ne contiennent aucune modification conservée : %1.</translation>
-        </message>
-        <message>
-            <source>Left alone, for they are not files of this program: %1.</source>
-            <translation>Laissés tels quels, car ce ne sont pas des fichiers de ce programme : %1.</translation>
-        </message>
-        <message>
-            <source>Kept for a later start, for they cannot be read now: %1.</source>
-            <translation>Conservés pour un prochain démarrage, car ils ne peuvent pas être lus maintenant : %1.</translation>
-        </message>
-        <message>
-            <source>Some entries of the recovery folder %1 cannot be recovered.</source>
-            <translation>Certains éléments du dossier de récupération %1 ne peuvent pas être récupérés.</translation>
-        </message>
-        <message>
-            <source>The kept changes could not be read, and are deleted.</source>
-            <translation>Les modifications conservées n’ont pas pu être lues et sont supprimées.</translation>
-        </message>
-        <message>
-            <source>The kept changes could not be read now; they are offered again at the next start.</source>
-            <translation>Les modifications conservées n’ont pas pu être lues maintenant ; elles seront proposées de nouveau au prochain démarrage.</translation>
-        </message>
-        <message>
-            <source>File %1 is no longer the budget these changes were kept for.</source>
-            <translation>Le fichier %1 n’est plus le budget pour lequel ces modifications ont été conservées.</translation>
-        </message>
-        <message>
-            <source>They come back as a new budget; Save asks for a name.</source>
-            <translation>Elles reviennent sous la forme d’un nouveau budget ; Enregistrer demande un nom.</translation>
-        </message>
-        <message>
-            <source>File %1 is open in %2, another computer; its lock was taken %3 ago.</source>
-            <translation>Le fichier %1 est ouvert sur %2, un autre ordinateur ; son verrou a été posé il y a %3.</translation>
-        </message>
-        <message>
-            <source>If that program no longer runs there, open it anyway and take its lock over. Otherwise open it read-only: Save then asks for a new name.</source>
-            <translation>Si ce programme ne s’y exécute plus, ouvrez-le quand même et reprenez son verrou. Sinon, ouvrez-le en lecture seule : Enregistrer demandera alors un nouveau nom.</translation>
-        </message>
-        <message>
-            <source>Open Anyway</source>
-            <translation>Ouvrir quand même</translation>
-        </message>
-        <message>
-            <source>If that program no longer runs there, save anyway and take its lock over.</source>
-            <translation>Si ce programme ne s’y exécute plus, enregistrez quand même et reprenez son verrou.</translation>
-        </message>
-        <message>
-            <source>Save Anyway</source>
-            <translation>Enregistrer quand même</translation>
         </message>
     </context>
     <context>
@@ -1488,6 +1454,65 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>Keep for later</source>
             <translation>Garder pour plus tard</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecoveryKeeper</name>
+        <message>
+            <source>Unsaved changes are not kept for recovery.</source>
+            <translation>Les modifications non enregistrées ne sont pas conservées pour la récupération.</translation>
+        </message>
+        <message>
+            <source>The folder %1 cannot be written. Save often.</source>
+            <translation>Impossible d’écrire dans le dossier %1. Enregistrez souvent.</translation>
+        </message>
+        <message>
+            <source>The recovery file %1 cannot be written (%2). Save often.</source>
+            <translation>Impossible d’écrire le fichier de récupération %1 (%2). Enregistrez souvent.</translation>
+        </message>
+        <message>
+            <source>Untitled.zqf</source>
+            <translation>Sans titre.zqf</translation>
+        </message>
+        <message>
+            <source>Recover unsaved changes</source>
+            <translation>Récupérer les modifications non enregistrées</translation>
+        </message>
+        <message>
+            <source>The recovery folder %1 cannot be read, so unsaved changes kept there cannot be offered.</source>
+            <translation>Le dossier de récupération %1 ne peut pas être lu ; les modifications non enregistrées qui y sont conservées ne peuvent donc pas être proposées.</translation>
+        </message>
+        <message>
+            <source>Deleted, for they hold no kept changes: %1.</source>
+            <translation>Supprimés, car ils ne contiennent aucune modification conservée : %1.</translation>
+        </message>
+        <message>
+            <source>Left alone, for they are not files of this program: %1.</source>
+            <translation>Laissés tels quels, car ce ne sont pas des fichiers de ce programme : %1.</translation>
+        </message>
+        <message>
+            <source>Kept for a later start, for they cannot be read now: %1.</source>
+            <translation>Conservés pour un prochain démarrage, car ils ne peuvent pas être lus maintenant : %1.</translation>
+        </message>
+        <message>
+            <source>Some entries of the recovery folder %1 cannot be recovered.</source>
+            <translation>Certains éléments du dossier de récupération %1 ne peuvent pas être récupérés.</translation>
+        </message>
+        <message>
+            <source>The kept changes could not be read, and are deleted.</source>
+            <translation>Les modifications conservées n’ont pas pu être lues et sont supprimées.</translation>
+        </message>
+        <message>
+            <source>The kept changes could not be read now; they are offered again at the next start.</source>
+            <translation>Les modifications conservées n’ont pas pu être lues maintenant ; elles seront proposées de nouveau au prochain démarrage.</translation>
+        </message>
+        <message>
+            <source>File %1 is no longer the budget these changes were kept for.</source>
+            <translation>Le fichier %1 n’est plus le budget pour lequel ces modifications ont été conservées.</translation>
+        </message>
+        <message>
+            <source>They come back as a new budget; Save asks for a name.</source>
+            <translation>Elles reviennent sous la forme d’un nouveau budget ; Enregistrer demande un nom.</translation>
         </message>
     </context>
     <context>

@@ -70,13 +70,6 @@ MainBudget::MainBudget(QWidget* parent)
 
     buildMenus();
     buildToolBars();
-
-    // Shortly after the budget says it changed, it is kept for recovery.
-    recoveryTimer.setSingleShot(true);
-    recoveryTimer.setParent(this);
-    recoveryTimer.setObjectName(QStringLiteral("recoveryTimer"));   // found by the tests that wait on it
-    connect(&recoveryTimer, &QTimer::timeout, this, &MainBudget::keepForRecovery);
-    connect(&budget, &BudgetModel::changed, this, &MainBudget::scheduleRecovery);
 }
 
 void MainBudget::buildPages()
@@ -158,9 +151,7 @@ MainBudget::~MainBudget()
     stopWorkers();
 
     // A session that ends without a crash leaves nothing to recover.
-    discardRecovery();
-    recoveryWriter.reset();
-    sessionLock.reset();
+    recovery.discard();
     documentLock.reset();
 
     // The tab widget and the first page are members, yet sit inside parent

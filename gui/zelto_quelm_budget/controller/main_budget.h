@@ -27,10 +27,10 @@
 #include "budget_frame.h"
 #include "budget_recovery.h"
 #include "budget_tab_item.h"
-#include "change_journal.h"
-#include "document_lock.h"
+#include "document_holding.h"
+#include "keeping_notices.h"
 #include "list_lock.h"
-#include "recovery_folder.h"
+#include "recovery_keeper.h"
 #include "workers_list_guard.h"
 #include "text_conversion.h"
 #include "zelto_lib.h"
@@ -182,11 +182,10 @@ public:
     // At start-up: offers back the unsaved budget of a session that ended
     // without closing (a crash, a kill, a power loss), newest first.
     void offerRecovery();
-    // How long after a change its budget is kept for recovery at the latest
-    // (the write itself follows on a thread of its own).
-    static constexpr int recoveryDelayMs = 1000;
-    // Where recovery files are kept: the user's data folder.
-    static QString recoveryFolder();
+    // How long after a change its budget is kept for recovery at the latest,
+    // and where (recovery_keeper.h).
+    static constexpr int recoveryDelayMs = RecoveryKeeper::delayMs;
+    static QString recoveryFolder() { return RecoveryKeeper::folder(); }
 
     // ---- What the controller window (MainWin) works with ----
     // It wires the docks' and the month pages' Add and Delete buttons and
@@ -391,10 +390,7 @@ private:
     // What Close does after its question: the window back to no budget.
     void resetBudget();
     void showBudgetDocument(BudgetDocument::Contents contents);
-    void warnAboutDocument(const QString& title, const QString& text, const QString& reason);
-    // The entry roads' own warnings (money moves, entries refused where they
-    // are made): the road's title, what was not done and why.
-    void warnAboutEntry(const QString& title, const QString& text, const QString& reason);
+    // Every warning of the window: its title, what was not done and why.
     void showWarning(const QString& title, const QString& text, const QString& reason);
     QString moneyMoveRefusal(const Savings& account, const AmountReading& amount, bool out) const;
 
@@ -821,76 +817,30 @@ private:
     void showDocumentTitle();
     int unstackedChanges = 0;
 
-    // ---- What keeps work safe beside Save ----
-    // A recovery file, a lock or a backup that cannot be written never
-    // stops the work; the person is told once per kind what is not
-    // protected, and why.
-    enum Fault { RecoveryFault = 1, LockFault = 2, BackupFault = 4 };
-    void tellFaultOnce(Fault fault, const QString& text, const QString& reason);
-    int toldFaults = 0;
-
-    // Recovery: shortly after a change what changed is handed to the writer,
-    // which keeps it on its own thread; a budget with no unsaved changes has
-    // no file.
-    void scheduleRecovery();
-    void keepForRecovery();
-    void discardRecovery();
-    bool startRecoverySession();
+    // ---- What keeps work safe beside Save (keeping/) ----
+    // Faults of the keeping told once; the recovery file of unsaved changes.
+    KeepingNotices keepingNotices{this};
+    RecoveryKeeper recovery{budget, keepingNotices,
+                            [this] {
+                                return RecoveryKeeper::Standing{isBudgetChanged(),
+                                                                savedAlready ? fileName : QString(), knownStamp,
+                                                                readOnly};
+                            },
+                            this};
+    // A kept budget brought back as unsaved changes to its document.
     bool restoreRecovered(const QString& path);
-    // Says once at start what the recovery folder holds that cannot be
-    // offered, and what became of it.
-    void tellSetAside(const QString& folder, const RecoveryFolder::Survey& survey);
-    std::unique_ptr<QLockFile> sessionLock;
-    std::unique_ptr<BudgetRecovery::Writer> recoveryWriter;
-    ChangeJournal recoveryJournal{budget};
-    // An ended session's recovery file restored here but not taken over:
-    // kept until this budget is saved, closed or quit.
-    QString inheritedRecovery;
-    QTimer recoveryTimer;
-    QDateTime lastChange;
-
-    // One writer per document: a lock file beside it while it is open.
-    // How a budget read from a document holds it: this window's lock kept,
-    // a new lock, or none (read-only, or no lock can be made there).
-    struct DocumentHold
-    {
-        std::unique_ptr<QLockFile> lock;
-        bool ownLock = false;    // this window's lock on that document, kept
-        bool readOnly = false;
-        QString unprotected;     // why no lock guards it
-    };
-    // The lock decision of Open and restore alike: asks when another
-    // program holds it; false when the person cancelled.
-    bool holdDocument(const QString& name, DocumentHold& hold);
     // The one road of a budget newly read (Open, restore): it replaces the
     // budget shown, bound to document (empty: a new budget) as hold says.
     void adoptReadBudget(BudgetDocument::Contents contents, const QString& document, DocumentHold hold,
                          const BudgetRecovery::FileStamp& stamp);
-    // Who holds a document, as the questions name it; why no lock was made.
-    QString holderText(const DocumentLock::Attempt& attempt) const;
-    QString foreignLockText(const QString& name, const DocumentLock::Attempt& attempt) const;
-    QString lockNotMade(const DocumentLock::Attempt& attempt) const;
-    // Told once the document is open or saved: a failed Save says enough.
-    void tellUnprotected(const QString& name, const QString& reason);
-    // Asked when another program holds the document: Open (read-only),
-    // Yes (take over a lock from another computer) or Cancel.
-    QMessageBox::StandardButton askHeldDocument(const QString& name, const DocumentLock::Attempt& attempt);
-    // Asked when Save meets a lock left on another computer: true to take
-    // it over.
-    bool askSaveOverForeignLock(const QString& name, const DocumentLock::Attempt& attempt);
+    // The window's lock on the document it is bound to, whether that is
+    // open read-only, and the document as this window last read or wrote it.
     std::unique_ptr<QLockFile> documentLock;
     bool readOnly = false;
+    BudgetRecovery::FileStamp knownStamp;
     // The folder a budget was last opened from or saved to: where Save
     // asks first for a new budget.
     QString lastBudgetFolder;
-    // The document as this window last read or wrote it.
-    BudgetRecovery::FileStamp knownStamp;
-    // Save over a document that another program changed meanwhile.
-    enum class OverwriteAnswer { Overwrite, SaveAs, Cancel };
-    OverwriteAnswer askOverwriteChanged(const QString& name);
-    // Why no backup of the previous version is kept is told only when the
-    // Save itself succeeded: a failed Save says enough.
-    void tellNoBackup(const QString& name, const QString& reason);
 
     // After an edit, a money move, a paste or an undo body: the page of the
     // entry's month (given a tab when it has none), the kind's table or all

@@ -53,7 +53,7 @@ void MainBudget::noteBudgetChanged()
     ++unstackedChanges;
     setWindowModified(isBudgetChanged());
     // The budget did not say so itself.
-    scheduleRecovery();
+    recovery.schedule();
     emit budgetChanged();
 }
 
@@ -62,7 +62,7 @@ void MainBudget::markBudgetUnchanged()
     unstackedChanges = 0;
     undoStack.setClean();
     setWindowModified(false);
-    discardRecovery();
+    recovery.discard();
 }
 
 // Also runs when the stack is cleared or marked clean: the mark follows,

@@ -12,7 +12,6 @@
 #include "budget_document.h"
 #include "document_backup.h"
 #include "document_files.h"
-#include "document_lock.h"
 #include "budget_frame.h"
 #include "budget_dock.h"
 #include "inventory_dock.h"
@@ -91,7 +90,7 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
     // Save writes no document that Open would refuse.
     QString problem = BudgetDocument::tooManyMonths(monthCount(iList, dList, eList));
     if (!problem.isEmpty()) {
-        warnAboutDocument(tr("Save file"), tr("File %1 could not be saved.").arg(name), problem);
+        showWarning(tr("Save file"), tr("File %1 could not be saved.").arg(name), problem);
         return false;
     }
 
@@ -99,40 +98,21 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
     // program; any other file must first be free of other writers. Names
     // are compared by the file they lead to: a vanished document and
     // another missing file are two, a link and its file one.
-    std::unique_ptr<QLockFile> newLock;
-    QString unprotected;
+    DocumentHold hold;
     const bool ownDocument = savedAlready && !readOnly && DocumentFiles::sameDocument(name, fileName);
     if (ownDocument) {
         if (QFileInfo::exists(name) && !knownStamp.describes(name)) {
-            switch (askOverwriteChanged(name)) {
-            case OverwriteAnswer::Overwrite:
+            switch (DocumentHolding::askOverwriteChanged(this, name)) {
+            case DocumentHolding::OverwriteAnswer::Overwrite:
                 break;
-            case OverwriteAnswer::SaveAs:
+            case DocumentHolding::OverwriteAnswer::SaveAs:
                 return saveBudget(true, true);
-            case OverwriteAnswer::Cancel:
+            case DocumentHolding::OverwriteAnswer::Cancel:
                 return false;
             }
         }
-    } else {
-        DocumentLock::Attempt attempt = DocumentLock::take(name);
-        if (attempt.outcome == DocumentLock::Outcome::HeldElsewhere) {
-            if (!askSaveOverForeignLock(name, attempt))
-                return false;
-            attempt = DocumentLock::takeOver(name);
-        }
-        switch (attempt.outcome) {
-        case DocumentLock::Outcome::HeldHere:
-        case DocumentLock::Outcome::HeldElsewhere:
-            warnAboutDocument(tr("Save file"), tr("File %1 could not be saved.").arg(name),
-                              tr("It is open in %1.").arg(holderText(attempt)));
-            return false;
-        case DocumentLock::Outcome::Unprotected:
-            unprotected = lockNotMade(attempt);
-            break;
-        case DocumentLock::Outcome::Locked:
-            newLock = std::move(attempt.lock);
-            break;
-        }
+    } else if (!DocumentHolding::holdToSave(this, name, hold)) {
+        return false;
     }
     WorkersListGuard guard(listLock);
     const BudgetDocument::Source source{iList, dList, eList, sList, itList, rList, &guard, &importLedger};
@@ -158,7 +138,7 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
             else
                 bars[i]->setValue(barsBefore[i]);
         }
-        warnAboutDocument(tr("Save file"), tr("File %1 could not be saved.").arg(name), problem);
+        showWarning(tr("Save file"), tr("File %1 could not be saved.").arg(name), problem);
         return false;
     }
 
@@ -168,7 +148,7 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
     saveFileName = name;
     savedAlready = true;
     if (!ownDocument) {
-        documentLock = std::move(newLock);
+        documentLock = std::move(hold.lock);
         readOnly = false;
     }
     knownStamp = BudgetRecovery::FileStamp::of(name, digest);
@@ -176,10 +156,10 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
     markBudgetUnchanged();
     showDocumentTitle();
     windowMemory->noteBudget(name);
-    if (!unprotected.isEmpty())
-        tellUnprotected(name, unprotected);
+    if (!hold.unprotected.isEmpty())
+        keepingNotices.tellUnprotected(name, hold.unprotected);
     if (!backupFault.isEmpty())
-        tellNoBackup(name, backupFault);
+        keepingNotices.tellNoBackup(name, backupFault);
     return true;
 }
 
@@ -220,20 +200,20 @@ void MainBudget::openBudget(const QString& given)
     // A name that leads to no ordinary file gets no lock: it is refused
     // as the reading would refuse it.
     if (const QString why = BudgetDocument::notOrdinaryFile(name); !why.isEmpty()) {
-        warnAboutDocument(tr("Open file"), tr("File %1 could not be opened.").arg(LocalFileName::shown(name)), why);
+        showWarning(tr("Open file"), tr("File %1 could not be opened.").arg(LocalFileName::shown(name)), why);
         return;
     }
     // One writer per document: another holder leaves the choice of reading
     // it only.
     DocumentHold hold;
-    if (!holdDocument(name, hold))
+    if (!DocumentHolding::holdToRead(this, name, documentLock && DocumentFiles::sameDocument(name, fileName), hold))
         return;
 
     BudgetDocument::Contents contents;
     QString problem;
     BudgetRecovery::FileStamp stamp = BudgetRecovery::FileStamp::of(name);
     if (!BudgetDocument::readFile(name, contents, &problem, &stamp.digest)) {
-        warnAboutDocument(tr("Open file"), tr("File %1 could not be opened.").arg(LocalFileName::shown(name)),
+        showWarning(tr("Open file"), tr("File %1 could not be opened.").arg(LocalFileName::shown(name)),
                           problem);
         return;   // a new lock goes with hold; this window's own stays
     }
@@ -260,7 +240,7 @@ void MainBudget::adoptReadBudget(BudgetDocument::Contents contents, const QStrin
     markBudgetUnchanged();
     showDocumentTitle();
     if (!hold.unprotected.isEmpty())
-        tellUnprotected(document, hold.unprotected);
+        keepingNotices.tellUnprotected(document, hold.unprotected);
 }
 
 void MainBudget::showBudgetDocument(BudgetDocument::Contents contents)
@@ -323,23 +303,7 @@ void MainBudget::showOpeningMonth()
     mainBudgetTab.setCurrentIndex(shown);
 }
 
-void MainBudget::warnAboutDocument(const QString& title, const QString& text, const QString& reason)
-{
-    showWarning(title, text, reason);
-}
-
-// Every warning of the window: plain text, the program's icon, one OK.
 void MainBudget::showWarning(const QString& title, const QString& text, const QString& reason)
 {
-    PromptRequest request;
-    request.parent = this;
-    request.title = title;
-    request.text = text;
-    request.informativeText = reason;
-    request.textFormat = Qt::PlainText;   // names and reasons are never markup
-    request.icon = QMessageBox::Warning;
-    request.windowIconPath = AppPaths::current().programIcon();
-    request.buttons = QMessageBox::Ok;
-    request.defaultButton = QMessageBox::Ok;
-    UserPrompter::ask(request);
+    UserPrompter::warn(this, title, text, reason);
 }

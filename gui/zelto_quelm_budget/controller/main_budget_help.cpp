@@ -58,7 +58,7 @@ void MainBudget::openManual()
 {
     const QString manualPath = QFileInfo(AppPaths::current().manual()).absoluteFilePath();
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manualPath)))
-        warnAboutDocument(tr("Manual"),
+        showWarning(tr("Manual"),
                           tr("The manual %1 could not be opened.")
                               .arg(QDir::toNativeSeparators(manualPath)),
                           tr("The desktop has no program that opens it."));
@@ -93,7 +93,7 @@ void MainBudget::runDonate()
         failed = !QDesktopServices::openUrl(address);
     closeDonateDialog();
     if (failed)
-        warnAboutDocument(tr("Donate"),
+        showWarning(tr("Donate"),
                           tr("The donation page %1 could not be opened.").arg(address.toString()),
                           tr("The desktop has no web browser that opens it."));
 }

@@ -43,13 +43,6 @@ Money moved(const AmountReading& amount)
 
 } // namespace
 
-// The entry roads' own notices, money moves among them: a warning with the
-// road's title, what was not done and why.
-void MainBudget::warnAboutEntry(const QString& title, const QString& text, const QString& reason)
-{
-    showWarning(title, text, reason);
-}
-
 // Why a move of amount with this account is not made; empty when it is. A
 // move takes a sum from 0 up, Get Money no more than the account holds, and
 // neither takes the account past the amounts the budget holds.
@@ -77,7 +70,7 @@ void MainBudget::saveMoneyClick()
 {
     // With no account to choose the dialog could only close again.
     if (lockedSize(sList, listLock) == 0) {
-        warnAboutEntry(tr("Save Money"), tr("There is no savings account to put money into."),
+        showWarning(tr("Save Money"), tr("There is no savings account to put money into."),
                            tr("Add an account on the Savings page first."));
         return;
     }
@@ -110,7 +103,7 @@ void MainBudget::insertSaveMoneyValues()
             refusal = moneyMoveRefusal(*account, amount, false);
     }
     if (!refusal.isEmpty()) {
-        warnAboutEntry(tr("Save Money"), tr("The amount was not moved."), refusal);
+        showWarning(tr("Save Money"), tr("The amount was not moved."), refusal);
         return;
     }
     closeDialog(dialog);
@@ -169,7 +162,7 @@ void MainBudget::insertGetMoneyValues()
         refusal = now ? moneyMoveRefusal(*now, amount, true) : QString();
     }
     if (!refusal.isEmpty()) {
-        warnAboutEntry(tr("Get Money"), tr("The amount was not moved."), refusal);
+        showWarning(tr("Get Money"), tr("The amount was not moved."), refusal);
         return;
     }
     closeDialog(dialog);
@@ -208,7 +201,7 @@ void MainBudget::tellInterestOutOfRange(const QList<qulonglong>& identities, con
     }
     if (untold.isEmpty())
         return;
-    warnAboutEntry(tr("Savings interest"),
+    showWarning(tr("Savings interest"),
                        tr("No interest was credited to the account %1.", nullptr, int(untold.size()))
                            .arg(untold.join(QStringLiteral(", "))),
                        tr("Its interest would take it past %1 or %2, beyond the amounts the budget holds "

@@ -170,7 +170,7 @@ void MainBudget::quit()
         return;
     }
     // Saved or given up: nothing is left to recover.
-    discardRecovery();
+    recovery.discard();
     // Ends the event loop without closing the windows one by one, so the
     // close handler does not ask again.
     QCoreApplication::exit(0);
@@ -188,6 +188,6 @@ void MainBudget::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    discardRecovery();
+    recovery.discard();
     e->accept();
 }

@@ -241,7 +241,7 @@ bool MainBudget::refuseNewMonth(QWidget* dialog, const Date& date, const Date* f
     const QString refusal = newMonthRefusal(date, from);
     if (refusal.isEmpty())
         return false;
-    warnAboutEntry(dialog ? dialog->windowTitle() : tr("Paste"), tr("The entry was not made."), refusal);
+    showWarning(dialog ? dialog->windowTitle() : tr("Paste"), tr("The entry was not made."), refusal);
     return true;
 }
 

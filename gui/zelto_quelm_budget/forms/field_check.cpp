@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app_paths.h"
 #include "colour_contrast.h"
 #include "label_text.h"
 #include "user_prompter.h"
@@ -121,15 +120,7 @@ bool fieldsTakeTheirText(QWidget* dialog)
     }
     QLineEdit* first = wrong.front()->field;
 
-    PromptRequest request;
-    request.parent = dialog;
-    request.title = dialog->windowTitle();
-    request.text = lines.join(QLatin1Char('\n'));
-    request.textFormat = Qt::PlainText;   // a label and the bound are never markup
-    request.icon = QMessageBox::Warning;
-    request.windowIconPath = AppPaths::current().programIcon();
-    request.buttons = QMessageBox::Ok;
-    UserPrompter::ask(request);
+    UserPrompter::warn(dialog, dialog->windowTitle(), lines.join(QLatin1Char('\n')));
     first->setFocus(Qt::OtherFocusReason);
     return false;
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "app_paths.h"
 #include "local_file_name.h"
 #include "recovery_dialog.h"
 #include "window_place.h"
@@ -41,6 +42,27 @@ void UserPrompter::keepTitleWhole(QMessageBox& box)
         return;
     grid->addItem(new QSpacerItem(titleWidth(box.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+PromptRequest PromptRequest::warning(QWidget* parent, const QString& title, const QString& text,
+                                     const QString& reason)
+{
+    PromptRequest request;
+    request.parent = parent;
+    request.title = title;
+    request.text = text;
+    request.informativeText = reason;
+    request.textFormat = Qt::PlainText;
+    request.icon = QMessageBox::Warning;
+    request.windowIconPath = AppPaths::current().programIcon();
+    request.buttons = QMessageBox::Ok;
+    request.defaultButton = QMessageBox::Ok;
+    return request;
+}
+
+void UserPrompter::warn(QWidget* parent, const QString& title, const QString& text, const QString& reason)
+{
+    ask(PromptRequest::warning(parent, title, text, reason));
 }
 
 QMessageBox::StandardButton UserPrompter::ask(const PromptRequest& request)

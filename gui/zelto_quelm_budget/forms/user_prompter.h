@@ -25,6 +25,11 @@ struct PromptRequest
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     // Buttons that say what they do rather than their standard word.
     QList<QPair<QMessageBox::StandardButton, QString>> buttonTexts;
+
+    // A warning as the window gives them: plain text (names and reasons are
+    // never markup), the program's icon, one OK; a question adds its buttons.
+    static PromptRequest warning(QWidget* parent, const QString& title, const QString& text,
+                                 const QString& reason = QString());
 };
 
 // The budgets that sessions which ended without closing kept, offered
@@ -83,6 +88,8 @@ public:
 
     // Shows a modal message box and returns the button the user chose.
     static QMessageBox::StandardButton ask(const PromptRequest& request);
+    // Shows PromptRequest::warning.
+    static void warn(QWidget* parent, const QString& title, const QString& text, const QString& reason = QString());
     // Shows a modal file dialog; an empty result means none was chosen.
     // A name without a suffix gets the request's default suffix, whoever
     // answered.

@@ -1,0 +1,185 @@
+#include "document_holding.h"
+
+#include <QDateTime>
+#include <QDir>
+
+#include <algorithm>
+
+#include "app_clock.h"
+#include "document_backup.h"
+#include "document_lock.h"
+#include "local_file_name.h"
+#include "user_prompter.h"
+
+namespace {
+
+QString lockProblem(QLockFile::LockError error)
+{
+    switch (error) {
+    case QLockFile::PermissionError:
+        return DocumentHolding::tr("The folder cannot be written.");
+    case QLockFile::UnknownError:
+        return DocumentHolding::tr("The lock file cannot be made.");
+    default:
+        return QString();
+    }
+}
+
+QString lockNotMade(const DocumentLock::Attempt& attempt)
+{
+    return DocumentHolding::tr("Its lock file %1 cannot be made. %2")
+        .arg(QDir::toNativeSeparators(attempt.lockPath), lockProblem(attempt.error));
+}
+
+// Who holds a document, as the questions name it.
+QString holderText(const DocumentLock::Attempt& attempt)
+{
+    const DocumentLock::Holder& holder = attempt.holder;
+    return DocumentHolding::tr("%1 (process %2 on %3)")
+        .arg(holder.program.isEmpty() ? DocumentHolding::tr("Another program") : holder.program,
+             QString::number(holder.pid), holder.host);
+}
+
+// How long ago a lock was written, in the largest whole unit.
+QString ageText(const QDateTime& since)
+{
+    const qint64 seconds = std::max<qint64>(0, since.secsTo(AppClock::now()));
+    // Counted before the calls: the translation scanner stalls on a division
+    // inside them.
+    const int days = int(seconds / 86400);
+    const int hours = int(seconds / 3600);
+    const int minutes = int(seconds / 60);
+    if (days >= 2)
+        return DocumentHolding::tr("%n days", nullptr, days);
+    if (hours >= 2)
+        return DocumentHolding::tr("%n hours", nullptr, hours);
+    return DocumentHolding::tr("%n minutes", nullptr, minutes);
+}
+
+QString foreignLockText(const QString& name, const DocumentLock::Attempt& attempt)
+{
+    return DocumentHolding::tr("File %1 is open in %2, another computer; its lock was taken %3 ago.")
+        .arg(name, holderText(attempt), ageText(attempt.holder.since));
+}
+
+// Asked when another program holds the document: Open (read-only), Yes
+// (take over a lock from another computer) or Cancel.
+QMessageBox::StandardButton askHeldDocument(QWidget* parent, const QString& name,
+                                            const DocumentLock::Attempt& attempt)
+{
+    PromptRequest request = PromptRequest::warning(parent, DocumentHolding::tr("Open file"), QString());
+    request.buttons = QMessageBox::Open | QMessageBox::Cancel;
+    request.defaultButton = QMessageBox::Cancel;
+    request.buttonTexts = {{QMessageBox::Open, DocumentHolding::tr("Open Read-Only")}};
+    if (attempt.outcome == DocumentLock::Outcome::HeldElsewhere) {
+        // This computer cannot see whether that program still runs: the
+        // person may know it does not.
+        request.text = foreignLockText(name, attempt);
+        request.informativeText =
+            DocumentHolding::tr("If that program no longer runs there, open it anyway and take its lock "
+                                "over. Otherwise open it read-only: Save then asks for a new name.");
+        request.buttons |= QMessageBox::Yes;
+        request.buttonTexts << qMakePair(QMessageBox::Yes, DocumentHolding::tr("Open Anyway"));
+    } else {
+        request.text = DocumentHolding::tr("File %1 is open in %2.").arg(name, holderText(attempt));
+        request.informativeText = DocumentHolding::tr("Open it read-only? Save then asks for a new name.");
+    }
+    return UserPrompter::ask(request);
+}
+
+// Asked when Save meets a lock left on another computer: true to take it over.
+bool askSaveOverForeignLock(QWidget* parent, const QString& name, const DocumentLock::Attempt& attempt)
+{
+    PromptRequest request = PromptRequest::warning(
+        parent, DocumentHolding::tr("Save file"), foreignLockText(name, attempt),
+        DocumentHolding::tr("If that program no longer runs there, save anyway and take its lock over."));
+    request.buttons = QMessageBox::Yes | QMessageBox::Cancel;
+    request.defaultButton = QMessageBox::Cancel;
+    request.buttonTexts = {{QMessageBox::Yes, DocumentHolding::tr("Save Anyway")}};
+    return UserPrompter::ask(request) == QMessageBox::Yes;
+}
+
+} // namespace
+
+bool DocumentHolding::holdToRead(QWidget* parent, const QString& name, bool heldHere, DocumentHold& hold)
+{
+    if (heldHere) {
+        hold.ownLock = true;   // the window's own document, again
+        return true;
+    }
+    // The toolkit writes no file by a name that is not UTF-8: such a
+    // budget is read as any other, and its Save asks for a new name.
+    if (!LocalFileName::crossesWhole(name)) {
+        hold.readOnly = true;
+        return true;
+    }
+    DocumentLock::Attempt attempt = DocumentLock::take(name);
+    switch (attempt.outcome) {
+    case DocumentLock::Outcome::Locked:
+        break;
+    case DocumentLock::Outcome::Unprotected:
+        hold.unprotected = lockNotMade(attempt);
+        return true;
+    case DocumentLock::Outcome::HeldHere:
+    case DocumentLock::Outcome::HeldElsewhere:
+        switch (askHeldDocument(parent, name, attempt)) {
+        case QMessageBox::Open:
+            hold.readOnly = true;
+            return true;
+        case QMessageBox::Yes:
+            attempt = DocumentLock::takeOver(name);
+            if (attempt.outcome == DocumentLock::Outcome::Locked)
+                break;
+            hold.unprotected = lockNotMade(attempt);
+            return true;
+        default:
+            return false;
+        }
+        break;
+    }
+    hold.lock = std::move(attempt.lock);
+    DocumentBackup::sweep(name);   // what a Save killed halfway left
+    return true;
+}
+
+bool DocumentHolding::holdToSave(QWidget* parent, const QString& name, DocumentHold& hold)
+{
+    DocumentLock::Attempt attempt = DocumentLock::take(name);
+    if (attempt.outcome == DocumentLock::Outcome::HeldElsewhere) {
+        if (!askSaveOverForeignLock(parent, name, attempt))
+            return false;
+        attempt = DocumentLock::takeOver(name);
+    }
+    switch (attempt.outcome) {
+    case DocumentLock::Outcome::HeldHere:
+    case DocumentLock::Outcome::HeldElsewhere:
+        UserPrompter::warn(parent, tr("Save file"), tr("File %1 could not be saved.").arg(name),
+                           tr("It is open in %1.").arg(holderText(attempt)));
+        return false;
+    case DocumentLock::Outcome::Unprotected:
+        hold.unprotected = lockNotMade(attempt);
+        break;
+    case DocumentLock::Outcome::Locked:
+        hold.lock = std::move(attempt.lock);
+        break;
+    }
+    return true;
+}
+
+DocumentHolding::OverwriteAnswer DocumentHolding::askOverwriteChanged(QWidget* parent, const QString& name)
+{
+    PromptRequest request = PromptRequest::warning(
+        parent, tr("Save file"), tr("File %1 was changed by another program since it was opened or saved.").arg(name),
+        tr("Overwrite it with this budget, save this budget under a new name, or cancel?"));
+    request.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    request.defaultButton = QMessageBox::Cancel;
+    request.buttonTexts = {{QMessageBox::Yes, tr("Overwrite")}, {QMessageBox::No, tr("Save As...")}};
+    switch (UserPrompter::ask(request)) {
+    case QMessageBox::Yes:
+        return OverwriteAnswer::Overwrite;
+    case QMessageBox::No:
+        return OverwriteAnswer::SaveAs;
+    default:
+        return OverwriteAnswer::Cancel;
+    }
+}
