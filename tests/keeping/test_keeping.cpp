@@ -1,0 +1,157 @@
+// The keeping layer on a bare budget: the recovery file follows what its
+// window says of the budget, and the lock decisions ask and answer as the
+// window's roads rely on.
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include "budget_model.h"
+#include "document_holding.h"
+#include "document_lock.h"
+#include "keeping_notices.h"
+#include "recovery_keeper.h"
+#include "user_prompter.h"
+
+namespace {
+
+Income income(const char* name, double amount)
+{
+    return Income(name, amount, false, 0.0f, Date(2026, 3, 3, 0, 0, 0), SALARY, 0.0f, "", 0);
+}
+
+} // namespace
+
+class TestKeeping : public QObject
+{
+    Q_OBJECT
+
+    QList<PromptRequest> asked;
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+
+private slots:
+    void init()
+    {
+        asked.clear();
+        answer = QMessageBox::Ok;
+        UserPrompter::setMessageHandler([this](const PromptRequest& r) {
+            asked << r;
+            return answer;
+        });
+        QDir(RecoveryKeeper::folder()).removeRecursively();
+    }
+
+    // A change is kept with what the window says of the budget; once the
+    // window says nothing is unsaved, the file goes. A file the keeper
+    // takes over becomes its own, with the time of its last change.
+    void recoveryFileFollowsTheWindow()
+    {
+        QWidget window;
+        BudgetModel budget;
+        KeepingNotices notices(&window);
+        RecoveryKeeper::Standing standing{true, QStringLiteral("/budgets/home.zqf"), {}, true};
+        RecoveryKeeper keeper(budget, notices, [&standing] { return standing; }, &window);
+        auto* timer = window.findChild<QTimer*>(QStringLiteral("recoveryTimer"));
+        QVERIFY(timer);
+
+        budget.add(income("Pension", 812.5));
+        QVERIFY(timer->isActive());   // kept a while after the change
+        keeper.keepNow();
+        keeper.flush();
+        const QString file = keeper.filePath();
+        QVERIFY(QFile::exists(file));
+        QVERIFY(file.startsWith(RecoveryKeeper::folder()));
+
+        BudgetRecovery::Header header;
+        BudgetDocument::Contents contents;
+        QString problem;
+        QCOMPARE(BudgetRecovery::readFile(file, header, contents, &problem), BudgetRecovery::ReadOutcome::Read);
+        QCOMPARE(header.document, standing.document);
+        QVERIFY(header.readOnly);
+        QCOMPARE(contents.iList.size(), std::size_t(1));
+        QCOMPARE(contents.iList[0].getName(), std::string("Pension"));
+
+        standing.unsaved = false;   // saved: nothing left to keep
+        keeper.keepNow();
+        keeper.flush();
+        QVERIFY(!QFile::exists(file));
+
+        // An ended session's file, restored: it becomes this session's.
+        const QString ended = RecoveryKeeper::folder() + QStringLiteral("/1-1.zqr");
+        QFile endedFile(ended);
+        QVERIFY(endedFile.open(QIODevice::WriteOnly));
+        endedFile.write("kept by an ended session");
+        endedFile.close();
+        standing.unsaved = true;
+        keeper.takeOver(ended, QDateTime(QDate(2026, 1, 2), QTime(3, 4)));
+        QVERIFY(!QFile::exists(ended));
+        QVERIFY(QFile::exists(keeper.filePath()));
+        QVERIFY(!timer->isActive());   // it holds this budget already
+        QVERIFY(asked.isEmpty());
+    }
+
+    // A kept file that can never come back is deleted, and said so once.
+    void unreadableKeptFileIsDeleted()
+    {
+        QWidget window;
+        BudgetModel budget;
+        KeepingNotices notices(&window);
+        RecoveryKeeper keeper(budget, notices, [] { return RecoveryKeeper::Standing{}; }, &window);
+        QVERIFY(QDir().mkpath(RecoveryKeeper::folder()));
+        const QString path = RecoveryKeeper::folder() + QStringLiteral("/2-2.zqr");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<zqr>not a kept budget");
+        file.close();
+        QVERIFY(!keeper.read(path));
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].title, QStringLiteral("Recover unsaved changes"));
+        QCOMPARE(asked[0].textFormat, Qt::PlainText);
+    }
+
+    // Another holder of the document: Open asks, and its three answers give
+    // read-only, a cancelled Open or (on the window's own) the lock it has;
+    // Save under that name warns and writes nothing.
+    void heldDocumentIsAskedAbout()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("home.zqf"));
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        DocumentLock::Attempt other = DocumentLock::take(name);
+        QCOMPARE(other.outcome, DocumentLock::Outcome::Locked);
+
+        QWidget window;
+        DocumentHold hold;
+        answer = QMessageBox::Open;
+        QVERIFY(DocumentHolding::holdToRead(&window, name, false, hold));
+        QVERIFY(hold.readOnly && !hold.lock);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].buttonTexts.value(0).second, QStringLiteral("Open Read-Only"));
+
+        DocumentHold cancelled;
+        answer = QMessageBox::Cancel;
+        QVERIFY(!DocumentHolding::holdToRead(&window, name, false, cancelled));
+
+        DocumentHold own;
+        QVERIFY(DocumentHolding::holdToRead(&window, name, true, own));
+        QVERIFY(own.ownLock && !own.readOnly);
+        QCOMPARE(asked.size(), 2);   // its own lock asks nothing
+
+        DocumentHold saving;
+        QVERIFY(!DocumentHolding::holdToSave(&window, name, saving));
+        QCOMPARE(asked.size(), 3);
+        QCOMPARE(asked[2].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+
+        other.lock.reset();   // free again: Save takes it
+        QVERIFY(DocumentHolding::holdToSave(&window, name, saving));
+        QVERIFY(saving.lock && saving.unprotected.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestKeeping)
+#include "test_keeping.moc"
