@@ -49,8 +49,8 @@ MainWin::MainWin(SessionMemory* memory)
     waitForFirstFrame(mb);
     mb->buildPages();
 
-    BudgetFrame* firstPage = mb->currentPage();
-    connect(firstPage->addIcomeButtom_2, &QPushButton::clicked, this, &MainWin::addIncomeClick);
+    // The first page's Add buttons, as every page's once it becomes current.
+    activateCurrentBudgetTabForMainWin();
     connect(mb->budgetDock()->addButton, &QPushButton::clicked, this, &MainWin::addOnSelectedItem);
 
     // The stack's own actions: each reads "Undo" or "Redo" and the text of
@@ -66,8 +66,6 @@ MainWin::MainWin(SessionMemory* memory)
     mb->showUndoAndRedo(undoAction, redoAction);
 
     connect(mb->budgetDock()->deleteButton, &QPushButton::clicked, this, &MainWin::deleteSelectedItem);
-    connect(firstPage->addExpenseButtom_2, &QPushButton::clicked, this, &MainWin::addExpenseClick);
-    connect(firstPage->addDebtButton_2, &QPushButton::clicked, this, &MainWin::addDebtClick);
     connect(mb->savingsDock()->addButton, &QPushButton::clicked, this, &MainWin::addSavingsClick);
     connect(mb->savingsDock()->deleteButton, &QPushButton::clicked, this, &MainWin::deleteSelectedSavings);
     connect(mb->inventoryDock()->addButton, &QPushButton::clicked, this, &MainWin::addItemClick);
