@@ -5,13 +5,13 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTextEdit>
 
 #include <initializer_list>
 #include <string>
 #include <utility>
 
+#include "add_dialog.h"
 #include "commands.h"
 #include "debt_dialog.h"
 #include "dialog_protocol.h"
@@ -23,20 +23,6 @@
 #include "text_conversion.h"
 
 namespace {
-
-// An add dialog opens anew in held (the one before goes), on today's date,
-// taking a name of any length; its OK runs read, its Cancel close.
-template <typename Dialog, typename Form>
-void openAddDialog(MainWin* window, Dialog*& held, QDateEdit* Form::*dateField, void (MainWin::*read)(),
-                   void (MainWin::*close)())
-{
-    Dialog* dialog = replaceDialog(held, window);
-    liftLengthLimit(dialog->nameLineEdit);
-    presetToday(dialog->*dateField);
-    showModal(dialog);
-    connectOk(dialog, window, read);
-    QObject::connect(dialog->cancelButton, &QPushButton::clicked, window, close);
-}
 
 // What the add dialogs of income, debt and expenses read alike, as their
 // commands take it; tab is the month tab shown once the entry's month has

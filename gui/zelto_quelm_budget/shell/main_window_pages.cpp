@@ -7,10 +7,10 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTextEdit>
 
 
+#include "add_dialog.h"
 #include "commands.h"
 #include "dialog_protocol.h"
 #include "entry_access.h"
@@ -30,12 +30,8 @@
 
 void MainWin::addSavingsClick()
 {
-    SavingsDialog* dialog = replaceDialog(mb->savingsAddDialog(), this);
-    liftLengthLimit(dialog->nameLineEdit);
-    presetToday(dialog->dueDateEdit);
-    showModal(dialog);
-    connectOk(dialog, this, &MainWin::insertSavingsDialogValues);
-    connect(dialog->cancelButton, &QPushButton::clicked, this, &MainWin::closeSavingsDialog);
+    openAddDialog(this, mb->savingsAddDialog(), &SavingsDialog::dueDateEdit,
+                  &MainWin::insertSavingsDialogValues, &MainWin::closeSavingsDialog);
 }
 
 void MainWin::insertSavingsDialogValues()
@@ -70,9 +66,7 @@ void MainWin::addItemClick()
     ItemDialog* dialog = replaceDialog(mb->itemAddDialog(), this);
     liftLengthLimit(dialog->nameLineEdit);
     liftLengthLimit(dialog->IDCodeLineEdit);
-    showModal(dialog);
-    connectOk(dialog, this, &MainWin::insertItemDialogValues);
-    connect(dialog->cancelButton, &QPushButton::clicked, this, &MainWin::closeItemDialog);
+    showAddDialog(this, dialog, &MainWin::insertItemDialogValues, &MainWin::closeItemDialog);
 }
 
 void MainWin::insertItemDialogValues()
@@ -103,9 +97,7 @@ void MainWin::addReminderClick()
     ReminderDialog* dialog = replaceDialog(mb->reminderAddDialog(), this);
     liftLengthLimit(dialog->subjectLineEdit);
     presetToday(dialog->dateTimeEdit);   // the time stays at midnight
-    showModal(dialog);
-    connectOk(dialog, this, &MainWin::insertReminderDialogValues);
-    connect(dialog->cancelButton, &QPushButton::clicked, this, &MainWin::closeReminderDialog);
+    showAddDialog(this, dialog, &MainWin::insertReminderDialogValues, &MainWin::closeReminderDialog);
 }
 
 void MainWin::insertReminderDialogValues()
