@@ -37,6 +37,7 @@
 #include "inventory_dock.h"
 #include "item_dialog.h"
 #include "main_budget.h"
+#include "reminder_days.h"
 #include "main_window.h"
 #include "reminder_dialog.h"
 #include "reminders_dock.h"
@@ -134,7 +135,7 @@ struct MainBudgetProbe
     static int& idForReminder(MainBudget* m) { return m->IDForReminderOnStack; }
     static std::array<ZeltoCalendarWidget*, 4> calendars(MainBudget* m)
     {
-        return m->reminderCalendars();
+        return {m->bd->calendar, m->sd->calendar, m->id->calendar, m->rd->calendar};
     }
     static void editSavings(MainBudget* m) { m->editSelectedSavings(); }
     static void editItem(MainBudget* m) { m->editSelectedInventoryItem(); }
@@ -172,8 +173,7 @@ struct MainBudgetProbe
     {
         m->refreshSavingsPage();
         m->populateInventoryTable(m->itList);
-        for (const Reminder& r : lockedCopy(m->rList, m->listLock))
-            m->appendReminderDay(r.getDueDate());
+        m->findChild<ReminderDays*>()->showAll();
         m->refreshReminderPage();
     }
 };

@@ -26,6 +26,7 @@
 #include "inventory_dock.h"
 #include "merge_sort_budget.h"
 #include "race_checker.h"
+#include "reminder_days.h"
 #include "reminders_dock.h"
 #include "savings_apr.h"
 #include "savings_dock.h"
@@ -364,6 +365,9 @@ void MainBudget::buildDocks()
     connect(rd->remindersTable, &QTableWidget::itemClicked, this, &MainBudget::setRemindersTableFocus);
     connect(rd->remindersTable, &QTableWidget::itemDoubleClicked,
             this, &MainBudget::editSelectedReminder);
+
+    // Day i of every calendar is reminder i, row i of its table.
+    new ReminderDays(budget, {bd->calendar, sd->calendar, id->calendar, rd->calendar}, this);
 }
 
 void MainBudget::applyPageTableSettings(QTableWidget* table)

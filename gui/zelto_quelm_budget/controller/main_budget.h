@@ -513,15 +513,6 @@ private:
     void showPickedReminderMessage();
     void showPickedSavingsDescription();
 
-    // The reminder days of the four dock calendars, index for index parallel
-    // to rList; an index out of range changes nothing.
-    std::array<ZeltoCalendarWidget*, 4> reminderCalendars() const;
-    void appendReminderDay(const Date& dueDate);
-    void eraseReminderDay(int index);
-    void insertReminderDay(int index, const Date& dueDate);
-    void replaceReminderDay(int index, const Date& dueDate);
-    // All days at once (a budget opened or closed), drawn once.
-    void showReminderDays(const std::vector<Date>& dueDates);
 
     // Display formatters: income, debt and expenses.
     char* getCharDateForIncome(Date date);
@@ -791,13 +782,12 @@ private:
     ListLock& listLock = budget.listLock();
 
     // The views follow what the budget says changed: the entry's row and
-    // its month's totals, the kind's page, the reminder days.
+    // its month's totals, the kind's page.
     void followInserted(EntryKind kind, int code);
     void followRemoved(EntryKind kind, int code, const EntryTotal& former);
     void followChanged(EntryKind kind, int code, const EntryTotal& former);
     void followEntries(EntryKind kind, bool added);
-    void followEntry(EntryKind kind, bool inPlace, const std::function<void(TotalsKind)>& budgetRows,
-                     const std::function<void()>& reminderDays);
+    void followEntry(EntryKind kind, bool inPlace, const std::function<void(TotalsKind)>& budgetRows);
     // The ticked rows of a statement's preview join the budget as one step,
     // unless they would open more months than a budget holds.
     void takeStatementEntries(BudgetDocument::Contents additions, const QString& file);

@@ -245,19 +245,11 @@ void MainBudget::adoptReadBudget(BudgetDocument::Contents contents, const QStrin
 
 void MainBudget::showBudgetDocument(BudgetDocument::Contents contents)
 {
-    // The reminders' days, before the list is shared with the worker.
-    std::vector<Date> reminderDays;
-    reminderDays.reserve(contents.rList.size());
-    for (const Reminder& reminder : contents.rList)
-        reminderDays.push_back(reminder.getDueDate());
     budget.replaceBudget(std::move(contents));
 
     // Every month of an income, debt or expense gets its tab, all in one
     // insertion: the tabs end as entry-by-entry insertion would leave them.
     insertEntryMonthTabs();
-
-    // Mark i on every calendar is reminder i, row i of its table.
-    showReminderDays(reminderDays);
 
     reassignTabIndexes();
     refillTables();

@@ -1,10 +1,10 @@
 // MainBudget: the window follows what the budget says changed, touching only
-// that: the entry's row and its month's totals, the kind's page, the
-// reminder days. Whatever road made the change (a step done, undone or
-// redone, an edit, a money move, an import), the views hear it here.
+// that: the entry's row and its month's totals, the kind's page. Whatever
+// road made the change (a step done, undone or redone, an edit, a money
+// move, an import), the views hear it here; the calendars' reminder days
+// follow the budget by themselves (reminder_days.h).
 #include "main_budget.h"
 
-#include <QMutexLocker>
 #include <QTableWidget>
 
 #include "entry_access.h"
@@ -21,20 +21,12 @@ MainBudget::TotalsKind totalsOf(EntryKind kind)
     }
 }
 
-Date dueDateAt(const ReminderList& list, ListLock& lock, int code)
-{
-    QMutexLocker locker(&lock);
-    return list[static_cast<std::size_t>(code - 1)].getDueDate();
-}
-
 } // namespace
 
 // One entry of a kind changed: the budget kinds redo its row and month
-// totals (budgetRows), savings and items their page, reminders their days
-// (reminderDays) and page. A change in place refreshes the savings in place
-// and keeps the item picked.
-void MainBudget::followEntry(EntryKind kind, bool inPlace, const std::function<void(TotalsKind)>& budgetRows,
-                             const std::function<void()>& reminderDays)
+// totals (budgetRows), the other kinds their page. A change in place
+// refreshes the savings in place and keeps the item picked.
+void MainBudget::followEntry(EntryKind kind, bool inPlace, const std::function<void(TotalsKind)>& budgetRows)
 {
     switch (kind) {
     case EntryKind::Income:
@@ -56,7 +48,6 @@ void MainBudget::followEntry(EntryKind kind, bool inPlace, const std::function<v
         break;
     }
     case EntryKind::Reminder:
-        reminderDays();
         refreshReminderPage();
         break;
     }
@@ -64,48 +55,32 @@ void MainBudget::followEntry(EntryKind kind, bool inPlace, const std::function<v
 
 void MainBudget::followInserted(EntryKind kind, int code)
 {
-    followEntry(
-        kind, false,
-        [&](TotalsKind totals) {
-            showBudgetEntryChange(totals, RowChange::Inserted, static_cast<std::size_t>(code - 1));
-        },
-        [&] { insertReminderDay(code - 1, dueDateAt(rList, listLock, code)); });
+    followEntry(kind, false, [&](TotalsKind totals) {
+        showBudgetEntryChange(totals, RowChange::Inserted, static_cast<std::size_t>(code - 1));
+    });
 }
 
 void MainBudget::followRemoved(EntryKind kind, int code, const EntryTotal& former)
 {
-    followEntry(
-        kind, false, [&](TotalsKind totals) { showTakenOut(totals, code, former); },
-        [&] { eraseReminderDay(code - 1); });
+    followEntry(kind, false, [&](TotalsKind totals) { showTakenOut(totals, code, former); });
 }
 
 void MainBudget::followChanged(EntryKind kind, int code, const EntryTotal& former)
 {
-    followEntry(
-        kind, true,
-        [&](TotalsKind totals) {
-            showBudgetEntryChange(totals, RowChange::Changed, static_cast<std::size_t>(code - 1), former);
-        },
-        [&] { replaceReminderDay(code - 1, dueDateAt(rList, listLock, code)); });
+    followEntry(kind, true, [&](TotalsKind totals) {
+        showBudgetEntryChange(totals, RowChange::Changed, static_cast<std::size_t>(code - 1), former);
+    });
 }
 
 // Many entries at once: the budget kinds' months get their tabs (when
 // added) and the pages are shown afresh, as after Open.
 void MainBudget::followEntries(EntryKind kind, bool added)
 {
-    followEntry(
-        kind, false,
-        [&](TotalsKind totals) {
-            if (added)
-                insertEntryMonthTabs();
-            refreshBudgetPage(totals, true, QDate(), true);
-        },
-        [&] {
-            std::vector<Date> days;
-            for (const Reminder& reminder : lockedCopy(rList, listLock))
-                days.push_back(reminder.getDueDate());
-            showReminderDays(days);
-        });
+    followEntry(kind, false, [&](TotalsKind totals) {
+        if (added)
+            insertEntryMonthTabs();
+        refreshBudgetPage(totals, true, QDate(), true);
+    });
 }
 
 int MainBudget::budgetRowOf(TotalsKind kind, int code) const

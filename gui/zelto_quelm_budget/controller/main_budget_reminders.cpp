@@ -1,4 +1,4 @@
-// MainBudget: the calendars' reminder days, the reminders' undo bodies and edit dialog.
+// MainBudget: the reminders' undo bodies and edit dialog.
 #include "main_budget.h"
 
 #include <QDateTimeEdit>
@@ -20,56 +20,9 @@
 #include "text_conversion.h"
 #include "zelto_calenderwidget.h"
 
-// The reminders page: the undo and redo bodies of its commands, editing a
-// reminder, and the reminder days of the four dock calendars.
-//
-// Each calendar keeps one day per reminder, in list order, so a clicked day
-// maps back to its row. Whatever changes rList changes the days in the same
-// step, exactly once: a pushed command's first redo and the handler that
-// pushed it are one change, so the command bodies alone touch the days.
-
-// ---- Reminder days ----
-
-std::array<ZeltoCalendarWidget*, 4> MainBudget::reminderCalendars() const
-{
-    return {bd->calendar, sd->calendar, id->calendar, rd->calendar};
-}
-
-void MainBudget::appendReminderDay(const Date& dueDate)
-{
-    for (ZeltoCalendarWidget* calendar : reminderCalendars())
-        calendar->setReminderDate(calendarDate(dueDate));
-}
-
-void MainBudget::showReminderDays(const std::vector<Date>& dueDates)
-{
-    std::vector<QDate> days;
-    days.reserve(dueDates.size());
-    for (const Date& dueDate : dueDates)
-        days.push_back(calendarDate(dueDate));
-    for (ZeltoCalendarWidget* calendar : reminderCalendars()) {
-        calendar->reminderDate = days;
-        calendar->repaintReminderDays();
-    }
-}
-
-void MainBudget::eraseReminderDay(int index)
-{
-    for (ZeltoCalendarWidget* calendar : reminderCalendars())
-        calendar->repaintReminders(index);
-}
-
-void MainBudget::insertReminderDay(int index, const Date& dueDate)
-{
-    for (ZeltoCalendarWidget* calendar : reminderCalendars())
-        calendar->insertReminderDate(index, calendarDate(dueDate));
-}
-
-void MainBudget::replaceReminderDay(int index, const Date& dueDate)
-{
-    for (ZeltoCalendarWidget* calendar : reminderCalendars())
-        calendar->replaceReminderDate(index, calendarDate(dueDate));
-}
+// The reminders page: the undo and redo bodies of its commands and editing
+// a reminder. The calendars' reminder days follow the budget by themselves
+// (reminder_days.h).
 
 // ---- Editing ----
 

@@ -135,8 +135,6 @@ void MainBudget::resetBudget()
     ++tabsVersion;
     keptPages.clear();   // the pages gone, the one left in another month
 
-    showReminderDays({});
-
     fileName.clear();
 
     savingsBalance = Money();
