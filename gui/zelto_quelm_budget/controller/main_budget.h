@@ -225,10 +225,6 @@ public:
     // The ID code a budget table shows in its current row (column 6); 0 when
     // the cell holds none.
     static int budgetRowCode(const QTableWidget* table);
-    // The monthly totals from the sums kept of the last pass while the
-    // kind's list is as it left it; a step that changed one entry updates
-    // them (the net amount and form the entry had, and has now).
-    void refreshKeptMonthlyTotals(TotalsKind kinds);
     void refreshSavingsBalance();   // takes listLock for its pass
 
 signals:
@@ -396,6 +392,10 @@ private:
 
     // Totals and balances, from the lists: never from the texts shown.
     void refreshMonthlyTotals(TotalsKind kinds);
+    // The monthly totals from the sums kept of the last pass while the
+    // kind's list is as it left it; a step that changed one entry updates
+    // them (the net amount and form the entry had, and has now).
+    void refreshKeptMonthlyTotals(TotalsKind kinds);
     void updateMonthlyTotal(TotalsKind kind, const EntryTotal& former, const EntryTotal& now);
     struct KeptTotal
     {

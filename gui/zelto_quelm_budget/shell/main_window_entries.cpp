@@ -38,11 +38,10 @@ struct TypedBudgetEntry
 
 // The OK of those three dialogs: the entry's month gets its tab (refused,
 // the dialog stays open), the command addCommand makes of what was typed is
-// pushed, the dialog closes and the other two kinds' totals are shown for
-// the month now current.
+// pushed and the dialog closes; the page and its totals follow the budget.
 template <typename Dialog, typename Form, typename AddCommand>
 void addBudgetEntry(MainBudget* mb, Dialog* dialog, QDateEdit* Form::*dateField,
-                    std::initializer_list<MainBudget::TotalsKind> otherTotals, AddCommand addCommand)
+                    AddCommand addCommand)
 {
     if (!dialog)
         return;
@@ -57,8 +56,6 @@ void addBudgetEntry(MainBudget* mb, Dialog* dialog, QDateEdit* Form::*dateField,
 
     mb->undoSteps().push(addCommand(typed));
     closeDialog(dialog);
-    for (const MainBudget::TotalsKind kind : otherTotals)
-        mb->refreshKeptMonthlyTotals(kind);
 }
 
 } // namespace
@@ -75,7 +72,6 @@ void MainWin::insertIncomeDialogValues()
 {
     IncomeDialog* dialog = mb->incomeAddDialog();
     addBudgetEntry(mb, dialog, &IncomeDialog::dateEdit,
-                   {MainBudget::DebtTotals, MainBudget::ExpenseTotals},
                    [this, dialog](const TypedBudgetEntry& typed) {
                        const Nature nature = natureAt(dialog->natureComboBox->currentIndex(), SALARY);
                        const float tax = rateField(dialog->taxLineEdt);
@@ -107,7 +103,6 @@ void MainWin::insertExpensesDialogValues()
 {
     ExpensesDialog* dialog = mb->expensesAddDialog();
     addBudgetEntry(mb, dialog, &ExpensesDialog::dueDateEdit,
-                   {MainBudget::IncomeTotals, MainBudget::DebtTotals},
                    [this, dialog](const TypedBudgetEntry& typed) {
                        const PriorityLevel pLevel = priorityAt(dialog->priorityLevelComboBox->currentIndex(), HIGH);
                        const double penalty = fieldFigure(dialog->penaltyLineEdit).decimal;
@@ -129,7 +124,6 @@ void MainWin::insertDebtDialogValues()
 {
     DebtDialog* dialog = mb->debtAddDialog();
     addBudgetEntry(mb, dialog, &DebtDialog::dueDateEdit,
-                   {MainBudget::IncomeTotals, MainBudget::ExpenseTotals},
                    [this, dialog](const TypedBudgetEntry& typed) {
                        const PriorityLevel pLevel = priorityAt(dialog->priorityLevelComboBox->currentIndex(), HIGH);
                        const float APR = rateField(dialog->APRLineEdit);
