@@ -193,6 +193,57 @@ private slots:
         QCOMPARE(model.shiftAccounts({credit}, true), 0);
         QCOMPARE(one.count(), told);
     }
+
+    // The entries' month tabs: each income, debt and expense takes its
+    // month's tab, -1 for a month without one (the same month of another
+    // year included); only what took another tab is told, and a placement
+    // is never a change of the budget.
+    void placementsFollowTheTabs()
+    {
+        BudgetModel model;
+        model.add(income("march", 10, 3));
+        model.add(income("april", 20, 4));
+        model.add(income("may", 30, 5));
+        model.add(Debt("car", 1200.0, true, 5.0f, HIGH, Date(2026, 4, 2, 0, 0, 0), "", 12, 0));
+        model.add(Expense("rent", 950.0, HIGH, 0.0, Date(2025, 4, 1, 0, 0, 0), "", 7));
+        model.add(Savings("Bank", 500.0, 0.0f, BANK, Date(2026, 4, 1, 0, 0, 0), ""));
+        QSignalSpy one(&model, &BudgetModel::entryPlaced);
+        QSignalSpy many(&model, &BudgetModel::entriesPlaced);
+        QSignalSpy changed(&model, &BudgetModel::changed);
+        const auto tags = [&model] {
+            QList<int> out;
+            for (const Income& e : model.incomes())
+                out << e.getTabIndex();
+            out << model.debts()[0].getTabIndex() << model.expenses()[0].getTabIndex();
+            return out;
+        };
+
+        MonthTabs tabs{{monthKey(4, 2026), 0}, {monthKey(3, 2026), 1}};
+        QCOMPARE(model.placeInMonths(tabs), std::size_t(3));
+        QCOMPARE(tags(), QList<int>({1, 0, -1, 0, -1}));
+        QCOMPARE(many.count(), 1);
+        QCOMPARE(many.last().at(0).value<EntryKind>(), EntryKind::Income);
+        QCOMPARE(one.count(), 1);
+        QCOMPARE(one.last().at(0).value<EntryKind>(), EntryKind::Expense);
+        QCOMPARE(one.last().at(1).toInt(), 1);
+        QCOMPARE(model.placeInMonths(tabs), std::size_t(0));   // all in place: no word
+        QCOMPARE(one.count() + many.count(), 2);
+
+        // A new tab in front: one entry placed alone, the others left as
+        // they were until the whole budget is placed again.
+        tabs = {{monthKey(5, 2026), 0}, {monthKey(4, 2026), 1}, {monthKey(3, 2026), 2}};
+        QVERIFY(model.placeEntry(EntryKind::Income, 3, tabs));
+        QCOMPARE(tags(), QList<int>({1, 0, 0, 0, -1}));
+        QCOMPARE(one.count(), 2);
+        QCOMPARE(one.last().at(1).toInt(), 3);
+        QVERIFY(!model.placeEntry(EntryKind::Income, 3, tabs));   // there already
+        QVERIFY(!model.placeEntry(EntryKind::Income, 4, tabs));   // no such entry
+        QVERIFY(!model.placeEntry(EntryKind::Debt, 0, tabs));
+        QVERIFY(!model.placeEntry(EntryKind::Savings, 1, tabs));  // no tab index
+        QCOMPARE(model.placeInMonths(tabs), std::size_t(3));
+        QCOMPARE(tags(), QList<int>({2, 1, 0, 1, -1}));
+        QCOMPARE(changed.count(), 0);
+    }
 };
 
 QTEST_MAIN(TestModelDoors)

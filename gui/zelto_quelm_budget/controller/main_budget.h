@@ -859,12 +859,17 @@ private:
     void ensureMonthTab(QDate date);
     // The tab of a month; -1 when it has none.
     int tabOfMonth(const Date& date);
+    // The tabs' positions by month, as the budget model places entries by
+    // them: mapped again once the tabs moved (tabsOfMonths), or always
+    // (mapMonthTabs).
+    const MonthTabs& tabsOfMonths();
+    void mapMonthTabs();
     // Counts the moves of the tabs (insertions, Close); the entries were last
     // all re-tagged at retaggedTabs, monthTabs was made at monthTabsVersion.
     int tabsVersion = 0;
     int retaggedTabs = 0;
     int monthTabsVersion = -1;
-    std::unordered_map<std::uint64_t, int> monthTabs;
+    MonthTabs monthTabs;
 
     // Month pages whose three tables show their month as the budget holds
     // it, each with the count of code shifts its ID code cells follow: a

@@ -16,15 +16,13 @@
 
 namespace {
 
-Date entryDate(const Income& entry)
+EntryKind entryKindOf(MainBudget::TotalsKind kind)
 {
-    return entry.getReceivedDate();
-}
-
-template <typename Entry>
-Date entryDate(const Entry& entry)
-{
-    return entry.getDueDate();
+    switch (kind) {
+    case MainBudget::IncomeTotals: return EntryKind::Income;
+    case MainBudget::DebtTotals: return EntryKind::Debt;
+    default: return EntryKind::Expense;
+    }
 }
 
 // The rows the entries before position show on the tab.
@@ -66,19 +64,28 @@ void MainBudget::ensureMonthTab(QDate date)
         insertBudgetTab(date);
 }
 
-// A map of the tabs' months, made again once the tabs moved.
+void MainBudget::mapMonthTabs()
+{
+    monthTabsVersion = tabsVersion;
+    monthTabs.clear();
+    for (int position = 0; position < mainBudgetTab.count(); ++position) {
+        auto* page = static_cast<BudgetFrame*>(mainBudgetTab.widget(position));
+        monthTabs[monthKey(page->getMonth(), page->getYear())] = position;
+    }
+}
+
+const MonthTabs& MainBudget::tabsOfMonths()
+{
+    if (monthTabsVersion != tabsVersion)
+        mapMonthTabs();
+    return monthTabs;
+}
+
 int MainBudget::tabOfMonth(const Date& date)
 {
-    if (monthTabsVersion != tabsVersion) {
-        monthTabsVersion = tabsVersion;
-        monthTabs.clear();
-        for (int position = 0; position < mainBudgetTab.count(); ++position) {
-            auto* page = static_cast<BudgetFrame*>(mainBudgetTab.widget(position));
-            monthTabs[monthKey(page->getMonth(), page->getYear())] = position;
-        }
-    }
-    const auto found = monthTabs.find(monthKey(date.getMonth(), date.getYear()));
-    return found != monthTabs.end() ? found->second : -1;
+    const MonthTabs& tabs = tabsOfMonths();
+    const auto found = tabs.find(monthKey(date.getMonth(), date.getYear()));
+    return found != tabs.end() ? found->second : -1;
 }
 
 // Row by row: the change's own row, then the ID codes of the rows behind it,
@@ -219,13 +226,11 @@ int MainBudget::showBudgetEntryChange(TotalsKind kind, RowChange change, std::si
     const int tab = mainBudgetTab.currentIndex();
     int row = -1;
     EntryTotal now;
-    const auto show = [&](auto& list, QTableWidget* table, auto writeRow) {
-        if (change != RowChange::Removed) {
+    const auto show = [&](const auto& list, QTableWidget* table, auto writeRow) {
+        if (change != RowChange::Removed && !retagAll)
             // The entry goes on its month's tab, as a full re-tagging would
             // put it; every other entry is there already.
-            auto& entry = list[position];
-            entry.setTabIndex(tabOfMonth(entryDate(entry)));
-        }
+            budget.placeEntry(entryKindOf(kind), static_cast<int>(position) + 1, tabsOfMonths());
         if (!retagAll)
             showRowChange(table, list, change, position, former.tab, writeRow);
         if (change != RowChange::Removed) {

@@ -8,7 +8,6 @@
 #include <QTableWidget>
 
 #include <cstdint>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "budget_document.h"
@@ -257,24 +256,9 @@ bool MainBudget::makeMonthFor(QWidget* dialog, const QDate& calendar)
 void MainBudget::reassignTabIndexes()
 {
     // Every page knows its month, so the entries follow the tabs as they are
-    // now, also before any tab was inserted. One pass over each list keeps
-    // the cost at tabs + entries rather than tabs x entries.
-    std::unordered_map<std::uint64_t, int> positionOfMonth;
-    for (int position = 0; position < mainBudgetTab.count(); ++position) {
-        auto* page = static_cast<BudgetFrame*>(mainBudgetTab.widget(position));
-        positionOfMonth[monthKey(page->getMonth(), page->getYear())] = position;
-    }
-    const auto retag = [&positionOfMonth](auto& list, auto dateOf) {
-        for (auto& entry : list) {
-            const Date date = dateOf(entry);
-            const auto found = positionOfMonth.find(monthKey(date.getMonth(), date.getYear()));
-            // A month without a tab shows on none, rather than under
-            // whatever index it carried.
-            entry.setTabIndex(found != positionOfMonth.end() ? found->second : -1);
-        }
-    };
-    retag(iList, [](const Income& entry) { return entry.getReceivedDate(); });
-    retag(dList, [](const Debt& entry) { return entry.getDueDate(); });
-    retag(eList, [](const Expense& entry) { return entry.getDueDate(); });
+    // now, also before any tab was inserted; the model places them all in
+    // one pass, tabs + entries rather than tabs x entries.
+    mapMonthTabs();
+    budget.placeInMonths(monthTabs);
     retaggedTabs = tabsVersion;
 }

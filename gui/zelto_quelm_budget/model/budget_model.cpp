@@ -507,6 +507,80 @@ BudgetLists BudgetModel::takeEntries(const BudgetLists& additions)
 
 namespace {
 
+// The position of the entry's month's tab; -1 when its month has none.
+template <typename Entry>
+int tabOfEntry(const Entry& entry, const MonthTabs& tabs)
+{
+    const Date date = dateOf(entry);
+    const auto found = tabs.find(monthKey(date.getMonth(), date.getYear()));
+    return found != tabs.end() ? found->second : -1;
+}
+
+// Each entry of the list on its month's tab, in one pass; the count of
+// entries that took another tab and the code of the last of them.
+template <typename List>
+std::pair<int, int> placeAll(List& list, const MonthTabs& tabs)
+{
+    int moved = 0;
+    int lastCode = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const int tab = tabOfEntry(list[i], tabs);
+        if (list[i].getTabIndex() == tab)
+            continue;
+        list[i].setTabIndex(tab);
+        ++moved;
+        lastCode = static_cast<int>(i) + 1;
+    }
+    return {moved, lastCode};
+}
+
+} // namespace
+
+std::size_t BudgetModel::placeInMonths(const MonthTabs& tabs)
+{
+    awaitCopy();
+    const std::pair<EntryKind, std::pair<int, int>> placed[] = {
+        {EntryKind::Income, placeAll(itsLists.iList, tabs)},
+        {EntryKind::Debt, placeAll(itsLists.dList, tabs)},
+        {EntryKind::Expense, placeAll(itsLists.eList, tabs)},
+    };
+    std::size_t count = 0;
+    for (const auto& [kind, moved] : placed) {
+        count += static_cast<std::size_t>(moved.first);
+        if (moved.first == 1)
+            emit entryPlaced(kind, moved.second);
+        else if (moved.first > 1)
+            emit entriesPlaced(kind);
+    }
+    return count;
+}
+
+bool BudgetModel::placeEntry(EntryKind kind, int code, const MonthTabs& tabs)
+{
+    const auto placeAt = [&](auto& list) {
+        if (code < 1 || code > static_cast<int>(list.size()))
+            return false;
+        const int tab = tabOfEntry(list[static_cast<std::size_t>(code - 1)], tabs);
+        if (list[static_cast<std::size_t>(code - 1)].getTabIndex() == tab)
+            return false;
+        awaitCopy();
+        list[static_cast<std::size_t>(code - 1)].setTabIndex(tab);
+        return true;
+    };
+    bool placed = false;
+    switch (kind) {
+    case EntryKind::Income: placed = placeAt(itsLists.iList); break;
+    case EntryKind::Debt: placed = placeAt(itsLists.dList); break;
+    case EntryKind::Expense: placed = placeAt(itsLists.eList); break;
+    default: return false;   // no tab index
+    }
+    if (placed)
+        emit entryPlaced(kind, code);
+    return placed;
+}
+
+namespace {
+
 bool sameDate(const Date& a, const Date& b)
 {
     return a.getYear() == b.getYear() && a.getMonth() == b.getMonth() && a.getDay() == b.getDay()

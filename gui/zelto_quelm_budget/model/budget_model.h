@@ -4,13 +4,16 @@
 #include <QObject>
 
 #include <cstddef>
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "budget_document.h"
 #include "list_lock.h"
+#include "month_key.h"
 #include "savings_apr.h"
 #include "zelto_lib.h"
 
@@ -28,6 +31,9 @@ template <> struct KindOf<Reminder> { static constexpr EntryKind kind = EntryKin
 
 // The whole budget as a document holds it.
 using BudgetLists = BudgetDocument::Contents;
+
+// The position of each month's tab in the window, by monthKey.
+using MonthTabs = std::unordered_map<std::uint64_t, int>;
 
 // What an income, debt or expense entry adds to its month's total: its
 // month tab, its net amount (both forms) and whether it is held as a whole
@@ -173,6 +179,18 @@ public:
     // addEntries whose entries were given identities first.
     BudgetLists takeEntries(const BudgetLists& additions);
 
+    // ---- Doors: the entries' month tabs ----
+    // Each income, debt and expense takes the position of its month's tab,
+    // -1 when its month has none. The tab index is saved with the budget,
+    // yet placing it is the window's layout, not a change the person made:
+    // these doors say which entries took another tab (entryPlaced,
+    // entriesPlaced) and never changed(), so nothing is marked unsaved and
+    // no step is recorded. Returns how many entries took another tab.
+    std::size_t placeInMonths(const MonthTabs& tabs);
+    // The one entry at code of kind, where placeInMonths would put it;
+    // false when it was there already or there is no such entry.
+    bool placeEntry(EntryKind kind, int code, const MonthTabs& tabs);
+
     // The worker threads' share: the interest worker credits accounts in
     // place, the reminder worker marks reminders dealt with, each under
     // listLock(). Their passes are told back through noteSavingsCredited and
@@ -205,7 +223,10 @@ signals:
     void entriesTaken(EntryKind kind, int count);
     // The whole budget was replaced.
     void budgetReplaced();
-    // After every change above, once.
+    // The entry at code took another month tab, or many of kind's did.
+    void entryPlaced(EntryKind kind, int code);
+    void entriesPlaced(EntryKind kind);
+    // After every change above but a placement, once.
     void changed();
 
 private:

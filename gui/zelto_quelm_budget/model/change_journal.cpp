@@ -4,11 +4,15 @@
 
 #include <optional>
 
+#include "entry_lists.h"
+
 namespace {
 
 using RecoveryJournal::Change;
 
 constexpr std::size_t maxHeldChanges = 100000;
+// Past this many entries placed on other tabs, their list is copied whole.
+constexpr std::size_t maxPlacedEntries = 64;
 
 // Calls f with kind's list in the budget and in the change's entries.
 template <typename F>
@@ -22,6 +26,14 @@ void withLists(const BudgetLists& from, BudgetDocument::Contents& to, EntryKind 
     case EntryKind::Item: f(from.itList, to.itList); break;
     case EntryKind::Reminder: f(from.rList, to.rList); break;
     }
+}
+
+// Calls f with kind's list in the budget.
+template <typename F>
+void withList(const BudgetLists& from, EntryKind kind, F f)
+{
+    BudgetDocument::Contents unused;
+    withLists(from, unused, kind, [&f](const auto& list, auto&) { f(list); });
 }
 
 // Accounts and reminders are walked by their workers too.
@@ -51,6 +63,11 @@ ChangeJournal::ChangeJournal(BudgetModel& model, QObject* parent) : QObject(pare
     connect(&model, &BudgetModel::entriesAdded, this, &ChangeJournal::added);
     connect(&model, &BudgetModel::entriesTaken, this, [this](EntryKind kind, int) { listChanged(kind); });
     connect(&model, &BudgetModel::savingsCredited, this, [this] { listChanged(EntryKind::Savings); });
+    connect(&model, &BudgetModel::entryPlaced, this, &ChangeJournal::placed);
+    connect(&model, &BudgetModel::entriesPlaced, this, [this](EntryKind kind) {
+        if (Placements* placements = placementsOf(kind))
+            placements->wholeList = true;
+    });
     // Copied once the road that replaced the budget is done, for Open goes
     // on to tag the entries it shows; until then nothing is kept of a change
     // the copy will hold.
@@ -71,6 +88,7 @@ void ChangeJournal::renew()
     itsWholeDue = true;
     itsWhole = {};
     itsChanges.clear();
+    itsPlacements = {};
 }
 
 void ChangeJournal::copyWhole()
@@ -86,6 +104,7 @@ void ChangeJournal::copyWhole()
     itsLedgerSize = lists().ledger.size();
     itsWhole = itsModel.copyInBackground();
     itsChanges.clear();
+    itsPlacements = {};
     itsWholeDue = false;
 }
 
@@ -94,6 +113,7 @@ void ChangeJournal::handTo(BudgetRecovery::Writer& writer)
     if (itsWholeDue)
         copyWhole();
     followReminderMarks();
+    followPlacements();
     if (&writer != itsWriter && !itsWhole.valid())
         copyWhole();   // a writer new to this budget
     itsWriter = &writer;
@@ -191,6 +211,53 @@ void ChangeJournal::listChanged(EntryKind kind)
             itsDealtWith[i] = change.entries.rList[i].getIsReminderDealtWith();
     }
     push(std::move(change));
+}
+
+ChangeJournal::Placements* ChangeJournal::placementsOf(EntryKind kind)
+{
+    switch (kind) {
+    case EntryKind::Income: return &itsPlacements[0];
+    case EntryKind::Debt: return &itsPlacements[1];
+    case EntryKind::Expense: return &itsPlacements[2];
+    default: return nullptr;   // no month tab
+    }
+}
+
+void ChangeJournal::placed(EntryKind kind, int code)
+{
+    Placements* placements = placementsOf(kind);
+    if (itsWholeDue || !placements || placements->wholeList)
+        return;
+    unsigned long long identity = 0;
+    withList(lists(), kind, [code, &identity](const auto& list) {
+        identity = list.at(static_cast<std::size_t>(code - 1)).getIdentity();
+    });
+    placements->entries.insert(identity);
+    if (identity == 0 || placements->entries.size() > maxPlacedEntries) {
+        placements->entries.clear();
+        placements->wholeList = true;
+    }
+}
+
+void ChangeJournal::followPlacements()
+{
+    if (itsWholeDue)
+        return;
+    for (const EntryKind kind : {EntryKind::Income, EntryKind::Debt, EntryKind::Expense}) {
+        const Placements placements = std::exchange(*placementsOf(kind), {});
+        if (placements.wholeList) {
+            listChanged(kind);
+            continue;
+        }
+        for (const unsigned long long identity : placements.entries) {
+            int code = 0;
+            withList(lists(), kind, [identity, &code](const auto& list) { code = codeOfIdentity(list, identity); });
+            if (code == 0)
+                continue;   // taken out since
+            if (std::optional<Change> change = copyOfEntry(Change::Replace, kind, code, itsDealtWith.size()))
+                push(std::move(*change));
+        }
+    }
 }
 
 void ChangeJournal::followLedger()

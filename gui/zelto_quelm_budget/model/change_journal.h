@@ -3,9 +3,11 @@
 
 #include <QObject>
 
+#include <array>
 #include <future>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -44,6 +46,8 @@ private:
     void changedAt(EntryKind kind, int code);
     void added(EntryKind kind, int firstCode, int count);
     void listChanged(EntryKind kind);
+    void placed(EntryKind kind, int code);
+    void followPlacements();
     void followLedger();
     void followReminderMarks();
     void push(RecoveryJournal::Change change);
@@ -58,6 +62,17 @@ private:
     // Reminders are marked dealt with in place by their worker, which tells
     // no one: the marks as last handed over.
     std::vector<bool> itsDealtWith;
+    // Income, debt and expense entries placed on another month tab since the
+    // last hand-over, by identity, or their whole list when many were: they
+    // are copied at the hand-over as they stand then, after every change
+    // before it, whatever order the model's followers heard of them in.
+    struct Placements
+    {
+        std::unordered_set<unsigned long long> entries;
+        bool wholeList = false;
+    };
+    std::array<Placements, 3> itsPlacements;
+    Placements* placementsOf(EntryKind kind);
 };
 
 #endif
