@@ -452,13 +452,18 @@ void TestShellLock::killsDuringSaveLeaveNoPartialFile()
     const QStringList left{".home.zqf.lock", "home.zqf", "home.zqf~"};
     // A kill between the backup's two steps may leave its hidden
     // temporary: the next Open sweeps it, so it is looked for after that.
+    // The backup is made just before a Save's commit, so kills early in
+    // every Save so far (likely on a busy machine) leave none yet; once
+    // there, it stays.
+    bool backupMade = false;
     for (int round = 0; round <= 20; ++round) {
         Second saver;
         QVERIFY(saver.start(*dir));
         saver.run("open " + document.toUtf8());
         const QStringList found = QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-        QVERIFY2(found == left || (round <= 1 && found == left.mid(0, 2)),
+        QVERIFY2(found == left || (!backupMade && found == left.mid(0, 2)),
                  qPrintable(QStringLiteral("round %1, seed %2: %3").arg(round).arg(seed).arg(found.join(' '))));
+        backupMade = found == left;
         if (round == 20) {
             QVERIFY(saver.quit());
             break;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMutexLocker>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <type_traits>
@@ -570,4 +571,45 @@ QUndoCommand* deletionOf(MainBudget* mb, const Reminder& e, int, EntryVerb verb)
     return named(new DeleteReminderCommand(mb, e.getDueDate(), e.getSubject(), e.getMessage(),
                                            HIGH, e.getIDCode()),
                  verb);
+}
+
+// ---- The undo stack ----
+
+EntryUndoStack::EntryUndoStack(QObject* parent)
+    : QUndoStack(parent)
+{
+    connect(this, &QUndoStack::indexChanged, this, &EntryUndoStack::dropLostCommands);
+}
+
+void EntryUndoStack::dropLostCommands()
+{
+    if (itsDropping)
+        return;   // the stack moving under the loop below
+    QScopedValueRollback<bool> dropping(itsDropping, true);
+
+    const auto lost = [this](int at, bool undoing) {
+        // The stack hands its commands out read-only; they are ours.
+        auto* step = const_cast<QUndoCommand*>(command(at));
+        auto* entryCommand = dynamic_cast<EntryCommand*>(step);
+        if (!entryCommand || (undoing ? entryCommand->undoFindsEntry() : entryCommand->redoFindsEntry()))
+            return false;
+        step->setObsolete(true);
+        return true;
+    };
+    bool droppedRedo = false;
+    for (;;) {
+        const int at = index();
+        if (at > 0 && lost(at - 1, true)) {
+            undo();
+        } else if (at < count() && lost(at, false)) {
+            redo();
+            droppedRedo = true;
+        } else {
+            break;
+        }
+    }
+    // Dropping a command ahead of the index leaves the index where it was,
+    // and the stack tells the Redo action only of index moves.
+    if (droppedRedo)
+        emit canRedoChanged(canRedo());
 }

@@ -2,6 +2,7 @@
 #define COMMANDS_H
 
 #include <QUndoCommand>
+#include <QUndoStack>
 
 #include <memory>
 #include <string>
@@ -32,6 +33,24 @@ public:
     using QUndoCommand::QUndoCommand;
     virtual bool undoFindsEntry() const = 0;
     virtual bool redoFindsEntry() const = 0;
+};
+
+// The window's undo stack, which never offers a step whose entry is gone.
+// Every road that takes an entry out of a list goes through it (a cut is a
+// deletion on it), so no command should ever lose its entry; should one, it
+// is dropped when it comes next in line, through the stack's own obsolete
+// mark: the stack then discards it without running it. Commands of other
+// kinds always count as finding theirs.
+class EntryUndoStack : public QUndoStack
+{
+    Q_OBJECT
+
+public:
+    explicit EntryUndoStack(QObject* parent = nullptr);
+
+private:
+    void dropLostCommands();
+    bool itsDropping = false;
 };
 
 // What a step does with one entry, as the Edit menu and the tool bar name

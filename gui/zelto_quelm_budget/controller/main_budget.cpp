@@ -99,8 +99,6 @@ void MainBudget::buildPages()
     connect(clickCut, &QAction::triggered, this, &MainBudget::cutEntry);
     connect(clickCopy, &QAction::triggered, this, &MainBudget::copyEntry);
     connect(clickPaste, &QAction::triggered, this, &MainBudget::pasteEntry);
-    // Undo and Redo never offer a step whose entry is gone.
-    connect(&undoStack, &QUndoStack::indexChanged, this, &MainBudget::dropLostCommands);
     // Every step done, undone or redone changes the budget; the clean mark
     // also moves when the budget is saved.
     connect(&undoStack, &QUndoStack::indexChanged, this, &MainBudget::budgetStackMoved);

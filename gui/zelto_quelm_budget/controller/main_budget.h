@@ -27,6 +27,7 @@
 #include "budget_frame.h"
 #include "budget_recovery.h"
 #include "budget_tab_item.h"
+#include "commands.h"
 #include "document_holding.h"
 #include "keeping_notices.h"
 #include "list_lock.h"
@@ -764,7 +765,8 @@ private:
 
     QMenu* popupMenu = nullptr;
     QMenu* editMenu = nullptr;
-    QUndoStack undoStack;
+    // Never offers a step whose entry is gone (commands.h).
+    EntryUndoStack undoStack;
     int IDForIncomeOnStack = 0;
     QAction* clickCut = nullptr;
     QAction* clickCopy = nullptr;
@@ -794,10 +796,6 @@ private:
     // The row the month page shown gives the budget entry of code; -1 when
     // it shows none.
     int budgetRowOf(TotalsKind kind, int code) const;
-    // The stack offers no step that would find no entry: whenever it moves,
-    // the commands next in line whose entry is gone are dropped.
-    void dropLostCommands();
-    bool droppingCommands = false;
 
     // Unsaved changes: the stack's clean step, and a count of the changes
     // made beside the stack since the budget was made, opened or saved.
