@@ -197,6 +197,46 @@ private slots:
                      before);
     }
 
+    // A budget opened while the window is hidden is laid out once, when it
+    // is shown again, with an entry added meanwhile; one opened while it is
+    // shown, at once.
+    void followsABudgetOpenedWhileHidden()
+    {
+        const QString first = dir.filePath(QStringLiteral("year.zqf"));
+        const QString other = dir.filePath(QStringLiteral("other.zqf"));
+        BudgetDocument::Contents c;
+        addIncome("Pension", 700, false, 0, on(2026, 5), SALARY, 0, "", 0, c.iList);
+        QVERIFY(BudgetDocument::saveFile(other, {c.iList, c.dList, c.eList, c.sList, c.itList, c.rList, nullptr},
+                                         {}, nullptr));
+        const YearTable& table = year->model().table();
+        QSignalSpy reset(&year->model(), &QAbstractItemModel::modelReset);
+
+        year->close();
+        mb->openBudget(other);
+        mb->model().add(Expense("Tea", 4.5, LOW, 0.0, on(2026, 5, 9), "", 0));
+        QCOMPARE(reset.count(), 0);
+        P::showYear(mb);
+        QCOMPARE(P::year(mb), year);
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(table.rowOf(YearTable::Group::Debt, "Car loan"), -1);
+        const int pension = table.rowOf(YearTable::Group::Income, "Pension");
+        const int tea = table.rowOf(YearTable::Group::Expenses, "Tea");
+        QVERIFY(pension >= 0 && tea >= 0);
+        QCOMPARE(year->model().index(pension, 4).data().toString(),
+                 YearTableModel::figureText(Money::fromAmount(700)));
+        QCOMPARE(year->model().index(tea, 4).data().toString(), YearTableModel::figureText(Money::fromAmount(4.5)));
+
+        mb->openBudget(first);
+        QVERIFY(reset.count() > 1);
+        QVERIFY(table.rowOf(YearTable::Group::Debt, "Car loan") >= 0);
+        QCOMPARE(table.rowOf(YearTable::Group::Income, "Pension"), -1);
+        // Shown again without a change since: nothing laid out.
+        const int laidOut = reset.count();
+        year->close();
+        P::showYear(mb);
+        QCOMPARE(reset.count(), laidOut);
+    }
+
     // Enter on a cell shows its month page with the entry picked.
     void aCellLeadsToItsMonth()
     {

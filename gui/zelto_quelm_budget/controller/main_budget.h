@@ -903,12 +903,9 @@ private:
     // What is kept between runs: nothing until rememberWith.
     WindowMemory* windowMemory = nullptr;
 
-    // The year window, made at its first showing; it follows the budget,
-    // laid out afresh when it is shown again after a change.
+    // The year window, made at its first showing; from then on it follows
+    // the budget model itself.
     YearWindow* yearWindow = nullptr;
-    bool yearStale = false;
-    void followBudgetInYear();
-    void followEntryInYear(EntryKind kind, int code, unsigned long long goneIdentity);
     // The month of the page shown; null when none is.
     QDate shownMonth() const;
     BudgetDocument::Source budgetSource();

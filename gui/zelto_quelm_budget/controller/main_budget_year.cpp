@@ -50,66 +50,15 @@ void MainBudget::showYearWindow()
         reads.shownMonth = [this] { return shownMonth(); };
         yearWindow = new YearWindow(std::move(reads), this);
         yearWindow->setWindowFlag(Qt::Window);
+        yearWindow->follow(budget);
         connect(yearWindow, &YearWindow::monthAsked, this, &MainBudget::showAskedMonth);
-        // Each entry told by the budget changes the cells it touches; a
-        // budget replaced is laid out afresh (at the next showing when the
-        // window is hidden).
-        connect(&budget, &BudgetModel::entryInserted, this,
-                [this](EntryKind kind, int code) { followEntryInYear(kind, code, 0); });
-        connect(&budget, &BudgetModel::entryChanged, this,
-                [this](EntryKind kind, int code, const EntryTotal&) { followEntryInYear(kind, code, 0); });
-        connect(&budget, &BudgetModel::entryRemoved, this,
-                [this](EntryKind kind, int, const EntryTotal& former) { followEntryInYear(kind, 0, former.identity); });
-        connect(&budget, &BudgetModel::entriesAdded, this, [this](EntryKind kind, int first, int count) {
-            for (int code = first; code < first + count; ++code)
-                followEntryInYear(kind, code, 0);
-        });
-        // Many taken at once (an import undone) say not which: laid out afresh.
-        connect(&budget, &BudgetModel::entriesTaken, this, &MainBudget::followBudgetInYear);
-        connect(&budget, &BudgetModel::savingsCredited, yearWindow, &YearWindow::savingsChanged);
-        connect(&budget, &BudgetModel::budgetReplaced, this, &MainBudget::followBudgetInYear);
-    } else if (yearStale) {
-        yearWindow->rebuild();
     }
-    yearStale = false;
     yearWindow->show();
     yearWindow->raise();
     yearWindow->activateWindow();
 }
 
-// Laid out afresh while it is shown; once shown again when it is not.
-void MainBudget::followBudgetInYear()
-{
-    if (!yearWindow)
-        return;
-    if (yearWindow->isVisible())
-        yearWindow->rebuild();
-    else
-        yearStale = true;
-}
-
-// The entry at code now (0: gone, known by its identity then).
-void MainBudget::followEntryInYear(EntryKind kind, int code, unsigned long long goneIdentity)
-{
-    const auto follow = [this, code, goneIdentity](YearTable::Group group, const auto& list) {
-        using Entry = typename std::decay_t<decltype(list)>::value_type;
-        if (code > 0 && static_cast<std::size_t>(code) <= list.size()) {
-            const Entry& entry = list[static_cast<std::size_t>(code - 1)];
-            yearWindow->put(group, entry.getIdentity(), &entry);
-        } else if (code == 0) {
-            yearWindow->put<Entry>(group, goneIdentity, nullptr);
-        }
-    };
-    switch (kind) {
-    case EntryKind::Income: follow(YearTable::Group::Income, iList); break;
-    case EntryKind::Debt: follow(YearTable::Group::Debt, dList); break;
-    case EntryKind::Expense: follow(YearTable::Group::Expenses, eList); break;
-    case EntryKind::Savings: yearWindow->savingsChanged(); break;
-    case EntryKind::Item:
-    case EntryKind::Reminder: break;
-    }
-}
-
+// The month pages are the main window's: the jump stays here.
 void MainBudget::showAskedMonth(int group, const QByteArray& name, int year, int month)
 {
     if (!workSpaceActive)

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "app_clock.h"
 #include "budget_csv.h"
@@ -280,6 +281,7 @@ void YearWindow::showLastTwelveMonths()
 
 void YearWindow::rebuild()
 {
+    itsStale = false;
     itsYears.clear();
     showSpan();
 }
@@ -309,6 +311,70 @@ void YearWindow::showSpan()
     if (source.listLock)
         source.listLock->unlock();
     fillSpanBox();
+}
+
+void YearWindow::follow(const BudgetModel& budget)
+{
+    if (itsFollowed)
+        disconnect(itsFollowed, nullptr, this, nullptr);
+    itsFollowed = &budget;
+    connect(&budget, &BudgetModel::entryInserted, this,
+            [this](EntryKind kind, int code) { followEntry(kind, code, 0); });
+    connect(&budget, &BudgetModel::entryChanged, this,
+            [this](EntryKind kind, int code, const EntryTotal&) { followEntry(kind, code, 0); });
+    connect(&budget, &BudgetModel::entryRemoved, this,
+            [this](EntryKind kind, int, const EntryTotal& former) { followEntry(kind, 0, former.identity); });
+    connect(&budget, &BudgetModel::entriesAdded, this, [this](EntryKind kind, int first, int count) {
+        for (int code = first; code < first + count; ++code)
+            followEntry(kind, code, 0);
+    });
+    // Many taken at once (an import undone) say not which.
+    connect(&budget, &BudgetModel::entriesTaken, this, &YearWindow::followWholeBudget);
+    connect(&budget, &BudgetModel::savingsCredited, this, &YearWindow::savingsChanged);
+    connect(&budget, &BudgetModel::budgetReplaced, this, &YearWindow::followWholeBudget);
+}
+
+void YearWindow::followEntry(EntryKind kind, int code, unsigned long long goneIdentity)
+{
+    // A stale table is laid out whole at the next showing anyway.
+    if (itsStale)
+        return;
+    const auto putEntry = [this, code, goneIdentity](YearTable::Group group, const auto& list) {
+        using Entry = typename std::decay_t<decltype(list)>::value_type;
+        if (code > 0 && static_cast<std::size_t>(code) <= list.size()) {
+            const Entry& entry = list[static_cast<std::size_t>(code - 1)];
+            put(group, entry.getIdentity(), &entry);
+        } else if (code == 0) {
+            put<Entry>(group, goneIdentity, nullptr);
+        }
+    };
+    switch (kind) {
+    case EntryKind::Income: putEntry(YearTable::Group::Income, itsFollowed->incomes()); break;
+    case EntryKind::Debt: putEntry(YearTable::Group::Debt, itsFollowed->debts()); break;
+    case EntryKind::Expense: putEntry(YearTable::Group::Expenses, itsFollowed->expenses()); break;
+    case EntryKind::Savings: savingsChanged(); break;
+    case EntryKind::Item:
+    case EntryKind::Reminder: break;
+    }
+}
+
+// Laid out afresh at once while shown; a hidden window waits for its next
+// showing, so a budget opened with the year closed costs nothing here.
+void YearWindow::followWholeBudget()
+{
+    if (isVisible())
+        rebuild();
+    else
+        itsStale = true;
+}
+
+void YearWindow::showEvent(QShowEvent* event)
+{
+    if (itsStale) {
+        itsStale = false;
+        rebuild();
+    }
+    QMainWindow::showEvent(event);
 }
 
 void YearWindow::savingsChanged()

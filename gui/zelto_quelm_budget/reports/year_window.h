@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "budget_document.h"
+#include "budget_model.h"
 #include "ui_year_window.h"
 #include "year_table_model.h"
 
@@ -17,6 +18,7 @@ class QChart;
 class QChartView;
 class QLineSeries;
 class QPagedPaintDevice;
+class QShowEvent;
 class QValueAxis;
 
 // The year at a glance: the year table, and under it a chart of each
@@ -57,6 +59,11 @@ public:
     }
     // The savings balance row afresh.
     void savingsChanged();
+    // From now on every change budget tells is followed: the cells an
+    // entry touches as it changes, the whole table afresh when the budget
+    // is replaced or many entries leave at once (laid out at the next
+    // showing while the window is hidden).
+    void follow(const BudgetModel& budget);
 
 signals:
     // A cell asked for its month page: the month of year, with the first
@@ -65,8 +72,12 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The entry of kind at code now (0: gone, known by its identity then).
+    void followEntry(EntryKind kind, int code, unsigned long long goneIdentity);
+    void followWholeBudget();
     void buildChart();
     // The columns fitted to every figure and heading, the rows one line high.
     void fitSections();
@@ -92,6 +103,8 @@ private:
     void tellFault(const QString& text, const QString& reason);
 
     Budget itsBudget;
+    const BudgetModel* itsFollowed = nullptr;
+    bool itsStale = false;   // the budget was replaced while hidden
     YearTableModel itsModel;
     bool itsLastTwelve = false;
     int itsYear = 0;
