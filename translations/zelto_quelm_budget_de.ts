@@ -1132,14 +1132,6 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <translation>Das Jahr auf einen Blick</translation>
         </message>
         <message>
-            <source>Choose a bank statement</source>
-            <translation>Kontoauszug wählen</translation>
-        </message>
-        <message>
-            <source>Bank statements (*.csv *.txt *.ofx *.qfx *.xml *.qif);;All files (*)</source>
-            <translation>Kontoauszüge (*.csv *.txt *.ofx *.qfx *.xml *.qif);;Alle Dateien (*)</translation>
-        </message>
-        <message>
             <source>Import Statement</source>
             <translation>Kontoauszug importieren</translation>
         </message>
@@ -1150,21 +1142,6 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>Open a budget or start a new one first.</source>
             <translation>Öffnen Sie zuerst ein Budget oder legen Sie ein neues an.</translation>
-        </message>
-        <message>
-            <source>Statement %1 could not be read.</source>
-            <translation>Der Kontoauszug %1 konnte nicht gelesen werden.</translation>
-        </message>
-        <message>
-            <source>Nothing was imported from %1.</source>
-            <translation>Aus %1 wurde nichts importiert.</translation>
-        </message>
-        <message numerus="yes">
-            <source>Import %n entries from %1</source>
-            <translation>
-                <numerusform>%n Eintrag aus %1 importieren</numerusform>
-                <numerusform>%n Einträge aus %1 importieren</numerusform>
-            </translation>
         </message>
         <message>
             <source>budget</source>
@@ -1955,6 +1932,36 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>Every amount could be read with "." or with "," as its decimal separator: say which under Decimal separator.</source>
             <translation>Jeder Betrag lässt sich mit „.“ oder mit „,“ als Dezimaltrennzeichen lesen: Legen Sie es unter „Dezimaltrennzeichen“ fest.</translation>
+        </message>
+    </context>
+    <context>
+        <name>StatementImportRoad</name>
+        <message>
+            <source>Import Statement</source>
+            <translation>Kontoauszug importieren</translation>
+        </message>
+        <message>
+            <source>Choose a bank statement</source>
+            <translation>Kontoauszug wählen</translation>
+        </message>
+        <message>
+            <source>Bank statements (*.csv *.txt *.ofx *.qfx *.xml *.qif);;All files (*)</source>
+            <translation>Kontoauszüge (*.csv *.txt *.ofx *.qfx *.xml *.qif);;Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>Statement %1 could not be read.</source>
+            <translation>Der Kontoauszug %1 konnte nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>Nothing was imported from %1.</source>
+            <translation>Aus %1 wurde nichts importiert.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Import %n entries from %1</source>
+            <translation>
+                <numerusform>%n Eintrag aus %1 importieren</numerusform>
+                <numerusform>%n Einträge aus %1 importieren</numerusform>
+            </translation>
         </message>
     </context>
     <context>

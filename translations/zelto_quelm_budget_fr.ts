@@ -1132,14 +1132,6 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <translation>L’année d’un coup d’œil</translation>
         </message>
         <message>
-            <source>Choose a bank statement</source>
-            <translation>Choisir un relevé bancaire</translation>
-        </message>
-        <message>
-            <source>Bank statements (*.csv *.txt *.ofx *.qfx *.xml *.qif);;All files (*)</source>
-            <translation>Relevés bancaires (*.csv *.txt *.ofx *.qfx *.xml *.qif);;Tous les fichiers (*)</translation>
-        </message>
-        <message>
             <source>Import Statement</source>
             <translation>Importer un relevé</translation>
         </message>
@@ -1150,21 +1142,6 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>Open a budget or start a new one first.</source>
             <translation>Ouvrez d’abord un budget ou créez-en un nouveau.</translation>
-        </message>
-        <message>
-            <source>Statement %1 could not be read.</source>
-            <translation>Le relevé %1 n’a pas pu être lu.</translation>
-        </message>
-        <message>
-            <source>Nothing was imported from %1.</source>
-            <translation>Rien n’a été importé depuis %1.</translation>
-        </message>
-        <message numerus="yes">
-            <source>Import %n entries from %1</source>
-            <translation>
-                <numerusform>Importer %n entrée depuis %1</numerusform>
-                <numerusform>Importer %n entrées depuis %1</numerusform>
-            </translation>
         </message>
         <message>
             <source>budget</source>
@@ -1955,6 +1932,36 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>Every amount could be read with "." or with "," as its decimal separator: say which under Decimal separator.</source>
             <translation>Chaque montant peut se lire avec « . » ou avec « , » comme séparateur décimal : précisez-le sous « Séparateur décimal ».</translation>
+        </message>
+    </context>
+    <context>
+        <name>StatementImportRoad</name>
+        <message>
+            <source>Import Statement</source>
+            <translation>Importer un relevé</translation>
+        </message>
+        <message>
+            <source>Choose a bank statement</source>
+            <translation>Choisir un relevé bancaire</translation>
+        </message>
+        <message>
+            <source>Bank statements (*.csv *.txt *.ofx *.qfx *.xml *.qif);;All files (*)</source>
+            <translation>Relevés bancaires (*.csv *.txt *.ofx *.qfx *.xml *.qif);;Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Statement %1 could not be read.</source>
+            <translation>Le relevé %1 n’a pas pu être lu.</translation>
+        </message>
+        <message>
+            <source>Nothing was imported from %1.</source>
+            <translation>Rien n’a été importé depuis %1.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Import %n entries from %1</source>
+            <translation>
+                <numerusform>Importer %n entrée depuis %1</numerusform>
+                <numerusform>Importer %n entrées depuis %1</numerusform>
+            </translation>
         </message>
     </context>
     <context>

@@ -790,9 +790,6 @@ private:
     void followChanged(EntryKind kind, int code, const EntryTotal& former);
     void followEntries(EntryKind kind, bool added);
     void followEntry(EntryKind kind, bool inPlace, const std::function<void(TotalsKind)>& budgetRows);
-    // The ticked rows of a statement's preview join the budget as one step,
-    // unless they would open more months than a budget holds.
-    void takeStatementEntries(BudgetDocument::Contents additions, const QString& file);
     // The row the month page shown gives the budget entry of code; -1 when
     // it shows none.
     int budgetRowOf(TotalsKind kind, int code) const;

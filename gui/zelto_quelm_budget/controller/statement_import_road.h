@@ -1,0 +1,43 @@
+#ifndef STATEMENT_IMPORT_ROAD_H
+#define STATEMENT_IMPORT_ROAD_H
+
+#include <QCoreApplication>
+#include <QString>
+
+#include "budget_model.h"
+
+class QSettings;
+class QUndoStack;
+class QWidget;
+
+// A bank statement taken into the budget: the file read and matched by the
+// statement layer, shown in its preview, and the ticked rows handed to the
+// budget model's door inside one undo step. It holds nothing between
+// imports; the window makes one for each.
+class StatementImportRoad
+{
+    Q_DECLARE_TR_FUNCTIONS(StatementImportRoad)
+
+public:
+    struct Wiring
+    {
+        QWidget* window = nullptr;   // parents the file dialog, the preview and the warnings
+        BudgetModel& budget;
+        QUndoStack& undoStack;
+        QSettings* settings = nullptr;   // the kept profiles and payees' choices; null keeps none
+    };
+
+    explicit StatementImportRoad(Wiring wiring) : its(wiring) {}
+
+    // The file at path, or one asked for when path is empty.
+    void run(const QString& path);
+
+private:
+    // The entries join the budget as one undo step, unless they would take
+    // it past the most months a budget holds.
+    void take(BudgetLists additions, const QString& file);
+
+    Wiring its;
+};
+
+#endif
