@@ -4,13 +4,10 @@
 #include <QByteArray>
 #include <QSet>
 #include <QDate>
-#include <QDateTime>
 #include <QLockFile>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QUndoStack>
 
 #include <array>
