@@ -6,7 +6,7 @@
 // the corpus through it. A reader either refuses the file with a reason,
 // or hands on rows whose amounts are finite figures a person could type
 // and whose dates are real; and what an import of them adds to a budget
-// is written as a document that reads back.
+// is written as a document that reads back whole.
 
 #include <QByteArray>
 #include <QDate>
@@ -63,6 +63,10 @@ inline bool read(Reader reader, const QByteArray& bytes, const Statement::CsvPro
     return false;
 }
 
+// The program's own table holds the budget as its document does, old
+// documents' impossible dates and figures of any size among them, and
+// brings them back as they were: its rows are held to what the document
+// reads back, not to what a bank writes.
 inline QString checkRows(const Statement::Statement& statement)
 {
     using Statement::RowKind;
@@ -70,6 +74,8 @@ inline QString checkRows(const Statement::Statement& statement)
         const QString where = QStringLiteral(" (row at %1)").arg(row.line);
         if (!std::isfinite(row.amount))
             return QStringLiteral("an amount that is no figure") + where;
+        if (statement.format == Statement::Format::BudgetTable)
+            continue;
         if (std::fabs(row.amount) > largestAmount)
             return QStringLiteral("an amount beyond twelve whole digits: %1").arg(row.amount, 0, 'g', 17) + where;
         const double cents = row.amount * 100;
