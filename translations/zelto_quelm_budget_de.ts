@@ -2067,6 +2067,10 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
     <context>
         <name>YearWindow</name>
         <message>
+            <source>%1 has no month page in this budget.</source>
+            <translation>%1 hat in diesem Budget keine Monatsseite.</translation>
+        </message>
+        <message>
             <source>Year</source>
             <translation>Jahr</translation>
         </message>
@@ -2790,6 +2794,10 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
     </context>
     <context>
         <name>recoveryDialog</name>
+        <message>
+            <source>Budgets with kept changes</source>
+            <translation>Budgets mit aufbewahrten Änderungen</translation>
+        </message>
         <message>
             <source>Recover unsaved changes</source>
             <translation>Ungespeicherte Änderungen wiederherstellen</translation>

@@ -2067,6 +2067,10 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
     <context>
         <name>YearWindow</name>
         <message>
+            <source>%1 has no month page in this budget.</source>
+            <translation>%1 n’a pas de page de mois dans ce budget.</translation>
+        </message>
+        <message>
             <source>Year</source>
             <translation>Année</translation>
         </message>
@@ -2790,6 +2794,10 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
     </context>
     <context>
         <name>recoveryDialog</name>
+        <message>
+            <source>Budgets with kept changes</source>
+            <translation>Budgets avec des modifications conservées</translation>
+        </message>
         <message>
             <source>Recover unsaved changes</source>
             <translation>Récupérer les modifications non enregistrées</translation>
