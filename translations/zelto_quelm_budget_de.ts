@@ -3024,7 +3024,7 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         </message>
         <message>
             <source>&amp;Keep these choices as the profile</source>
-            <translation>Diese Wahl als &amp;Profil behalten</translation>
+            <translation>Diese &amp;Wahl als Profil behalten</translation>
         </message>
         <message>
             <source>Profile name</source>

@@ -2084,7 +2084,7 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         </message>
         <message>
             <source>&amp;Show:</source>
-            <translation>&amp;Afficher :</translation>
+            <translation>Affic&amp;her :</translation>
         </message>
         <message>
             <source>&gt;</source>
@@ -2349,7 +2349,7 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         </message>
         <message>
             <source>AP&amp;R(%):</source>
-            <translation>&amp;TAEG (%) :</translation>
+            <translation>T&amp;AEG (%) :</translation>
         </message>
         <message>
             <source>Priority Level:</source>
@@ -2566,7 +2566,7 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         </message>
         <message>
             <source>P&amp;enalty:</source>
-            <translation>P&amp;énalité :</translation>
+            <translation>Péna&amp;lité :</translation>
         </message>
         <message>
             <source>Priority Level:</source>
@@ -2925,7 +2925,7 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         </message>
         <message>
             <source>A&amp;PR(%):</source>
-            <translation>&amp;TAEG (%) :</translation>
+            <translation>T&amp;AEG (%) :</translation>
         </message>
         <message>
             <source>Nature:</source>
