@@ -2067,6 +2067,10 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
     <context>
         <name>YearWindow</name>
         <message>
+            <source>%1 has no month page in this budget.</source>
+            <translation>%1 hat in diesem Budget keine Monatsseite.</translation>
+        </message>
+        <message>
             <source>Year</source>
             <translation>Jahr</translation>
         </message>
@@ -2791,6 +2795,10 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
     <context>
         <name>recoveryDialog</name>
         <message>
+            <source>Budgets with kept changes</source>
+            <translation>Budgets mit aufbewahrten Änderungen</translation>
+        </message>
+        <message>
             <source>Recover unsaved changes</source>
             <translation>Ungespeicherte Änderungen wiederherstellen</translation>
         </message>
@@ -3016,7 +3024,7 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         </message>
         <message>
             <source>&amp;Keep these choices as the profile</source>
-            <translation>Diese Wahl als &amp;Profil behalten</translation>
+            <translation>Diese &amp;Wahl als Profil behalten</translation>
         </message>
         <message>
             <source>Profile name</source>

@@ -2067,6 +2067,10 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
     <context>
         <name>YearWindow</name>
         <message>
+            <source>%1 has no month page in this budget.</source>
+            <translation>%1 n’a pas de page de mois dans ce budget.</translation>
+        </message>
+        <message>
             <source>Year</source>
             <translation>Année</translation>
         </message>
@@ -2080,7 +2084,7 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         </message>
         <message>
             <source>&amp;Show:</source>
-            <translation>&amp;Afficher :</translation>
+            <translation>Affic&amp;her :</translation>
         </message>
         <message>
             <source>&gt;</source>
@@ -2345,7 +2349,7 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         </message>
         <message>
             <source>AP&amp;R(%):</source>
-            <translation>&amp;TAEG (%) :</translation>
+            <translation>T&amp;AEG (%) :</translation>
         </message>
         <message>
             <source>Priority Level:</source>
@@ -2562,7 +2566,7 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         </message>
         <message>
             <source>P&amp;enalty:</source>
-            <translation>P&amp;énalité :</translation>
+            <translation>Péna&amp;lité :</translation>
         </message>
         <message>
             <source>Priority Level:</source>
@@ -2791,6 +2795,10 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
     <context>
         <name>recoveryDialog</name>
         <message>
+            <source>Budgets with kept changes</source>
+            <translation>Budgets avec des modifications conservées</translation>
+        </message>
+        <message>
             <source>Recover unsaved changes</source>
             <translation>Récupérer les modifications non enregistrées</translation>
         </message>
@@ -2917,7 +2925,7 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         </message>
         <message>
             <source>A&amp;PR(%):</source>
-            <translation>&amp;TAEG (%) :</translation>
+            <translation>T&amp;AEG (%) :</translation>
         </message>
         <message>
             <source>Nature:</source>

@@ -178,6 +178,7 @@ private slots:
     void calendarButtonsAndProgressNamed();
     void tablesSayTheirMonth();
     void calendarDaysReadAsDates();
+    void calendarDaysReadAsDatesWhileAReaderListens();
     void messageBoxShowsItsWholeTitle();
 };
 
@@ -428,6 +429,57 @@ void TestWidgetsAccess::calendarDaysReadAsDates()
     // Space only picks: no box for typing a date opens over the days.
     const QList<QLabel*> labels = calendar->findChildren<QLabel*>();
     QVERIFY(std::none_of(labels.cbegin(), labels.cend(), [](const QLabel* label) { return label->isVisible(); }));
+}
+
+// A screen reader listening from the start, as on a desktop that runs one,
+// asks for the day view while the calendar is still being built; the
+// toolkit's table of the days made then never stands in for the calendar's
+// own: every day cell a reader walks to says its date, none is a bare
+// number, and no header row of "1" to "8" is read.
+void TestWidgetsAccess::calendarDaysReadAsDatesWhileAReaderListens()
+{
+    // Stands for the reader's bridge: each day view is asked for as soon as
+    // it has children of its own, inside the calendar's building.
+    class EarlyReader : public QObject
+    {
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::ChildAdded && watched->inherits("QCalendarView"))
+                QAccessible::queryAccessibleInterface(watched);
+            return false;
+        }
+    } reader;
+    qApp->installEventFilter(&reader);
+    const auto quiet = qScopeGuard([&reader] { qApp->removeEventFilter(&reader); });
+
+    // Two calendars: the first built and the ones after it alike.
+    for (int round = 0; round < 2; ++round) {
+        RemindersDock dock(nullptr);
+        ZeltoCalendarWidget* calendar = dock.calendar;
+        const QDate due(2026, 12, 28);
+        calendar->setReminderDate(due);
+        calendar->setSelectedDate(due);
+        dock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dock));
+
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(calendar->findChild<QTableView*>());
+        QVERIFY(table);
+        QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Reminder calendar"));
+        QStringList heard;
+        for (int i = 0; i < table->childCount(); ++i) {
+            QAccessibleInterface* child = table->child(i);
+            QVERIFY(child);
+            QVERIFY2(child->role() == QAccessible::Cell, qPrintable(child->text(QAccessible::Name)));
+            heard << child->text(QAccessible::Name);
+        }
+        QCOMPARE(heard.size(), 42);
+        const QString longDate = calendar->locale().toString(due, QLocale::LongFormat);
+        QVERIFY(heard.contains(longDate + QStringLiteral(", a reminder is due")));
+        QVERIFY(heard.contains(calendar->locale().toString(due.addDays(1), QLocale::LongFormat)));
+        for (const QString& day : std::as_const(heard))
+            QVERIFY2(day.toInt() == 0, qPrintable(day));
+    }
 }
 
 // The box is at least as wide as its title needs, where the plain message

@@ -1,6 +1,8 @@
 // The dialogs' forms: fields, combo items, texts and translation contexts.
 #include <QtTest>
 
+#include <QAccessible>
+
 #include <QClipboard>
 #include <QTranslator>
 
@@ -787,6 +789,9 @@ void TestWidgetsDialogs::recoveryDialogIsChosenByKeys()
 
     RecoveryDialog dialog;
     dialog.setKept(kept);
+    // A screen reader names the list it lands in.
+    QCOMPARE(QAccessible::queryAccessibleInterface(dialog.keptList)->text(QAccessible::Name),
+             QStringLiteral("Budgets with kept changes"));
     dialog.keptList->setCurrentItem(dialog.keptList->topLevelItem(1));
     dialog.restoreButton->click();
     dialog.keptList->setCurrentItem(dialog.keptList->topLevelItem(0));

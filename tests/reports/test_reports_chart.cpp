@@ -108,6 +108,8 @@ private slots:
     void spendingLinesKeepThePlainForm();
     void spendingChartOpensAWindowPerRequest();
     void everySliceHasAColourOfItsOwn();
+    void neighbouringSlicesDifferInLightness_data();
+    void neighbouringSlicesDifferInLightness();
     void spendingChartKeepsNamesWithCommasQuotesAndLineEnds();
     void unwritableDataFileOpensAnEmptyWindow_data();
     void unwritableDataFileOpensAnEmptyWindow();
@@ -496,13 +498,15 @@ void TestReportsChart::swatchesShowTheirOutline_data()
     QTest::newRow("dark") << true;
 }
 
-// A pale slice colour next to a white legend, a dark one next to a dark
-// legend: the swatch's outline stands out at 3:1 from the view's base.
+// Pale slice colours next to a white legend, dark ones next to a dark
+// legend: each swatch is outlined at 3:1 from the view's base on all four
+// sides, and the swatches of neighbouring rows do not touch.
 void TestReportsChart::swatchesShowTheirOutline()
 {
     QFETCH(bool, dark);
     const QString path = QStringLiteral("swatch.cht");
-    QVERIFY(writeBytes(path, dark ? "deep,1,#202020\n" : "pale,1,#f4f8f8\n"));
+    QVERIFY(writeBytes(path, dark ? "deep,1,#202020\ndeeper,1,#262626\nnight,1,#2b2b2b\n"
+                                  : "pale,1,#f4f8f8\npaler,1,#fafafa\nsnow,1,#f0f4f4\n"));
     auto chart = chartOn(path);
     QPalette palette = chart->palette();
     if (dark) {
@@ -518,21 +522,43 @@ void TestReportsChart::swatchesShowTheirOutline()
     QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
     QAbstractItemView* pie = C::pie(*chart);
     const QColor base = pie->palette().color(QPalette::Base);
+    const QImage shot = pie->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    auto outlined = [&](int x, int y) { return contrastRatio(QColor(shot.pixel(x, y)), base) >= 3.0; };
 
-    // The legend row of the one slice: the swatch is the first thing in it
-    // that is not the base.
-    const QRect legend = pie->visualRect(C::model(*chart)->index(0, 0));
-    const QImage shot = pie->viewport()->grab(legend).toImage().convertToFormat(QImage::Format_RGB32);
-    int outlineX = -1;
-    const int y = shot.height() / 2;
-    for (int x = 0; x < shot.width() && outlineX < 0; ++x)
-        if (QColor(shot.pixel(x, y)) != base)
-            outlineX = x;
-    QVERIFY(outlineX >= 0);
-    const QColor outline(shot.pixel(outlineX, y));
-    QVERIFY2(contrastRatio(outline, base) >= 3.0,
-             qPrintable(QStringLiteral("%1 on %2: %3").arg(outline.name(), base.name()).arg(contrastRatio(outline, base))));
-    QCOMPARE(SwatchDelegate::outlineColour(pie->palette()), outline);
+    // Each legend row's swatch: the first thing in it that is not the base,
+    // then its outline followed round; it stays inside its row, the rows
+    // around it untouched.
+    QRect previous;
+    for (int row = 0; row < 3; ++row) {
+        const QRect legend = pie->visualRect(C::model(*chart)->index(row, 0));
+        const int middle = legend.center().y();
+        int left = legend.left();
+        while (left < legend.right() && QColor(shot.pixel(left, middle)) == base)
+            ++left;
+        QVERIFY(left < legend.right());
+        int right = left + 1;
+        while (right < legend.right() && QColor(shot.pixel(right + 1, middle)) != base)
+            ++right;
+        const int across = (left + right) / 2;
+        int top = middle, bottom = middle;
+        while (top > 0 && QColor(shot.pixel(across, top - 1)) != base)
+            --top;
+        while (bottom + 1 < shot.height() && QColor(shot.pixel(across, bottom + 1)) != base)
+            ++bottom;
+        const QRect swatch(QPoint(left, top), QPoint(right, bottom));
+        const QString where = QStringLiteral("row %1, swatch %2,%3 %4x%5 in a row %6 high")
+                                  .arg(row).arg(swatch.x()).arg(swatch.y()).arg(swatch.width())
+                                  .arg(swatch.height()).arg(legend.height());
+        QVERIFY2(swatch.width() >= 4 && swatch.height() >= 4, qPrintable(where));
+        QVERIFY2(legend.top() < swatch.top() && swatch.bottom() < legend.bottom(), qPrintable(where));
+        QVERIFY2(!previous.isValid() || previous.bottom() + 1 < swatch.top(), qPrintable(where));
+        for (int x = swatch.left(); x <= swatch.right(); ++x)
+            QVERIFY2(outlined(x, swatch.top()) && outlined(x, swatch.bottom()), qPrintable(where));
+        for (int y = swatch.top(); y <= swatch.bottom(); ++y)
+            QVERIFY2(outlined(swatch.left(), y) && outlined(swatch.right(), y), qPrintable(where));
+        QCOMPARE(QColor(shot.pixel(swatch.left(), middle)), SwatchDelegate::outlineColour(pie->palette()));
+        previous = swatch;
+    }
 }
 
 void TestReportsChart::spendingLines_data()
@@ -675,6 +701,48 @@ void TestReportsChart::everySliceHasAColourOfItsOwn()
     QStringList slices = colours;
     slices.removeAt(5);
     QCOMPARE(QSet<QString>(slices.cbegin(), slices.cend()).size(), 39);
+}
+
+void TestReportsChart::neighbouringSlicesDifferInLightness_data()
+{
+    QTest::addColumn<int>("slices");
+    for (int slices : {5, 9, 12})
+        QTest::newRow(qPrintable(QStringLiteral("%1 slices").arg(slices))) << slices;
+}
+
+// Slices that meet round the pie, the last and the first among them, differ
+// in lightness as well as in hue, so they tell apart without colour vision;
+// a slice after the table's four takes a hue of its own.
+void TestReportsChart::neighbouringSlicesDifferInLightness()
+{
+    QFETCH(int, slices);
+    MainWin win;
+    MainBudget* mb = P::mb(win);
+    P::newRecord(mb);
+    for (int i = 0; i < slices; ++i)
+        addExpenseEntry(mb, "e" + std::to_string(i), 10 + i, march);
+    P::tabs(mb).setCurrentIndex(P::tabOf(mb, march));
+    menuEntry(mb, QStringLiteral("Spending Chart"))->trigger();
+    std::unique_ptr<MainWindow> chart(P::chartWindow(mb));
+    QVERIFY(chart);
+    QList<QColor> colours;
+    for (const QString& row : rowsOf(C::model(*chart)))
+        colours << QColor::fromString(row.section('|', 2));
+    QCOMPARE(colours.size(), slices);
+    for (int i = 0; i < slices; ++i) {
+        const QColor& here = colours[i];
+        const QColor& next = colours[(i + 1) % slices];
+        QVERIFY2(contrastRatio(here, next) >= 1.5,
+                 qPrintable(QStringLiteral("%1 and %2: %3").arg(here.name(), next.name()).arg(contrastRatio(here, next))));
+    }
+    auto hueApart = [](const QColor& a, const QColor& b) {
+        const int d = std::abs(a.hslHue() - b.hslHue()) % 360;
+        return std::min(d, 360 - d);
+    };
+    for (int i = 4; i < std::min(slices, 9); ++i)
+        for (int j = 0; j < i; ++j)
+            QVERIFY2(hueApart(colours[i], colours[j]) >= 20,
+                     qPrintable(QStringLiteral("%1 and %2").arg(colours[i].name(), colours[j].name())));
 }
 
 void TestReportsChart::spendingChartOpensAWindowPerRequest()

@@ -11,6 +11,7 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QProcess>
@@ -26,6 +27,7 @@
 #include "budget_dock.h"
 #include "budget_frame.h"
 #include "colour_contrast.h"
+#include "local_format.h"
 #include "main_budget.h"
 #include "main_window.h"
 #include "user_prompter.h"
@@ -251,6 +253,36 @@ private slots:
         const QList<QTableWidgetItem*> picked = expenses->selectedItems();
         QVERIFY(!picked.isEmpty());
         QCOMPARE(expenses->item(picked.first()->row(), 1)->text(), QStringLiteral("Food"));
+    }
+
+    // Return on a month the budget has no page for says so in the year
+    // window and leaves the keyboard there; the main window stays behind.
+    void aMonthWithoutAPageSaysSo()
+    {
+        year->showYear(2025);
+        year->show();
+        year->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(year));
+        QTableView* view = YearWindowProbe::table(year);
+        view->setFocus();
+        const int food = year->model().table().rowOf(YearTable::Group::Expenses, "Food");
+        view->setCurrentIndex(year->model().index(food, 0));   // January 2025
+        const QString shownBefore = P::tabs(mb).tabText(P::tabs(mb).currentIndex());
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(year));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(view));
+        QCOMPARE(P::tabs(mb).tabText(P::tabs(mb).currentIndex()), shownBefore);
+        auto* status = year->findChild<QStatusBar*>();
+        QVERIFY(status);
+        QVERIFY2(status->currentMessage().contains(LocalFormat::shownMonth(1, 2025)),
+                 qPrintable(status->currentMessage()));
+
+        // A month with a page goes there, and the note goes.
+        view->setCurrentIndex(year->model().index(food, 11));   // December 2025
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(P::page(mb)->getMonth(), 12);
+        QCOMPARE(P::page(mb)->getYear(), 2025);
+        QVERIFY(status->currentMessage().isEmpty());
     }
 
     // The table is a table to a screen reader, named, its cells saying

@@ -181,6 +181,63 @@ QString nameOf(const QObject* o)
            + (o->objectName().isEmpty() ? QString() : u' ' + o->objectName());
 }
 
+// The letter after a lone "&", lower case; none: a null character.
+QChar altLetter(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return QChar();
+}
+
+// Where a walk notes the Alt letters that clash within a window; none: not
+// noted.
+QStringList* letterClashes = nullptr;
+
+// The Alt letters a window offers at once: its menu bar's menus, and the
+// labels of fields, the buttons, group boxes and tabs shown; each letter
+// that two of them share.
+QStringList clashesIn(QWidget* window, const QString& label)
+{
+    QHash<QChar, QString> taken;
+    QStringList clashes;
+    auto take = [&](const QString& text) {
+        const QChar letter = altLetter(text);
+        if (letter.isNull())
+            return;
+        if (taken.contains(letter))
+            clashes << label + QStringLiteral(": \"") + taken[letter] + QStringLiteral("\" and \"") + text
+                           + QStringLiteral("\" share ") + letter;
+        else
+            taken.insert(letter, text);
+    };
+    if (auto* bar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (QAction* a : bar->actions())
+            if (a->isVisible() && a->menu())
+                take(a->menu()->title());
+    }
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->window() != window || qobject_cast<QToolBar*>(w->parentWidget()))
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+            take(l->text());
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            take(b->text());
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            take(g->title());
+        else if (auto* t = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < t->count(); ++i)
+                take(t->tabText(i));
+    }
+    return clashes;
+}
+
 // Walks a window's visible widgets and collects every text they show or
 // speak.
 class TextWalk
@@ -193,6 +250,8 @@ public:
         toolkitsWindow = window->inherits("QFileDialog") || window->inherits("QAbstractPrintDialog")
                          || window->inherits("QPrintPreviewDialog");
         add(label + QStringLiteral(" title"), window->windowTitle());
+        if (letterClashes && !toolkitsWindow)
+            *letterClashes += clashesIn(window, label);
         widget(window, label);
         for (QWidget* w : window->findChildren<QWidget*>())
             if (w->isVisibleTo(window) && !w->isWindow())
@@ -550,10 +609,12 @@ private slots:
     void printedStatementIsInTheLanguage();
     void menuLettersAreUnique_data();
     void menuLettersAreUnique();
+    void windowLettersAreUnique_data();
+    void windowLettersAreUnique();
 
 private:
     // Every window, dialog, menu and message a person reaches, walked.
-    QList<Shown> everythingShown();
+    QList<Shown> everythingShown(QStringList* clashes = nullptr);
     QString printedStatement();
     MenuLetters menuLetters(const QString& language);
     void fillBudget(MainWin& w, QList<Shown>& out);
@@ -561,6 +622,9 @@ private:
     QTemporaryDir home;
     QList<Shown> english;
     QString englishPrinted;
+    // The Alt letters that clash within a window, by language, as the walks
+    // above found them.
+    QHash<QString, QStringList> clashesIn;
 };
 
 void TestShellLanguages::initTestCase()
@@ -569,7 +633,7 @@ void TestShellLanguages::initTestCase()
     AppClock::setNow(QDateTime(QDate(2012, 3, 15), QTime(9, 30)));
     qApp->setQuitOnLastWindowClosed(false);
     speak(QStringLiteral("en"));
-    english = everythingShown();
+    english = everythingShown(&clashesIn[QStringLiteral("en")]);
     QVERIFY(english.size() > 500);
     englishPrinted = printedStatement();
     QVERIFY(englishPrinted.contains(QStringLiteral("INCOME STATEMENT")));
@@ -630,8 +694,10 @@ void TestShellLanguages::fillBudget(MainWin& w, QList<Shown>& out)
     reminder->okButton->click();
 }
 
-QList<Shown> TestShellLanguages::everythingShown()
+QList<Shown> TestShellLanguages::everythingShown(QStringList* clashes)
 {
+    letterClashes = clashes;
+    const auto unnoted = qScopeGuard([] { letterClashes = nullptr; });
     QList<Shown> out;
     TextWalk walk(out);
 
@@ -836,7 +902,7 @@ void TestShellLanguages::noEnglishIsLeft()
 {
     QFETCH(QString, language);
     speak(language);
-    const QList<Shown> shown = everythingShown();
+    const QList<Shown> shown = everythingShown(&clashesIn[language.left(2)]);
     QSet<QString> englishTexts;
     for (const Shown& s : english)
         englishTexts.insert(s.text);
@@ -924,21 +990,6 @@ void TestShellLanguages::menuLettersAreUnique_data()
 
 namespace {
 
-// The letter after a lone "&", lower case; none: a null character.
-QChar altLetter(const QString& text)
-{
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != u'&')
-            continue;
-        if (text[i + 1] == u'&') {
-            ++i;
-            continue;
-        }
-        return text[i + 1].toLower();
-    }
-    return QChar();
-}
-
 void readLetters(const QList<QAction*>& entries, const QString& place, MenuLetters& letters)
 {
     QHash<QChar, QString> taken;
@@ -999,6 +1050,26 @@ void TestShellLanguages::menuLettersAreUnique()
             faults << at + QStringLiteral(": \"") + here.textAt.value(at) + QStringLiteral("\" has no letter, \"")
                           + english.textAt.value(at) + QStringLiteral("\" has");
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestShellLanguages::windowLettersAreUnique_data()
+{
+    menuLettersAreUnique_data();
+}
+
+// Within each window and dialog a person reaches, one Alt letter leads to
+// one place, in every language: its menus, field labels, buttons and tabs.
+void TestShellLanguages::windowLettersAreUnique()
+{
+    QFETCH(QString, language);
+    const QString code = language.left(2);
+    if (!clashesIn.contains(code)) {
+        speak(language);
+        everythingShown(&clashesIn[code]);
+    }
+    QStringList clashes = clashesIn.value(code);
+    clashes.removeDuplicates();
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
 }
 
 QTEST_MAIN(TestShellLanguages)

@@ -3,6 +3,7 @@
 // two ways.
 #include "test_pages_probe.h"
 
+#include <QAccessible>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -58,6 +59,7 @@ private slots:
     void asksBeforeItReadsTwoWays();
     void roundTripsTheProgramsOwnTable();
     void takesColumnsSaidByHand();
+    void previewByKeyboardAndScreenReader();
 };
 
 void TestStatementWindow::importsAsOneUndoStep()
@@ -224,6 +226,65 @@ void TestStatementWindow::takesColumnsSaidByHand()
     });
     m->importStatementFile(fixture("german_bank_overlap.csv"));
     QCOMPARE(kept, 3);
+}
+
+// Each choice of how the file is read is named to a screen reader by its
+// own label, its "labelled by" relation and its name alike, so the column
+// choices tell apart while they all read "(none)"; Space ticks or unticks the row the keyboard is on from any cell.
+void TestStatementWindow::previewByKeyboardAndScreenReader()
+{
+    MainWin w;
+    MainBudget* m = openBudget(w);
+    QStringList names;
+    QStringList unnamed;
+    QList<bool> ticks;
+    QList<bool> importable;
+    answerPreview([&](StatementImportDialog* d) {
+        for (QComboBox* box : d->findChildren<QComboBox*>()) {
+            if (!box->isVisible())
+                continue;
+            QString name;
+            for (const auto& [other, relation] :
+                 QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label))
+                if (qobject_cast<QLabel*>(other->object()) && name.isEmpty())
+                    name = other->text(QAccessible::Name);
+            // Through the relation on this desktop; by the name elsewhere.
+            if (name.isEmpty() || box->accessibleName() != name)
+                unnamed << box->objectName();
+            names << name;
+        }
+
+        QTableView* rows = d->rowsView;
+        rows->setFocus();
+        QAbstractItemModel* model = rows->model();
+        auto ticked = [model](int row) { return model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked; };
+        auto import = [d] { return d->buttonBox->button(QDialogButtonBox::Ok)->isEnabled(); };
+        rows->setCurrentIndex(model->index(1, 3));
+        ticks << ticked(1);
+        QTest::keyClick(rows, Qt::Key_Space);
+        ticks << ticked(1);
+        QTest::keyClick(rows, Qt::Key_Right);
+        QTest::keyClick(rows, Qt::Key_Space);
+        ticks << ticked(1);
+        // Every row unticked by Space: nothing left to import.
+        for (int row = 0; row < model->rowCount(); ++row) {
+            rows->setCurrentIndex(model->index(row, 2));
+            if (ticked(row))
+                QTest::keyClick(rows, Qt::Key_Space);
+        }
+        importable << import();
+        rows->setCurrentIndex(model->index(0, 4));
+        QTest::keyClick(rows, Qt::Key_Space);
+        importable << import();
+        d->reject();
+    });
+    m->importStatementFile(fixture("german_bank.csv"));
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u' ')));
+    QVERIFY(names.contains(QStringLiteral("Debit:")));
+    QVERIFY(names.contains(QStringLiteral("Transaction id:")));
+    QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
+    QCOMPARE(ticks, (QList<bool>{true, false, true}));
+    QCOMPARE(importable, (QList<bool>{false, true}));
 }
 
 QTEST_MAIN(TestStatementWindow)

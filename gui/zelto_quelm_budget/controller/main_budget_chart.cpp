@@ -13,6 +13,7 @@
 
 #include "app_paths.h"
 #include "chart_file.h"
+#include "colour_contrast.h"
 #include "local_format.h"
 #include "mainwindow.h"
 #include "text_conversion.h"
@@ -41,32 +42,77 @@ void addSpendingRows(QList<QStringList>& rows, const std::vector<Entry>& entries
     }
 }
 
-// The colour of the slice at a position, never one an earlier position
-// has: hues a golden angle apart, in three lightnesses, so neighbours
-// differ the most.
-QString sliceColour(int position, QStringList& used)
+// The hue furthest from every hue already used: the middle of the widest
+// gap between them.
+double freeHue(const QList<double>& hues)
 {
-    QString name = position < pieColorCount ? QString::fromLatin1(pieColors[position]) : QString();
-    for (int step = position - pieColorCount; name.isEmpty() || used.contains(name); ++step) {
-        const int hue = static_cast<int>(std::lround(20 + step * 137.508)) % 360;
-        const int tone = step % 3;
-        name = QColor::fromHsv(hue, 150 + 40 * tone, 230 - 45 * tone).name();
+    QList<double> sorted = hues;
+    std::sort(sorted.begin(), sorted.end());
+    double best = 0.0;
+    double widest = -1.0;
+    for (qsizetype i = 0; i < sorted.size(); ++i) {
+        const double from = sorted[i];
+        const double to = i + 1 < sorted.size() ? sorted[i + 1] : sorted.front() + 360.0;
+        if (to - from > widest) {
+            widest = to - from;
+            best = std::fmod((from + to) / 2.0, 360.0);
+        }
     }
-    used << name;
-    return name;
+    return best;
+}
+
+// The colours of the slices, in order, and one more for rows after the
+// last. The four of the table come first; each further slice takes the hue
+// furthest from those used, as light or as dark as sets it furthest in
+// lightness from the slices it meets: the one before, and for the last
+// slice the first too, round the pie. Neighbours then differ in lightness
+// as well as in hue.
+QStringList sliceColours(int slices)
+{
+    QStringList colours;
+    QList<double> hues;
+    for (int position = 0; position <= slices; ++position) {
+        if (position < pieColorCount) {
+            const QColor fixed = QColor::fromString(QLatin1String(pieColors[position]));
+            colours << QString::fromLatin1(pieColors[position]);
+            hues << fixed.hslHueF() * 360.0;
+            continue;
+        }
+        QList<QColor> neighbours{QColor::fromString(colours.back())};
+        if (position == slices - 1)
+            neighbours << QColor::fromString(colours.front());
+        const double hue = freeHue(hues);
+        QString best;
+        double bestRatio = -1.0;
+        for (int step = 0; step <= 13; ++step) {
+            const QString name = QColor::fromHslF(static_cast<float>(hue / 360.0), 0.65f, 0.2f + 0.05f * step).name();
+            if (colours.contains(name))
+                continue;
+            double ratio = 21.0;
+            for (const QColor& next : std::as_const(neighbours))
+                ratio = std::min(ratio, contrastRatio(QColor::fromString(name), next));
+            if (ratio > bestRatio) {
+                bestRatio = ratio;
+                best = name;
+            }
+        }
+        colours << best;
+        hues << hue;
+    }
+    return colours;
 }
 
 // Every slice has a colour of its own, so the legend tells each from the
 // others. A row without a slice takes the colour the next slice will have.
 void colourSlices(QList<QStringList>& rows)
 {
-    QStringList used;
-    QString next = sliceColour(0, used);
+    const auto slices = std::count_if(rows.cbegin(), rows.cend(), [](const QStringList& row) { return row[1].toDouble() > 0; });
+    const QStringList colours = sliceColours(static_cast<int>(slices));
     int position = 0;
     for (QStringList& row : rows) {
-        row[2] = next;
+        row[2] = colours[position];
         if (row[1].toDouble() > 0)
-            next = sliceColour(++position, used);
+            ++position;
     }
 }
 

@@ -48,6 +48,9 @@ void MainBudget::showYearWindow()
         YearWindow::Budget reads;
         reads.source = [this] { return budgetSource(); };
         reads.shownMonth = [this] { return shownMonth(); };
+        reads.hasPage = [this](int year, int month) {
+            return workSpaceActive && tabOfMonth(Date(year, month, 1, 0, 0, 0)) >= 0;
+        };
         yearWindow = new YearWindow(std::move(reads), this);
         yearWindow->setWindowFlag(Qt::Window);
         yearWindow->follow(budget);

@@ -236,6 +236,13 @@ void makeDaysReadable(ZeltoCalendarWidget* calendar)
     if (!days)
         return;
     days->setAccessibleName(calendar->accessibleName());
+    // While a screen reader listens, the toolkit makes the day view's plain
+    // table interface as the calendar is built, before it is a reminder
+    // calendar, and keeps it: the reader would hear bare day numbers under
+    // headers "1" to "8". That one goes, and the days' own takes its place.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(days);
+    if (made && !dynamic_cast<CalendarDaysAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     new DayKeys(days, calendar);
     // The day the keyboard moves to is told to a screen reader.
     QObject::connect(calendar, &QCalendarWidget::selectionChanged, days, [calendar, days] {

@@ -1,5 +1,6 @@
 #include "label_text.h"
 
+#include <QComboBox>
 #include <QLabel>
 
 QString shownText(const QString& text)
@@ -17,4 +18,13 @@ QString shownText(const QString& text)
 QString shownText(const QLabel* label)
 {
     return shownText(label->text());
+}
+
+void nameChoicesByTheirLabels(QWidget* form)
+{
+    for (const QLabel* label : form->findChildren<QLabel*>()) {
+        auto* box = qobject_cast<QComboBox*>(label->buddy());
+        if (box && box->accessibleName().isEmpty())
+            box->setAccessibleName(shownText(label));
+    }
 }

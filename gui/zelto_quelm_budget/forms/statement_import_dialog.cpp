@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "entry_words.h"
+#include "label_text.h"
 #include "local_format.h"
 
 namespace {
@@ -24,6 +26,8 @@ StatementImportDialog::StatementImportDialog(QWidget* parent) : QDialog(parent)
     rowsView->horizontalHeader()->setStretchLastSection(true);
     rowsView->setWordWrap(false);
     questionLabel->hide();
+    nameChoicesByTheirLabels(this);
+    rowsView->installEventFilter(this);
     profileNameLineEdit->setEnabled(false);
     connect(keepProfileCheckBox, &QCheckBox::toggled, profileNameLineEdit, &QLineEdit::setEnabled);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -43,6 +47,23 @@ StatementImportDialog::StatementImportDialog(QWidget* parent) : QDialog(parent)
             [this](int nature) { emit natureChosen(selectedRows(), nature); });
     connect(priorityComboBox, &QComboBox::activated, this,
             [this](int priority) { emit priorityChosen(selectedRows(), priority); });
+}
+
+bool StatementImportDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // Space ticks or unticks the row the keyboard is on from any of its
+    // cells, not only from the tick's own.
+    if (watched == rowsView && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space
+        && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        const QModelIndex tick = rowsView->currentIndex().siblingAtColumn(0);
+        if (tick.isValid() && (tick.flags() & Qt::ItemIsUserCheckable)) {
+            const bool ticked = tick.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+            rowsView->model()->setData(tick, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void StatementImportDialog::setRows(QAbstractItemModel* rows)

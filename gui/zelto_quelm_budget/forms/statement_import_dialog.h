@@ -47,6 +47,9 @@ signals:
     void natureChosen(const QList<int>& rows, int nature);
     void priorityChosen(const QList<int>& rows, int priority);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showQuestion();
     QComboBox* columnBox(ColumnRole role) const;

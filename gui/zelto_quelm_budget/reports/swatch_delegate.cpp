@@ -5,6 +5,15 @@
 
 #include "colour_contrast.h"
 
+#include <algorithm>
+
+namespace {
+
+// Free pixels between a swatch and the edges of its row.
+constexpr int swatchGap = 2;
+
+} // namespace
+
 QColor SwatchDelegate::outlineColour(const QPalette& palette)
 {
     return keepContrast(palette.color(QPalette::Text), {palette.color(QPalette::Base)}, 3.0);
@@ -16,7 +25,13 @@ void SwatchDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelI
     const QVariant decoration = index.data(Qt::DecorationRole);
     if (decoration.typeId() != QMetaType::QColor || !decoration.value<QColor>().isValid())
         return;
-    const QSize size = option->decorationSize;
+    // Within its row, with room above and below: a swatch as tall as the
+    // row, or taller, loses its outline's top and bottom and meets the
+    // swatches of the rows around it.
+    QSize size = option->decorationSize;
+    if (const int room = option->rect.height() - 2 * swatchGap; option->rect.isValid() && size.height() > room)
+        size = QSize(std::max(room, 4), std::max(room, 4));
+    option->decorationSize = size;
     const qreal ratio = option->widget ? option->widget->devicePixelRatioF() : 1.0;
     QPixmap swatch(size * ratio);
     swatch.setDevicePixelRatio(ratio);

@@ -17,6 +17,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QStatusBar>
 #include <QStyle>
 #include <QValueAxis>
 
@@ -423,6 +424,13 @@ void YearWindow::cellActivated(const QModelIndex& index)
     const YearTable::Row& row = table.row(index.row());
     const int year = table.yearOf(index.column());
     const int month = table.monthOf(index.column());
+    // A month the budget has no page for is said here, where the person is:
+    // the main window would only come to the front on another page.
+    if (itsBudget.hasPage && !itsBudget.hasPage(year, month)) {
+        statusBar()->showMessage(tr("%1 has no month page in this budget.").arg(LocalFormat::shownMonth(month, year)));
+        return;
+    }
+    statusBar()->clearMessage();
     if (row.kind == YearTable::RowKind::Entry)
         emit monthAsked(static_cast<int>(row.group), QByteArray::fromStdString(row.name), year, month);
     else

@@ -37,6 +37,7 @@ public:
     {
         std::function<BudgetDocument::Source()> source;   // the lists as they are now
         std::function<QDate()> shownMonth;                 // the month page shown; null for none
+        std::function<bool(int year, int month)> hasPage;  // whether the budget has that month's page
     };
 
     explicit YearWindow(Budget budget, QWidget* parent = nullptr);
