@@ -1,12 +1,16 @@
 // Never twice: statements taken into a budget as its document holds it,
 // saved, opened and taken in again.
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "budget_csv.h"
 #include "budget_document.h"
 #include "../document/document_samples.h"
 #include "../exchange/every_kind_budget.h"
+#include "csv_profiles.h"
 #include "import_plan.h"
+#include "import_session.h"
 #include "statement_reader.h"
 
 using namespace Statement;
@@ -77,6 +81,7 @@ private slots:
     void readsTheProgramsOwnTable();
     void takesABanksIdOnlyWhereItIsOne();
     void keepsTheCentsOfLargeAmounts();
+    void readsThePreviewsFileOnce();
 };
 
 void TestStatementImport::makesTheEntriesAPersonWouldType()
@@ -349,6 +354,32 @@ void TestStatementImport::keepsTheCentsOfLargeAmounts()
     QCOMPARE(ticked(planImport(statement, QStringLiteral("big.csv"),
                                {budget.iList, budget.dList, budget.eList, budget.ledger})),
              0);
+}
+
+// The preview decodes and splits its file once: a profile kept for its
+// header and every choice the person changes read the same records.
+void TestStatementImport::readsThePreviewsFileOnce()
+{
+    QTemporaryDir config;
+    QSettings settings(config.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    StatementFile first;
+    QVERIFY(readStatementFile(fixture("german_bank.csv"), nullptr, first));
+    CsvProfile kept = first.profile;
+    kept.name = QStringLiteral("Giro");
+    CsvProfiles(settings).save(kept);
+
+    BudgetDocument::Contents budget;
+    ImportSession session(&settings, {budget.iList, budget.dList, budget.eList, budget.ledger});
+    QString problem;
+    QVERIFY2(session.open(fixture("german_bank.csv"), &problem), qPrintable(problem));
+    QVERIFY(session.profileText().startsWith(QStringLiteral("Read by the profile \"Giro\", kept for this header: "
+                                                            "signs as written")));
+    const CsvTable* const records = session.file().table.get();
+    QVERIFY(records);
+    QVERIFY2(session.reread(int(DateOrder::DayMonthYear), 1, true, &problem), qPrintable(problem));
+    QCOMPARE(session.file().table.get(), records);
+    QCOMPARE(session.rows().plan().rows.size(), std::size_t(6));
+    QCOMPARE(session.rows().plan().rows.at(0).kind, RowKind::Income);   // the signs reversed
 }
 
 QTEST_GUILESS_MAIN(TestStatementImport)

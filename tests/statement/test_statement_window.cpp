@@ -58,6 +58,7 @@ private slots:
     void asksBeforeItReadsTwoWays();
     void roundTripsTheProgramsOwnTable();
     void takesColumnsSaidByHand();
+    void namesWhatGivesTheSigns();
 };
 
 void TestStatementWindow::importsAsOneUndoStep()
@@ -224,6 +225,51 @@ void TestStatementWindow::takesColumnsSaidByHand()
     });
     m->importStatementFile(fixture("german_bank_overlap.csv"));
     QCOMPARE(kept, 3);
+}
+
+// The preview names what gives a file's signs: its debit/credit mark
+// column, the card option where nothing does, the profile that read it.
+void TestStatementWindow::namesWhatGivesTheSigns()
+{
+    QTemporaryDir config;
+    SessionMemory memory(config.filePath(QStringLiteral("settings.ini")));
+    MainWin w;
+    MainBudget* m = openBudget(w);
+    m->rememberWith(&memory);
+    QString mark;
+    answerPreview([&mark](StatementImportDialog* d) {
+        mark = d->markColumnLabel->text().remove(u'&') + u' ' + d->markColumnComboBox->currentText();
+        pressImport(d);
+    });
+    m->importStatementFile(fixture("german_mark_column.csv"));
+    QCOMPARE(mark, QStringLiteral("Debit/credit mark: column 13"));
+    QCOMPARE(P::iList(m).size(), std::size_t(1));
+    QCOMPARE(P::eList(m).size(), std::size_t(2));
+
+    // A card file that says nothing: said beside the option, which the
+    // person ticks and keeps with the profile.
+    QString note;
+    answerPreview([&note](StatementImportDialog* d) {
+        note = d->signsNoteLabel->isVisible() ? d->signsNoteLabel->text() : QString();
+        d->reverseSignsCheckBox->setChecked(true);
+        d->keepProfileCheckBox->setChecked(true);
+        d->profileNameLineEdit->setText(QStringLiteral("Visa card"));
+        pressImport(d);
+    });
+    m->importStatementFile(fixture("card.csv"));
+    QVERIFY2(note.startsWith(QStringLiteral("Most rows are above zero")), qPrintable(note));
+    QCOMPARE(P::iList(m).size(), std::size_t(2));   // the card's payment
+
+    // A checking account's file of the same header: the profile that
+    // would read it is named with its choices, before anything is taken.
+    QString summary;
+    answerPreview([&summary](StatementImportDialog* d) {
+        summary = d->summaryLabel->text();
+        d->reject();
+    });
+    m->importStatementFile(fixture("checking.csv"));
+    QVERIFY2(summary.contains(QStringLiteral("Read by the profile \"Visa card\", kept for this header: signs reversed")),
+             qPrintable(summary));
 }
 
 QTEST_MAIN(TestStatementWindow)

@@ -147,7 +147,7 @@ void StatementImportDialog::noteMostAboveZero(bool note)
                                       "payments or purchases: tick this for a card statement that lists its "
                                       "purchases above zero.")
                                  : QString());
-    signsNoteLabel->setVisible(note && reverseSignsCheckBox->isVisible());
+    signsNoteLabel->setVisible(note && !reverseSignsCheckBox->isHidden());
 }
 
 void StatementImportDialog::setImportable(int ticked)
