@@ -59,6 +59,7 @@ private slots:
     void roundTripsTheProgramsOwnTable();
     void takesColumnsSaidByHand();
     void namesWhatGivesTheSigns();
+    void keepsChoicesOnlyWithTheImport();
 };
 
 void TestStatementWindow::importsAsOneUndoStep()
@@ -270,6 +271,41 @@ void TestStatementWindow::namesWhatGivesTheSigns()
     m->importStatementFile(fixture("checking.csv"));
     QVERIFY2(summary.contains(QStringLiteral("Read by the profile \"Visa card\", kept for this header: signs reversed")),
              qPrintable(summary));
+}
+
+// An import the budget refuses (a month past the most it holds) keeps
+// neither the profile nor the payees' choices made in its preview.
+void TestStatementWindow::keepsChoicesOnlyWithTheImport()
+{
+    QTemporaryDir dir;
+    BudgetDocument::Contents full;
+    for (int k = 0; k < BudgetDocument::largestMonthCount; ++k)
+        full.eList.push_back(Expense("rent", 100.0, MEDIUM, 0.0, Date(1800 + k / 12, k % 12 + 1, 10, 0, 0, 0), "", 0));
+    const QString path = dir.filePath(QStringLiteral("full.zqf"));
+    QVERIFY(BudgetDocument::saveFile(path, {full.iList, full.dList, full.eList, full.sList, full.itList, full.rList},
+                                     {}, nullptr));
+    SessionMemory memory(dir.filePath(QStringLiteral("settings.ini")));
+    MainWin w;
+    MainBudget* m = P::mb(w);
+    m->rememberWith(&memory);
+    m->openBudget(path);
+    QCOMPARE(P::eList(m).size(), std::size_t(BudgetDocument::largestMonthCount));
+    int warnings = 0;
+    UserPrompter::setMessageHandler([&warnings](const PromptRequest&) {
+        ++warnings;
+        return QMessageBox::Ok;
+    });
+    answerPreview([](StatementImportDialog* d) {
+        d->keepProfileCheckBox->setChecked(true);
+        d->profileNameLineEdit->setText(QStringLiteral("Giro"));
+        pressImport(d);
+    });
+    m->importStatementFile(fixture("checking.csv"));
+    UserPrompter::useRealDialogs();
+    QCOMPARE(warnings, 1);
+    QCOMPARE(P::eList(m).size(), std::size_t(BudgetDocument::largestMonthCount));
+    const QStringList kept = memory.settings()->childGroups();
+    QVERIFY2(kept.filter(QStringLiteral("statement")).isEmpty(), qPrintable(kept.join(u',')));
 }
 
 QTEST_MAIN(TestStatementWindow)

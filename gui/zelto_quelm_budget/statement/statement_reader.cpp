@@ -44,20 +44,18 @@ QString amountFault(double amount, QStringView written)
 
 namespace {
 
-// Words that stand for a balance and never for a counterparty.
-bool holdsBalanceWords(const QString& text)
+// Words that stand for a balance and never for a counterparty, found as
+// whole words without a copy of the text: every row is asked.
+bool holdsBalanceWords(QStringView text)
 {
     static const char* const words[] = {"anfangssaldo", "endsaldo", "schlusssaldo", "startsaldo", "kontostand",
                                         "opening balance", "closing balance", "solde initial", "solde final"};
-    if (text.isEmpty())
-        return false;
-    const QString padded = u' ' + text.toLower().simplified() + u' ';
     for (const char* word : words) {
-        const qsizetype at = padded.indexOf(QLatin1String(word));
-        if (at > 0) {
-            const QChar before = padded[at - 1];
-            const QChar after = padded[at + qsizetype(qstrlen(word))];
-            if (!before.isLetterOrNumber() && !after.isLetterOrNumber())
+        const QLatin1String wanted(word);
+        for (qsizetype at = text.indexOf(wanted, 0, Qt::CaseInsensitive); at >= 0;
+             at = text.indexOf(wanted, at + 1, Qt::CaseInsensitive)) {
+            const qsizetype end = at + wanted.size();
+            if ((at == 0 || !text[at - 1].isLetterOrNumber()) && (end == text.size() || !text[end].isLetterOrNumber()))
                 return true;
         }
     }
