@@ -3167,12 +3167,12 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <translation>KEINE</translation>
         </message>
         <message>
-            <source>Rows that could not be read:</source>
-            <translation>Zeilen, die nicht gelesen werden konnten:</translation>
+            <source>Lines not imported, and why:</source>
+            <translation>Nicht importierte Zeilen und warum:</translation>
         </message>
         <message>
-            <source>Rows that could not be read</source>
-            <translation>Zeilen, die nicht gelesen werden konnten</translation>
+            <source>Lines not imported</source>
+            <translation>Nicht importierte Zeilen</translation>
         </message>
         <message>
             <source>D&amp;ebit/credit mark:</source>

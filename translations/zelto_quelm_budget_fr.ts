@@ -3167,12 +3167,12 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <translation>AUCUNE</translation>
         </message>
         <message>
-            <source>Rows that could not be read:</source>
-            <translation>Lignes qui n’ont pas pu être lues :</translation>
+            <source>Lines not imported, and why:</source>
+            <translation>Lignes non importées, et pourquoi :</translation>
         </message>
         <message>
-            <source>Rows that could not be read</source>
-            <translation>Lignes qui n’ont pas pu être lues</translation>
+            <source>Lines not imported</source>
+            <translation>Lignes non importées</translation>
         </message>
         <message>
             <source>D&amp;ebit/credit mark:</source>

@@ -488,6 +488,7 @@ void TestStatementReaders::saysWhenNothingGivesTheSigns_data()
     QTest::newRow("marks beside the amounts") << fixture("uk_card_marks.csv") << false;
     QTest::newRow("checking account") << fixture("checking.csv") << false;
     QTest::newRow("debit and credit columns") << fixture("chargeback.csv") << false;
+    QTest::newRow("balances above zero are no rows") << fixture("balance_rows.csv") << false;
 }
 
 void TestStatementReaders::saysWhenNothingGivesTheSigns()

@@ -1310,8 +1310,6 @@ bool readRecords(const CsvTable& records, CsvProfile& profile, const ReadCells* 
                 if (mark == Mark::Debit)
                     row.amount = -row.amount;
             }
-            ++withAmount;
-            aboveZero += row.amount > 0;
         } else {
             const QStringView debitCell = cell(profile.debitColumn);
             const QStringView creditCell = cell(profile.creditColumn);
@@ -1340,6 +1338,8 @@ bool readRecords(const CsvTable& records, CsvProfile& profile, const ReadCells* 
                 continue;
             }
         }
+        // Before any reversal: what the file itself says.
+        const bool above = row.amount > 0;
         if (profile.reverseSigns)
             row.amount = -row.amount;
         row.payee = simplifiedText(cell(profile.payeeColumn));
@@ -1350,7 +1350,10 @@ bool readRecords(const CsvTable& records, CsvProfile& profile, const ReadCells* 
         if (isBalanceRow(row)) {
             statement.rows.pop_back();
             statement.skipped.push_back({record.line, balanceReason()});
+            continue;
         }
+        ++withAmount;
+        aboveZero += above;
     }
     for (std::size_t r = end; r < records.size(); ++r)
         statement.skipped.push_back({records.record(r).line, tr("It follows the last row.")});
