@@ -1836,6 +1836,58 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <source>Budget %1 is open in %2 (process %3 on %4, another computer) since %5; close it there first, or open it in the window to take its lock over.</source>
             <translation>Das Budget %1 ist seit %5 in %2 geöffnet (Prozess %3 auf %4, einem anderen Computer); schließen Sie es dort zuerst oder öffnen Sie es im Fenster, um seine Sperre zu übernehmen.</translation>
         </message>
+        <message>
+            <source>It stands before the header.</source>
+            <translation>Sie steht vor der Kopfzeile.</translation>
+        </message>
+        <message>
+            <source>It stands before the rows.</source>
+            <translation>Sie steht vor den Zeilen.</translation>
+        </message>
+        <message>
+            <source>It holds bytes that are no UTF-8 text.</source>
+            <translation>Sie enthält Bytes, die kein UTF-8-Text sind.</translation>
+        </message>
+        <message>
+            <source>"%1" says neither debit nor credit.</source>
+            <translation>„%1“ sagt weder Soll noch Haben.</translation>
+        </message>
+        <message>
+            <source>It follows the last row.</source>
+            <translation>Sie folgt auf die letzte Zeile.</translation>
+        </message>
+        <message>
+            <source>Profile %1, kept for files with this header, reverses signs; it reads %2 only when named with --profile.</source>
+            <translation>Profil %1, für Dateien mit dieser Kopfzeile behalten, kehrt die Vorzeichen um; es liest %2 nur, wenn es mit --profile genannt wird.</translation>
+        </message>
+        <message>
+            <source>Read by profile %1.</source>
+            <translation>Gelesen nach Profil %1.</translation>
+        </message>
+        <message>
+            <source>Statement %1: most of its rows are above zero and nothing in it says whether they are payments or purchases, as on a card statement that lists its purchases above zero. Import it once in the window to say which, or name a profile with --profile.</source>
+            <translation>Kontoauszug %1: Die meisten seiner Zeilen liegen über null, und nichts darin sagt, ob es Zahlungen oder Einkäufe sind, wie bei einer Kartenabrechnung, die ihre Einkäufe über null aufführt. Importieren Sie ihn einmal im Fenster, um es zu sagen, oder nennen Sie ein Profil mit --profile.</translation>
+        </message>
+        <message>
+            <source>There are no transactions in %1; budget %2 is unchanged.</source>
+            <translation>In %1 stehen keine Umsätze; Budget %2 bleibt unverändert.</translation>
+        </message>
+        <message>
+            <source>Nothing was imported from %1: none of its %2 rows could be taken.</source>
+            <translation>Aus %1 wurde nichts importiert: Keine seiner %2 Zeilen konnte übernommen werden.</translation>
+        </message>
+        <message>
+            <source>It is a balance, no transaction.</source>
+            <translation>Sie ist ein Saldo, kein Umsatz.</translation>
+        </message>
+        <message>
+            <source>"%1" is beyond the largest amount, %2.</source>
+            <translation>„%1“ liegt jenseits des größten Betrags, %2.</translation>
+        </message>
+        <message>
+            <source>"%1" has more than two decimals.</source>
+            <translation>„%1“ hat mehr als zwei Nachkommastellen.</translation>
+        </message>
     </context>
     <context>
         <name>Statement::ImportRowsModel</name>
@@ -1906,6 +1958,42 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <source>Ticked rows are imported; nothing changes until Import.</source>
             <translation>Angehakte Zeilen werden importiert; bis „Importieren“ ändert sich nichts.</translation>
         </message>
+        <message>
+            <source>signs reversed (a card statement)</source>
+            <translation>Vorzeichen umgekehrt (eine Kartenabrechnung)</translation>
+        </message>
+        <message>
+            <source>signs as written</source>
+            <translation>Vorzeichen wie geschrieben</translation>
+        </message>
+        <message>
+            <source>dates %1</source>
+            <translation>Daten %1</translation>
+        </message>
+        <message>
+            <source>decimal comma</source>
+            <translation>Dezimalkomma</translation>
+        </message>
+        <message>
+            <source>decimal point</source>
+            <translation>Dezimalpunkt</translation>
+        </message>
+        <message>
+            <source>debit/credit mark in column %1</source>
+            <translation>Soll/Haben-Kennzeichen in Spalte %1</translation>
+        </message>
+        <message>
+            <source>Read by the profile "%1", kept for this header: %2.</source>
+            <translation>Gelesen nach dem Profil „%1“, für diese Kopfzeile behalten: %2.</translation>
+        </message>
+        <message>
+            <source>%1 (%2): there are no transactions in it.</source>
+            <translation>%1 (%2): Es stehen keine Umsätze darin.</translation>
+        </message>
+        <message>
+            <source>%1 lines are no transactions.</source>
+            <translation>%1 Zeilen sind keine Umsätze.</translation>
+        </message>
     </context>
     <context>
         <name>StatementImportDialog</name>
@@ -1932,6 +2020,10 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>Every amount could be read with "." or with "," as its decimal separator: say which under Decimal separator.</source>
             <translation>Jeder Betrag lässt sich mit „.“ oder mit „,“ als Dezimaltrennzeichen lesen: Legen Sie es unter „Dezimaltrennzeichen“ fest.</translation>
+        </message>
+        <message>
+            <source>Most rows are above zero, and nothing in the file says whether they are payments or purchases: tick this for a card statement that lists its purchases above zero.</source>
+            <translation>Die meisten Zeilen liegen über null, und nichts in der Datei sagt, ob es Zahlungen oder Einkäufe sind: Kreuzen Sie dies für eine Kartenabrechnung an, die ihre Einkäufe über null aufführt.</translation>
         </message>
     </context>
     <context>
@@ -3083,12 +3175,16 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <translation>KEINE</translation>
         </message>
         <message>
-            <source>Rows that could not be read:</source>
-            <translation>Zeilen, die nicht gelesen werden konnten:</translation>
+            <source>Lines not imported, and why:</source>
+            <translation>Nicht importierte Zeilen und warum:</translation>
         </message>
         <message>
-            <source>Rows that could not be read</source>
-            <translation>Zeilen, die nicht gelesen werden konnten</translation>
+            <source>Lines not imported</source>
+            <translation>Nicht importierte Zeilen</translation>
+        </message>
+        <message>
+            <source>D&amp;ebit/credit mark:</source>
+            <translation>Soll/Haben-Kenn&amp;zeichen:</translation>
         </message>
     </context>
 </TS>

@@ -1836,6 +1836,58 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <source>Budget %1 is open in %2 (process %3 on %4, another computer) since %5; close it there first, or open it in the window to take its lock over.</source>
             <translation>Le budget %1 est ouvert dans %2 (processus %3 sur %4, un autre ordinateur) depuis %5 ; fermez-le d’abord là-bas, ou ouvrez-le dans la fenêtre pour reprendre son verrou.</translation>
         </message>
+        <message>
+            <source>It stands before the header.</source>
+            <translation>Elle précède la ligne d’en-tête.</translation>
+        </message>
+        <message>
+            <source>It stands before the rows.</source>
+            <translation>Elle précède les lignes.</translation>
+        </message>
+        <message>
+            <source>It holds bytes that are no UTF-8 text.</source>
+            <translation>Elle contient des octets qui ne sont pas du texte UTF-8.</translation>
+        </message>
+        <message>
+            <source>"%1" says neither debit nor credit.</source>
+            <translation>« %1 » n’indique ni débit ni crédit.</translation>
+        </message>
+        <message>
+            <source>It follows the last row.</source>
+            <translation>Elle suit la dernière ligne.</translation>
+        </message>
+        <message>
+            <source>Profile %1, kept for files with this header, reverses signs; it reads %2 only when named with --profile.</source>
+            <translation>Le profil %1, gardé pour les fichiers de cet en-tête, inverse les signes ; il ne lit %2 que s’il est nommé avec --profile.</translation>
+        </message>
+        <message>
+            <source>Read by profile %1.</source>
+            <translation>Lu selon le profil %1.</translation>
+        </message>
+        <message>
+            <source>Statement %1: most of its rows are above zero and nothing in it says whether they are payments or purchases, as on a card statement that lists its purchases above zero. Import it once in the window to say which, or name a profile with --profile.</source>
+            <translation>Relevé %1 : la plupart de ses lignes sont positives et rien n’y dit s’il s’agit de paiements ou d’achats, comme sur un relevé de carte qui liste ses achats en positif. Importez-le une fois dans la fenêtre pour le dire, ou nommez un profil avec --profile.</translation>
+        </message>
+        <message>
+            <source>There are no transactions in %1; budget %2 is unchanged.</source>
+            <translation>Il n’y a aucune opération dans %1 ; le budget %2 est inchangé.</translation>
+        </message>
+        <message>
+            <source>Nothing was imported from %1: none of its %2 rows could be taken.</source>
+            <translation>Rien n’a été importé de %1 : aucune de ses %2 lignes n’a pu être reprise.</translation>
+        </message>
+        <message>
+            <source>It is a balance, no transaction.</source>
+            <translation>C’est un solde, pas une opération.</translation>
+        </message>
+        <message>
+            <source>"%1" is beyond the largest amount, %2.</source>
+            <translation>« %1 » dépasse le plus grand montant, %2.</translation>
+        </message>
+        <message>
+            <source>"%1" has more than two decimals.</source>
+            <translation>« %1 » a plus de deux décimales.</translation>
+        </message>
     </context>
     <context>
         <name>Statement::ImportRowsModel</name>
@@ -1906,6 +1958,42 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <source>Ticked rows are imported; nothing changes until Import.</source>
             <translation>Les lignes cochées sont importées ; rien ne change avant « Importer ».</translation>
         </message>
+        <message>
+            <source>signs reversed (a card statement)</source>
+            <translation>signes inversés (un relevé de carte)</translation>
+        </message>
+        <message>
+            <source>signs as written</source>
+            <translation>signes tels qu’écrits</translation>
+        </message>
+        <message>
+            <source>dates %1</source>
+            <translation>dates %1</translation>
+        </message>
+        <message>
+            <source>decimal comma</source>
+            <translation>virgule décimale</translation>
+        </message>
+        <message>
+            <source>decimal point</source>
+            <translation>point décimal</translation>
+        </message>
+        <message>
+            <source>debit/credit mark in column %1</source>
+            <translation>marque débit/crédit en colonne %1</translation>
+        </message>
+        <message>
+            <source>Read by the profile "%1", kept for this header: %2.</source>
+            <translation>Lu selon le profil « %1 », gardé pour cet en-tête : %2.</translation>
+        </message>
+        <message>
+            <source>%1 (%2): there are no transactions in it.</source>
+            <translation>%1 (%2) : il n’y a aucune opération.</translation>
+        </message>
+        <message>
+            <source>%1 lines are no transactions.</source>
+            <translation>%1 lignes ne sont pas des opérations.</translation>
+        </message>
     </context>
     <context>
         <name>StatementImportDialog</name>
@@ -1932,6 +2020,10 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>Every amount could be read with "." or with "," as its decimal separator: say which under Decimal separator.</source>
             <translation>Chaque montant peut se lire avec « . » ou avec « , » comme séparateur décimal : précisez-le sous « Séparateur décimal ».</translation>
+        </message>
+        <message>
+            <source>Most rows are above zero, and nothing in the file says whether they are payments or purchases: tick this for a card statement that lists its purchases above zero.</source>
+            <translation>La plupart des lignes sont positives, et rien dans le fichier ne dit s’il s’agit de paiements ou d’achats : cochez ceci pour un relevé de carte qui liste ses achats en positif.</translation>
         </message>
     </context>
     <context>
@@ -3083,12 +3175,16 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <translation>AUCUNE</translation>
         </message>
         <message>
-            <source>Rows that could not be read:</source>
-            <translation>Lignes qui n’ont pas pu être lues :</translation>
+            <source>Lines not imported, and why:</source>
+            <translation>Lignes non importées, et pourquoi :</translation>
         </message>
         <message>
-            <source>Rows that could not be read</source>
-            <translation>Lignes qui n’ont pas pu être lues</translation>
+            <source>Lines not imported</source>
+            <translation>Lignes non importées</translation>
+        </message>
+        <message>
+            <source>D&amp;ebit/credit mark:</source>
+            <translation>M&amp;arque débit/crédit :</translation>
         </message>
     </context>
 </TS>

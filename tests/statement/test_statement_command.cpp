@@ -57,8 +57,13 @@ private slots:
     void leavesAHeldBudgetAlone();
     void roundTripsTheProgramsOwnTable();
     void keepsTheOldFileAsItsBackup();
+    void readsSignsByTheFilesOwnWords();
+    void appliesACardsProfileOnlyWhenNamed();
+    void saysWhatItCouldNotTake_data();
+    void saysWhatItCouldNotTake();
 
 private:
+    void keepProfile(const char* file, const QString& name, bool reverseSigns);
     Run run(const QStringList& arguments);
     BudgetDocument::Contents budgetRead();
 
@@ -241,6 +246,98 @@ void TestStatementCommand::keepsTheOldFileAsItsBackup()
     QVERIFY(inodeOf(budget) != old);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList({QStringLiteral("home.zqf"), QStringLiteral("home.zqf~")}));
+}
+
+void TestStatementCommand::keepProfile(const char* file, const QString& name, bool reverseSigns)
+{
+    Statement::StatementFile read;
+    QVERIFY(Statement::readStatementFile(fixture(file), nullptr, read));
+    Statement::CsvProfile profile = read.profile;
+    profile.name = name;
+    profile.reverseSigns = reverseSigns;
+    QSettings settings(dir->filePath(QStringLiteral("config/zelto_quelm_budget/zelto_quelm_budget.ini")),
+                       QSettings::IniFormat);
+    Statement::CsvProfiles(settings).save(profile);
+}
+
+void TestStatementCommand::readsSignsByTheFilesOwnWords()
+{
+    // S and H in a column of their own: two payments and a salary.
+    const Run marked = run({QStringLiteral("--import"), fixture("german_mark_column.csv"), budget});
+    QCOMPARE(marked.exit, 0);
+    QVERIFY2(marked.out.contains(QStringLiteral("1 incomes, 2 expenses")), qPrintable(marked.out));
+    QCOMPARE(budgetRead().iList.at(0).getName(), std::string("ACME GmbH"));
+
+    // A card file whose words say nothing and whose rows are mostly above
+    // zero could be either way round: refused, unless a profile says.
+    const QByteArray before = fileBytes(budget);
+    const Run card = run({QStringLiteral("--import"), fixture("card.csv"), budget});
+    QCOMPARE(card.exit, 2);
+    QVERIFY2(card.err.contains(QStringLiteral("most of its rows are above zero")), qPrintable(card.err));
+    QCOMPARE(fileBytes(budget), before);
+    // Its type column says it: purchases are expenses.
+    const Run typed = run({QStringLiteral("--import"), fixture("card_type.csv"), budget});
+    QCOMPARE(typed.exit, 0);
+    QVERIFY2(typed.out.contains(QStringLiteral("2 incomes, 2 expenses")), qPrintable(typed.out));
+}
+
+void TestStatementCommand::appliesACardsProfileOnlyWhenNamed()
+{
+    // A card's profile, kept for "Date,Description,Amount", met by a
+    // checking account's file of the same header.
+    keepProfile("card.csv", QStringLiteral("Visa card"), true);
+    const Run checking = run({QStringLiteral("--import"), fixture("checking.csv"), budget});
+    QCOMPARE(checking.exit, 0);
+    QVERIFY2(checking.out.contains(QStringLiteral("Profile Visa card, kept for files with this header, reverses signs; "
+                                                  "it reads checking.csv only when named with --profile.")),
+             qPrintable(checking.out));
+    QVERIFY2(checking.out.contains(QStringLiteral("1 incomes, 2 expenses")), qPrintable(checking.out));
+    QCOMPARE(budgetRead().iList.at(0).getName(), std::string("PAYROLL ACME"));
+
+    const Run named = run({QStringLiteral("--import"), fixture("card.csv"), QStringLiteral("--profile"),
+                           QStringLiteral("Visa card"), budget});
+    QCOMPARE(named.exit, 0);
+    QVERIFY2(named.out.startsWith(QStringLiteral("Read by profile Visa card.\n")), qPrintable(named.out));
+
+    // A matched profile that keeps the signs reads the file, and says so.
+    keepProfile("german_bank.csv", QStringLiteral("Giro"), false);
+    const Run giro = run({QStringLiteral("--import"), fixture("german_bank_no_footer.csv"), budget});
+    QCOMPARE(giro.exit, 0);
+    QVERIFY2(giro.out.startsWith(QStringLiteral("Read by profile Giro.\n")), qPrintable(giro.out));
+    QVERIFY2(giro.out.contains(QStringLiteral("Imported 3 entries")), qPrintable(giro.out));
+}
+
+void TestStatementCommand::saysWhatItCouldNotTake_data()
+{
+    QTest::addColumn<QByteArray>("statement");
+    QTest::addColumn<int>("exit");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("every row beyond the bound")
+        << QByteArray("Date,Payee,Amount\n2026-11-02,A,-99999999999999.00\n2026-11-03,B,-1.005\n") << 2
+        << QStringLiteral("Nothing was imported from statement.csv: none of its 2 rows could be taken.");
+    QTest::newRow("a month without transactions") << QByteArray("Date,Description,Amount\r\n") << 0
+        << QStringLiteral("There are no transactions in statement.csv; budget %1 is unchanged.");
+    QTest::newRow("UTF-8 but for one line")
+        << QByteArray("Date,Payee,Amount\n2026-11-02,Caf\xc3\xa9,-3.50\n2026-11-03,Bad \xe9 byte,-1.00\n") << 0
+        << QStringLiteral("Skipped line 3: It holds bytes that are no UTF-8 text.");
+}
+
+void TestStatementCommand::saysWhatItCouldNotTake()
+{
+    QFETCH(QByteArray, statement);
+    QFETCH(int, exit);
+    QFETCH(QString, words);
+    const QString path = dir->filePath(QStringLiteral("statement.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(statement);
+    file.close();
+    const Run ran = run({QStringLiteral("--import"), path, budget});
+    QCOMPARE(ran.exit, exit);
+    const QString said = ran.out + ran.err;
+    QVERIFY2(said.contains(words.contains(QStringLiteral("%1")) ? words.arg(budget) : words), qPrintable(said));
+    if (statement.contains("Caf"))
+        QCOMPARE(budgetRead().eList.at(0).getName(), std::string("Café"));
 }
 
 // --export, --import into an empty budget, --export again: the same bytes,

@@ -1,12 +1,16 @@
 // Never twice: statements taken into a budget as its document holds it,
 // saved, opened and taken in again.
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "budget_csv.h"
 #include "budget_document.h"
 #include "../document/document_samples.h"
 #include "../exchange/every_kind_budget.h"
+#include "csv_profiles.h"
 #include "import_plan.h"
+#include "import_session.h"
 #include "statement_reader.h"
 
 using namespace Statement;
@@ -75,6 +79,9 @@ private slots:
     void marksHandTypedTwins();
     void holdsTheMonthBound();
     void readsTheProgramsOwnTable();
+    void takesABanksIdOnlyWhereItIsOne();
+    void keepsTheCentsOfLargeAmounts();
+    void readsThePreviewsFileOnce();
 };
 
 void TestStatementImport::makesTheEntriesAPersonWouldType()
@@ -163,8 +170,13 @@ void TestStatementImport::tellsWhatWasDeletedAfterImport()
     int added = 0;
     QVERIFY(applyToContents(plan, budget, importDay.addDays(1), &added));
     QCOMPARE(added, 1);
-    QCOMPARE(budget.ledger.size(), std::size_t(4));
-    QCOMPARE(planFile("us_bank.csv", budget).rows.at(0).verdict, Verdict::Imported);
+    // As the window keeps them: the first import's record, and the newer
+    // one the row now stands by.
+    QCOMPARE(budget.ledger.size(), std::size_t(5));
+    QCOMPARE(budget.ledger.back().id, budget.ledger.front().id);
+    const PlannedRow again = planFile("us_bank.csv", budget).rows.at(0);
+    QCOMPARE(again.verdict, Verdict::Imported);
+    QCOMPARE(again.importedOn, importDay.addDays(1));
 }
 
 void TestStatementImport::marksHandTypedTwins()
@@ -251,6 +263,123 @@ void TestStatementImport::readsTheProgramsOwnTable()
     QCOMPARE(std::count_if(twins.rows.begin(), twins.rows.end(),
                            [](const PlannedRow& row) { return row.verdict == Verdict::LikelyDuplicate; }),
              3);
+}
+
+namespace {
+
+Row bankRow(QDate date, double amount, const char* payee, const char* bankId)
+{
+    Row row;
+    row.date = date;
+    row.amount = amount;
+    row.payee = QString::fromUtf8(payee);
+    row.bankId = QString::fromUtf8(bankId);
+    return row;
+}
+
+// A month of a statement whose bank ids are placeholders or repeat, but
+// for one.
+Statement::Statement monthOf(int month)
+{
+    Statement::Statement statement;
+    statement.account = QStringLiteral("DE89370400440532013000");
+    statement.rows = {bankRow(QDate(2026, month, 1), -950, "Vermieter Huber", "NONREF"),
+                      bankRow(QDate(2026, month, 5), -20, "Shop", "NOTPROVIDED"),
+                      bankRow(QDate(2026, month, 6), -29.9, "Fitness", "0000000000"),
+                      bankRow(QDate(2026, month, 7), -10, "Bakery", "DE12ZZZ00000012345"),
+                      bankRow(QDate(2026, month, 8), -11, "Butcher", "DE12ZZZ00000012345"),
+                      bankRow(QDate(2026, month, 9), -12, "Kiosk", ""),
+                      bankRow(QDate(2026, month, 10), -13, "Garage", month == 11 ? "TX-1" : "TX-2")};
+    return statement;
+}
+
+} // namespace
+
+void TestStatementImport::takesABanksIdOnlyWhereItIsOne()
+{
+    BudgetDocument::Contents budget;
+    const auto plan = [&budget](const Statement::Statement& statement) {
+        return planImport(statement, QStringLiteral("camt.xml"), {budget.iList, budget.dList, budget.eList, budget.ledger});
+    };
+    const Plan november = plan(monthOf(11));
+    QCOMPARE(ticked(november), 7);
+    QStringList kinds;
+    for (const PlannedRow& row : november.rows)
+        kinds << QString::fromStdString(row.importId.substr(0, 4));
+    QCOMPARE(kinds, QStringList({"row:", "row:", "row:", "row:", "row:", "row:", "bank"}));
+    QVERIFY(applyToContents(november, budget, importDay));
+    budget = reopened(budget);
+    // Next month's rent and card payments are new, not "already imported".
+    QCOMPARE(ticked(plan(monthOf(12))), 7);
+    QCOMPARE(ticked(plan(monthOf(11))), 0);
+
+    // A budget that took a placeholder as an id before still knows that
+    // very row again, and no other.
+    BudgetDocument::Contents before;
+    before.eList.push_back(typedExpense("Vermieter Huber", 950, QDate(2026, 11, 1)));
+    ImportRecord record;
+    record.id = "bank:DE89370400440532013000:NONREF";
+    record.file = "camt.xml";
+    record.importedOn = Date(2026, 12, 1, 0, 0, 0);
+    record.kind = ImportedAs::Expense;
+    record.date = Date(2026, 11, 1, 0, 0, 0);
+    record.amount = 950;
+    record.name = "Vermieter Huber";
+    before.ledger.push_back(record);
+    const Plan old = planImport(monthOf(11), QStringLiteral("camt.xml"),
+                                {before.iList, before.dList, before.eList, before.ledger});
+    QCOMPARE(old.rows.at(0).verdict, Verdict::Imported);
+    const Plan next = planImport(monthOf(12), QStringLiteral("camt.xml"),
+                                 {before.iList, before.dList, before.eList, before.ledger});
+    QCOMPARE(next.rows.at(0).verdict, Verdict::New);
+}
+
+void TestStatementImport::keepsTheCentsOfLargeAmounts()
+{
+    Statement::Statement statement;
+    statement.rows = {bankRow(QDate(2026, 11, 2), 1234567.89, "Sale of the house", ""),
+                      bankRow(QDate(2026, 11, 3), -2000000, "New house", "")};
+    BudgetDocument::Contents budget;
+    QVERIFY(applyToContents(planImport(statement, QStringLiteral("big.csv"),
+                                       {budget.iList, budget.dList, budget.eList, budget.ledger}),
+                            budget, importDay));
+    // As typed entries hold them: cents in the floating form, a whole
+    // amount above 999,999 in the whole-number form.
+    QCOMPARE(budget.iList.at(0).getAmountType(), std::string("double"));
+    QCOMPARE(budget.iList.at(0).getAmount(), 1234567.89);
+    QCOMPARE(budget.ledger.at(0).amount, 1234567.89);
+    QCOMPARE(budget.eList.at(0).getAmountType(), std::string("long"));
+    QCOMPARE(budget.eList.at(0).getLAmount(), 2000000L);
+    budget = reopened(budget);
+    QCOMPARE(ticked(planImport(statement, QStringLiteral("big.csv"),
+                               {budget.iList, budget.dList, budget.eList, budget.ledger})),
+             0);
+}
+
+// The preview decodes and splits its file once: a profile kept for its
+// header and every choice the person changes read the same records.
+void TestStatementImport::readsThePreviewsFileOnce()
+{
+    QTemporaryDir config;
+    QSettings settings(config.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    StatementFile first;
+    QVERIFY(readStatementFile(fixture("german_bank.csv"), nullptr, first));
+    CsvProfile kept = first.profile;
+    kept.name = QStringLiteral("Giro");
+    CsvProfiles(settings).save(kept);
+
+    BudgetDocument::Contents budget;
+    ImportSession session(&settings, {budget.iList, budget.dList, budget.eList, budget.ledger});
+    QString problem;
+    QVERIFY2(session.open(fixture("german_bank.csv"), &problem), qPrintable(problem));
+    QVERIFY(session.profileText().startsWith(QStringLiteral("Read by the profile \"Giro\", kept for this header: "
+                                                            "signs as written")));
+    const CsvTable* const records = session.file().table.get();
+    QVERIFY(records);
+    QVERIFY2(session.reread(int(DateOrder::DayMonthYear), 1, true, &problem), qPrintable(problem));
+    QCOMPARE(session.file().table.get(), records);
+    QCOMPARE(session.rows().plan().rows.size(), std::size_t(6));
+    QCOMPARE(session.rows().plan().rows.at(0).kind, RowKind::Income);   // the signs reversed
 }
 
 QTEST_GUILESS_MAIN(TestStatementImport)

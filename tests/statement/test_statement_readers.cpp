@@ -62,6 +62,12 @@ private slots:
     void boundsAHugeRow();
     void readsAmounts_data();
     void readsAmounts();
+    void namesWhatSaysTheSigns();
+    void worksOutEachFilesOwnFrame();
+    void takesAnIdColumnByWhatItHolds();
+    void saysWhenNothingGivesTheSigns_data();
+    void saysWhenNothingGivesTheSigns();
+    void refusesAmountsAPersonCouldNotType();
 };
 
 void TestStatementReaders::readsBanksShapes_data()
@@ -120,6 +126,54 @@ void TestStatementReaders::readsBanksShapes_data()
         << std::vector<Expected>{{QDate(2026, 11, 1), -1200.00, QStringLiteral("Landlord")},
                                  {QDate(2026, 11, 15), 3100.00, QStringLiteral("Employer Payroll")}}
         << 0;
+    // Signs as the bank writes them: marks beside the amount (a mark of
+    // other letters is a fault), a mark column of their own, debit and
+    // credit columns whose figures carry signs, a card's type column.
+    QTest::newRow("DR and CR beside the amount") << fixture("uk_card_marks.csv") << Format::Csv
+        << std::vector<Expected>{{QDate(2026, 11, 13), -4.50, QStringLiteral("COFFEE BAR")},
+                                 {QDate(2026, 11, 14), 20.00, QStringLiteral("REFUND SHOP")},
+                                 {QDate(2026, 11, 15), -12.99, QStringLiteral("BOOK SHOP")}}
+        << 1;
+    QTest::newRow("S and H beside the amount") << fixture("german_marks_beside.csv") << Format::Csv
+        << std::vector<Expected>{{QDate(2026, 11, 2), -950.00, QStringLiteral("Vermieter Huber")},
+                                 {QDate(2026, 11, 27), 2500.00, QStringLiteral("ACME GmbH")},
+                                 {QDate(2026, 11, 28), -24.00, QStringLiteral("Kino am Markt")}}
+        << 0;
+    QTest::newRow("S and H in a column of their own") << fixture("german_mark_column.csv") << Format::Csv
+        << std::vector<Expected>{{QDate(2026, 11, 2), -950.00, QStringLiteral("Vermieter Huber")},
+                                 {QDate(2026, 11, 14), -3.10, QStringLiteral("Bäckerei Fuchs")},
+                                 {QDate(2026, 11, 27), 2500.00, QStringLiteral("ACME GmbH")}}
+        << 0;
+    QTest::newRow("signed figures in debit and credit") << fixture("chargeback.csv") << Format::Csv
+        << std::vector<Expected>{{QDate(2026, 11, 2), -5.00, QStringLiteral("CHARGEBACK SHOP")},
+                                 {QDate(2026, 11, 3), 3.00, QStringLiteral("FEE REVERSED")},
+                                 {QDate(2026, 11, 4), -12.00, QStringLiteral("GROCER")},
+                                 {QDate(2026, 11, 5), 1500.00, QStringLiteral("SALARY")}}
+        << 0;
+    QTest::newRow("card with a type column") << fixture("card_type.csv") << Format::Csv
+        << std::vector<Expected>{{QDate(2026, 11, 3), -45.10, QStringLiteral("AMAZON MKTPLACE")},
+                                 {QDate(2026, 11, 16), 500.00, QStringLiteral("PAYMENT - THANK YOU")},
+                                 {QDate(2026, 11, 21), -18.35, QStringLiteral("UBER TRIP")},
+                                 {QDate(2026, 11, 22), 10.00, QStringLiteral("RETURNED ITEM")}}
+        << 0;
+    // Rows never lost: balance lines are no rows, a short file's footer
+    // takes none of its rows, one bad byte costs its line only.
+    QTest::newRow("balance lines") << fixture("balance_rows.csv") << Format::Csv
+        << std::vector<Expected>{{QDate(2026, 11, 3), -54.20, QStringLiteral("REWE Markt GmbH")}}
+        << 0;
+    QTest::newRow("two rows and a two-line footer") << fixture("short_with_footer.csv") << Format::Csv
+        << std::vector<Expected>{{QDate(2026, 11, 2), -1.50, QStringLiteral("Bakery")},
+                                 {QDate(2026, 11, 3), -2.50, QStringLiteral("Kiosk")}}
+        << 0;
+    QTest::newRow("UTF-8 but for one line") << fixture("utf8_one_bad.csv") << Format::Csv
+        << std::vector<Expected>{{QDate(2026, 11, 2), -3.50, QStringLiteral("Café Müller")},
+                                 {QDate(2026, 11, 4), -2.20, QStringLiteral("Bäckerei")}}
+        << 1;
+    // What a person may type: twelve whole digits, two decimals.
+    QTest::newRow("amounts beyond the bound") << fixture("beyond_bound.csv") << Format::Csv
+        << std::vector<Expected>{{QDate(2026, 11, 4), 1234567.89, QStringLiteral("Big with cents")},
+                                 {QDate(2026, 11, 5), -999999999999.99, QStringLiteral("Largest")}}
+        << 2;
 }
 
 void TestStatementReaders::readsBanksShapes()
@@ -324,6 +378,19 @@ void TestStatementReaders::readsAmounts_data()
     QTest::newRow("blank groups") << "-1 234,50" << QChar(u',') << true << -1234.5;
     QTest::newRow("minus sign") << QStringLiteral("\u22127.25") << QChar(u'.') << true << -7.25;
     QTest::newRow("words") << "n/a" << QChar(u'.') << false << 0.0;
+    QTest::newRow("DR after") << "4.50 DR" << QChar(u'.') << true << -4.5;
+    QTest::newRow("CR after") << "20.00 CR" << QChar(u'.') << true << 20.0;
+    QTest::newRow("Dr joined") << "4.50Dr" << QChar(u'.') << true << -4.5;
+    QTest::newRow("S after") << "950,00 S" << QChar(u',') << true << -950.0;
+    QTest::newRow("H after") << "2.500,00 H" << QChar(u',') << true << 2500.0;
+    QTest::newRow("currency and mark") << "EUR 24,00 S" << QChar(u',') << true << -24.0;
+    QTest::newRow("mark on a negative figure") << "-5.00 DR" << QChar(u'.') << true << 5.0;
+    QTest::newRow("trailing plus") << "7.25+" << QChar(u'.') << true << 7.25;
+    QTest::newRow("USD before") << "USD -3.00" << QChar(u'.') << true << -3.0;
+    QTest::newRow("other letters") << "7.00 XY" << QChar(u'.') << false << 0.0;
+    QTest::newRow("a word") << "12.00 paid" << QChar(u'.') << false << 0.0;
+    QTest::newRow("two marks") << "4.50 DR CR" << QChar(u'.') << false << 0.0;
+    QTest::newRow("two signs") << "-4.50-" << QChar(u'.') << false << 0.0;
     QTest::newRow("bad group") << "12,34,5" << QChar(u'.') << false << 0.0;
 }
 
@@ -337,6 +404,118 @@ void TestStatementReaders::readsAmounts()
     QCOMPARE(readAmount(text, decimal, read), valid);
     if (valid)
         QCOMPARE(read, amount);
+}
+
+// The column that says debit or credit is named, kept with the profile and
+// read by it again; a kept profile reads no other file's frame.
+void TestStatementReaders::namesWhatSaysTheSigns()
+{
+    const StatementFile read = readOrFail(fixture("german_mark_column.csv"));
+    QCOMPARE(read.profile.markColumn, 12);
+    QCOMPARE(read.profile.amountColumn, 11);
+    const StatementFile again = readOrFail(fixture("german_mark_column.csv"), &read.profile);
+    QCOMPARE(again.statement.rows.size(), std::size_t(3));
+    QCOMPARE(again.statement.rows.at(0).amount, -950.0);
+    // Without its mark column the same file reads every row as a credit:
+    // the column is what gives the signs.
+    CsvProfile unmarked = read.profile;
+    unmarked.markColumn = -1;
+    QCOMPARE(readOrFail(fixture("german_mark_column.csv"), &unmarked).statement.rows.at(0).amount, 950.0);
+    // A cell that is no mark is a fault of its row.
+    QByteArray bytes = "Datum;Name;Betrag;\n02.11.2026;A;1,00;S\n03.11.2026;B;2,00;H\n04.11.2026;C;3,00;X\n";
+    CsvProfile byMarks = read.profile;
+    byMarks.header = {QStringLiteral("Datum"), QStringLiteral("Name"), QStringLiteral("Betrag"), QString()};
+    byMarks.dateColumn = 0;
+    byMarks.payeeColumn = 1;
+    byMarks.amountColumn = 2;
+    byMarks.markColumn = 3;
+    byMarks.memoColumn = byMarks.idColumn = -1;
+    StatementFile file;
+    QString problem;
+    QVERIFY2(readStatementBytes(bytes, &byMarks, file, &problem), qPrintable(problem));
+    QCOMPARE(file.statement.rows.size(), std::size_t(2));
+    QCOMPARE(file.statement.faults.at(0).reason, QStringLiteral("\"X\" says neither debit nor credit."));
+}
+
+void TestStatementReaders::worksOutEachFilesOwnFrame()
+{
+    // Every line not taken is listed with why: the lines before the header,
+    // the footer, the balance lines.
+    const StatementFile german = readOrFail(fixture("german_bank.csv"));
+    QStringList skipped;
+    for (const RowFault& line : german.statement.skipped)
+        skipped << QStringLiteral("%1: %2").arg(line.line).arg(line.reason);
+    QCOMPARE(skipped, QStringList({QStringLiteral("1: It stands before the header."),
+                                   QStringLiteral("2: It stands before the header."),
+                                   QStringLiteral("11: It follows the last row.")}));
+    const StatementFile balances = readOrFail(fixture("balance_rows.csv"));
+    QCOMPARE(balances.statement.skipped.size(), std::size_t(2));
+    QCOMPARE(balances.statement.skipped.at(0).line, 2);
+    QCOMPARE(balances.statement.skipped.at(0).reason, QStringLiteral("It is a balance, no transaction."));
+
+    // The profile kept from a file with a footer reads next month's file
+    // without one to its last row, whatever footer it once saw.
+    CsvProfile kept = german.profile;
+    kept.skipBottom = 3;
+    const StatementFile next = readOrFail(fixture("german_bank_no_footer.csv"), &kept);
+    QCOMPARE(next.statement.rows.size(), std::size_t(3));
+    QCOMPARE(next.statement.rows.back().payee, QStringLiteral("ACME GmbH"));
+    QVERIFY(next.statement.skipped.empty());
+
+    // A month without transactions is a statement of none.
+    const StatementFile empty = readOrFail(fixture("header_only.csv"));
+    QCOMPARE(empty.format, Format::Csv);
+    QVERIFY(empty.statement.rows.empty());
+    QVERIFY(empty.statement.faults.empty());
+}
+
+void TestStatementReaders::takesAnIdColumnByWhatItHolds()
+{
+    // "Creditor ID" repeats and is empty for a card payment: no id column.
+    QCOMPARE(readOrFail(fixture("creditor_id.csv")).profile.idColumn, -1);
+    // "Kundenreferenz" full of NOTPROVIDED neither.
+    QCOMPARE(readOrFail(fixture("german_mark_column.csv")).profile.idColumn, -1);
+    // One id per row is.
+    QCOMPARE(readOrFail(fixture("utf8_bom.csv")).profile.idColumn, 3);
+}
+
+void TestStatementReaders::saysWhenNothingGivesTheSigns_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("said");
+    QTest::newRow("card, purchases above zero") << fixture("card.csv") << true;
+    QTest::newRow("card with a type column") << fixture("card_type.csv") << false;
+    QTest::newRow("marks beside the amounts") << fixture("uk_card_marks.csv") << false;
+    QTest::newRow("checking account") << fixture("checking.csv") << false;
+    QTest::newRow("debit and credit columns") << fixture("chargeback.csv") << false;
+    QTest::newRow("balances above zero are no rows") << fixture("balance_rows.csv") << false;
+}
+
+void TestStatementReaders::saysWhenNothingGivesTheSigns()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, said);
+    QCOMPARE(readOrFail(file).questions.mostAboveZero, said);
+}
+
+void TestStatementReaders::refusesAmountsAPersonCouldNotType()
+{
+    const StatementFile read = readOrFail(fixture("beyond_bound.csv"));
+    QStringList faults;
+    for (const RowFault& fault : read.statement.faults)
+        faults << QStringLiteral("%1: %2").arg(fault.line).arg(fault.reason);
+    QCOMPARE(faults.size(), 2);
+    QVERIFY2(faults.at(0).startsWith(QStringLiteral("2: \"-99999999999999999999999999999.00\" is beyond the largest "
+                                                    "amount, 999")),
+             qPrintable(faults.at(0)));
+    QCOMPARE(faults.at(1), QStringLiteral("3: \"-1.005\" has more than two decimals."));
+    // The shared check every reader calls.
+    QVERIFY(amountFault(12.34).isEmpty());
+    QVERIFY(amountFault(-999999999999.99).isEmpty());
+    QVERIFY(!amountFault(1e12).isEmpty());
+    QVERIFY(!amountFault(std::numeric_limits<double>::infinity()).isEmpty());
+    QVERIFY(!amountFault(std::nan("")).isEmpty());
+    QVERIFY(!amountFault(0.125).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestStatementReaders)

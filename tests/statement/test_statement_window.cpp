@@ -60,6 +60,8 @@ private slots:
     void roundTripsTheProgramsOwnTable();
     void takesColumnsSaidByHand();
     void previewByKeyboardAndScreenReader();
+    void namesWhatGivesTheSigns();
+    void keepsChoicesOnlyWithTheImport();
 };
 
 void TestStatementWindow::importsAsOneUndoStep()
@@ -285,6 +287,84 @@ void TestStatementWindow::previewByKeyboardAndScreenReader()
     QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
     QCOMPARE(ticks, (QList<bool>{true, false, true}));
     QCOMPARE(importable, (QList<bool>{false, true}));
+// The preview names what gives a file's signs: its debit/credit mark
+// column, the card option where nothing does, the profile that read it.
+void TestStatementWindow::namesWhatGivesTheSigns()
+{
+    QTemporaryDir config;
+    SessionMemory memory(config.filePath(QStringLiteral("settings.ini")));
+    MainWin w;
+    MainBudget* m = openBudget(w);
+    m->rememberWith(&memory);
+    QString mark;
+    answerPreview([&mark](StatementImportDialog* d) {
+        mark = d->markColumnLabel->text().remove(u'&') + u' ' + d->markColumnComboBox->currentText();
+        pressImport(d);
+    });
+    m->importStatementFile(fixture("german_mark_column.csv"));
+    QCOMPARE(mark, QStringLiteral("Debit/credit mark: column 13"));
+    QCOMPARE(P::iList(m).size(), std::size_t(1));
+    QCOMPARE(P::eList(m).size(), std::size_t(2));
+
+    // A card file that says nothing: said beside the option, which the
+    // person ticks and keeps with the profile.
+    QString note;
+    answerPreview([&note](StatementImportDialog* d) {
+        note = d->signsNoteLabel->isVisible() ? d->signsNoteLabel->text() : QString();
+        d->reverseSignsCheckBox->setChecked(true);
+        d->keepProfileCheckBox->setChecked(true);
+        d->profileNameLineEdit->setText(QStringLiteral("Visa card"));
+        pressImport(d);
+    });
+    m->importStatementFile(fixture("card.csv"));
+    QVERIFY2(note.startsWith(QStringLiteral("Most rows are above zero")), qPrintable(note));
+    QCOMPARE(P::iList(m).size(), std::size_t(2));   // the card's payment
+
+    // A checking account's file of the same header: the profile that
+    // would read it is named with its choices, before anything is taken.
+    QString summary;
+    answerPreview([&summary](StatementImportDialog* d) {
+        summary = d->summaryLabel->text();
+        d->reject();
+    });
+    m->importStatementFile(fixture("checking.csv"));
+    QVERIFY2(summary.contains(QStringLiteral("Read by the profile \"Visa card\", kept for this header: signs reversed")),
+             qPrintable(summary));
+}
+
+// An import the budget refuses (a month past the most it holds) keeps
+// neither the profile nor the payees' choices made in its preview.
+void TestStatementWindow::keepsChoicesOnlyWithTheImport()
+{
+    QTemporaryDir dir;
+    BudgetDocument::Contents full;
+    for (int k = 0; k < BudgetDocument::largestMonthCount; ++k)
+        full.eList.push_back(Expense("rent", 100.0, MEDIUM, 0.0, Date(1800 + k / 12, k % 12 + 1, 10, 0, 0, 0), "", 0));
+    const QString path = dir.filePath(QStringLiteral("full.zqf"));
+    QVERIFY(BudgetDocument::saveFile(path, {full.iList, full.dList, full.eList, full.sList, full.itList, full.rList},
+                                     {}, nullptr));
+    SessionMemory memory(dir.filePath(QStringLiteral("settings.ini")));
+    MainWin w;
+    MainBudget* m = P::mb(w);
+    m->rememberWith(&memory);
+    m->openBudget(path);
+    QCOMPARE(P::eList(m).size(), std::size_t(BudgetDocument::largestMonthCount));
+    int warnings = 0;
+    UserPrompter::setMessageHandler([&warnings](const PromptRequest&) {
+        ++warnings;
+        return QMessageBox::Ok;
+    });
+    answerPreview([](StatementImportDialog* d) {
+        d->keepProfileCheckBox->setChecked(true);
+        d->profileNameLineEdit->setText(QStringLiteral("Giro"));
+        pressImport(d);
+    });
+    m->importStatementFile(fixture("checking.csv"));
+    UserPrompter::useRealDialogs();
+    QCOMPARE(warnings, 1);
+    QCOMPARE(P::eList(m).size(), std::size_t(BudgetDocument::largestMonthCount));
+    const QStringList kept = memory.settings()->childGroups();
+    QVERIFY2(kept.filter(QStringLiteral("statement")).isEmpty(), qPrintable(kept.join(u',')));
 }
 
 QTEST_MAIN(TestStatementWindow)

@@ -52,6 +52,7 @@ void StatementImportRoad::run(const QString& given)
         dialog.summaryLabel->setText(session.summary());
         dialog.setFaults(session.faultTexts());
         dialog.setImportable(session.rows().tickedCount());
+        dialog.noteMostAboveZero(session.mostAboveZero());
     };
     const Statement::StatementFile& file = session.file();
     const bool csv = file.format == Statement::Format::Csv;
@@ -62,7 +63,7 @@ void StatementImportRoad::run(const QString& given)
     if (csv) {
         const Statement::CsvColumns read = session.columns();
         dialog.setColumns(session.columnHeadings(),
-                          {read.date, read.amount, read.debit, read.credit, read.payee, read.id});
+                          {read.date, read.amount, read.debit, read.credit, read.payee, read.id, read.mark});
     }
     dialog.profileNameLineEdit->setText(file.profile.name);
     dialog.askDateOrder(session.asksDateOrder());
@@ -75,7 +76,8 @@ void StatementImportRoad::run(const QString& given)
             using Role = StatementImportDialog::ColumnRole;
             session.setColumns({dialog.chosenColumn(Role::DateColumn), dialog.chosenColumn(Role::AmountColumn),
                                 dialog.chosenColumn(Role::DebitColumn), dialog.chosenColumn(Role::CreditColumn),
-                                dialog.chosenColumn(Role::PayeeColumn), dialog.chosenColumn(Role::IdColumn)});
+                                dialog.chosenColumn(Role::PayeeColumn), dialog.chosenColumn(Role::IdColumn),
+                                dialog.chosenColumn(Role::MarkColumn)});
         }
         QString why;
         if (!session.reread(dialog.dateOrderComboBox->currentIndex(),
@@ -95,16 +97,18 @@ void StatementImportRoad::run(const QString& given)
     if (dialog.exec() != QDialog::Accepted)
         return;
 
-    session.keepChoices(dialog.keepProfileCheckBox->isChecked() ? dialog.profileNameLineEdit->text() : QString());
-    take(session.additions(AppClock::today()), session.fileName());
+    // The choices are kept only with the import they were made for.
+    if (take(session.additions(AppClock::today()), session.fileName()))
+        session.keepChoices(dialog.keepProfileCheckBox->isChecked() ? dialog.profileNameLineEdit->text()
+                                                                    : QString());
 }
 
-void StatementImportRoad::take(BudgetLists additions, const QString& file)
+bool StatementImportRoad::take(BudgetLists additions, const QString& file)
 {
     const int count = static_cast<int>(additions.iList.size() + additions.dList.size() + additions.eList.size()
                                        + additions.sList.size() + additions.itList.size() + additions.rList.size());
     if (count == 0)
-        return;
+        return false;
     // The 2,400-month bound holds for an import as for one entry.
     std::set<std::pair<int, int>> months;
     for (const auto& [month, year] : its.budget.months())
@@ -120,8 +124,9 @@ void StatementImportRoad::take(BudgetLists additions, const QString& file)
     if (!tooMany.isEmpty()) {
         UserPrompter::warn(its.window, tr("Import Statement"), tr("Nothing was imported from %1.").arg(file),
                            tooMany);
-        return;
+        return false;
     }
     its.undoStack.push(new StatementImportCommand(&its.budget, std::move(additions),
                                                   tr("Import %n entries from %1", nullptr, count).arg(file)));
+    return true;
 }

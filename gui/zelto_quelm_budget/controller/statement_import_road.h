@@ -34,8 +34,8 @@ public:
 
 private:
     // The entries join the budget as one undo step, unless they would take
-    // it past the most months a budget holds.
-    void take(BudgetLists additions, const QString& file);
+    // it past the most months a budget holds. True when they joined.
+    bool take(BudgetLists additions, const QString& file);
 
     Wiring its;
 };

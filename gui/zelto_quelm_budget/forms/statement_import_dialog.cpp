@@ -28,6 +28,7 @@ StatementImportDialog::StatementImportDialog(QWidget* parent) : QDialog(parent)
     questionLabel->hide();
     nameChoicesByTheirLabels(this);
     rowsView->installEventFilter(this);
+    signsNoteLabel->hide();
     profileNameLineEdit->setEnabled(false);
     connect(keepProfileCheckBox, &QCheckBox::toggled, profileNameLineEdit, &QLineEdit::setEnabled);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -107,14 +108,16 @@ void StatementImportDialog::showReadingChoices(bool dateAndDecimal, bool csv)
 QComboBox* StatementImportDialog::columnBox(ColumnRole role) const
 {
     QComboBox* const boxes[] = {dateColumnComboBox,  amountColumnComboBox, debitColumnComboBox,
-                                creditColumnComboBox, payeeColumnComboBox,  idColumnComboBox};
+                                creditColumnComboBox, payeeColumnComboBox,  idColumnComboBox,
+                                markColumnComboBox};
     return boxes[role];
 }
 
 QLabel* StatementImportDialog::columnLabel(ColumnRole role) const
 {
     QLabel* const labels[] = {dateColumnLabel,  amountColumnLabel, debitColumnLabel,
-                              creditColumnLabel, payeeColumnLabel,  idColumnLabel};
+                              creditColumnLabel, payeeColumnLabel,  idColumnLabel,
+                              markColumnLabel};
     return labels[role];
 }
 
@@ -157,6 +160,15 @@ void StatementImportDialog::askDecimalSeparator(bool ask)
     if (ask)
         decimalComboBox->setCurrentIndex(-1);
     showQuestion();
+}
+
+void StatementImportDialog::noteMostAboveZero(bool note)
+{
+    signsNoteLabel->setText(note ? tr("Most rows are above zero, and nothing in the file says whether they are "
+                                      "payments or purchases: tick this for a card statement that lists its "
+                                      "purchases above zero.")
+                                 : QString());
+    signsNoteLabel->setVisible(note && !reverseSignsCheckBox->isHidden());
 }
 
 void StatementImportDialog::setImportable(int ticked)

@@ -19,7 +19,16 @@ public:
     enum DateOrderChoice { DayMonthYear, MonthDayYear, YearMonthDay };
     // The columns of a CSV file the person may say by hand, when the
     // reading took the wrong ones.
-    enum ColumnRole { DateColumn, AmountColumn, DebitColumn, CreditColumn, PayeeColumn, IdColumn, ColumnRoles };
+    enum ColumnRole {
+        DateColumn,
+        AmountColumn,
+        DebitColumn,
+        CreditColumn,
+        PayeeColumn,
+        IdColumn,
+        MarkColumn,
+        ColumnRoles
+    };
 
     explicit StatementImportDialog(QWidget* parent = nullptr);
 
@@ -32,6 +41,9 @@ public:
     void askDateOrder(bool ask);
     void askDecimalSeparator(bool ask);
     void setImportable(int ticked);
+    // Beside the card option: nothing in the file says which way its
+    // amounts run, and most are above zero.
+    void noteMostAboveZero(bool note);
     // The file's columns by their headings, and the one each role reads
     // (-1: none).
     void setColumns(const QStringList& headings, const QList<int>& chosen);

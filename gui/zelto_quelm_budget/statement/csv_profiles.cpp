@@ -63,9 +63,8 @@ std::optional<CsvProfile> CsvProfiles::load(const QString& name) const
     }
     const QString delimiter = itsSettings.value(QStringLiteral("delimiter"), QStringLiteral(",")).toString();
     p.delimiter = delimiter.isEmpty() ? QChar(u',') : delimiter.front();
-    p.skipTop = itsSettings.value(QStringLiteral("skipTop"), 0).toInt();
+    // The lines around the rows are each file's own: none are kept.
     p.hasHeader = itsSettings.value(QStringLiteral("hasHeader"), true).toBool();
-    p.skipBottom = itsSettings.value(QStringLiteral("skipBottom"), 0).toInt();
     const auto column = [this](const char* key) { return itsSettings.value(QLatin1String(key), -1).toInt(); };
     p.dateColumn = column("dateColumn");
     p.amountColumn = column("amountColumn");
@@ -74,6 +73,7 @@ std::optional<CsvProfile> CsvProfiles::load(const QString& name) const
     p.payeeColumn = column("payeeColumn");
     p.memoColumn = column("memoColumn");
     p.idColumn = column("idColumn");
+    p.markColumn = column("markColumn");
     const QString order = itsSettings.value(QStringLiteral("dateOrder")).toString();
     for (const DateOrder o : {DateOrder::DayMonthYear, DateOrder::MonthDayYear, DateOrder::YearMonthDay}) {
         if (order == orderKey(o))
@@ -86,12 +86,10 @@ std::optional<CsvProfile> CsvProfiles::load(const QString& name) const
     itsSettings.endGroup();
     // Columns past what a row holds are no columns.
     for (int* c : {&p.dateColumn, &p.amountColumn, &p.debitColumn, &p.creditColumn, &p.payeeColumn, &p.memoColumn,
-                   &p.idColumn}) {
+                   &p.idColumn, &p.markColumn}) {
         if (*c < -1 || *c >= mostColumns)
             *c = -1;
     }
-    p.skipTop = std::clamp(p.skipTop, 0, mostRows);
-    p.skipBottom = std::clamp(p.skipBottom, 0, mostRows);
     return p;
 }
 
@@ -100,9 +98,9 @@ void CsvProfiles::save(const CsvProfile& p)
     itsSettings.beginGroup(profilesGroup + u'/' + keyOf(p.name));
     itsSettings.setValue(QStringLiteral("encoding"), encodingKey(p.encoding));
     itsSettings.setValue(QStringLiteral("delimiter"), QString(p.delimiter));
-    itsSettings.setValue(QStringLiteral("skipTop"), p.skipTop);
     itsSettings.setValue(QStringLiteral("hasHeader"), p.hasHeader);
-    itsSettings.setValue(QStringLiteral("skipBottom"), p.skipBottom);
+    itsSettings.remove(QStringLiteral("skipTop"));
+    itsSettings.remove(QStringLiteral("skipBottom"));
     itsSettings.setValue(QStringLiteral("dateColumn"), p.dateColumn);
     itsSettings.setValue(QStringLiteral("amountColumn"), p.amountColumn);
     itsSettings.setValue(QStringLiteral("debitColumn"), p.debitColumn);
@@ -110,6 +108,7 @@ void CsvProfiles::save(const CsvProfile& p)
     itsSettings.setValue(QStringLiteral("payeeColumn"), p.payeeColumn);
     itsSettings.setValue(QStringLiteral("memoColumn"), p.memoColumn);
     itsSettings.setValue(QStringLiteral("idColumn"), p.idColumn);
+    itsSettings.setValue(QStringLiteral("markColumn"), p.markColumn);
     itsSettings.setValue(QStringLiteral("dateOrder"), orderKey(p.dateOrder));
     itsSettings.setValue(QStringLiteral("decimalSeparator"), QString(p.decimalSeparator));
     itsSettings.setValue(QStringLiteral("reverseSigns"), p.reverseSigns);

@@ -1,5 +1,6 @@
 #include "csv_reader.h"
 
+#include <QSet>
 #include <QStringDecoder>
 #include <QVarLengthArray>
 
@@ -52,6 +53,27 @@ TextEncoding zeroBytesSay(const QByteArray& bytes, bool* found)
     return oddZeros >= evenZeros ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
 }
 
+// Whether the bytes hold a well-formed UTF-8 sequence of two or more bytes,
+// which Windows-1252 text next to never does.
+bool holdsUtf8Sequence(const QByteArray& bytes)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    const auto follows = [&](qsizetype i) { return i < n && (data[i] & 0xC0) == 0x80; };
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned char lead = data[i];
+        if (lead < 0xC2 || lead > 0xF4)
+            continue;
+        const int more = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        bool whole = true;
+        for (int k = 1; k <= more && whole; ++k)
+            whole = follows(i + k);
+        if (whole)
+            return true;
+    }
+    return false;
+}
+
 QString decodeUtf16(const QByteArray& bytes, qsizetype skip, QStringConverter::Encoding encoding)
 {
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
@@ -81,7 +103,10 @@ QString decodeDetected(const QByteArray& bytes, TextEncoding* found)
         } else {
             QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
             text = utf8.decode(bytes);
-            if (utf8.hasError()) {
+            // Text that holds UTF-8's own sequences is UTF-8 with a bad
+            // spot, which the reading lists by its line; only text with
+            // none is another encoding.
+            if (utf8.hasError() && !holdsUtf8Sequence(bytes)) {
                 encoding = TextEncoding::Windows1252;
                 text = fromWindows1252(bytes.constData(), bytes.size());
             }
@@ -212,26 +237,46 @@ QString orderName(DateOrder order)
 
 // ---- Amounts ----
 
+// A row's direction as the file says it in words.
+enum class Mark { None, Debit, Credit };
+
 bool isBlankLike(QChar ch)
 {
     return isBlank(ch) || ch == QChar(0x00A0) || ch == QChar(0x202F) || ch == QChar(0x2009);
 }
 
-bool isCurrencyOrLetter(QChar ch)
+bool isAsciiLetter(QChar ch)
 {
     const char16_t code = ch.unicode();
-    if (code < 0x80)
-        return (code >= u'a' && code <= u'z') || (code >= u'A' && code <= u'Z') || code == u'$';
-    return ch.isLetter() || ch.category() == QChar::Symbol_Currency;
+    return (code >= u'a' && code <= u'z') || (code >= u'A' && code <= u'Z');
 }
 
-// The figure of an amount text without its blanks, currency and sign:
-// only digits, "." and "," remain when it is a figure at all. Read on the
-// stack: a column of amounts costs no string per cell.
+// A currency's code, three capitals (EUR, USD).
+bool isCurrencyCode(QStringView word)
+{
+    return word.size() == 3
+           && std::all_of(word.begin(), word.end(), [](QChar ch) { return ch >= u'A' && ch <= u'Z'; });
+}
+
+// A mark beside an amount that says its direction: DR and CR (card and UK
+// statements), S and H (Soll and Haben).
+Mark besideMark(QStringView word)
+{
+    if (word == u"DR" || word == u"Dr" || word == u"dr" || word == u"S")
+        return Mark::Debit;
+    if (word == u"CR" || word == u"Cr" || word == u"cr" || word == u"H")
+        return Mark::Credit;
+    return Mark::None;
+}
+
+// The figure of an amount text without its blanks, currency, sign and
+// mark: only digits, "." and "," remain when it is a figure at all. Read
+// on the stack: a column of amounts costs no string per cell.
 struct AmountText
 {
     QVarLengthArray<char, 64> body;
     bool negative = false;
+    bool marked = false;   // a mark beside it said its direction
     bool valid = false;
     std::string_view figure() const { return {body.constData(), std::size_t(body.size())}; }
 };
@@ -239,50 +284,74 @@ struct AmountText
 AmountText amountText(QStringView text)
 {
     AmountText out;
-    const auto kept = [](QChar ch) {
-        const char16_t code = ch.unicode();
-        return code > u' ' && code < 0x7F ? code != u'\'' : !isBlankLike(ch) && code != 0x2019;
-    };
-    // Copied only when blanks or group marks are to be left out.
-    QVarLengthArray<QChar, 64> copy;
     QStringView view = text;
-    if (!std::all_of(text.begin(), text.end(), kept)) {
-        for (const QChar ch : text) {
-            if (kept(ch))
-                copy.append(ch);
+    bool signSeen = false;
+    bool opened = false;
+    bool closed = false;
+    Mark mark = Mark::None;
+    // Takes one thing that stands beside the figure off one end: a blank,
+    // a currency, a mark, a sign or a parenthesis. 1 when it took one, 0 at
+    // the figure, -1 for what no amount holds (other letters, a second
+    // sign or mark).
+    const auto peel = [&](bool front) {
+        if (view.isEmpty())
+            return 0;
+        const QChar ch = front ? view.front() : view.back();
+        const auto drop = [&](qsizetype n) { view = front ? view.sliced(n) : view.chopped(n); };
+        if (isBlankLike(ch) || ch.category() == QChar::Symbol_Currency) {
+            drop(1);
+            return 1;
         }
-        view = QStringView(copy.constData(), copy.size());
-    }
-    const auto stripCurrency = [&view] {
-        while (!view.isEmpty() && isCurrencyOrLetter(view.front()))
-            view = view.sliced(1);
-        while (!view.isEmpty() && isCurrencyOrLetter(view.back()))
-            view.chop(1);
+        if (isAsciiLetter(ch)) {
+            qsizetype n = 0;
+            while (n < view.size() && isAsciiLetter(front ? view[n] : view[view.size() - 1 - n]))
+                ++n;
+            const QStringView word = front ? view.first(n) : view.last(n);
+            if (!isCurrencyCode(word)) {
+                const Mark said = besideMark(word);
+                if (said == Mark::None || mark != Mark::None)
+                    return -1;
+                mark = said;
+            }
+            drop(n);
+            return 1;
+        }
+        if (ch == u'-' || ch == QChar(0x2212) || ch == u'+') {
+            if (signSeen)
+                return -1;
+            signSeen = true;
+            out.negative = out.negative != (ch != u'+');
+            drop(1);
+            return 1;
+        }
+        if (front ? ch == u'(' && !opened : ch == u')' && !closed) {
+            (front ? opened : closed) = true;
+            drop(1);
+            return 1;
+        }
+        return 0;
     };
-    stripCurrency();
-    if (view.size() >= 2 && view.front() == u'(' && view.back() == u')') {
-        out.negative = true;
-        view = view.sliced(1, view.size() - 2);
-        stripCurrency();
-    }
-    if (!view.isEmpty() && (view.front() == u'-' || view.front() == QChar(0x2212) || view.front() == u'+')) {
-        out.negative = out.negative != (view.front() != u'+');
-        view = view.sliced(1);
-    } else if (!view.isEmpty() && view.back() == u'-') {
-        out.negative = !out.negative;
-        view.chop(1);
-    }
-    stripCurrency();
-    if (view.isEmpty())
-        return out;
-    out.body.resize(view.size());
-    for (qsizetype i = 0; i < view.size(); ++i) {
-        const QChar ch = view[i];
-        if (!isDigit(ch) && ch != u'.' && ch != u',')
+    for (const bool front : {true, false}) {
+        int taken = 1;
+        while (taken == 1)
+            taken = peel(front);
+        if (taken < 0)
             return out;
-        out.body[i] = char(ch.unicode());
     }
-    out.valid = true;
+    if (opened != closed || view.isEmpty())
+        return out;
+    out.negative = out.negative != opened;
+    out.negative = out.negative != (mark == Mark::Debit);
+    out.marked = mark != Mark::None;
+    // Blanks and apostrophes within are group marks, left out.
+    out.body.reserve(view.size());
+    for (const QChar ch : view) {
+        if (isDigit(ch) || ch == u'.' || ch == u',')
+            out.body.append(char(ch.unicode()));
+        else if (!isBlankLike(ch) && ch != u'\'' && ch != QChar(0x2019))
+            return out;
+    }
+    out.valid = !out.body.isEmpty();
     return out;
 }
 
@@ -539,6 +608,8 @@ struct ColumnLook
     DateLook dates;
     qint64 textLength = 0;
     bool allDigits = true;
+    int negatives = 0;   // amounts below zero
+    int marked = 0;      // amounts with a mark beside them
 };
 
 ColumnLook lookAt(const CsvTable& table, const std::vector<std::size_t>& rows, int column)
@@ -554,10 +625,80 @@ ColumnLook lookAt(const CsvTable& table, const std::vector<std::size_t>& rows, i
             look.allDigits = false;
         look.dates.add(text);
         const AmountText amount = amountText(text);
-        if (amount.valid && (amount.figure().find_first_of(".,") != std::string_view::npos || text.size() < 10))
+        if (amount.valid && (amount.figure().find_first_of(".,") != std::string_view::npos || text.size() < 10)) {
             ++look.amounts;
+            look.negatives += amount.negative;
+            look.marked += amount.marked;
+        }
     }
     return look;
+}
+
+// A debit/credit mark in a column of its own: S and H, DR and CR, Debit and
+// Credit, or a card's Sale and Purchase beside its Payment and Return.
+Mark columnMark(QStringView text, bool* cardWord = nullptr)
+{
+    const Mark beside = besideMark(text);
+    if (beside != Mark::None)
+        return beside;
+    struct Word
+    {
+        const char* text;
+        Mark mark;
+        bool card;
+    };
+    static const Word words[] = {{"debit", Mark::Debit, false},   {"credit", Mark::Credit, false},
+                                 {"soll", Mark::Debit, false},    {"haben", Mark::Credit, false},
+                                 {"sale", Mark::Debit, true},     {"purchase", Mark::Debit, true},
+                                 {"payment", Mark::Credit, true}, {"return", Mark::Credit, true},
+                                 {"refund", Mark::Credit, true}};
+    for (const Word& word : words) {
+        if (text.compare(QLatin1String(word.text), Qt::CaseInsensitive) == 0) {
+            if (cardWord)
+                *cardWord = word.card;
+            return word.mark;
+        }
+    }
+    return Mark::None;
+}
+
+// Whether a column holds a debit/credit mark in most rows and nothing
+// else. A card's words count only beside a purchase: a column of
+// payments alone says nothing of a checking account's signs.
+bool holdsMarks(const CsvTable& table, const std::vector<std::size_t>& rows, int column)
+{
+    int filled = 0;
+    bool cardWords = false;
+    bool purchase = false;
+    for (const std::size_t r : rows) {
+        const QStringView text = trimmedText(table.cell(r, column));
+        if (text.isEmpty())
+            continue;
+        ++filled;
+        bool card = false;
+        const Mark mark = columnMark(text, &card);
+        if (mark == Mark::None)
+            return false;
+        cardWords = cardWords || card;
+        purchase = purchase || (card && mark == Mark::Debit);
+    }
+    return filled * 2 > int(rows.size()) && (!cardWords || purchase);
+}
+
+// Whether a column tells every row apart: an id in each, none twice, no
+// placeholder. A heading alone ("id") makes no id column: a creditor's or
+// customer's id stands the same in every month.
+bool holdsOneIdPerRow(const CsvTable& table, const std::vector<std::size_t>& rows, int column)
+{
+    QSet<QStringView> seen;
+    seen.reserve(qsizetype(rows.size()));
+    for (const std::size_t r : rows) {
+        const QStringView id = trimmedText(table.cell(r, column));
+        if (isPlaceholderId(id) || seen.contains(id))
+            return false;
+        seen.insert(id);
+    }
+    return !rows.empty();
 }
 
 // A column holds dates or amounts when most of its cells do: the rest are
@@ -574,6 +715,7 @@ struct AmountReading
     bool read = false;   // false too for a figure too long to keep here
     bool valid = false;
     bool negative = false;
+    bool marked = false;
     std::uint8_t size = 0;
     std::array<char, 28> body{};
     std::string_view figure() const { return {body.data(), size}; }
@@ -830,7 +972,21 @@ bool guessColumns(const CsvTable& records, int width, CsvProfile& profile, CsvQu
     if (rows.empty())
         return failed(problem, tr("It has a header but no rows."));
 
-    const std::vector<std::size_t> sample = sampleOf(rows);
+    // A footer's totals and balances are no rows: the roles are judged on
+    // the rows before it, as a short file's footer may be as long as its
+    // rows.
+    std::vector<std::size_t> judged = rows;
+    const auto holdsADate = [&](std::size_t r) {
+        for (int c = 0; c < width; ++c) {
+            DateParts parts;
+            if (dateParts(records.cell(r, c), parts))
+                return true;
+        }
+        return false;
+    };
+    while (judged.size() > 1 && !holdsADate(judged.back()))
+        judged.pop_back();
+    const std::vector<std::size_t> sample = sampleOf(judged);
     std::vector<ColumnLook> looks;
     for (int c = 0; c < width; ++c)
         looks.push_back(lookAt(records, sample, c));
@@ -856,7 +1012,7 @@ bool guessColumns(const CsvTable& records, int width, CsvProfile& profile, CsvQu
     const auto isFree = [&](int c) {
         return c != profile.dateColumn && c != profile.amountColumn && c != profile.debitColumn
                && c != profile.creditColumn && c != profile.payeeColumn && c != profile.memoColumn
-               && c != profile.idColumn;
+               && c != profile.idColumn && c != profile.markColumn;
     };
 
     profile.dateColumn = byHeader(dateWords, isDates);
@@ -893,7 +1049,17 @@ bool guessColumns(const CsvTable& records, int width, CsvProfile& profile, CsvQu
     if (profile.amountColumn < 0 && profile.debitColumn < 0)
         return failed(problem, tr("No column holds amounts: this is no statement."));
 
-    profile.idColumn = byHeader(idWords, isFree);
+    // Unsigned amounts beside a column of debit/credit marks take their
+    // direction from it.
+    if (profile.amountColumn >= 0 && looks[profile.amountColumn].negatives == 0
+        && looks[profile.amountColumn].marked == 0) {
+        for (int c = 0; c < width && profile.markColumn < 0; ++c) {
+            if (isFree(c) && !isDates(c) && !isAmounts(c) && holdsMarks(records, sample, c))
+                profile.markColumn = c;
+        }
+    }
+
+    profile.idColumn = byHeader(idWords, [&](int c) { return isFree(c) && holdsOneIdPerRow(records, judged, c); });
     profile.payeeColumn = byHeader(payeeWords, [&](int c) { return isFree(c) && !isAmounts(c) && !isDates(c); });
     profile.memoColumn = byHeader(memoWords, [&](int c) { return isFree(c) && !isAmounts(c) && !isDates(c); });
     if (profile.payeeColumn < 0) {
@@ -953,6 +1119,7 @@ bool guessColumns(const CsvTable& records, int width, CsvProfile& profile, CsvQu
                 reading.read = true;
                 reading.valid = figure.valid;
                 reading.negative = figure.negative;
+                reading.marked = figure.marked;
                 reading.size = std::uint8_t(figure.body.size());
                 std::copy(figure.body.begin(), figure.body.end(), reading.body.begin());
             }
@@ -972,34 +1139,106 @@ bool guessColumns(const CsvTable& records, int width, CsvProfile& profile, CsvQu
         questions.decimalSeparator = undecided;
     if (!questions.decimalSeparator && !dotVotes && !commaVotes && profile.delimiter == u';')
         profile.decimalSeparator = u',';   // where ";" parts the cells, "," parts the cents
+    return true;
+}
 
-    // The footer: whatever follows the last row with a date.
-    int last = static_cast<int>(records.size()) - 1;
+// The records a file's rows stand in, worked out from the file alone, as
+// next month's file may have another preamble or footer than the one a
+// profile was kept from: after its header (the profile's header found
+// again; else the record before the first row with a date) and up to its
+// last row with a date.
+struct Frame
+{
+    static constexpr std::size_t none = std::size_t(-1);
+    std::size_t header = none;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+Frame frameOf(const CsvTable& records, const CsvProfile& profile)
+{
+    const std::size_t n = records.size();
     const auto dated = [&](std::size_t r) {
         return records.record(r).kept > profile.dateColumn
                && readDate(records.cell(r, profile.dateColumn), profile.dateOrder).isValid();
     };
-    while (last > profile.skipTop && !dated(std::size_t(last)))
-        --last;
-    profile.skipBottom = static_cast<int>(records.size()) - 1 - last;
-    return true;
+    const auto isHeader = [&](std::size_t r) {
+        if (records.record(r).kept < profile.header.size())
+            return false;
+        for (int c = 0; c < int(profile.header.size()); ++c) {
+            if (trimmedText(records.cell(r, c)) != profile.header[c])
+                return false;
+        }
+        return true;
+    };
+    Frame frame;
+    if (profile.hasHeader && !profile.header.isEmpty()) {
+        for (std::size_t r = 0; r < n && frame.header == Frame::none; ++r) {
+            if (isHeader(r)) {
+                frame.header = r;
+                frame.begin = r + 1;
+            }
+        }
+    }
+    if (frame.header == Frame::none) {
+        std::size_t first = 0;
+        while (first < n && !dated(first))
+            ++first;
+        frame.begin = first < n ? first : 0;
+        if (profile.hasHeader && frame.begin > 0)
+            frame.header = frame.begin - 1;
+    }
+    std::size_t end = n;
+    while (end > frame.begin && !dated(end - 1))
+        --end;
+    // No row with a date at all: every record is a row that cannot be read.
+    frame.end = end > frame.begin ? end : n;
+    return frame;
 }
 
-bool readRecords(const CsvTable& records, const CsvProfile& profile, const ReadCells* read, Statement& statement,
-                 QString* problem)
+bool holdsUndecodable(const CsvTable& records, std::size_t index)
+{
+    for (int c = 0; c < records.record(index).kept; ++c) {
+        if (records.cell(index, c).contains(QChar(QChar::ReplacementCharacter)))
+            return true;
+    }
+    return false;
+}
+
+bool readRecords(const CsvTable& records, CsvProfile& profile, const ReadCells* read, CsvQuestions& questions,
+                 Statement& statement, QString* problem)
 {
     if (profile.dateColumn < 0 || (profile.amountColumn < 0 && (profile.debitColumn < 0 || profile.creditColumn < 0)))
         return failed(problem, tr("The profile names no date column or no amount column."));
-    const std::size_t begin = static_cast<std::size_t>(std::max(0, profile.skipTop)) + (profile.hasHeader ? 1 : 0);
-    const std::size_t bottom = static_cast<std::size_t>(std::max(0, profile.skipBottom));
-    const std::size_t end = records.size() > bottom ? records.size() - bottom : 0;
+    const Frame frame = frameOf(records, profile);
+    const std::size_t begin = frame.begin;
+    const std::size_t end = frame.end;
+    profile.skipTop = int(frame.header != Frame::none ? frame.header : begin);
+    profile.skipBottom = int(records.size() - end);
     if (end > begin && end - begin > std::size_t(mostRows))
         return failed(problem, tr("It holds %1 rows; a statement holds at most %2.").arg(end - begin).arg(mostRows));
+    for (std::size_t r = 0; r < begin; ++r) {
+        if (r != frame.header)
+            statement.skipped.push_back({records.record(r).line, frame.header != Frame::none && r < frame.header
+                                                                     ? tr("It stands before the header.")
+                                                                     : tr("It stands before the rows.")});
+    }
     const int needed = 1 + std::max({profile.dateColumn, profile.amountColumn, profile.debitColumn,
-                                     profile.creditColumn, profile.payeeColumn, profile.memoColumn, profile.idColumn});
+                                     profile.creditColumn, profile.payeeColumn, profile.memoColumn, profile.idColumn,
+                                     profile.markColumn});
+    const bool undecodable = records.holdsUndecodable();
+    // Whether the file's own words say which way its amounts run, and how
+    // many run above zero where they do not.
+    bool directionSaid = profile.amountColumn < 0 || profile.markColumn >= 0;
+    int withAmount = 0;
+    int aboveZero = 0;
     statement.rows.reserve(end > begin ? end - begin : 0);
     for (std::size_t r = begin; r < end; ++r) {
         const CsvTable::Record& record = records.record(r);
+        if (undecodable && holdsUndecodable(records, r)) {
+            statement.faults.push_back({record.line, tr("It holds bytes that are no UTF-8 text.")});
+            continue;
+        }
         if (record.unclosedQuote) {
             statement.faults.push_back({record.line, tr("A quote opened here is never closed.")});
             continue;
@@ -1019,11 +1258,19 @@ bool readRecords(const CsvTable& records, const CsvProfile& profile, const ReadC
         };
         const auto amountOf = [&](int column, double& amount) {
             const AmountReading* known = read ? read->amount(r, column) : nullptr;
-            if (!known)
-                return readAmount(cell(column), profile.decimalSeparator, amount);
+            if (!known) {
+                const AmountText figure = amountText(cell(column));
+                double value = 0;
+                if (!figure.valid || !figureOf(figure.figure(), profile.decimalSeparator, value))
+                    return false;
+                directionSaid = directionSaid || figure.marked;
+                amount = figure.negative ? -value : value;
+                return true;
+            }
             double value = 0;
             if (!known->valid || !figureOf(known->figure(), profile.decimalSeparator, value))
                 return false;
+            directionSaid = directionSaid || known->marked;
             amount = known->negative ? -value : value;
             return true;
         };
@@ -1049,6 +1296,20 @@ bool readRecords(const CsvTable& records, const CsvProfile& profile, const ReadC
                 fault(tr("\"%1\" is no amount.").arg(simplifiedText(amountCell).left(40)));
                 continue;
             }
+            if (const QString why = amountFault(row.amount, amountCell); !why.isEmpty()) {
+                fault(why);
+                continue;
+            }
+            if (profile.markColumn >= 0) {
+                const QStringView markCell = cell(profile.markColumn);
+                const Mark mark = columnMark(markCell);
+                if (mark == Mark::None) {
+                    fault(tr("\"%1\" says neither debit nor credit.").arg(simplifiedText(markCell).left(40)));
+                    continue;
+                }
+                if (mark == Mark::Debit)
+                    row.amount = -row.amount;
+            }
         } else {
             const QStringView debitCell = cell(profile.debitColumn);
             const QStringView creditCell = cell(profile.creditColumn);
@@ -1064,8 +1325,21 @@ bool readRecords(const CsvTable& records, const CsvProfile& profile, const ReadC
                 fault(tr("It has no amount."));
                 continue;
             }
-            row.amount = std::fabs(credit) - std::fabs(debit);
+            QString why = hasDebit ? amountFault(debit, debitCell) : QString();
+            if (why.isEmpty() && hasCredit)
+                why = amountFault(credit, creditCell);
+            // Each figure keeps its own sign: a chargeback stands below zero
+            // among the credits.
+            row.amount = credit - debit;
+            if (why.isEmpty())
+                why = amountFault(row.amount);
+            if (!why.isEmpty()) {
+                fault(why);
+                continue;
+            }
         }
+        // Before any reversal: what the file itself says.
+        const bool above = row.amount > 0;
         if (profile.reverseSigns)
             row.amount = -row.amount;
         row.payee = simplifiedText(cell(profile.payeeColumn));
@@ -1073,7 +1347,49 @@ bool readRecords(const CsvTable& records, const CsvProfile& profile, const ReadC
         row.bankId = simplifiedText(cell(profile.idColumn));
         if (row.payee.isEmpty())
             std::swap(row.payee, row.memo);
+        if (isBalanceRow(row)) {
+            statement.rows.pop_back();
+            statement.skipped.push_back({record.line, balanceReason()});
+            continue;
+        }
+        ++withAmount;
+        aboveZero += above;
     }
+    for (std::size_t r = end; r < records.size(); ++r)
+        statement.skipped.push_back({records.record(r).line, tr("It follows the last row.")});
+    questions.mostAboveZero = !directionSaid && aboveZero * 2 > withAmount;
+    return true;
+}
+
+// A file of a header alone that names a date and an amount column: a
+// month without transactions, not a file of no statement.
+bool readLoneHeader(const CsvTable& records, int width, CsvProfile& profile)
+{
+    std::size_t header = 0;
+    while (header < records.size() && records.record(header).columns != width)
+        ++header;
+    if (header == records.size() || width < 2)
+        return false;
+    QStringList cells;
+    for (int c = 0; c < width; ++c)
+        cells << records.cell(header, c).trimmed().toString();
+    const auto named = [&cells](const auto& words) {
+        for (int c = 0; c < cells.size(); ++c) {
+            if (headerMatch(cells[c], words) > 0)
+                return c;
+        }
+        return -1;
+    };
+    const int date = named(dateWords);
+    const int amount = named(amountWords);
+    if (date < 0 || amount < 0 || date == amount)
+        return false;
+    profile.hasHeader = true;
+    profile.header = cells;
+    profile.skipTop = int(header);
+    profile.dateColumn = date;
+    profile.amountColumn = amount;
+    profile.payeeColumn = named(payeeWords);
     return true;
 }
 
@@ -1087,6 +1403,7 @@ CsvTable::CsvTable(QString text, QChar delimiter, std::size_t sizeHint)
     itsRecords.reserve(sizeHint);
     splitText(itsText, delimiter, itsCells, itsCopies,
               [this](const Record& record) { itsRecords.push_back(record); });
+    itsUndecodable = itsText.contains(QChar(QChar::ReplacementCharacter));
 }
 
 QStringView CsvTable::cell(std::size_t index, int column) const
@@ -1130,14 +1447,17 @@ bool looksLikeText(QStringView text)
 {
     const QStringView head = text.first(std::min<qsizetype>(text.size(), 4096));
     qsizetype controls = 0;
+    qsizetype undecoded = 0;
     for (const QChar ch : head) {
         const char16_t code = ch.unicode();
         if (code == 0)
             return false;
-        if ((code < 0x20 && code != u'\t' && code != u'\n' && code != u'\r' && code != u'\f') || code == 0xFFFD)
+        if (code < 0x20 && code != u'\t' && code != u'\n' && code != u'\r' && code != u'\f')
             ++controls;
+        undecoded += code == 0xFFFD;
     }
-    return controls * 100 <= head.size();
+    // A bad byte or two in a short text is a line to list, not binary.
+    return controls * 100 <= head.size() && undecoded * 10 <= head.size();
 }
 
 QDate readDate(QStringView text, DateOrder order)
@@ -1158,29 +1478,57 @@ bool readAmount(QStringView text, QChar decimalSeparator, double& amount)
     return true;
 }
 
-bool readCsvText(QString text, TextEncoding encoding, const CsvProfile* given, CsvProfile& profile,
-                 CsvQuestions& questions, Statement& statement, QString* problem)
+bool readCsvTable(const CsvTable& records, const CsvProfile& given, CsvProfile& profile, CsvQuestions& questions,
+                  Statement& statement, QString* problem)
 {
     statement = Statement();
     statement.format = Format::Csv;
     questions = CsvQuestions();
+    profile = given;
+    return readRecords(records, profile, nullptr, questions, statement, problem);
+}
+
+bool readCsvText(QString text, TextEncoding encoding, const CsvProfile* given, CsvProfile& profile,
+                 CsvQuestions& questions, Statement& statement, QString* problem,
+                 std::shared_ptr<const CsvTable>* table)
+{
     if (given) {
-        profile = *given;
-        const CsvTable records(std::move(text), profile.delimiter);
-        return readRecords(records, profile, nullptr, statement, problem);
+        auto records = std::make_shared<const CsvTable>(std::move(text), given->delimiter);
+        if (table)
+            *table = records;
+        return readCsvTable(*records, *given, profile, questions, statement, problem);
     }
+    statement = Statement();
+    statement.format = Format::Csv;
+    questions = CsvQuestions();
     profile = CsvProfile();
     profile.encoding = encoding;
     const Cut cut = delimiterOf(text);
-    if (cut.records < 2)
-        return failed(problem, tr("It holds no rows of columns: this is no statement."));
     profile.delimiter = cut.delimiter;
+    if (cut.records < 2) {
+        if (cut.records == 1) {
+            auto records = std::make_shared<const CsvTable>(std::move(text), profile.delimiter);
+            if (table)
+                *table = records;
+            if (readLoneHeader(*records, cut.width, profile))
+                return true;
+        }
+        return failed(problem, tr("It holds no rows of columns: this is no statement."));
+    }
     // Room for the records the first lines promise, reserved once.
     const std::size_t expected = cut.sampleSize > 0 ? std::size_t(text.size() / cut.sampleSize * 200 + 200) : 0;
-    const CsvTable records(std::move(text), profile.delimiter, std::min<std::size_t>(expected, mostRows + 1));
+    auto records = std::make_shared<const CsvTable>(std::move(text), profile.delimiter,
+                                                    std::min<std::size_t>(expected, mostRows + 1));
+    if (table)
+        *table = records;
     ReadCells read;
-    return guessColumns(records, cut.width, profile, questions, read, problem)
-           && readRecords(records, profile, &read, statement, problem);
+    return guessColumns(*records, cut.width, profile, questions, read, problem)
+           && readRecords(*records, profile, &read, questions, statement, problem);
+}
+
+QString dateOrderName(DateOrder order)
+{
+    return orderName(order);
 }
 
 } // namespace Statement

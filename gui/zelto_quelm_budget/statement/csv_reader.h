@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 #include "statement.h"
@@ -25,7 +26,7 @@ struct CsvProfile
     QChar delimiter = u',';
     int skipTop = 0;       // records before the header (or before the rows when there is none)
     bool hasHeader = true;
-    int skipBottom = 0;    // records after the last row
+    int skipBottom = 0;    // records after the last row: this file's, never another's
     int dateColumn = -1;
     int amountColumn = -1;   // or a debit and a credit column
     int debitColumn = -1;
@@ -33,6 +34,7 @@ struct CsvProfile
     int payeeColumn = -1;
     int memoColumn = -1;
     int idColumn = -1;
+    int markColumn = -1;   // debit/credit marks (S/H, DR/CR, Debit/Credit) of unsigned amounts
     DateOrder dateOrder = DateOrder::DayMonthYear;
     QChar decimalSeparator = u'.';
     bool reverseSigns = false;   // a card statement that lists purchases above zero
@@ -44,11 +46,16 @@ struct CsvQuestions
 {
     bool dateOrder = false;          // every day is 12 or less: day/month or month/day
     bool decimalSeparator = false;   // every amount is like 1,000 or 1.000
+    // Not asked but said beside the card option: nothing in the file says
+    // which way its amounts run, and most are above zero, as on a card
+    // statement that lists its purchases so.
+    bool mostAboveZero = false;
 };
 
 // A file's text: a byte-order mark says; else UTF-16 shows by its zero
-// bytes, well-formed UTF-8 is UTF-8, and anything else is Windows-1252
-// (of which Latin-1's letters are a part).
+// bytes, UTF-8 is UTF-8 (one bad sequence decodes to U+FFFD, its line
+// listed by the reading), and text with none of UTF-8's sequences is
+// Windows-1252 (of which Latin-1's letters are a part).
 TextEncoding detectEncoding(const QByteArray& bytes);
 QString decodeText(const QByteArray& bytes, TextEncoding encoding);
 
@@ -86,6 +93,8 @@ public:
     const Record& record(std::size_t index) const { return itsRecords[index]; }
     // Empty past the cells the record holds.
     QStringView cell(std::size_t index, int column) const;
+    // Whether the text holds bytes its encoding could not decode.
+    bool holdsUndecodable() const { return itsUndecodable; }
 
 private:
     struct Span
@@ -98,6 +107,7 @@ private:
     std::vector<Record> itsRecords;
     std::vector<Span> itsCells;
     std::vector<QString> itsCopies;
+    bool itsUndecodable = false;
 };
 
 // A file's text decoded by the encoding its bytes show, which is told.
@@ -110,12 +120,19 @@ QString decodeDetectedText(const QByteArray& bytes, TextEncoding& found);
 // whole columns), which is told with what it leaves to be asked. The rows
 // that cannot be read are faults with their line and why; false with
 // *problem when the whole file is refused or holds no statement.
+// *table, when given, keeps the records for another reading.
 bool readCsvText(QString text, TextEncoding encoding, const CsvProfile* given, CsvProfile& profile,
-                 CsvQuestions& questions, Statement& statement, QString* problem = nullptr);
+                 CsvQuestions& questions, Statement& statement, QString* problem = nullptr,
+                 std::shared_ptr<const CsvTable>* table = nullptr);
+// Reads records already split, by a profile that cuts them the same way.
+// The header and footer are this file's own, whatever the profile saw.
+bool readCsvTable(const CsvTable& records, const CsvProfile& given, CsvProfile& profile, CsvQuestions& questions,
+                  Statement& statement, QString* problem = nullptr);
 
 // Amount and date texts by a column's choices; false when the text is none.
 bool readAmount(QStringView text, QChar decimalSeparator, double& amount);
 QDate readDate(QStringView text, DateOrder order);
+QString dateOrderName(DateOrder order);
 
 } // namespace Statement
 

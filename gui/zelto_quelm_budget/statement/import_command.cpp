@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
+
 #include "app_clock.h"
 #include "budget_document.h"
 #include "csv_profiles.h"
@@ -86,16 +88,30 @@ int runImport(const ImportCommand& command, QSettings& settings, QTextStream& ou
             return refuse(ImportRefused, tr("There is no statement profile named %1.").arg(command.profile));
     }
     StatementFile file;
-    if (!readStatementFile(command.statement, profile ? &*profile : nullptr, file, &problem))
+    QByteArray bytes;
+    if (!readStatementFileBytes(command.statement, bytes, &problem)
+        || !readStatementBytes(bytes, profile ? &*profile : nullptr, file, &problem))
         return refuse(ImportRefused, tr("Statement %1 could not be read. %2").arg(command.statement, problem));
     if (!profile && file.format == Format::Csv) {
-        // A bank's file read before is read by the choices kept for it.
+        // A bank's file read before is read by the choices kept for it;
+        // but a header is shared by many banks, and a profile that turns
+        // every sign round reads only the file it is named for.
         if (std::optional<CsvProfile> known = profiles.matching(file.profile.header)) {
-            profile = known;
-            if (!readStatementFile(command.statement, &*profile, file, &problem))
-                return refuse(ImportRefused, tr("Statement %1 could not be read. %2").arg(command.statement, problem));
+            if (known->reverseSigns) {
+                out << tr("Profile %1, kept for files with this header, reverses signs; it reads %2 only when "
+                          "named with --profile.")
+                           .arg(known->name, statementName)
+                    << Qt::endl;
+            } else {
+                profile = known;
+                if (!rereadCsv(bytes, *profile, file, &problem))
+                    return refuse(ImportRefused,
+                                  tr("Statement %1 could not be read. %2").arg(command.statement, problem));
+            }
         }
     }
+    if (profile && file.format == Format::Csv)
+        out << tr("Read by profile %1.").arg(profile->name) << Qt::endl;
     if (!profile && file.questions.dateOrder)
         return refuse(ImportRefused,
                       tr("Statement %1: every date in column %2 reads both as day/month and as month/day. "
@@ -106,6 +122,19 @@ int runImport(const ImportCommand& command, QSettings& settings, QTextStream& ou
                       tr("Statement %1: every amount reads both with \".\" and with \",\" as the decimal separator. "
                          "Import it once in the window to say which, or name a profile with --profile.")
                           .arg(command.statement));
+    if (command.profile.isEmpty() && file.questions.mostAboveZero)
+        return refuse(ImportRefused,
+                      tr("Statement %1: most of its rows are above zero and nothing in it says whether they are "
+                         "payments or purchases, as on a card statement that lists its purchases above zero. "
+                         "Import it once in the window to say which, or name a profile with --profile.")
+                          .arg(command.statement));
+    if (file.statement.rows.empty() && file.statement.faults.empty()) {
+        for (const RowFault& line : file.statement.skipped)
+            out << tr("Skipped line %1: %2").arg(line.line).arg(line.reason) << Qt::endl;
+        out << tr("There are no transactions in %1; budget %2 is unchanged.").arg(statementName, command.budget)
+            << Qt::endl;
+        return ImportSaved;
+    }
 
     const Plan plan = planImport(file.statement, statementName,
                                  {budget.iList, budget.dList, budget.eList, budget.ledger, &budget.sList,
@@ -131,9 +160,20 @@ int runImport(const ImportCommand& command, QSettings& settings, QTextStream& ou
                         verdictText(row))
             << Qt::endl;
     }
-    for (const RowFault& fault : plan.faults)
+    // Every line left out, in the file's order.
+    std::vector<RowFault> notTaken = plan.faults;
+    notTaken.insert(notTaken.end(), file.statement.skipped.begin(), file.statement.skipped.end());
+    std::stable_sort(notTaken.begin(), notTaken.end(),
+                     [](const RowFault& a, const RowFault& b) { return a.line < b.line; });
+    for (const RowFault& fault : notTaken)
         out << tr("Skipped line %1: %2").arg(fault.line).arg(fault.reason) << Qt::endl;
 
+    // Nothing taken because nothing could be read is no success; all of it
+    // imported before is.
+    if (plan.rows.empty() && !plan.faults.empty())
+        return refuse(ImportRefused, tr("Nothing was imported from %1: none of its %2 rows could be taken.")
+                                         .arg(statementName)
+                                         .arg(plan.faults.size()));
     if (added == 0) {
         out << tr("Nothing new in %1; budget %2 is unchanged.").arg(statementName, command.budget) << Qt::endl;
         return ImportSaved;

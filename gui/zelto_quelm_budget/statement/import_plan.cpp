@@ -1,6 +1,7 @@
 #include "import_plan.h"
 
 #include <QCryptographicHash>
+#include <QHash>
 
 #include <algorithm>
 #include <climits>
@@ -12,15 +13,20 @@
 #include <unordered_map>
 
 #include "local_format.h"
+#include "money.h"
 #include "text_conversion.h"
+#include "whole_number.h"
 
 namespace Statement {
 
 namespace {
 
+// Cents as the page shows them: one rounding for the import id, the match
+// and the month's figures.
 long long cents(double amount)
 {
-    return std::llround(std::fabs(amount) * 100.0);
+    const long long counted = Money::fromAmount(amount).cents();
+    return counted < 0 ? -counted : counted;
 }
 
 template <typename Entry>
@@ -138,18 +144,14 @@ QString defaultDateText(QDate date)
     return LocalFormat::shownDate(date.day(), date.month(), date.year());
 }
 
-bool fitsWholeForm(double amount)
+std::string bankIdOf(const QString& account, const QString& bankId)
 {
-    const double whole = std::trunc(amount);
-    return whole > 999999 && whole <= double(INT_MAX);
+    return toModelText(QStringLiteral("bank:%1:%2").arg(account, bankId));
 }
 
-} // namespace
-
-std::string importId(const QString& account, const Row& row, int occurrence)
+// The id of the row without its bank's reference.
+std::string digestId(const QString& account, const Row& row, int occurrence)
 {
-    if (!row.bankId.isEmpty())
-        return toModelText(QStringLiteral("bank:%1:%2").arg(account, row.bankId));
     QCryptographicHash digest(QCryptographicHash::Sha256);
     // The kinds only the program's own table brings say so; a bank's row
     // and the table's incomes and expenses keep the ids they had.
@@ -162,6 +164,15 @@ std::string importId(const QString& account, const Row& row, int occurrence)
                             .arg(occurrence);
     digest.addData(key.toUtf8());
     return "row:" + digest.result().toHex().left(32).toStdString();
+}
+
+} // namespace
+
+std::string importId(const QString& account, const Row& row, int occurrence)
+{
+    if (!isPlaceholderId(row.bankId))
+        return bankIdOf(account, row.bankId);
+    return digestId(account, row, occurrence);
 }
 
 Plan planImport(const Statement& statement, const QString& fileName, const BudgetView& budget,
@@ -219,6 +230,16 @@ Plan planImport(const Statement& statement, const QString& fileName, const Budge
 
     std::map<std::tuple<int, qint64, long long, QString, QString>, int> seen;
     std::set<std::string> idsInFile;
+    // A bank's reference tells a row only where it stands once in the file:
+    // one that repeats is a creditor's or a batch's, no transaction's.
+    QHash<QString, int> bankIds;
+    for (const Row& row : statement.rows) {
+        if (!isPlaceholderId(row.bankId))
+            ++bankIds[row.bankId];
+    }
+    // What a budget kept before such references were set aside: the
+    // reference itself, "#2" on from its second row in the file.
+    QHash<QString, int> formerCounts;
     plan.entries = statement.entries;
     plan.rows.reserve(statement.rows.size());
     for (std::size_t i = 0; i < statement.rows.size(); ++i) {
@@ -233,10 +254,19 @@ Plan planImport(const Statement& statement, const QString& fileName, const Budge
         const long long signedCents = row.amount < 0 ? -cents(row.amount) : cents(row.amount);
         const int occurrence =
             ++seen[{static_cast<int>(row.kind), row.date.toJulianDay(), signedCents, row.payee, row.memo}];
-        planned.importId = importId(statement.account, row, occurrence);
-        // A bank that gives one id twice still has two rows.
+        const bool byBank = !isPlaceholderId(row.bankId) && bankIds[row.bankId] == 1;
+        const std::string id = byBank ? bankIdOf(statement.account, row.bankId)
+                                      : digestId(statement.account, row, occurrence);
+        planned.importId = id;
+        // Ids of one file are unique; this only guards the unlikeliest
+        // meeting of a bank's reference and a digest.
         for (int again = 2; !idsInFile.insert(planned.importId).second; ++again)
-            planned.importId = importId(statement.account, row, occurrence) + '#' + std::to_string(again);
+            planned.importId = id + '#' + std::to_string(again);
+        std::string formerId;
+        if (!byBank && !row.bankId.isEmpty()) {
+            const int former = ++formerCounts[row.bankId];
+            formerId = bankIdOf(statement.account, row.bankId) + (former > 1 ? '#' + std::to_string(former) : "");
+        }
         planned.kind = bySign ? (row.amount > 0 ? RowKind::Income : RowKind::Expense) : row.kind;
         planned.income = planned.kind == RowKind::Income;
         planned.entry = row.entry;
@@ -252,7 +282,17 @@ Plan planImport(const Statement& statement, const QString& fileName, const Budge
             planned.choice.priority = *row.priority;
 
         const ImportedAs kind = importedAs(planned.kind);
-        if (const auto found = byId.find(planned.importId); found != byId.end()) {
+        auto found = byId.find(planned.importId);
+        if (found == byId.end() && !formerId.empty()) {
+            // Known by its former id only where that record is this very
+            // row: a placeholder's record of last month is not this month's.
+            found = byId.find(formerId);
+            if (found != byId.end()
+                && !(found->second->kind == kind && qDate(found->second->date) == row.date
+                     && cents(found->second->amount) == cents(row.amount)))
+                found = byId.end();
+        }
+        if (found != byId.end()) {
             const ImportRecord& record = *found->second;
             planned.importedOn = qDate(record.importedOn);
             planned.importedFrom = fromModelText(record.file);
@@ -315,7 +355,7 @@ QString verdictText(const PlannedRow& row, const std::function<QString(QDate)>& 
 Income incomeOf(const PlannedRow& row)
 {
     const Date date(row.date.year(), row.date.month(), row.date.day(), 0, 0, 0);
-    if (fitsWholeForm(row.amount))
+    if (takesWholeForm(row.amount))
         return Income(toModelText(row.name), long(std::trunc(row.amount)), false, 0.0f, date, row.choice.nature, 0.0f,
                       toModelText(row.info), 0);
     return Income(toModelText(row.name), row.amount, false, 0.0f, date, row.choice.nature, 0.0f,
@@ -325,7 +365,7 @@ Income incomeOf(const PlannedRow& row)
 Expense expenseOf(const PlannedRow& row)
 {
     const Date date(row.date.year(), row.date.month(), row.date.day(), 0, 0, 0);
-    if (fitsWholeForm(row.amount))
+    if (takesWholeForm(row.amount))
         return Expense(toModelText(row.name), long(std::trunc(row.amount)), row.choice.priority, 0.0, date,
                        toModelText(row.info), 0);
     return Expense(toModelText(row.name), row.amount, row.choice.priority, 0.0, date, toModelText(row.info), 0);
@@ -339,10 +379,8 @@ ImportRecord recordOf(const PlannedRow& row, const QString& file, QDate today)
     record.importedOn = modelDate(today);
     record.kind = importedAs(row.kind);
     record.date = row.date.isValid() ? modelDate(row.date) : record.importedOn;
-    // As the entry holds it: the whole-number form drops the cents.
-    record.amount = row.kind == RowKind::Reminder ? 0
-                    : fitsWholeForm(row.amount) && row.kind != RowKind::Item ? std::trunc(row.amount)
-                                                                              : row.amount;
+    // As the entry holds it: the whole-number form holds whole amounts only.
+    record.amount = row.kind == RowKind::Reminder ? 0 : row.amount;
     record.name = toModelText(row.name);
     return record;
 }
@@ -432,17 +470,11 @@ bool applyToContents(const Plan& plan, BudgetDocument::Contents& contents, QDate
         return failed(problem, tooMany);
 
     BudgetDocument::eachList(contents, additions, [](auto& list, auto& more) { appendNumbered(list, more); });
-    std::unordered_map<std::string, std::size_t> byId;
-    for (std::size_t i = 0; i < contents.ledger.size(); ++i)
-        byId[contents.ledger[i].id] = i;
-    for (ImportRecord& record : additions.ledger) {
-        if (const auto found = byId.find(record.id); found != byId.end()) {
-            contents.ledger[found->second] = std::move(record);
-        } else {
-            byId[record.id] = contents.ledger.size();
-            contents.ledger.push_back(std::move(record));
-        }
-    }
+    // Records join the ledger as the window adds them: a row taken again
+    // after its entry was deleted keeps its first record and adds its new
+    // one, by which it is known from then on.
+    contents.ledger.insert(contents.ledger.end(), std::make_move_iterator(additions.ledger.begin()),
+                           std::make_move_iterator(additions.ledger.end()));
     if (added)
         *added = static_cast<int>(additions.ledger.size());
     return true;

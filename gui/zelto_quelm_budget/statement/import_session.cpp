@@ -21,7 +21,7 @@ bool ImportSession::open(const QString& path, QString* problem)
         return false;
     if (itsFile.format == Format::Csv && itsSettings) {
         if (std::optional<CsvProfile> known = CsvProfiles(*itsSettings).matching(itsFile.profile.header)) {
-            if (!readStatementBytes(itsBytes, &*known, itsFile, problem))
+            if (!rereadCsv(itsBytes, *known, itsFile, problem))
                 return false;
             itsProfileGiven = true;
             itsAnswered = {true, true};
@@ -45,15 +45,40 @@ bool ImportSession::reread(int dateOrder, int decimalComma, bool reverseSigns, Q
     }
     profile.reverseSigns = reverseSigns;
     // A reading refused leaves the last one standing, and the choices made.
-    StatementFile read;
-    if (!readStatementBytes(itsBytes, &profile, read, problem)) {
+    if (!rereadCsvOrQif(profile, problem)) {
         itsFile.profile = profile;
         return false;
     }
-    itsFile = std::move(read);
-    itsFile.questions = questions;   // still what the file alone leaves open
+    // Still what the file alone leaves open.
+    itsFile.questions.dateOrder = questions.dateOrder;
+    itsFile.questions.decimalSeparator = questions.decimalSeparator;
     plan();
     return true;
+}
+
+bool ImportSession::rereadCsvOrQif(const CsvProfile& profile, QString* problem)
+{
+    if (itsFile.format == Format::Csv)
+        return rereadCsv(itsBytes, profile, itsFile, problem);
+    StatementFile read;
+    if (!readStatementBytes(itsBytes, &profile, read, problem))
+        return false;
+    itsFile = std::move(read);
+    return true;
+}
+
+QString ImportSession::profileText() const
+{
+    if (!itsProfileGiven)
+        return QString();
+    const CsvProfile& p = itsFile.profile;
+    QStringList choices;
+    choices << (p.reverseSigns ? tr("signs reversed (a card statement)") : tr("signs as written"));
+    choices << tr("dates %1").arg(dateOrderName(p.dateOrder));
+    choices << (p.decimalSeparator == u',' ? tr("decimal comma") : tr("decimal point"));
+    if (p.markColumn >= 0)
+        choices << tr("debit/credit mark in column %1").arg(p.markColumn + 1);
+    return tr("Read by the profile \"%1\", kept for this header: %2.").arg(p.name, choices.join(QLatin1String(", ")));
 }
 
 QStringList ImportSession::columnHeadings() const
@@ -71,7 +96,7 @@ QStringList ImportSession::columnHeadings() const
 CsvColumns ImportSession::columns() const
 {
     const CsvProfile& p = itsFile.profile;
-    return {p.dateColumn, p.amountColumn, p.debitColumn, p.creditColumn, p.payeeColumn, p.idColumn};
+    return {p.dateColumn, p.amountColumn, p.debitColumn, p.creditColumn, p.payeeColumn, p.idColumn, p.markColumn};
 }
 
 void ImportSession::setColumns(const CsvColumns& columns)
@@ -83,6 +108,7 @@ void ImportSession::setColumns(const CsvColumns& columns)
     p.creditColumn = columns.credit;
     p.payeeColumn = columns.payee;
     p.idColumn = columns.id;
+    p.markColumn = columns.mark;
 }
 
 void ImportSession::plan()
@@ -102,6 +128,8 @@ QStringList ImportSession::faultTexts() const
     QStringList texts;
     for (const RowFault& fault : itsRows.plan().faults)
         texts << tr("Line %1: %2").arg(fault.line).arg(fault.reason);
+    for (const RowFault& line : itsFile.statement.skipped)
+        texts << tr("Line %1: %2").arg(line.line).arg(line.reason);
     return texts;
 }
 
@@ -109,6 +137,12 @@ QString ImportSession::summary() const
 {
     const Plan& plan = itsRows.plan();
     const int rows = int(plan.rows.size());
+    if (rows == 0 && plan.faults.empty()) {
+        QString text = tr("%1 (%2): there are no transactions in it.").arg(itsFileName, formatName(itsFile.format));
+        if (!profileText().isEmpty())
+            text += u'\n' + profileText();
+        return text;
+    }
     const int already = int(std::count_if(plan.rows.begin(), plan.rows.end(), [](const PlannedRow& row) {
         return row.verdict == Verdict::Imported || row.verdict == Verdict::DeletedAfterImport;
     }));
@@ -121,7 +155,11 @@ QString ImportSession::summary() const
                        .arg(twins);
     if (!plan.faults.empty())
         text += u' ' + tr("%1 rows could not be read.").arg(plan.faults.size());
+    if (!itsFile.statement.skipped.empty())
+        text += u' ' + tr("%1 lines are no transactions.").arg(itsFile.statement.skipped.size());
     text += u' ' + tr("Ticked rows are imported; nothing changes until Import.");
+    if (!profileText().isEmpty())
+        text += u'\n' + profileText();
     return text;
 }
 

@@ -29,6 +29,7 @@ struct CsvColumns
     int credit = -1;
     int payee = -1;
     int id = -1;
+    int mark = -1;   // debit/credit marks
 };
 
 class ImportSession
@@ -57,6 +58,12 @@ public:
     // Whether the date order or decimal separator is still to be said.
     bool asksDateOrder() const { return itsFile.questions.dateOrder && !itsAnswered.dateOrder; }
     bool asksDecimalSeparator() const { return itsFile.questions.decimalSeparator && !itsAnswered.decimalSeparator; }
+    // Said beside the card option: nothing in the file says which way its
+    // amounts run and most are above zero.
+    bool mostAboveZero() const { return itsFile.questions.mostAboveZero; }
+    // The profile kept for this file's header that reads it, and each
+    // choice it carries; empty when none does.
+    QString profileText() const;
 
     // The ticked rows as entries of the lists and their ledger records.
     BudgetDocument::Contents additions(QDate today) const;
@@ -66,6 +73,7 @@ public:
 
 private:
     void plan();
+    bool rereadCsvOrQif(const CsvProfile& profile, QString* problem);
 
     QSettings* itsSettings;
     BudgetView itsBudget;

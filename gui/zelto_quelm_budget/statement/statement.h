@@ -55,6 +55,9 @@ struct Statement
     QString account;   // the account the file names, when it names one
     std::vector<Row> rows;
     std::vector<RowFault> faults;
+    // Lines read and left out for what they are, each with why: the lines
+    // around a table's rows, balances.
+    std::vector<RowFault> skipped;
     // The entries of the program's own table as it holds them, every field
     // kept, so that what it exported comes back as it was.
     std::shared_ptr<const BudgetDocument::Contents> entries;
@@ -80,6 +83,27 @@ inline bool failed(QString* problem, const QString& why)
 }
 
 QString formatName(Format format);
+
+// Why a statement's amount cannot be taken, empty when it can: an amount a
+// person may type, at most twelve whole digits and exactly to the cent, so
+// that the import id, the match and the page count the same cents. Every
+// reader checks its rows' amounts here; written is the amount as the file
+// wrote it, for the words.
+QString amountFault(double amount, QStringView written = {});
+
+// A balance line is no transaction: a balance's words (opening or closing
+// balance, Anfangssaldo, Kontostand ...) where the counterparty would
+// stand, or in the text of a row that names none.
+bool isBalanceRow(const Row& row);
+inline QString balanceReason()
+{
+    return tr("It is a balance, no transaction.");
+}
+
+// Whether a bank's reference can tell a transaction: none for the
+// placeholders banks write where they have none (NONREF, NOTPROVIDED, all
+// zeros).
+bool isPlaceholderId(QStringView id);
 
 } // namespace Statement
 

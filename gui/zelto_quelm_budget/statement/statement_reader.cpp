@@ -3,7 +3,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cmath>
+
+#include "amount_range.h"
 #include "budget_csv.h"
+#include "local_format.h"
+#include "money.h"
 #include "text_conversion.h"
 
 namespace Statement {
@@ -18,6 +24,60 @@ QString formatName(Format format)
     case Format::BudgetTable: return tr("budget table");
     }
     return QString();
+}
+
+QString amountFault(double amount, QStringView written)
+{
+    const QString shown = written.isEmpty() ? QString::number(amount, 'g', 17) : written.toString().simplified();
+    if (!std::isfinite(amount))
+        return tr("\"%1\" is no amount.").arg(shown.left(40));
+    if (!withinAmountRange(amount))
+        return tr("\"%1\" is beyond the largest amount, %2.")
+            .arg(shown.left(40), LocalFormat::shownFigure(QLatin1String(largestAmountText), LocalFormat::Grouping::Grouped));
+    // Whole cents read back as the very same value: twelve digits and two
+    // decimals are within what a double holds exactly.
+    const Money money = Money::fromAmount(amount);
+    if (!money.hasFigure() || double(money.cents()) / 100.0 != amount)
+        return tr("\"%1\" has more than two decimals.").arg(shown.left(40));
+    return QString();
+}
+
+namespace {
+
+// Words that stand for a balance and never for a counterparty, found as
+// whole words without a copy of the text: every row is asked.
+bool holdsBalanceWords(QStringView text)
+{
+    static const char* const words[] = {"anfangssaldo", "endsaldo", "schlusssaldo", "startsaldo", "kontostand",
+                                        "opening balance", "closing balance", "solde initial", "solde final"};
+    for (const char* word : words) {
+        const QLatin1String wanted(word);
+        for (qsizetype at = text.indexOf(wanted, 0, Qt::CaseInsensitive); at >= 0;
+             at = text.indexOf(wanted, at + 1, Qt::CaseInsensitive)) {
+            const qsizetype end = at + wanted.size();
+            if ((at == 0 || !text[at - 1].isLetterOrNumber()) && (end == text.size() || !text[end].isLetterOrNumber()))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool isBalanceRow(const Row& row)
+{
+    return holdsBalanceWords(row.payee) || (row.payee.isEmpty() && holdsBalanceWords(row.memo));
+}
+
+bool isPlaceholderId(QStringView id)
+{
+    id = id.trimmed();
+    if (id.isEmpty() || id.compare(u"NONREF", Qt::CaseInsensitive) == 0
+        || id.compare(u"NOTPROVIDED", Qt::CaseInsensitive) == 0
+        || id.compare(u"NOT PROVIDED", Qt::CaseInsensitive) == 0)
+        return true;
+    // All zeros, however they are grouped.
+    return std::all_of(id.begin(), id.end(), [](QChar ch) { return ch == u'0' || !ch.isLetterOrNumber(); });
 }
 
 Format detectFormat(const QByteArray& bytes)
@@ -144,10 +204,27 @@ bool readStatementBytes(const QByteArray& bytes, const CsvProfile* given, Statem
         // guess looked at.
         TextEncoding encoding = TextEncoding::Utf8;
         QString text = given ? decodeText(bytes, given->encoding) : decodeDetectedText(bytes, encoding);
-        return readCsvText(std::move(text), encoding, given, file.profile, file.questions, file.statement, problem);
+        return readCsvText(std::move(text), encoding, given, file.profile, file.questions, file.statement, problem,
+                           &file.table);
     }
     }
     return false;
+}
+
+bool rereadCsv(const QByteArray& bytes, const CsvProfile& profile, StatementFile& file, QString* problem)
+{
+    StatementFile read;
+    bool done = false;
+    if (file.format == Format::Csv && file.table && file.table->delimiter() == profile.delimiter
+        && file.profile.encoding == profile.encoding) {
+        read.table = file.table;
+        done = readCsvTable(*read.table, profile, read.profile, read.questions, read.statement, problem);
+    } else {
+        done = readStatementBytes(bytes, &profile, read, problem);
+    }
+    if (done)
+        file = std::move(read);
+    return done;
 }
 
 bool readStatementFileBytes(const QString& path, QByteArray& bytes, QString* problem)

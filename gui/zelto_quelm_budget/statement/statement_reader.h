@@ -19,6 +19,9 @@ struct StatementFile
     CsvProfile profile;
     CsvQuestions questions;
     Statement statement;
+    // A CSV file's text split into records, kept so that reading it again
+    // by other choices neither decodes nor splits it again.
+    std::shared_ptr<const CsvTable> table;
 };
 
 // The format a file's first bytes show.
@@ -32,6 +35,11 @@ bool readStatementBytes(const QByteArray& bytes, const CsvProfile* given, Statem
                         QString* problem = nullptr);
 bool readStatementFile(const QString& path, const CsvProfile* given, StatementFile& file,
                        QString* problem = nullptr);
+// Reads a CSV file again by another profile: on the records it was split
+// into when the profile cuts them the same way (its encoding and
+// delimiter), from its bytes otherwise. The file is left as it was when
+// the reading is refused.
+bool rereadCsv(const QByteArray& bytes, const CsvProfile& profile, StatementFile& file, QString* problem = nullptr);
 // The bytes of a statement file, read within the file bound; false with
 // *problem for a missing, special or too large file.
 bool readStatementFileBytes(const QString& path, QByteArray& bytes, QString* problem = nullptr);
