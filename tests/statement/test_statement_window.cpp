@@ -287,6 +287,8 @@ void TestStatementWindow::previewByKeyboardAndScreenReader()
     QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
     QCOMPARE(ticks, (QList<bool>{true, false, true}));
     QCOMPARE(importable, (QList<bool>{false, true}));
+}
+
 // The preview names what gives a file's signs: its debit/credit mark
 // column, the card option where nothing does, the profile that read it.
 void TestStatementWindow::namesWhatGivesTheSigns()
