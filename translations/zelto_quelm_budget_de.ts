@@ -308,6 +308,10 @@
     <context>
         <name>BudgetRecovery</name>
         <message>
+            <source>It holds more than a budget document may hold.</source>
+            <translation>Sie enthält mehr, als ein Budgetdokument umfassen darf.</translation>
+        </message>
+        <message>
             <source>There is not enough memory to read it.</source>
             <translation>Zum Lesen ist nicht genug Speicher frei.</translation>
         </message>
@@ -330,6 +334,18 @@
     </context>
     <context>
         <name>DocumentHolding</name>
+        <message>
+            <source>File %1 has a lock file that names no program: %2 is empty or unreadable, written %3 ago.</source>
+            <translation>Die Datei %1 hat eine Sperrdatei, die kein Programm nennt: %2 ist leer oder unlesbar, geschrieben vor %3.</translation>
+        </message>
+        <message>
+            <source>If no other program is opening it just now, open it anyway and take the lock over. Otherwise open it read-only: Save then asks for a new name.</source>
+            <translation>Öffnet gerade kein anderes Programm sie, öffnen Sie sie trotzdem und übernehmen Sie die Sperre. Sonst öffnen Sie sie schreibgeschützt: Speichern fragt dann nach einem neuen Namen.</translation>
+        </message>
+        <message>
+            <source>If no other program is opening it just now, save anyway and take the lock over.</source>
+            <translation>Öffnet gerade kein anderes Programm sie, speichern Sie trotzdem und übernehmen Sie die Sperre.</translation>
+        </message>
         <message>
             <source>The folder cannot be written.</source>
             <translation>Der Ordner ist nicht beschreibbar.</translation>
@@ -1435,6 +1451,10 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
     </context>
     <context>
         <name>RecoveryKeeper</name>
+        <message>
+            <source>The recovery folder %1 is a symbolic link, which is not followed. Save often.</source>
+            <translation>Der Wiederherstellungsordner %1 ist ein symbolischer Link, dem nicht gefolgt wird. Speichern Sie oft.</translation>
+        </message>
         <message>
             <source>Unsaved changes are not kept for recovery.</source>
             <translation>Ungespeicherte Änderungen werden nicht zur Wiederherstellung aufbewahrt.</translation>

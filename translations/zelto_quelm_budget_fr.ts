@@ -308,6 +308,10 @@
     <context>
         <name>BudgetRecovery</name>
         <message>
+            <source>It holds more than a budget document may hold.</source>
+            <translation>Il contient plus qu’un document de budget ne peut contenir.</translation>
+        </message>
+        <message>
             <source>There is not enough memory to read it.</source>
             <translation>La mémoire ne suffit pas pour le lire.</translation>
         </message>
@@ -330,6 +334,18 @@
     </context>
     <context>
         <name>DocumentHolding</name>
+        <message>
+            <source>File %1 has a lock file that names no program: %2 is empty or unreadable, written %3 ago.</source>
+            <translation>Le fichier %1 a un fichier de verrou qui ne nomme aucun programme : %2 est vide ou illisible, écrit il y a %3.</translation>
+        </message>
+        <message>
+            <source>If no other program is opening it just now, open it anyway and take the lock over. Otherwise open it read-only: Save then asks for a new name.</source>
+            <translation>Si aucun autre programme n’est en train de l’ouvrir, ouvrez-le quand même et reprenez le verrou. Sinon, ouvrez-le en lecture seule : Enregistrer demandera alors un nouveau nom.</translation>
+        </message>
+        <message>
+            <source>If no other program is opening it just now, save anyway and take the lock over.</source>
+            <translation>Si aucun autre programme n’est en train de l’ouvrir, enregistrez quand même et reprenez le verrou.</translation>
+        </message>
         <message>
             <source>The folder cannot be written.</source>
             <translation>Impossible d’écrire dans le dossier.</translation>
@@ -1435,6 +1451,10 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
     </context>
     <context>
         <name>RecoveryKeeper</name>
+        <message>
+            <source>The recovery folder %1 is a symbolic link, which is not followed. Save often.</source>
+            <translation>Le dossier de récupération %1 est un lien symbolique, qui n’est pas suivi. Enregistrez souvent.</translation>
+        </message>
         <message>
             <source>Unsaved changes are not kept for recovery.</source>
             <translation>Les modifications non enregistrées ne sont pas conservées pour la récupération.</translation>

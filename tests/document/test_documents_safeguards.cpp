@@ -9,6 +9,8 @@
 
 #include "test_kinds_probe.h"
 
+#include "document_bound.h"
+
 #include <QLockFile>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -19,6 +21,7 @@
 #include <memory>
 
 #include <linux/capability.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -162,6 +165,8 @@ private slots:
         mb = nullptr;
         UserPrompter::useRealDialogs();
         folder.reset();
+        if (QFileInfo(MainBudget::recoveryFolder()).isSymLink())
+            QFile::remove(MainBudget::recoveryFolder());
     }
 
     void recoveryIsOfferedAfterACrash_data();
@@ -183,6 +188,7 @@ private slots:
     void keptBudgetNamingAnotherFileComesBackUnbound_data();
     void keptBudgetNamingAnotherFileComesBackUnbound();
     void unrecoverableEntriesAreSetAsideWithOneMessage();
+    void linkedRecoveryFolderIsNotFollowed();
     void keptBudgetsAreOfferedInOneQuestion();
 };
 
@@ -729,28 +735,43 @@ void TestDocumentsSafeguards::readOnlyBudgetIsRecoveredReadOnly()
 // asks for a name and the file is left alone.
 void TestDocumentsSafeguards::keptBudgetNamingAnotherFileComesBackUnbound_data()
 {
-    QTest::addColumn<bool>("budget");   // the named file is a budget, rewritten since
-    QTest::newRow("a file that is no budget") << false;
-    QTest::newRow("a budget changed since") << true;
+    QTest::addColumn<QString>("kind");   // what the header's name leads to now
+    QTest::newRow("a file that is no budget") << "text";
+    QTest::newRow("a budget changed since") << "budget";
+    QTest::newRow("a named pipe") << "pipe";
+    QTest::newRow("a device") << "device";
+    QTest::newRow("a folder") << "folder";
 }
 
+// Whatever the name leads to, nothing reads what is no ordinary file: a
+// named pipe would never open and a device never end. Restored unbound, the
+// budget's kept file says so from then on, for a later start after a kill.
 void TestDocumentsSafeguards::keptBudgetNamingAnotherFileComesBackUnbound()
 {
-    QFETCH(bool, budget);
-    const QString named = path(budget ? "home.zqf" : "important.txt");
-    writeFile(named, budget ? budgetOf({"Salary"}) : QByteArray("important, not a budget\n"));
+    QFETCH(QString, kind);
+    const QString named = kind == "device" ? QStringLiteral("/dev/zero")
+                          : kind == "budget" ? path("home.zqf")
+                                             : path("important.txt");
+    if (kind == "text")
+        writeFile(named, "important, not a budget\n");
+    else if (kind == "budget")
+        writeFile(named, budgetOf({"Salary"}));
+    else if (kind == "pipe")
+        QVERIFY(::mkfifo(QFile::encodeName(named).constData(), 0600) == 0);
+    else if (kind == "folder")
+        QVERIFY(QDir().mkdir(named));
     BudgetRecovery::Header header;
     header.document = named;
     header.changed = QDateTime(QDate(2012, 3, 15), QTime(9, 10));
-    header.stamp = BudgetRecovery::FileStamp::of(named);
-    if (budget)
+    header.stamp = BudgetRecovery::FileStamp::of(named, QByteArray(32, 'd'));
+    if (kind == "budget")
         writeFile(named, budgetOf({"Salary", "Changed elsewhere, at length"}));
     samples::Contents kept;
     ::addIncome("Unsaved", 100.0, false, 0.0f, Date(2012, 3, 1, 0, 0, 0), SALARY, 0.0f, "", 0, kept.iList);
     QVERIFY(QDir().mkpath(MainBudget::recoveryFolder()));
     QVERIFY(BudgetRecovery::writeFile(MainBudget::recoveryFolder() + "/1-1.zqr", header, samples::sourceOf(kept),
                                       nullptr));
-    const QByteArray onDisk = fileBytes(named);
+    const QByteArray onDisk = kind == "text" || kind == "budget" ? fileBytes(named) : QByteArray();
 
     prompter.recoveryAnswers = {RecoveryAnswer{0, {}}};
     prompter.answers = {QMessageBox::Ok};
@@ -761,9 +782,17 @@ void TestDocumentsSafeguards::keptBudgetNamingAnotherFileComesBackUnbound()
     QCOMPARE(prompter.asked[0].text, "File " + named + " is no longer the budget these changes were kept for.");
     QCOMPARE(incomeNamesOf(restarted), QStringList{"Unsaved"});
     QCOMPARE(restarted->windowTitle(), titleFor("Untitled.zqf[*]"));
+    // As a kill now would leave it: kept unbound, no longer naming the file.
+    const QStringList left = QDir(MainBudget::recoveryFolder()).entryList({"*.zqr"}, QDir::Files);
+    QCOMPARE(left.size(), 1);
+    BudgetRecovery::Header keptNow;
+    QVERIFY(BudgetRecovery::readHeader(MainBudget::recoveryFolder() + '/' + left[0], keptNow));
+    QCOMPARE(keptNow.document, QString());
+    QCOMPARE(keptNow.changed, header.changed);
     key(restarted, Qt::Key_S);
     QCOMPARE(prompter.files.size(), 1);
-    QCOMPARE(fileBytes(named), onDisk);
+    if (!onDisk.isEmpty())
+        QCOMPARE(fileBytes(named), onDisk);
 }
 
 // What cannot be recovered is set aside with one message at start: what
@@ -781,16 +810,28 @@ void TestDocumentsSafeguards::unrecoverableEntriesAreSetAsideWithOneMessage()
     samples::Contents kept;
     ::addIncome("Unsaved", 100.0, false, 0.0f, Date(2012, 3, 1, 0, 0, 0), SALARY, 0.0f, "", 0, kept.iList);
     QVERIFY(BudgetRecovery::writeFile(folderPath + "/3-3.zqr", header, samples::sourceOf(kept), nullptr));
+    // Checked as the folder is surveyed, never offered: a budget that is
+    // garbage after its start, a header whose budget runs past the file's
+    // end, and a budget past the size bound.
+    writeFile(folderPath + "/4-4.zqr", "{\"changed\":\"2012-03-15T09:00:00.000Z\"}\n<zqf>\x8f\x01\xfe garbage");
+    writeFile(folderPath + "/5-5.zqr", "{\"changed\":\"2012-03-15T09:00:00.000Z\",\"base\":999999}\n<zqf>\n</zqf>\n");
+    samples::Contents large;
+    for (int i = 0; i < 200; ++i)
+        ::addIncome("Large", 100.0, false, 0.0f, Date(2012, 3, 1, 0, 0, 0), SALARY, 0.0f, "", 0, large.iList);
+    QVERIFY(BudgetRecovery::writeFile(folderPath + "/6-6.zqr", header, samples::sourceOf(large), nullptr));
+    QVERIFY(QFileInfo(folderPath + "/3-3.zqr").size() * 4 < QFileInfo(folderPath + "/6-6.zqr").size());
+    DocumentBound::lowerTo(QFileInfo(folderPath + "/6-6.zqr").size() / 2);
 
     prompter.answers = {QMessageBox::Ok};
     prompter.recoveryAnswers = {RecoveryAnswer{-1, {0}}};
     {
         MainWin next;
+        DocumentBound::useLargest();
         QCOMPARE(titlesOf(prompter.asked), QStringList{"Recover unsaved changes"});
         QCOMPARE(prompter.asked[0].text,
                  "Some entries of the recovery folder " + folderPath + " cannot be recovered.");
         QCOMPARE(prompter.asked[0].informativeText,
-                 QStringLiteral("Deleted, for they hold no kept changes: 1-1.zqr.\n"
+                 QStringLiteral("Deleted, for they hold no kept changes: 1-1.zqr, 4-4.zqr, 5-5.zqr, 6-6.zqr.\n"
                                 "Left alone, for they are not files of this program: 2-2.zqr."));
         QCOMPARE(prompter.recoveries.size(), 1);
         QCOMPARE(prompter.recoveries[0].kept.size(), 1);
@@ -800,6 +841,50 @@ void TestDocumentsSafeguards::unrecoverableEntriesAreSetAsideWithOneMessage()
     QCOMPARE(fileBytes(path("important.txt")), QByteArray("important"));
     QVERIFY(QFile::remove(folderPath + "/2-2.zqr"));
     QCOMPARE(QFile::permissions(folderPath) & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A link in the recovery folder's place is not followed: nothing is offered
+// from or written into what it leads to, and that changes are not kept is
+// said once, at start.
+void TestDocumentsSafeguards::linkedRecoveryFolderIsNotFollowed()
+{
+    const QString folderPath = MainBudget::recoveryFolder();
+    const QString target = path("elsewhere");
+    QVERIFY(QDir().mkpath(target));
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                              | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    BudgetRecovery::Header header;
+    header.changed = QDateTime(QDate(2012, 3, 15), QTime(9, 10));
+    samples::Contents kept;
+    ::addIncome("Unsaved", 100.0, false, 0.0f, Date(2012, 3, 1, 0, 0, 0), SALARY, 0.0f, "", 0, kept.iList);
+    QVERIFY(BudgetRecovery::writeFile(target + "/1-1.zqr", header, samples::sourceOf(kept), nullptr));
+    QDir(folderPath).removeRecursively();
+    QVERIFY(QDir().mkpath(QFileInfo(folderPath).path()));
+    QVERIFY(QFile::link(target, folderPath));
+
+    prompter.answers = {QMessageBox::Ok};
+    {
+        MainWin next;
+        MainBudget* restarted = P::mb(next);
+        restarted->show();
+        QVERIFY(prompter.recoveries.isEmpty());
+        QCOMPARE(titlesOf(prompter.asked), QStringList{"Not protected"});
+        QCOMPARE(prompter.asked[0].text, QStringLiteral("Unsaved changes are not kept for recovery."));
+        QVERIFY2(prompter.asked[0].informativeText.contains(folderPath + " is a symbolic link"),
+                 qPrintable(prompter.asked[0].informativeText));
+        IncomeInput pay;
+        pay.name = "Bonus";
+        addIncome(next, pay);
+        auto* recoveryTimer = restarted->findChild<QTimer*>(QStringLiteral("recoveryTimer"));
+        QVERIFY(recoveryTimer);
+        QSignalSpy tried(recoveryTimer, &QTimer::timeout);
+        QVERIFY(tried.wait(10 * MainBudget::recoveryDelayMs));
+        QCOMPARE(prompter.asked.size(), 1);
+    }
+    QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"1-1.zqr"});
+    QCOMPARE(QFile::permissions(target) & 0x7077,
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                 | QFile::ReadOther | QFile::ExeOther);
 }
 
 // Budgets kept by several ended sessions come in one question, newest

@@ -79,17 +79,29 @@ private slots:
         keeper.flush();
         QVERIFY(!QFile::exists(file));
 
-        // An ended session's file, restored: it becomes this session's.
+        // An ended session's file, restored: it becomes this session's,
+        // its header saying what the budget came back as (here unbound).
         const QString ended = RecoveryKeeper::folder() + QStringLiteral("/1-1.zqr");
-        QFile endedFile(ended);
-        QVERIFY(endedFile.open(QIODevice::WriteOnly));
-        endedFile.write("kept by an ended session");
-        endedFile.close();
+        BudgetRecovery::Header endedHeader;
+        endedHeader.document = QStringLiteral("/budgets/important.txt");
+        endedHeader.changed = QDateTime(QDate(2026, 1, 2), QTime(3, 4));
+        QVERIFY(BudgetRecovery::writeFile(ended, endedHeader,
+                                          {contents.iList, contents.dList, contents.eList, contents.sList,
+                                           contents.itList, contents.rList},
+                                          &problem));
         standing.unsaved = true;
-        keeper.takeOver(ended, QDateTime(QDate(2026, 1, 2), QTime(3, 4)));
+        BudgetRecovery::Header restored = endedHeader;
+        restored.document.clear();
+        keeper.takeOver(ended, restored);
         QVERIFY(!QFile::exists(ended));
         QVERIFY(QFile::exists(keeper.filePath()));
         QVERIFY(!timer->isActive());   // it holds this budget already
+        BudgetDocument::Contents taken;
+        QCOMPARE(BudgetRecovery::readFile(keeper.filePath(), header, taken, &problem),
+                 BudgetRecovery::ReadOutcome::Read);
+        QCOMPARE(header.document, QString());
+        QCOMPARE(header.changed, endedHeader.changed);
+        QCOMPARE(taken.iList.size(), std::size_t(1));
         QVERIFY(asked.isEmpty());
     }
 

@@ -8,8 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -97,6 +103,37 @@ private slots:
         QVERIFY(!QFileInfo::exists(path(".link.zqf.lock")));
     }
 
+    // The lock by file is met through every hard link of it; when a Save
+    // puts a new file in the document's place, it follows to that file.
+    void lockByFileFollowsTheDocument()
+    {
+        writeBytes(path("home.zqf"), "<zqf/>");
+        const auto lockOf = [this](const QString& name) {
+            struct stat status;
+            if (::stat(QFile::encodeName(path(name)).constData(), &status) != 0)
+                return QString();
+            return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                   + QStringLiteral("/zelto_quelm_budget/locks/%1-%2.lock")
+                         .arg(quint64(status.st_dev))
+                         .arg(quint64(status.st_ino));
+        };
+        const QString before = lockOf("home.zqf");
+        DocumentLock::Attempt taken = DocumentLock::take(path("home.zqf"));
+        QCOMPARE(taken.outcome, DocumentLock::Outcome::Locked);
+        QVERIFY(QFileInfo::exists(before));
+
+        writeBytes(path("new.zqf"), "<zqf>new</zqf>");
+        QVERIFY(::rename(QFile::encodeName(path("new.zqf")).constData(),
+                         QFile::encodeName(path("home.zqf")).constData()) == 0);
+        const QString after = lockOf("home.zqf");
+        taken.lock->follow(path("home.zqf"));
+        QVERIFY(!QFileInfo::exists(before));
+        QVERIFY(QFileInfo::exists(after));
+        taken.lock.reset();
+        QVERIFY(!QFileInfo::exists(after));
+        QVERIFY(!QFileInfo::exists(path(".home.zqf.lock")));
+    }
+
     // A lock from another computer is never judged stale by itself; the
     // holder's computer and the lock's time are told, and it can be taken
     // over when the person says so.
@@ -123,6 +160,39 @@ private slots:
         QCOMPARE(DocumentLock::takeOver(path("home.zqf")).outcome, DocumentLock::Outcome::HeldHere);
     }
 
+    // A lock that names no program (a crash before its first write, a sync
+    // tool's placeholder, a file cut short) holds nothing: told as such,
+    // with its age, and taken over when asked.
+    void lockNamingNoProgramIsTakenOver_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("garbage") << QByteArray("\x8f\x01 not a lock\n\n", 17);
+    }
+
+    void lockNamingNoProgramIsTakenOver()
+    {
+        QFETCH(QByteArray, bytes);
+        writeBytes(path("home.zqf"), "<zqf/>");
+        writeBytes(path(".home.zqf.lock"), bytes);
+        const QDateTime threeDaysAgo = QDateTime::currentDateTime().addDays(-3);
+        {
+            QFile file(path(".home.zqf.lock"));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(threeDaysAgo, QFileDevice::FileModificationTime));
+        }
+        const DocumentLock::Attempt held = DocumentLock::take(path("home.zqf"));
+        QCOMPARE(held.outcome, DocumentLock::Outcome::Unreadable);
+        QVERIFY(qAbs(held.holder.since.secsTo(threeDaysAgo)) <= 1);
+        QCOMPARE(bytesOf(path(".home.zqf.lock")), bytes);   // left as it was until asked
+
+        const DocumentLock::Attempt taken = DocumentLock::takeOver(path("home.zqf"));
+        QCOMPARE(taken.outcome, DocumentLock::Outcome::Locked);
+        qint64 pid = 0;
+        QVERIFY(QLockFile(path(".home.zqf.lock")).getLockInfo(&pid, nullptr, nullptr));
+        QCOMPARE(pid, QCoreApplication::applicationPid());
+    }
+
     // The backup is the old version's own file under a second name, with
     // its permissions; nothing else is left in the folder.
     void backupIsASecondNameOfTheOldVersion()
@@ -145,17 +215,82 @@ private slots:
         QCOMPARE(DocumentBackup::keepPrevious(doc), QStringLiteral("Is a directory"));
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"home.zqf"});
 
-        // What a kill between the two steps leaves is swept, and so is a
-        // new version killed before its rename (empty, or a budget's start);
-        // a person's own file of that shape is left alone.
-        writeBytes(path(".home.zqf~.part"), "half");
-        writeBytes(path("home.zqf.aB3xYz"), "<zqf>\n    <fiscalRecord>");
-        writeBytes(path("home.zqf.Q1w2E3"), "");
-        writeBytes(path("home.zqf.backup"), "my own notes");
-        writeBytes(path("home.zqf.toolong1"), "<zqf>");
+        // A new version killed before its rename (empty, or a budget's
+        // start) under the program's own hidden name is swept; a person's
+        // files beside the budget are left alone, whatever they begin with.
+        writeBytes(path(".home.zqf.saving-aB3xYz"), "<zqf>\n    <fiscalRecord>");
+        writeBytes(path(".home.zqf.saving-Q1w2E3"), "");
+        writeBytes(path(".home.zqf.saving-notes"), "<zqf>");
+        const QStringList persons{"home.zqf.2026Q4", "home.zqf.aB3xYz", "home.zqf.backup", "home.zqf.before"};
+        for (const QString& name : persons)
+            writeBytes(path(name), "<zqf>\n    <fiscalRecord>");
         DocumentBackup::sweep(doc);
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
-                 (QStringList{"home.zqf", "home.zqf.backup", "home.zqf.toolong1"}));
+                 (QStringList{".home.zqf.saving-notes", "home.zqf"} + persons));
+    }
+
+    // Killed between the backup's staging and the commit, or between the
+    // commit and the backup's rename, a Save leaves the document and its
+    // backup as two files; the next Open's sweep leaves the old or the new
+    // version, the previous one as the backup, and nothing else.
+    void killedSaveLeavesTwoFiles_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::newRow("staged, not committed") << int(DocumentBackup::Step::Staged);
+        QTest::newRow("committed, backup not renamed") << int(DocumentBackup::Step::Replaced);
+    }
+
+    void killedSaveLeavesTwoFiles()
+    {
+        QFETCH(int, step);
+        const QString doc = path("home.zqf");
+        writeBytes(doc, "<zqf>old</zqf>\n");
+        writeBytes(doc + "~", "<zqf>older</zqf>\n");
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--save-halting", doc, QString::number(step)});
+        QVERIFY(child.waitForReadyRead(60000));
+        QCOMPARE(child.readLine().trimmed(), QByteArray("halted"));
+        child.kill();
+        QVERIFY(child.waitForFinished(60000));
+
+        QVERIFY(inodeOf(doc) != inodeOf(doc + "~"));
+        const bool committed = step == int(DocumentBackup::Step::Replaced);
+        DocumentBackup::sweep(doc);   // as the next Open does
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{"home.zqf", "home.zqf~"}));
+        QVERIFY(inodeOf(doc) != inodeOf(doc + "~"));
+        QVERIFY(committed ? bytesOf(doc).startsWith("<zqf>\n") : bytesOf(doc) == "<zqf>old</zqf>\n");
+        QCOMPARE(bytesOf(doc + "~"), committed ? QByteArray("<zqf>old</zqf>\n") : QByteArray("<zqf>older</zqf>\n"));
+    }
+
+    // A backup that is the document's own file under a second name (as an
+    // earlier version's kill left it) is made a file of its own by the next
+    // Open, and a Save over it leaves nothing behind.
+    void backupSharingTheDocumentsFileIsSeparated()
+    {
+        const QString doc = path("home.zqf");
+        writeBytes(doc, "<zqf>old</zqf>\n");
+        QVERIFY(::link(QFile::encodeName(doc).constData(), QFile::encodeName(doc + "~").constData()) == 0);
+        const BudgetDocument::Contents none;
+        QString problem;
+        QString backupFault;
+        QVERIFY(DocumentBackup::saveKeepingPrevious(
+            doc, {none.iList, none.dList, none.eList, none.sList, none.itList, none.rList}, {}, &problem,
+            &backupFault));
+        QCOMPARE(backupFault, QString());
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{"home.zqf", "home.zqf~"}));
+        QCOMPARE(bytesOf(doc + "~"), QByteArray("<zqf>old</zqf>\n"));
+
+        QVERIFY(QFile::remove(doc + "~"));
+        QVERIFY(::link(QFile::encodeName(doc).constData(), QFile::encodeName(doc + "~").constData()) == 0);
+        DocumentBackup::sweep(doc);
+        QVERIFY(inodeOf(doc) != inodeOf(doc + "~"));
+        QCOMPARE(bytesOf(doc + "~"), bytesOf(doc));
+        writeBytes(doc, "written in place");   // a sync tool, cp
+        QVERIFY(bytesOf(doc + "~").startsWith("<zqf>"));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{"home.zqf", "home.zqf~"}));
     }
 
     // Only the program's own files are offered; what else the folder holds
@@ -260,5 +395,33 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSafetyFiles)
+// The child of killedSaveLeavesTwoFiles: saves an empty budget over path
+// and halts at the step given until it is killed.
+int saveHalting(const QString& path, int step)
+{
+    const BudgetDocument::Contents none;
+    QString problem;
+    QString backupFault;
+    DocumentBackup::saveKeepingPrevious(
+        path, {none.iList, none.dList, none.eList, none.sList, none.itList, none.rList}, {}, &problem, &backupFault,
+        nullptr, [step](DocumentBackup::Step reached) {
+            if (int(reached) != step)
+                return;
+            std::fputs("halted\n", stdout);
+            std::fflush(stdout);
+            for (;;)
+                ::pause();
+        });
+    return 1;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "--save-halting") == 0)
+        return saveHalting(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+    QCoreApplication app(argc, argv);
+    TestSafetyFiles test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_safety_files.moc"

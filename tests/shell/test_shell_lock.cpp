@@ -260,7 +260,9 @@ private slots:
     void heldDocumentOpensReadOnlyOrNotAtAll();
     void killedHoldersLockIsTakenOver();
     void documentReachedThroughALinkHasOneWriter();
+    void hardLinksOfOneFileHaveOneWriter();
     void foreignComputersLockIsTakenOverWhenAsked();
+    void lockNamingNoProgramIsTakenOverWhenAsked();
     void killsDuringSaveLeaveNoPartialFile();
 
 private:
@@ -404,6 +406,30 @@ void TestShellLock::documentReachedThroughALinkHasOneWriter()
     QVERIFY(second.quit());
 }
 
+// Two hard links of one file, in two folders: the second program is told
+// who holds the file, as for a symbolic link, and keeps no lock of its own.
+void TestShellLock::hardLinksOfOneFileHaveOneWriter()
+{
+    QVERIFY(QDir().mkpath(dir->filePath("sync")) && QDir().mkpath(dir->filePath("docs")));
+    const QString real = dir->filePath("sync/real.zqf");
+    QVERIFY(QFile::rename(document, real));
+    document = dir->filePath("docs/hard.zqf");
+    QVERIFY(::link(QFile::encodeName(real).constData(), QFile::encodeName(document).constData()) == 0);
+    startHolder();
+
+    Second second;
+    QVERIFY(second.start(*dir));
+    QByteArrayList lines = second.run("open " + real.toUtf8());
+    QByteArrayList prompts = linesStarting(lines, "prompt ");
+    QCOMPARE(prompts.size(), 1);
+    QVERIFY2(prompts[0].startsWith("prompt Open file|File " + real.toUtf8() + " is open in zelto_quelm_budget (process "
+                                   + QByteArray::number(holder.processId())),
+             prompts[0].constData());
+    QCOMPARE(lines.last(), QByteArray("done ZeltoQuelm Budget 1.08"));
+    QVERIFY(!QFileInfo::exists(dir->filePath("sync/.real.zqf.lock")));
+    QVERIFY(second.quit());
+}
+
 // A lock left on another computer (a synced folder): the program says
 // which computer and how old the lock is, and opens it anyway when asked,
 // holding it from then on.
@@ -435,6 +461,35 @@ void TestShellLock::foreignComputersLockIsTakenOverWhenAsked()
     QVERIFY2(linesStarting(lines, "file ").isEmpty() && linesStarting(lines, "prompt ").isEmpty(),
              lines.join('\n').constData());
     QVERIFY(contents(document).contains("second window"));
+    QVERIFY(second.quit());
+    QVERIFY(!QFileInfo::exists(lockPath));
+}
+
+// An empty lock left three days ago (a crash before its first write) names
+// no program: the question says so and its age, and Open Anyway takes it
+// over.
+void TestShellLock::lockNamingNoProgramIsTakenOverWhenAsked()
+{
+    const QString lockPath = dir->filePath(".home.zqf.lock");
+    {
+        QFile lock(lockPath);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.close();
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QDateTime(QDate(2011, 3, 12), QTime(9, 0)), QFileDevice::FileModificationTime));
+    }
+    Second second;
+    QVERIFY(second.start(*dir));
+    second.run("open-answer Anyway");
+    QByteArrayList lines = second.run("open " + document.toUtf8());
+    QByteArrayList prompts = linesStarting(lines, "prompt ");
+    QCOMPARE(prompts.size(), 1);
+    QVERIFY2(prompts[0].contains("File " + document.toUtf8() + " has a lock file that names no program: "
+                                 + lockPath.toUtf8() + " is empty or unreadable, written 3 days ago."),
+             prompts[0].constData());
+    QVERIFY2(!prompts[0].contains("process 0"), prompts[0].constData());
+    QVERIFY2(lines.last() == "done ZeltoQuelm Budget 1.08 - " + document.toUtf8() + "[*]", lines.last().constData());
+    QCOMPARE(lockHolder(document), second.pid);
     QVERIFY(second.quit());
     QVERIFY(!QFileInfo::exists(lockPath));
 }

@@ -55,6 +55,8 @@ private slots:
     void refusesWhole();
     void leavesAHeldBudgetAlone_data();
     void leavesAHeldBudgetAlone();
+    void takesOverALockNamingNoProgram_data();
+    void takesOverALockNamingNoProgram();
     void roundTripsTheProgramsOwnTable();
     void keepsTheOldFileAsItsBackup();
     void readsSignsByTheFilesOwnWords();
@@ -234,10 +236,42 @@ void TestStatementCommand::leavesAHeldBudgetAlone()
         QCOMPARE(fileBytes(DocumentFiles::lockPathFor(budget)).split('\n').value(2), QByteArray("laptop"));
 }
 
+// An empty or garbage lock three days old has no holder: taken over as a
+// killed program's is, and released at the end.
+void TestStatementCommand::takesOverALockNamingNoProgram_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("\xff\xfe\x00zz\n", 6);
+}
+
+void TestStatementCommand::takesOverALockNamingNoProgram()
+{
+    QFETCH(QByteArray, bytes);
+    const QString lockPath = DocumentFiles::lockPathFor(budget);
+    {
+        QFile lock(lockPath);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(bytes);
+        lock.close();
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+    }
+    const Run imported = run({QStringLiteral("--import"), fixture("german_bank.csv"), budget});
+    QVERIFY2(imported.exit == 0, qPrintable(imported.err));
+    QVERIFY(!budgetRead().eList.empty() || !budgetRead().iList.empty());
+    QVERIFY(!QFile::exists(lockPath));
+}
+
 void TestStatementCommand::keepsTheOldFileAsItsBackup()
 {
     // The backup is the replaced file itself, kept under a second name: no
     // copy, and nothing half-made left beside the budget.
+    // A person's own copies beside it, named as they please, are theirs.
+    const QStringList persons{QStringLiteral("home.zqf.2026Q4"), QStringLiteral("home.zqf.backup"),
+                              QStringLiteral("home.zqf.before")};
+    for (const QString& name : persons)
+        QVERIFY(QFile::copy(budget, dir->filePath(name)));
     const ino_t old = inodeOf(budget);
     QVERIFY(old != 0);
     const Run imported = run({QStringLiteral("--import"), fixture("german_bank.csv"), budget});
@@ -245,7 +279,7 @@ void TestStatementCommand::keepsTheOldFileAsItsBackup()
     QCOMPARE(inodeOf(DocumentFiles::backupPathFor(budget)), old);
     QVERIFY(inodeOf(budget) != old);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-             QStringList({QStringLiteral("home.zqf"), QStringLiteral("home.zqf~")}));
+             QStringList{QStringLiteral("home.zqf")} + persons + QStringList{QStringLiteral("home.zqf~")});
 }
 
 void TestStatementCommand::keepProfile(const char* file, const QString& name, bool reverseSigns)

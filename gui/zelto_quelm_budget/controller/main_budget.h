@@ -817,7 +817,7 @@ private:
                          const BudgetRecovery::FileStamp& stamp);
     // The window's lock on the document it is bound to, whether that is
     // open read-only, and the document as this window last read or wrote it.
-    std::unique_ptr<QLockFile> documentLock;
+    std::unique_ptr<DocumentLock::Held> documentLock;
     bool readOnly = false;
     BudgetRecovery::FileStamp knownStamp;
     // The folder a budget was last opened from or saved to: where Save

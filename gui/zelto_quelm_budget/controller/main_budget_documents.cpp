@@ -151,6 +151,8 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
         documentLock = std::move(hold.lock);
         readOnly = false;
     }
+    if (documentLock)
+        documentLock->follow(name);   // a new file in the document's place
     knownStamp = BudgetRecovery::FileStamp::of(name, digest);
     lastBudgetFolder = QFileInfo(name).absolutePath();
     markBudgetUnchanged();
@@ -225,7 +227,7 @@ void MainBudget::openBudget(const QString& given)
 void MainBudget::adoptReadBudget(BudgetDocument::Contents contents, const QString& document, DocumentHold hold,
                                  const BudgetRecovery::FileStamp& stamp)
 {
-    std::unique_ptr<QLockFile> lock = hold.ownLock ? std::move(documentLock) : std::move(hold.lock);
+    std::unique_ptr<DocumentLock::Held> lock = hold.ownLock ? std::move(documentLock) : std::move(hold.lock);
     resetBudget();
     workSpaceActive = true;
     savedAlready = !document.isEmpty();

@@ -26,6 +26,6 @@ bool MainBudget::restoreRecovered(const QString& path)
 
     adoptReadBudget(std::move(kept->contents), document, std::move(hold), kept->header.stamp);
     noteBudgetChanged();   // unsaved, and kept again by this session
-    recovery.takeOver(path, kept->header.changed);
+    recovery.takeOver(path, kept->header);
     return true;
 }

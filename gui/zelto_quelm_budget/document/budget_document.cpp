@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QFileDevice>
 #include <QMutexLocker>
-#include <QSaveFile>
 
 #include <charconv>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include "document_bound.h"
 #include "document_digest.h"
 #include "document_layout.h"
+#include "saving_file.h"
 #include "system_fault.h"
 #include "text_conversion.h"
 
@@ -553,23 +553,25 @@ QByteArray toBytes(const Source& source)
 }
 
 bool saveFile(const QString& path, const Source& source, const SectionDone& sectionDone, QString* problem,
-              const std::function<void()>& beforeReplacing, QByteArray* digest)
+              const Replacing& replacing, QByteArray* digest)
 {
     // Written beside the target and renamed over it once complete: a crash,
     // a kill, a full disk or a document past the bound leaves the old file
     // whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(problem, systemFault(file));
+    SavingFile file(path);
+    if (!file.open(problem))
+        return false;
     QCryptographicHash hash(digestAlgorithm);
-    if (!write(file, source, sectionDone, problem, digest ? &hash : nullptr)) {
-        file.cancelWriting();
+    if (!write(file.device(), source, sectionDone, problem, digest ? &hash : nullptr)) {
+        file.cancel();
         return false;
     }
-    if (beforeReplacing)
-        beforeReplacing();
-    if (!file.commit())
-        return failed(problem, systemFault(file));
+    if (replacing.before)
+        replacing.before();
+    if (!file.commit(problem))
+        return false;
+    if (replacing.after)
+        replacing.after();
     if (digest)
         *digest = hash.result();
     return true;

@@ -111,12 +111,19 @@ QByteArray toBytes(const Source& source);   // empty when write refuses
 // Replaces the file at path by the document, never in place: either the
 // new document stands complete under that name or the old file is left as
 // it was, also when the document would pass the size bound. On failure,
-// *problem (when given) says why. beforeReplacing, when given, runs once
+// *problem (when given) says why. replacing.before, when given, runs once
 // the new document is complete and flushed, just before it takes the old
-// one's place (where a backup of the old one is made); *digest, when
-// given, takes the fingerprint of what was written.
+// one's place, and replacing.after just after (where a backup of the old
+// one is made); *digest, when given, takes the fingerprint of what was
+// written. The new document is written under a hidden name of its own
+// (saving_file.h).
+struct Replacing
+{
+    std::function<void()> before;
+    std::function<void()> after;
+};
 bool saveFile(const QString& path, const Source& source, const SectionDone& sectionDone, QString* problem,
-              const std::function<void()>& beforeReplacing = {}, QByteArray* digest = nullptr);
+              const Replacing& replacing = {}, QByteArray* digest = nullptr);
 
 // Reads a document in one pass. What cannot be read whole reads nothing:
 // false, contents untouched, *problem (when given) says why and where. So

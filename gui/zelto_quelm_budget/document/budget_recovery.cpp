@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "document_bound.h"
 #include "document_digest.h"
 #include "system_fault.h"
 
@@ -178,6 +179,24 @@ bool writeFile(const QString& path, const Header& header, const BudgetDocument::
     return true;
 }
 
+bool rewriteHeader(const QString& path, const Header& header)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray line = file.readLine(64 * 1024);
+    Header onDisk;
+    if (!line.endsWith('\n') || !parseHeader(line, onDisk))
+        return false;
+    Header final = header;
+    final.base = onDisk.base;   // the budget and changes after it stay as they are
+    const QByteArray replaced = headerLine(final, line.size());
+    return !replaced.isEmpty() && file.seek(0) && file.write(replaced) == replaced.size() && file.flush();
+}
+
 bool readHeader(const QString& path, Header& header)
 {
     QFile file(path);
@@ -257,13 +276,27 @@ ReadOutcome looksKept(const QString& path, Header& header, QString* problem)
     QFile file(path);
     if (const ReadOutcome opened = openKept(file, header, problem); opened != ReadOutcome::Read)
         return opened;
-    // The writer's document always begins so.
+    // The writer's document always begins and ends so; its length and the
+    // header's figures are checked against the file without reading it.
+    const qint64 budgetAt = file.pos();
+    const qint64 length = header.base > 0 ? header.base : file.size() - budgetAt;
     const QByteArray begins = file.read(5);
+    QByteArray ends;
+    if (length >= 5 && length <= file.size() - budgetAt && file.seek(budgetAt + length - 7))
+        ends = file.read(7);
     if (file.error() != QFileDevice::NoError) {
         failed(problem, systemFault(file));
         return ReadOutcome::Unreadable;
     }
-    if (begins != "<zqf>") {
+    if (header.base > file.size() - budgetAt) {
+        failed(problem, tr("It ends before the budget it holds."));
+        return ReadOutcome::NotKept;
+    }
+    if (length > DocumentBound::bytes() || file.size() - budgetAt > 2 * DocumentBound::bytes()) {
+        failed(problem, tr("It holds more than a budget document may hold."));
+        return ReadOutcome::NotKept;
+    }
+    if (begins != "<zqf>" || !ends.endsWith("</zqf>\n")) {
         failed(problem, tr("It holds no budget after its header."));
         return ReadOutcome::NotKept;
     }

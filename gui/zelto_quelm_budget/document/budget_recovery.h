@@ -63,13 +63,18 @@ struct Layout
 bool writeFile(const QString& path, const Header& header, const BudgetDocument::Source& source,
                QString* problem, Layout* written = nullptr);
 bool readHeader(const QString& path, Header& header);
+// Writes the header line again in place, in the room the file gives it,
+// keeping the figures of what follows it; false when it does not fit or
+// the file holds no header.
+bool rewriteHeader(const QString& path, const Header& header);
 // Read: the kept budget. NotKept: read, and found to hold no kept budget
 // (no header, not a budget document). Unreadable: not read at all (no
 // such file, no memory, no descriptor), so it may still hold one.
 enum class ReadOutcome { Read, NotKept, Unreadable };
 ReadOutcome readFile(const QString& path, Header& header, BudgetDocument::Contents& contents, QString* problem);
-// Whether a file begins as the writer begins one: a header, then a budget
-// document. Cheap: the rest is read only when the budget is restored.
+// Whether a file looks as the writer leaves one: a header, then a budget
+// document that begins and ends as written, within the size bound and the
+// file. Cheap: the rest is read only when the budget is restored.
 ReadOutcome looksKept(const QString& path, Header& header, QString* problem);
 
 // Writes recovery files on a thread of its own, so typing never waits for

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "budget_document.h"
+
 namespace BudgetDocument {
 
 DigestingReader::DigestingReader(QIODevice& source) : itsSource(source)
@@ -19,8 +21,11 @@ qint64 DigestingReader::readData(char* data, qint64 maxSize)
 
 QByteArray fileDigest(const QString& path)
 {
+    // A named pipe may never open, and a device never end.
+    if (!notOrdinaryFile(path).isEmpty())
+        return QByteArray();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.isSequential())
         return QByteArray();
     QCryptographicHash hash(digestAlgorithm);
     if (!hash.addData(&file))

@@ -56,10 +56,21 @@ QString ageText(const QDateTime& since)
     return DocumentHolding::tr("%n minutes", nullptr, minutes);
 }
 
-QString foreignLockText(const QString& name, const DocumentLock::Attempt& attempt)
+// A lock that may be taken over: another computer's, or one naming no program.
+QString staleLockText(const QString& name, const DocumentLock::Attempt& attempt)
 {
+    if (attempt.outcome == DocumentLock::Outcome::Unreadable)
+        return DocumentHolding::tr("File %1 has a lock file that names no program: %2 is empty or unreadable, "
+                                   "written %3 ago.")
+            .arg(name, QDir::toNativeSeparators(attempt.lockPath), ageText(attempt.holder.since));
     return DocumentHolding::tr("File %1 is open in %2, another computer; its lock was taken %3 ago.")
         .arg(name, holderText(attempt), ageText(attempt.holder.since));
+}
+
+bool mayTakeOver(const DocumentLock::Attempt& attempt)
+{
+    return attempt.outcome == DocumentLock::Outcome::HeldElsewhere
+           || attempt.outcome == DocumentLock::Outcome::Unreadable;
 }
 
 // Asked when another program holds the document: Open (read-only), Yes
@@ -71,13 +82,16 @@ QMessageBox::StandardButton askHeldDocument(QWidget* parent, const QString& name
     request.buttons = QMessageBox::Open | QMessageBox::Cancel;
     request.defaultButton = QMessageBox::Cancel;
     request.buttonTexts = {{QMessageBox::Open, DocumentHolding::tr("Open Read-Only")}};
-    if (attempt.outcome == DocumentLock::Outcome::HeldElsewhere) {
-        // This computer cannot see whether that program still runs: the
-        // person may know it does not.
-        request.text = foreignLockText(name, attempt);
+    if (mayTakeOver(attempt)) {
+        // This computer cannot see whether that program still runs, nor
+        // who left a lock naming no one: the person may know.
+        request.text = staleLockText(name, attempt);
         request.informativeText =
-            DocumentHolding::tr("If that program no longer runs there, open it anyway and take its lock "
-                                "over. Otherwise open it read-only: Save then asks for a new name.");
+            attempt.outcome == DocumentLock::Outcome::Unreadable
+                ? DocumentHolding::tr("If no other program is opening it just now, open it anyway and take the "
+                                      "lock over. Otherwise open it read-only: Save then asks for a new name.")
+                : DocumentHolding::tr("If that program no longer runs there, open it anyway and take its lock "
+                                      "over. Otherwise open it read-only: Save then asks for a new name.");
         request.buttons |= QMessageBox::Yes;
         request.buttonTexts << qMakePair(QMessageBox::Yes, DocumentHolding::tr("Open Anyway"));
     } else {
@@ -87,12 +101,15 @@ QMessageBox::StandardButton askHeldDocument(QWidget* parent, const QString& name
     return UserPrompter::ask(request);
 }
 
-// Asked when Save meets a lock left on another computer: true to take it over.
-bool askSaveOverForeignLock(QWidget* parent, const QString& name, const DocumentLock::Attempt& attempt)
+// Asked when Save meets a lock left on another computer, or one naming no
+// program: true to take it over.
+bool askSaveOverStaleLock(QWidget* parent, const QString& name, const DocumentLock::Attempt& attempt)
 {
     PromptRequest request = PromptRequest::warning(
-        parent, DocumentHolding::tr("Save file"), foreignLockText(name, attempt),
-        DocumentHolding::tr("If that program no longer runs there, save anyway and take its lock over."));
+        parent, DocumentHolding::tr("Save file"), staleLockText(name, attempt),
+        attempt.outcome == DocumentLock::Outcome::Unreadable
+            ? DocumentHolding::tr("If no other program is opening it just now, save anyway and take the lock over.")
+            : DocumentHolding::tr("If that program no longer runs there, save anyway and take its lock over."));
     request.buttons = QMessageBox::Yes | QMessageBox::Cancel;
     request.defaultButton = QMessageBox::Cancel;
     request.buttonTexts = {{QMessageBox::Yes, DocumentHolding::tr("Save Anyway")}};
@@ -122,6 +139,7 @@ bool DocumentHolding::holdToRead(QWidget* parent, const QString& name, bool held
         return true;
     case DocumentLock::Outcome::HeldHere:
     case DocumentLock::Outcome::HeldElsewhere:
+    case DocumentLock::Outcome::Unreadable:
         switch (askHeldDocument(parent, name, attempt)) {
         case QMessageBox::Open:
             hold.readOnly = true;
@@ -145,14 +163,15 @@ bool DocumentHolding::holdToRead(QWidget* parent, const QString& name, bool held
 bool DocumentHolding::holdToSave(QWidget* parent, const QString& name, DocumentHold& hold)
 {
     DocumentLock::Attempt attempt = DocumentLock::take(name);
-    if (attempt.outcome == DocumentLock::Outcome::HeldElsewhere) {
-        if (!askSaveOverForeignLock(parent, name, attempt))
+    if (mayTakeOver(attempt)) {
+        if (!askSaveOverStaleLock(parent, name, attempt))
             return false;
         attempt = DocumentLock::takeOver(name);
     }
     switch (attempt.outcome) {
     case DocumentLock::Outcome::HeldHere:
     case DocumentLock::Outcome::HeldElsewhere:
+    case DocumentLock::Outcome::Unreadable:
         UserPrompter::warn(parent, tr("Save file"), tr("File %1 could not be saved.").arg(name),
                            tr("It is open in %1.").arg(holderText(attempt)));
         return false;

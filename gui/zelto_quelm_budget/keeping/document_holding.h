@@ -2,10 +2,11 @@
 #define DOCUMENT_HOLDING_H
 
 #include <QCoreApplication>
-#include <QLockFile>
 #include <QString>
 
 #include <memory>
+
+#include "document_lock.h"
 
 class QWidget;
 
@@ -13,7 +14,7 @@ class QWidget;
 // the lock it had already, or none (read-only, or no lock can be made there).
 struct DocumentHold
 {
-    std::unique_ptr<QLockFile> lock;
+    std::unique_ptr<DocumentLock::Held> lock;
     bool ownLock = false;    // the window's lock on that document, kept
     bool readOnly = false;
     QString unprotected;     // why no lock guards it

@@ -185,6 +185,14 @@ void RecoveryKeeper::offer(const std::function<bool(const QString& path)>& resto
 void RecoveryKeeper::tellSetAside(const QString& folder, const RecoveryFolder::Survey& survey)
 {
     const QString where = QDir::toNativeSeparators(folder);
+    if (survey.linked) {
+        // Told once: a change later finds the folder as unwritable and
+        // says nothing more.
+        itsNotices.tellOnce(KeepingNotices::RecoveryFault, tr("Unsaved changes are not kept for recovery."),
+                            tr("The recovery folder %1 is a symbolic link, which is not followed. Save often.")
+                                .arg(where));
+        return;
+    }
     if (!survey.unlistable.isEmpty()) {
         UserPrompter::warn(
             itsWindow, tr("Recover unsaved changes"),
@@ -230,10 +238,13 @@ std::optional<RecoveryKeeper::Kept> RecoveryKeeper::read(const QString& path)
 
     // Bound again only to the very document they were kept for: a file
     // that changed since, or is no budget, is never written over unasked.
+    // A named pipe, a device or a folder is refused before anything reads
+    // it, as Open refuses one: it may never open, or never end.
     const QString& document = kept.header.document;
     if (!document.isEmpty() && QFileInfo::exists(document)) {
         BudgetDocument::Contents onDisk;
-        if (!kept.header.stamp.describes(document) || !BudgetDocument::readFile(document, onDisk)) {
+        if (!BudgetDocument::notOrdinaryFile(document).isEmpty() || !kept.header.stamp.describes(document)
+            || !BudgetDocument::readFile(document, onDisk)) {
             UserPrompter::warn(itsWindow, tr("Recover unsaved changes"),
                                tr("File %1 is no longer the budget these changes were kept for.").arg(document),
                                tr("They come back as a new budget; Save asks for a name."));
@@ -243,12 +254,16 @@ std::optional<RecoveryKeeper::Kept> RecoveryKeeper::read(const QString& path)
     return kept;
 }
 
-void RecoveryKeeper::takeOver(const QString& path, const QDateTime& changed)
+void RecoveryKeeper::takeOver(const QString& path, const BudgetRecovery::Header& header)
 {
     schedule();   // unsaved, and kept again by this session
-    itsLastChange = changed;   // still the time the person last changed it
-    if (startSession() && replaceFile(path, itsWriter->path()).isEmpty())
+    itsLastChange = header.changed;   // still the time the person last changed it
+    const QString kept = startSession() && replaceFile(path, itsWriter->path()).isEmpty() ? itsWriter->path() : path;
+    // Its header says what the budget came back as (unbound, when the file
+    // it named is no longer its document), lest a later start offer it
+    // bound again.
+    if (BudgetRecovery::rewriteHeader(kept, header) && kept != path)
         itsTimer.stop();   // the file already holds this budget
-    else
+    if (kept == path)
         itsInherited = path;   // the only copy on disk until this session's own is written
 }

@@ -77,9 +77,10 @@ public:
         BudgetRecovery::Header header;
     };
     std::optional<Kept> read(const QString& path);
-    // The kept budget at path came back, last changed at changed: this
-    // session's recovery file takes over from the ended one's.
-    void takeOver(const QString& path, const QDateTime& changed);
+    // The kept budget at path came back as header says (last changed at
+    // header.changed): this session's recovery file takes over from the
+    // ended one's, its header written again.
+    void takeOver(const QString& path, const BudgetRecovery::Header& header);
 
 private:
     bool startSession();

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cerrno>
 
@@ -12,6 +11,7 @@
 #include <unistd.h>
 
 #include "document_files.h"
+#include "saving_file.h"
 
 namespace DocumentBackup {
 
@@ -82,42 +82,132 @@ QString copyInto(const QByteArray& from, const QByteArray& to)
 
 } // namespace
 
-QString keepPrevious(const QString& document)
+namespace {
+
+// A complete copy, flushed, then renamed to staged: a kill during the copy
+// leaves only the hidden copy, never a partial staged one.
+QString copyToStaged(const QByteArray& from, const QByteArray& staged)
 {
-    const QString real = DocumentFiles::realPath(document);
-    if (!QFileInfo(real).isFile())
-        return QString();   // a new document: nothing to keep
-    const QByteArray from = QFile::encodeName(real);
-    const QByteArray staged = QFile::encodeName(hiddenTemporaryFor(real));
-    const QByteArray backup = QFile::encodeName(DocumentFiles::backupPathFor(real));
-    ::unlink(staged.constData());
-    if (::link(from.constData(), staged.constData()) == 0) {
-        // The old version's bytes are flushed before they take the
-        // backup's place.
-        const int fd = ::open(staged.constData(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
-    } else if (const QString problem = copyInto(from, staged); !problem.isEmpty()) {
-        ::unlink(staged.constData());
+    const QByteArray copy = staged + ".copy";
+    ::unlink(copy.constData());
+    if (const QString problem = copyInto(from, copy); !problem.isEmpty()) {
+        ::unlink(copy.constData());
         return problem;
     }
-    if (::rename(staged.constData(), backup.constData()) != 0) {
+    if (::rename(copy.constData(), staged.constData()) != 0) {
         const int error = errno;
-        ::unlink(staged.constData());
+        ::unlink(copy.constData());
         return systemWords(error);
     }
     return QString();
 }
 
+struct Names
+{
+    QByteArray document;
+    QByteArray staged;
+    QByteArray backup;
+};
+
+Names namesFor(const QString& document)
+{
+    const QString real = DocumentFiles::realPath(document);
+    return {QFile::encodeName(real), QFile::encodeName(hiddenTemporaryFor(real)),
+            QFile::encodeName(DocumentFiles::backupPathFor(real))};
+}
+
+// The old version under the hidden staged name: a second name where the
+// file system gives one, else a copy.
+QString stage(const Names& names)
+{
+    ::unlink(names.staged.constData());
+    if (::link(names.document.constData(), names.staged.constData()) == 0) {
+        // The old version's bytes are flushed before they take the
+        // backup's place.
+        const int fd = ::open(names.staged.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+        return QString();
+    }
+    return copyToStaged(names.document, names.staged);
+}
+
+// The staged old version takes the backup's name. Once the new version
+// stands under the document's name, the two are two files.
+QString promote(const Names& names)
+{
+    const int renamed = ::rename(names.staged.constData(), names.backup.constData());
+    const int error = errno;
+    // A rename onto a second name of the same file does nothing at all.
+    ::unlink(names.staged.constData());
+    return renamed == 0 ? QString() : systemWords(error);
+}
+
+bool sameFile(const QByteArray& a, const QByteArray& b)
+{
+    struct stat first;
+    struct stat second;
+    return ::stat(a.constData(), &first) == 0 && ::stat(b.constData(), &second) == 0
+           && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+bool sameBytes(const QByteArray& a, const QByteArray& b)
+{
+    QFile first(QFile::decodeName(a));
+    QFile second(QFile::decodeName(b));
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) || first.size() != second.size())
+        return false;
+    while (!first.atEnd()) {
+        if (first.read(1 << 16) != second.read(1 << 16))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString keepPrevious(const QString& document)
+{
+    if (!QFileInfo(DocumentFiles::realPath(document)).isFile())
+        return QString();   // a new document: nothing to keep
+    const Names names = namesFor(document);
+    if (const QString problem = stage(names); !problem.isEmpty()) {
+        ::unlink(names.staged.constData());
+        return problem;
+    }
+    return promote(names);
+}
+
 bool saveKeepingPrevious(const QString& document, const BudgetDocument::Source& source,
                          const BudgetDocument::SectionDone& sectionDone, QString* problem, QString* backupFault,
-                         QByteArray* digest)
+                         QByteArray* digest, const std::function<void(Step)>& reached)
 {
+    // The old version is staged before the new one takes the name and
+    // becomes the backup only after: the document and its backup never
+    // stand as one file, whenever a kill comes.
+    const Names names = namesFor(document);
+    const bool previous = QFileInfo(DocumentFiles::realPath(document)).isFile();
     QString fault;
-    const bool saved = BudgetDocument::saveFile(
-        document, source, sectionDone, problem, [&document, &fault] { fault = keepPrevious(document); }, digest);
+    BudgetDocument::Replacing replacing;
+    replacing.before = [&] {
+        if (previous)
+            fault = stage(names);
+        if (!fault.isEmpty())
+            ::unlink(names.staged.constData());
+        if (reached)
+            reached(Step::Staged);
+    };
+    replacing.after = [&] {
+        if (reached)
+            reached(Step::Replaced);
+        if (previous && fault.isEmpty())
+            fault = promote(names);
+    };
+    const bool saved = BudgetDocument::saveFile(document, source, sectionDone, problem, replacing, digest);
+    if (!saved)
+        ::unlink(names.staged.constData());
     if (backupFault)
         *backupFault = saved ? fault : QString();
     return saved;
@@ -125,20 +215,33 @@ bool saveKeepingPrevious(const QString& document, const BudgetDocument::Source& 
 
 void sweep(const QString& document)
 {
-    const QString real = DocumentFiles::realPath(document);
-    const QString staged = hiddenTemporaryFor(real);
-    ::unlink(QFile::encodeName(staged).constData());
+    const Names names = namesFor(document);
+    ::unlink((names.staged + ".copy").constData());
+    // Staged and still the document (or a copy of it): the Save was killed
+    // before its commit, and the backup is as it was. Otherwise the new
+    // version stands and the staged file is the old one: the backup.
+    if (QFileInfo::exists(QFile::decodeName(names.staged))) {
+        if (sameFile(names.staged, names.document) || sameBytes(names.staged, names.document))
+            ::unlink(names.staged.constData());
+        else
+            promote(names);
+    }
+    // One file under both names (left so by an earlier version): the
+    // backup becomes a copy of its own, lest a write into the document
+    // change it too.
+    if (sameFile(names.document, names.backup)) {
+        if (copyToStaged(names.document, names.staged).isEmpty())
+            promote(names);
+        ::unlink(names.staged.constData());
+    }
 
-    // Where the file system gives no unnamed temporary, the new version is
-    // written as name.zqf.XXXXXX before it takes the name: a kill there
-    // leaves it. Only a regular file of that shape holding nothing or the
-    // start of a budget as this program writes it is ours to remove.
-    const QFileInfo info(real);
-    const QRegularExpression shape(QStringLiteral("\\A") + QRegularExpression::escape(info.fileName())
-                                   + QStringLiteral("\\.[A-Za-z0-9]{6}\\z"));
+    // Only the program's own hidden temporaries of a new version are
+    // removed. Files named name.zqf.XXXXXX, which earlier versions left
+    // through the toolkit, may as well be a person's own: left alone.
+    const QFileInfo info(QFile::decodeName(names.document));
     const QDir folder = info.absoluteDir();
     for (const QFileInfo& left : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (left.isSymLink() || !left.isFile() || !shape.match(left.fileName()).hasMatch())
+        if (left.isSymLink() || !left.isFile() || !SavingFile::isLeftover(info.fileName(), left.fileName()))
             continue;
         QFile file(left.absoluteFilePath());
         if (!file.open(QIODevice::ReadOnly))

@@ -15,6 +15,7 @@ enum class Outcome {
     Locked,          // this window's now
     HeldHere,        // by a program that runs on this computer
     HeldElsewhere,   // by a program on another computer, which this one cannot see
+    Unreadable,      // a lock file that names no program (empty, cut short, garbage)
     Unprotected      // no lock can be made (a folder that cannot be written)
 };
 
@@ -26,11 +27,28 @@ struct Holder
     QDateTime since;   // when the lock file was last written
 };
 
+// What holds a document: the lock beside its real file, and one by the
+// file itself (its device and inode) in the user's own folder, which every
+// hard link of it meets too.
+class Held
+{
+public:
+    explicit Held(std::unique_ptr<QLockFile> byName) : itsByName(std::move(byName)) {}
+    // A Save puts a new file in the document's place: the lock by file
+    // follows it, the old one let go.
+    void follow(const QString& document);
+
+private:
+    friend struct AttemptMaker;
+    std::unique_ptr<QLockFile> itsByName;
+    std::shared_ptr<QLockFile> itsByFile;   // shared by this process's holders of one file
+};
+
 struct Attempt
 {
     Outcome outcome = Outcome::Unprotected;
-    std::unique_ptr<QLockFile> lock;   // Locked only
-    Holder holder;                     // HeldHere and HeldElsewhere
+    std::unique_ptr<Held> lock;   // Locked only
+    Holder holder;                     // HeldHere and HeldElsewhere; since for Unreadable
     QString lockPath;
     QLockFile::LockError error = QLockFile::NoError;
 };
@@ -40,8 +58,9 @@ struct Attempt
 // for its program may run there still.
 Attempt take(const QString& document);
 
-// Takes over a lock another computer's program left, as the person chose:
-// it is removed and this program's made in its place.
+// Takes over a lock another computer's program left, or one that names no
+// program, as the person chose: it is removed and this program's made in
+// its place. A live holder on this computer is never taken over.
 Attempt takeOver(const QString& document);
 
 } // namespace DocumentLock

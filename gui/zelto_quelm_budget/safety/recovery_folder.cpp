@@ -67,8 +67,14 @@ Survey survey(const QString& folder)
     Survey result;
     const QByteArray where = QFile::encodeName(folder);
     struct stat status;
-    if (::stat(where.constData(), &status) != 0 && errno == ENOENT)
+    if (::lstat(where.constData(), &status) != 0 && errno == ENOENT)
         return result;   // nothing was ever kept
+    if (S_ISLNK(status.st_mode)) {
+        // Not followed, as the links inside it are not: what it leads to
+        // is no folder of this program's making.
+        result.linked = true;
+        return result;
+    }
     std::error_code error;
     std::filesystem::directory_iterator entries(where.constData(), error);
     if (error) {

@@ -36,6 +36,7 @@ struct Survey
 {
     std::vector<Kept> kept;   // newest change first
     QString unlistable;       // why the folder cannot be listed; empty when it could
+    bool linked = false;      // a link stands in the folder's place: not followed
     QStringList notKept;      // read and found to hold no kept budget: deleted
     QStringList strangers;    // links and other entries not the program's: left alone
     QStringList unreadable;   // cannot be read now ("name: reason"): kept for a later start

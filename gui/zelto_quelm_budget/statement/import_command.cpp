@@ -47,13 +47,18 @@ int runImport(const ImportCommand& command, QSettings& settings, QTextStream& ou
     // One writer per document, by the window's own lock: a program on
     // another computer is not judged from here, so the import leaves its
     // lock to the window, where a person may take it over.
-    const DocumentLock::Attempt lock = DocumentLock::take(budgetPath);
+    DocumentLock::Attempt lock = DocumentLock::take(budgetPath);
+    // A lock that names no program has no holder to wait for: taken over
+    // as a dead holder's is.
+    if (lock.outcome == DocumentLock::Outcome::Unreadable)
+        lock = DocumentLock::takeOver(budgetPath);
     switch (lock.outcome) {
     case DocumentLock::Outcome::Locked:
         DocumentBackup::sweep(budgetPath);   // what a Save killed halfway left
         break;
     case DocumentLock::Outcome::HeldHere:
-    case DocumentLock::Outcome::HeldElsewhere: {
+    case DocumentLock::Outcome::HeldElsewhere:
+    case DocumentLock::Outcome::Unreadable: {   // written again meanwhile: a holder after all
         const DocumentLock::Holder& holder = lock.holder;
         const QString program = holder.program.isEmpty() ? tr("another program") : holder.program;
         if (lock.outcome == DocumentLock::Outcome::HeldHere)
