@@ -111,6 +111,52 @@ private slots:
         }
     }
 
+    // A text that a spreadsheet would run as a formula (names come from
+    // statements, that is from whoever sends the money) is written with a
+    // leading mark so that it shows as text; the table's own reader takes
+    // the mark off again, a text that starts with the mark itself keeps it,
+    // and the figures, a negative one too, are written as they are.
+    void marksTextThatWouldRunAsAFormula_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("cell");
+        QTest::newRow("equals") << QByteArray("=HYPERLINK(\"http://x.example\";\"pay\")")
+                                << QByteArray("\"'=HYPERLINK(\"\"http://x.example\"\";\"\"pay\"\")\"");
+        QTest::newRow("equals with comma") << QByteArray("=1+2,3") << QByteArray("\"'=1+2,3\"");
+        QTest::newRow("plus") << QByteArray("+49 30 1234") << QByteArray("'+49 30 1234");
+        QTest::newRow("minus") << QByteArray("-2+3") << QByteArray("'-2+3");
+        QTest::newRow("at") << QByteArray("@SUM(A1:A9)") << QByteArray("'@SUM(A1:A9)");
+        QTest::newRow("tab") << QByteArray("\t=1") << QByteArray("'\t=1");
+        QTest::newRow("carriage return") << QByteArray("\r=1") << QByteArray("\"'\r=1\"");
+        QTest::newRow("the mark itself") << QByteArray("'=1") << QByteArray("''=1");
+        QTest::newRow("inside") << QByteArray("a=b-c") << QByteArray("a=b-c");
+    }
+    void marksTextThatWouldRunAsAFormula()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, cell);
+        const std::string t = text.toStdString();
+        Contents c;
+        addExpense(t, 5, LOW, 0.0f, Date(2026, 3, 9, 0, 0, 0), t, 0, c.eList);
+        addItem(t, 2.5, 1, t, c.itList);
+        addReminder(Date(2026, 5, 1, 9, 30, 5), t, t, MEDIUM, c.rList);
+        addSavings(t, -40, 0.0f, BANK, Date(2026, 1, 10, 0, 0, 0), t, c.sList);
+        const QByteArray first = exported(c);
+        QCOMPARE(first, header + "Expense,2026-03-09," + cell + ",Low,5,,0,,,,,5," + cell + "\r\n"
+                            + "Savings,2026-01-10," + cell + ",Bank,-40,,,0,,,,," + cell + "\r\n"
+                            + "Item,," + cell + ",,2.5,,,,,1," + cell + ",,\r\n"
+                            + "Reminder,2026-05-01 09:30:05," + cell + ",Medium,,,,,,,,," + cell + "\r\n");
+
+        const BudgetCsv::Reading read = BudgetCsv::fromBytes(first);
+        QCOMPARE(read.problems, QStringList());
+        QCOMPARE(read.contents.eList.at(0).getName(), t);
+        QCOMPARE(read.contents.eList.at(0).getAdditionalInfo(), t);
+        QCOMPARE(read.contents.sList.at(0).getDescription(), t);
+        QCOMPARE(read.contents.itList.at(0).getItemID(), t);
+        QCOMPARE(read.contents.rList.at(0).getSubject(), t);
+        QCOMPARE(exported(read.contents), first);
+    }
+
     // A spreadsheet saves the table its own way: no byte order mark, LF
     // line ends, columns moved, left out or added, words in another case,
     // the document's own names for natures and priorities.

@@ -173,14 +173,17 @@ private slots:
     {
         Lists l;
         addIncome("Pay, net", 1234.5, false, 0, on(2026, 2), SALARY, 0, "", 0, l.iList);
+        addIncome("=1+2", 1, false, 0, on(2026, 3), SALARY, 0, "", 0, l.iList);
         const QByteArray csv = built(l, 2026).toCsv();
         const QList<QByteArray> lines = csv.split('\n');
         QCOMPARE(lines[0], QByteArray("\xEF\xBB\xBFGroup,Name,2026-01,2026-02,2026-03,2026-04,2026-05,2026-06,"
                                       "2026-07,2026-08,2026-09,2026-10,2026-11,2026-12,Total,Average\r"));
-        QCOMPARE(lines[1], QByteArray("Income,\"Pay, net\",,1234.5,,,,,,,,,,,1234.5,102.88\r"));
-        QCOMPARE(lines[2], QByteArray("Income,Total income,0,1234.5,0,0,0,0,0,0,0,0,0,0,1234.5,102.88\r"));
-        QCOMPARE(lines[6], QByteArray(",Running balance,0,1234.5,1234.5,1234.5,1234.5,1234.5,1234.5,1234.5,"
-                                      "1234.5,1234.5,1234.5,1234.5,,\r"));
+        // A name a spreadsheet would run as a formula shows as text.
+        QCOMPARE(lines[1], QByteArray("Income,'=1+2,,,1,,,,,,,,,,1,0.08\r"));
+        QCOMPARE(lines[2], QByteArray("Income,\"Pay, net\",,1234.5,,,,,,,,,,,1234.5,102.88\r"));
+        QCOMPARE(lines[3], QByteArray("Income,Total income,0,1234.5,1,0,0,0,0,0,0,0,0,0,1235.5,102.96\r"));
+        QCOMPARE(lines[7], QByteArray(",Running balance,0,1234.5,1235.5,1235.5,1235.5,1235.5,1235.5,1235.5,"
+                                      "1235.5,1235.5,1235.5,1235.5,,\r"));
     }
 };
 

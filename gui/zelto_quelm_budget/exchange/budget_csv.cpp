@@ -40,6 +40,13 @@ constexpr std::array<const char*, 6> natureWords = {"Salary", "Dividend", "Stock
 constexpr std::array<const char*, 4> priorityWords = {"High", "Medium", "Low", "None"};
 constexpr std::array<const char*, 2> savingsWords = {"Stock", "Bank"};
 
+// The columns of free text, whoever wrote it (a statement's payee among
+// them): marked so that a spreadsheet never runs one as a formula.
+bool isTextColumn(int column)
+{
+    return column == NameColumn || column == ItemIdColumn || column == InfoColumn;
+}
+
 template <std::size_t N>
 const char* wordOf(const std::array<const char*, N>& words, int value)
 {
@@ -61,7 +68,11 @@ public:
         for (int column = 0; column < ColumnCount; ++column) {
             if (column > 0)
                 out.append(',');
-            CsvFields::append(out, itsFields[static_cast<std::size_t>(column)]);
+            const QByteArray& field = itsFields[static_cast<std::size_t>(column)];
+            if (isTextColumn(column))
+                CsvFields::appendText(out, field);
+            else
+                CsvFields::append(out, field);
             itsFields[static_cast<std::size_t>(column)].clear();
         }
         CsvFields::endRecord(out);
@@ -378,7 +389,10 @@ private:
     // document reader counts it.
     void take(Slot slot, Column column)
     {
-        std::string text = toModelText(QString::fromUtf8(field(column)));
+        QByteArray bytes = field(column);
+        if (isTextColumn(column))
+            bytes = CsvFields::unmarkedText(std::move(bytes));
+        std::string text = toModelText(QString::fromUtf8(bytes));
         itsValues.setLine(slot, itsLine + static_cast<qint64>(std::count(text.begin(), text.end(), '\n')));
         itsValues[slot] = std::move(text);
     }

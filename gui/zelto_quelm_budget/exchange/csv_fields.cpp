@@ -28,6 +28,40 @@ void append(QByteArray& out, QByteArrayView field)
     out.append('"');
 }
 
+namespace {
+
+bool needsMark(QByteArrayView text)
+{
+    if (text.isEmpty())
+        return false;
+    switch (text.front()) {
+    case '=': case '+': case '-': case '@': case '\t': case '\r': case textMark: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+void appendText(QByteArray& out, QByteArrayView text)
+{
+    if (!needsMark(text)) {
+        append(out, text);
+        return;
+    }
+    QByteArray marked;
+    marked.reserve(text.size() + 1);
+    marked.append(textMark);
+    marked.append(text);
+    append(out, marked);
+}
+
+QByteArray unmarkedText(QByteArray field)
+{
+    if (field.startsWith(textMark))
+        field.remove(0, 1);
+    return field;
+}
+
 Reader::Reader(QByteArrayView text) : itsText(text)
 {
     if (itsText.startsWith(QByteArrayView(byteOrderMark)))

@@ -15,6 +15,16 @@ inline constexpr char byteOrderMark[] = "\xEF\xBB\xBF";
 
 // Appends one field, quoted when it must be.
 void append(QByteArray& out, QByteArrayView field);
+
+// The mark put before a text a spreadsheet would otherwise take as a
+// formula (one starting with =, +, -, @, a tab or CR): it shows such a
+// cell as the text it is. A text that itself starts with the mark gets
+// one more, so the reader's unmarkedText gives back every text exactly.
+inline constexpr char textMark = '\'';
+// Appends one text field, marked when it must be, quoted when it must be.
+void appendText(QByteArray& out, QByteArrayView text);
+// A text field as it was before appendText marked it.
+QByteArray unmarkedText(QByteArray field);
 // Appends a record's end.
 inline void endRecord(QByteArray& out)
 {

@@ -406,7 +406,7 @@ QByteArray YearTable::toCsv() const
         if (grouped)
             CsvFields::append(out, groupName(r.group).toUtf8());
         out.append(',');
-        CsvFields::append(out, label(row).toUtf8());
+        CsvFields::appendText(out, label(row).toUtf8());
         for (int column = 0; column < columnCount; ++column) {
             out.append(',');
             if (hasFigure(row, column))
