@@ -18,3 +18,11 @@ QString shownText(const QLabel* label)
 {
     return shownText(label->text());
 }
+
+QString fieldName(const QLabel* label)
+{
+    QString name = shownText(label).trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}

@@ -10,4 +10,8 @@ class QLabel;
 QString shownText(const QString& text);
 QString shownText(const QLabel* label);
 
+// The name of the field a label stands before, as a sentence quotes it:
+// its shown text without the colon that ends it ("Penalty:", "Pénalité :").
+QString fieldName(const QLabel* label);
+
 #endif
