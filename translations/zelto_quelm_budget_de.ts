@@ -1753,12 +1753,28 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <translation>In %1 wurde nichts importiert. %2</translation>
         </message>
         <message>
-            <source>Skipped line %1 (%2, %3, %4): %5</source>
-            <translation>Zeile %1 übersprungen (%2, %3, %4): %5</translation>
+            <source>Skipped line %1 (%2): %3</source>
+            <translation>Zeile %1 übersprungen (%2): %3</translation>
         </message>
         <message>
             <source>Skipped line %1: %2</source>
             <translation>Zeile %1 übersprungen: %2</translation>
+        </message>
+        <message>
+            <source>Skipped transaction %1 (%2): %3</source>
+            <translation>Transaktion %1 übersprungen (%2): %3</translation>
+        </message>
+        <message>
+            <source>Skipped transaction %1: %2</source>
+            <translation>Transaktion %1 übersprungen: %2</translation>
+        </message>
+        <message>
+            <source>Skipped entry %1 (%2): %3</source>
+            <translation>Eintrag %1 übersprungen (%2): %3</translation>
+        </message>
+        <message>
+            <source>Skipped entry %1: %2</source>
+            <translation>Eintrag %1 übersprungen: %2</translation>
         </message>
         <message>
             <source>Nothing new in %1; budget %2 is unchanged.</source>

@@ -1753,12 +1753,28 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <translation>Rien n’a été importé dans %1. %2</translation>
         </message>
         <message>
-            <source>Skipped line %1 (%2, %3, %4): %5</source>
-            <translation>Ligne %1 ignorée (%2, %3, %4) : %5</translation>
+            <source>Skipped line %1 (%2): %3</source>
+            <translation>Ligne %1 ignorée (%2) : %3</translation>
         </message>
         <message>
             <source>Skipped line %1: %2</source>
             <translation>Ligne %1 ignorée : %2</translation>
+        </message>
+        <message>
+            <source>Skipped transaction %1 (%2): %3</source>
+            <translation>Transaction %1 ignorée (%2) : %3</translation>
+        </message>
+        <message>
+            <source>Skipped transaction %1: %2</source>
+            <translation>Transaction %1 ignorée : %2</translation>
+        </message>
+        <message>
+            <source>Skipped entry %1 (%2): %3</source>
+            <translation>Entrée %1 ignorée (%2) : %3</translation>
+        </message>
+        <message>
+            <source>Skipped entry %1: %2</source>
+            <translation>Entrée %1 ignorée : %2</translation>
         </message>
         <message>
             <source>Nothing new in %1; budget %2 is unchanged.</source>

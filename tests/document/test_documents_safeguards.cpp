@@ -663,18 +663,35 @@ void TestDocumentsSafeguards::sameSizeRewriteIsSeen()
 }
 
 // Save's dialog starts where the budget lives, else in the last folder
-// used, else in the documents folder; a name without a suffix is given
-// .zqf, as the toolkit's dialog gives it.
+// used, else in the documents folder, else at home: the toolkit's dialog
+// takes a folder that is not there for the name to save under. A name
+// without a suffix is given .zqf, as the toolkit's dialog gives it.
 void TestDocumentsSafeguards::saveDialogStartsWhereBudgetsAreKept()
 {
+    QTemporaryDir home;
+    const QByteArray homeBefore = qgetenv("HOME");
+    const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", homeBefore);
+        qputenv("XDG_CONFIG_HOME", configBefore);
+    });
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+
     P::newBudget(mb);
     IncomeInput pay;
     pay.name = "Pay";
     addIncome(*win, pay);
+    key(mb, Qt::Key_S);   // cancelled
+    QCOMPARE(prompter.files.size(), 1);
+    QCOMPARE(prompter.files[0].directory, home.path());
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    prompter.files.clear();
+
     prompter.names << path("plain");
     key(mb, Qt::Key_S);
     QCOMPARE(prompter.files.size(), 1);
-    QCOMPARE(prompter.files[0].directory, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QCOMPARE(prompter.files[0].directory, home.filePath(QStringLiteral("Documents")));
     QCOMPARE(mb->windowTitle(), titleFor(path("plain.zqf") + "[*]"));
     QVERIFY(fileBytes(path("plain.zqf")).contains("<name>Pay</name>"));
     QVERIFY(!QFileInfo::exists(path("plain")));

@@ -25,6 +25,7 @@
 #include "item_dialog.h"
 #include "save_money_dialog.h"
 #include "savings_dialog.h"
+#include "app_language.h"
 #include "label_text.h"
 #include "recovery_dialog.h"
 #include "user_prompter.h"
@@ -187,34 +188,34 @@ const QString kTakesItems = QStringLiteral("a number of items in digits, from 0 
 struct NumberField {
     const char* dialog;
     const char* field;
-    const char* label;       // as the dialog shows it
+    const char* label;       // as the warning names it: the label without its colon
     const QString* takes;    // what the warning says it takes
     bool signedMoney;        // money or a price: takes a sign
 };
 
 const QList<NumberField> kNumberFields = {
-    {"IncomeDialog", "amountLineEdit", "Amount:", &kTakesMoney, true},
-    {"IncomeDialog", "taxLineEdt", "Tax(%):", &kTakesTax, false},
-    {"EditedIncomeDialog", "amountLineEdit", "Amount:", &kTakesMoney, true},
-    {"EditedIncomeDialog", "taxLineEdt", "Tax(%):", &kTakesTax, false},
-    {"DebtDialog", "amountLineEdit", "Amount:", &kTakesMoney, true},
-    {"DebtDialog", "APRLineEdit", "APR(%):", &kTakesAPR, false},
-    {"DebtDialog", "numberOfMonthsLineEdit", "No. of Months:", &kTakesMonths, false},
-    {"EditedDebtDialog", "amountLineEdit", "Amount:", &kTakesMoney, true},
-    {"EditedDebtDialog", "APRLineEdit", "APR(%):", &kTakesAPR, false},
-    {"EditedDebtDialog", "numberOfMonthsLineEdit", "No. of Months:", &kTakesMonths, false},
-    {"ExpensesDialog", "amountLineEdit", "Amount:", &kTakesMoney, true},
-    {"ExpensesDialog", "penaltyLineEdit", "Penalty:", &kTakesPenalty, false},
-    {"EditedExpensesDialog", "amountLineEdit", "Amount:", &kTakesMoney, true},
-    {"EditedExpensesDialog", "penaltyLineEdit", "Penalty:", &kTakesPenalty, false},
-    {"SavingsDialog", "amountLineEdit", "Amount:", &kTakesMoney, true},
-    {"SavingsDialog", "APRLineEdit", "APR(%):", &kTakesAPR, false},
-    {"EditedSavingsDialog", "amountLineEdit", "Amount:", &kTakesMoney, true},
-    {"EditedSavingsDialog", "APRLineEdit", "APR(%):", &kTakesAPR, false},
-    {"ItemDialog", "priceLineEdit", "Price:", &kTakesPrice, true},
-    {"ItemDialog", "amountLineEdit", "Number:", &kTakesItems, false},
-    {"SaveMoneyDialog", "amountLineEdit", "Amount:", &kTakesMoney, true},
-    {"GetMoneyDialog", "amountLineEdit", "Amount:", &kTakesMoney, true},
+    {"IncomeDialog", "amountLineEdit", "Amount", &kTakesMoney, true},
+    {"IncomeDialog", "taxLineEdt", "Tax(%)", &kTakesTax, false},
+    {"EditedIncomeDialog", "amountLineEdit", "Amount", &kTakesMoney, true},
+    {"EditedIncomeDialog", "taxLineEdt", "Tax(%)", &kTakesTax, false},
+    {"DebtDialog", "amountLineEdit", "Amount", &kTakesMoney, true},
+    {"DebtDialog", "APRLineEdit", "APR(%)", &kTakesAPR, false},
+    {"DebtDialog", "numberOfMonthsLineEdit", "No. of Months", &kTakesMonths, false},
+    {"EditedDebtDialog", "amountLineEdit", "Amount", &kTakesMoney, true},
+    {"EditedDebtDialog", "APRLineEdit", "APR(%)", &kTakesAPR, false},
+    {"EditedDebtDialog", "numberOfMonthsLineEdit", "No. of Months", &kTakesMonths, false},
+    {"ExpensesDialog", "amountLineEdit", "Amount", &kTakesMoney, true},
+    {"ExpensesDialog", "penaltyLineEdit", "Penalty", &kTakesPenalty, false},
+    {"EditedExpensesDialog", "amountLineEdit", "Amount", &kTakesMoney, true},
+    {"EditedExpensesDialog", "penaltyLineEdit", "Penalty", &kTakesPenalty, false},
+    {"SavingsDialog", "amountLineEdit", "Amount", &kTakesMoney, true},
+    {"SavingsDialog", "APRLineEdit", "APR(%)", &kTakesAPR, false},
+    {"EditedSavingsDialog", "amountLineEdit", "Amount", &kTakesMoney, true},
+    {"EditedSavingsDialog", "APRLineEdit", "APR(%)", &kTakesAPR, false},
+    {"ItemDialog", "priceLineEdit", "Price", &kTakesPrice, true},
+    {"ItemDialog", "amountLineEdit", "Number", &kTakesItems, false},
+    {"SaveMoneyDialog", "amountLineEdit", "Amount", &kTakesMoney, true},
+    {"GetMoneyDialog", "amountLineEdit", "Amount", &kTakesMoney, true},
 };
 
 // A field shown as wrong: a frame of its own and a tip saying what it takes.
@@ -276,6 +277,8 @@ private slots:
     void okRefusesWhatAFieldDoesNotTake_data();
     void okRefusesWhatAFieldDoesNotTake();
     void okNamesEveryWrongField();
+    void okNamesTheFieldInItsLanguage_data();
+    void okNamesTheFieldInItsLanguage();
     void recoveryDialogIsChosenByKeys();
 };
 
@@ -687,6 +690,35 @@ void TestWidgetsDialogs::okRefusesWhatAFieldDoesNotTake()
     QCOMPARE(warnings.shown.size(), 1);
 }
 
+// The warning quotes the field's name as its label reads, without the
+// label's colon, in each language's quotation marks.
+void TestWidgetsDialogs::okNamesTheFieldInItsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("German") << "de_DE" << QString::fromUtf8("Das Feld „Säumnisgebühr“ nimmt ");
+    QTest::newRow("French") << "fr_FR" << QString::fromUtf8("Le champ « Pénalité » accepte ");
+}
+
+void TestWidgetsDialogs::okNamesTheFieldInItsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, named);
+    QVERIFY(useLanguageOf(QLocale(language)));
+    const auto english = qScopeGuard([] { useLanguageOf(QLocale::c()); });
+    const Warnings warnings;
+    ExpensesDialog d(nullptr);
+    OkReader reader;
+    connectOk(&d, &reader, &OkReader::read);
+    d.show();
+    QTest::keyClicks(d.nameLineEdit, "Miete");
+    QTest::keyClicks(d.penaltyLineEdit, "x");
+    QTest::keyClick(d.okButton, Qt::Key_Space);
+    QCOMPARE(reader.reads, 0);
+    QCOMPARE(warnings.shown.size(), 1);
+    QVERIFY2(warnings.shown.front().text.startsWith(named), qPrintable(warnings.shown.front().text));
+}
+
 // Every wrong field is named, in the order of the form, top to bottom and
 // left to right; an empty field reads 0 and is never wrong.
 void TestWidgetsDialogs::okNamesEveryWrongField()
@@ -704,8 +736,8 @@ void TestWidgetsDialogs::okNamesEveryWrongField()
     QCOMPARE(reader.reads, 0);
     QCOMPARE(warnings.shown.size(), 1);
     QCOMPARE(warnings.shown.front().text,
-             QString("The field \"Amount:\" takes %1.\nThe field \"APR(%):\" takes %2.\n"
-                     "The field \"No. of Months:\" takes %3.")
+             QString("The field \"Amount\" takes %1.\nThe field \"APR(%)\" takes %2.\n"
+                     "The field \"No. of Months\" takes %3.")
                  .arg(kTakesMoney, kTakesAPR, kTakesMonths));
     QCOMPARE(d.focusWidget(), d.amountLineEdit);
 
@@ -726,7 +758,7 @@ void TestWidgetsDialogs::okNamesEveryWrongField()
     QTest::keyClick(item.okButton, Qt::Key_Space);
     QCOMPARE(warnings.shown.size(), 2);
     QCOMPARE(warnings.shown.back().text,
-             QString("The field \"Number:\" takes %1.\nThe field \"Price:\" takes %2.").arg(kTakesItems, kTakesPrice));
+             QString("The field \"Number\" takes %1.\nThe field \"Price\" takes %2.").arg(kTakesItems, kTakesPrice));
     QCOMPARE(item.focusWidget(), item.amountLineEdit);
 }
 

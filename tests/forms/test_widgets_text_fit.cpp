@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
@@ -44,6 +45,7 @@
 #include "savings_dialog.h"
 #include "reminders_dock.h"
 #include "savings_dock.h"
+#include "import_session.h"
 #include "statement_import_dialog.h"
 #include "year_window.h"
 
@@ -67,6 +69,48 @@ BudgetDocument::Source emptyBudget()
     static const ItemList itList;
     static const ReminderList rList;
     return {iList, dList, eList, sList, itList, rList};
+}
+
+// A year of names as people type them: long ones, one over two lines.
+BudgetDocument::Source namedBudget()
+{
+    static IncomeList iList;
+    static DebtList dList;
+    static ExpenseList eList;
+    static const SavingsList sList;
+    static const ItemList itList;
+    static const ReminderList rList;
+    if (iList.empty()) {
+        for (int month = 1; month <= 12; ++month) {
+            const Date day(2026, month, 3, 0, 0, 0);
+            addIncome("Gehalt Stadtwerke Musterstadt", 3250.4 + month, false, 0, day, SALARY, 0, "", 0, iList);
+            addDebt("Autokredit Sparkasse", 412.35, true, 4.5f, MEDIUM, day, "", 48, 0, dList);
+            addExpense("Strom\nund Wasser", 1268.2, LOW, 0, day, "", 0, eList);
+            addExpense("Säumnisgebühr Versicherung", 12.4, HIGH, 0, day, "", 0, eList);
+        }
+    }
+    return {iList, dList, eList, sList, itList, rList};
+}
+
+// The preview of a bank's statement, its rows read as the window reads them.
+QWidget* previewWithRows()
+{
+    static const IncomeList iList;
+    static const DebtList dList;
+    static const ExpenseList eList;
+    static const ImportLedger ledger;
+    static std::unique_ptr<Statement::ImportSession> session;
+    session = std::make_unique<Statement::ImportSession>(nullptr, Statement::BudgetView{iList, dList, eList, ledger});
+    auto* dialog = new StatementImportDialog(nullptr);
+    if (!session->open(QStringLiteral(ZQB_STATEMENT_FIXTURES "/german_bank.csv"), nullptr))
+        return dialog;
+    dialog->setRows(&session->rows());
+    dialog->showReadingChoices(true, true);
+    dialog->setColumns(session->columnHeadings(), {0, 4, -1, -1, 2, -1});
+    dialog->summaryLabel->setText(session->summary());
+    // At the size it opens at on a usual screen, larger than the test's.
+    dialog->resize(dialog->openingSize(QRect(0, 0, 1280, 1024)));
+    return dialog;
 }
 
 const Form forms[] = {
@@ -110,6 +154,8 @@ const Form forms[] = {
          return dialog;
      }},
     {"Year", [] { return new YearWindow({[] { return emptyBudget(); }, [] { return QDate(); }}); }},
+    {"Year of names", [] { return new YearWindow({[] { return namedBudget(); }, [] { return QDate(); }}); }},
+    {"Statement import's rows", previewWithRows},
 };
 
 // One text of a form: the width it needs and the width its widget gives it.
@@ -237,6 +283,73 @@ void headerFits(const QHeaderView* header, QList<Fit>& fits)
     }
 }
 
+// A table's row labels each on one line, whole within the header.
+void rowLabelsFit(const QHeaderView* header, QList<Fit>& fits)
+{
+    if (header->isHidden() || header->orientation() != Qt::Vertical || !header->model())
+        return;
+    const int margin = 2 * (header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header));
+    for (int i = 0; i < header->count(); ++i) {
+        const QString text = header->model()->headerData(i, Qt::Vertical).toString();
+        QFont font = header->font();
+        if (const QVariant bold = header->model()->headerData(i, Qt::Vertical, Qt::FontRole); bold.isValid())
+            font.setBold(bold.value<QFont>().bold());
+        const QString where = describe(header->parentWidget()) + QStringLiteral(" row %1").arg(i);
+        fits.append({where, text, QFontMetrics(font).horizontalAdvance(text) + margin, header->width()});
+        if (text.contains(QLatin1Char('\n')))
+            fits.append({where + QStringLiteral(" lines"), text, 2, 1});
+    }
+}
+
+// Every cell's text within its column, and at the designed font every
+// column within the view: nothing to scroll sideways for at the size the
+// form opens at (a larger font may need more than a screen). A last column
+// that stretches takes what is left and shows its texts elided.
+void tableFits(const QTableView* table, bool wholeWidth, QList<Fit>& fits)
+{
+    const QAbstractItemModel* model = table->model();
+    const QHeaderView* columns = table->horizontalHeader();
+    if (!model || columns->isHidden())
+        return;
+    if (wholeWidth)
+        fits.append({describe(table) + QStringLiteral(" columns"), QStringLiteral("every column"), columns->length(),
+                     table->viewport()->width()});
+    const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (table->isColumnHidden(column)
+            || (columns->stretchLastSection() && column == model->columnCount() - 1))
+            continue;
+        for (int row = 0; row < std::min(model->rowCount(), 40); ++row) {
+            const QModelIndex cell = model->index(row, column);
+            const QString text = cell.data().toString();
+            if (text.isEmpty())
+                continue;
+            QFont font = table->font();
+            if (const QVariant bold = cell.data(Qt::FontRole); bold.isValid())
+                font.setBold(bold.value<QFont>().bold());
+            int needed = QFontMetrics(font).horizontalAdvance(text) + margin;
+            if (cell.data(Qt::CheckStateRole).isValid())
+                needed += table->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, table) + margin;
+            fits.append({describe(table) + QStringLiteral(" cell %1,%2").arg(row).arg(column), text, needed,
+                         table->columnWidth(column)});
+        }
+    }
+}
+
+// A calendar's day names whole over their columns.
+void calendarFits(const QCalendarWidget* calendar, QList<Fit>& fits)
+{
+    const auto* days = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    if (!days || !days->model())
+        return;
+    for (int column = 0; column < days->model()->columnCount(); ++column) {
+        const QString text = days->model()->index(0, column).data().toString();
+        if (!text.isEmpty())
+            fits.append({describe(calendar) + QStringLiteral(" day %1").arg(column), text,
+                         days->fontMetrics().horizontalAdvance(text) + 4, days->columnWidth(column)});
+    }
+}
+
 // The toolkit's own parts of a widget (a calendar's month buttons) size
 // themselves.
 bool isToolkitPart(const QWidget* w, const QWidget* form)
@@ -248,7 +361,7 @@ bool isToolkitPart(const QWidget* w, const QWidget* form)
 }
 
 // Every text the form shows, each with the room its widget gives it.
-QList<Fit> textsOf(QWidget* form)
+QList<Fit> textsOf(QWidget* form, bool designedFont)
 {
     QList<Fit> fits;
     for (QWidget* w : form->findChildren<QWidget*>()) {
@@ -262,8 +375,14 @@ QList<Fit> textsOf(QWidget* form)
             groupBoxFits(box, fits);
         else if (auto* combo = qobject_cast<QComboBox*>(w))
             comboFits(combo, fits);
-        else if (auto* header = qobject_cast<QHeaderView*>(w))
+        else if (auto* header = qobject_cast<QHeaderView*>(w)) {
             headerFits(header, fits);
+            rowLabelsFit(header, fits);
+        }
+        if (auto* table = qobject_cast<QTableView*>(w))
+            tableFits(table, designedFont, fits);
+        else if (auto* calendar = qobject_cast<QCalendarWidget*>(w))
+            calendarFits(calendar, fits);
     }
     return fits;
 }
@@ -345,7 +464,7 @@ void TestWidgetsTextFit::everyTextFitsItsWidget()
     QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
     QVERIFY(widget->width() >= formSize.width() && widget->height() >= formSize.height());
 
-    const QList<Fit> fits = textsOf(widget.get());
+    const QList<Fit> fits = textsOf(widget.get(), font == applicationFont());
     QVERIFY(!fits.isEmpty());
     QStringList cutOff;
     for (const Fit& fit : fits) {

@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "app_clock.h"
+#include "app_language.h"
 #include "budget_document.h"
 #include "budget_dock.h"
 #include "budget_frame.h"
@@ -488,6 +489,58 @@ private slots:
                 if (table.hasFigure(row, column))
                     QVERIFY2(printed.contains(year->model().index(row, column).data().toString()),
                              qPrintable(year->model().index(row, column).data().toString()));
+    }
+
+    // Every label of the page printed whole where the page has room, a
+    // name typed over two lines on one, in each language.
+    void printsEveryLabelWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("German") << "de";
+        QTest::newRow("French") << "fr";
+    }
+
+    void printsEveryLabelWhole()
+    {
+        QFETCH(QString, language);
+        useLanguageOf(QLocale(language));
+        const auto english = qScopeGuard([] { useLanguageOf(QLocale::c()); });
+        IncomeList iList;
+        DebtList dList;
+        ExpenseList eList;
+        SavingsList sList;
+        addIncome("Salary", 2500, false, 0, on(2026, 3), SALARY, 0, "", 0, iList);
+        addDebt("Car loan", 12000, true, 4.5f, MEDIUM, on(2026, 3), "", 48, 0, dList);
+        addExpense("Water\nand power", 80.5, LOW, 0, on(2026, 3), "", 0, eList);
+        addExpense("Rent", 850, HIGH, 0, on(2026, 4), "", 0, eList);
+        addSavings("Nest", 1000.5, 1.5f, BANK, on(2026, 2), "", sList);
+        YearTableModel model;
+        model.rebuild(2026, 1, iList, dList, eList, sList);
+
+        const QString pdf = dir.filePath(QStringLiteral("labels-%1.pdf").arg(language));
+        {
+            QPdfWriter writer(pdf);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setResolution(300);
+            printYearTable(model, QStringLiteral("2026"), &writer);
+        }
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(!printed.contains(QChar(0x2026)), qPrintable(printed));
+        const QStringList lines = printed.split(QLatin1Char('\n'));
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QString label = model.rowLabel(row);
+            QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                                 [&label](const QString& line) { return line.trimmed().startsWith(label); }),
+                     qPrintable(label + QStringLiteral(" in:\n") + printed));
+        }
+        QStringList labels;
+        for (int row = 0; row < model.rowCount(); ++row)
+            labels << model.rowLabel(row);
+        QVERIFY2(labels.contains(QStringLiteral("Water and power")), qPrintable(labels.join(u'|')));
     }
 
 private:

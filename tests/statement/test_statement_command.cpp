@@ -63,6 +63,7 @@ private slots:
     void appliesACardsProfileOnlyWhenNamed();
     void saysWhatItCouldNotTake_data();
     void saysWhatItCouldNotTake();
+    void namesASkippedOfxTransactionByItsPlace();
 
 private:
     void keepProfile(const char* file, const QString& name, bool reverseSigns);
@@ -396,6 +397,24 @@ void TestStatementCommand::roundTripsTheProgramsOwnTable()
     QCOMPARE(again.exit, 0);
     QCOMPARE(again.out.count(QStringLiteral(": imported on ")), 12);
     QCOMPARE(fileBytes(budget), saved);
+    // Each entry by its place in the table; an item or an account without
+    // a date shows none.
+    QCOMPARE(again.out.count(QStringLiteral("Skipped entry ")), 12);
+    QVERIFY2(!again.out.contains(QStringLiteral("0/0/0")) && !again.out.contains(QStringLiteral("(, ")),
+             qPrintable(again.out));
+}
+
+// An OFX file has no lines to speak of: its transactions are counted.
+void TestStatementCommand::namesASkippedOfxTransactionByItsPlace()
+{
+    QCOMPARE(run({QStringLiteral("--import"), fixture("statement_2.ofx"), budget}).exit, 0);
+    const Run again = run({QStringLiteral("--import"), fixture("statement_2.ofx"), budget});
+    QCOMPARE(again.exit, 0);
+    QVERIFY2(again.out.startsWith(QStringLiteral("Skipped transaction 1 (8/11/2026, -63.20, GROCERY OUTLET): "
+                                                 "imported on ")),
+             qPrintable(again.out));
+    QVERIFY2(again.out.contains(QStringLiteral("\nSkipped transaction 2 (")), qPrintable(again.out));
+    QVERIFY(!again.out.contains(QStringLiteral("line")));
 }
 
 QTEST_GUILESS_MAIN(TestStatementCommand)

@@ -15,6 +15,8 @@
 #include "../document/document_samples.h"
 #include "../exchange/every_kind_budget.h"
 #include "statement_import_dialog.h"
+#include "app_language.h"
+#include "app_setup.h"
 
 namespace {
 
@@ -62,6 +64,9 @@ private slots:
     void previewByKeyboardAndScreenReader();
     void namesWhatGivesTheSigns();
     void keepsChoicesOnlyWithTheImport();
+    void choosingStartsWhereStatementsAre();
+    void choiceBoxesShowWhatThePickedRowsBecome();
+    void opensShowingAScreenfulOfRows();
 };
 
 void TestStatementWindow::importsAsOneUndoStep()
@@ -131,9 +136,15 @@ void TestStatementWindow::asksBeforeItReadsTwoWays()
         asked = d->questionLabel->isVisible();
         waited = !d->buttonBox->button(QDialogButtonBox::Ok)->isEnabled();
         // Day first, as the person knows their bank writes it.
+        // No reading of the dates shows before the person says which.
+        const QAbstractItemModel* rows = d->rowsView->model();
+        QCOMPARE(rows->index(0, 1).data().toString(), QStringLiteral("?"));
+        QVERIFY2(!rows->index(0, 4).data().toString().contains(QStringLiteral("2026")),
+                 qPrintable(rows->index(0, 4).data().toString()));
         d->dateOrderComboBox->setFocus();
         QTest::keyClick(d->dateOrderComboBox, Qt::Key_Down);
         QCOMPARE(d->dateOrderComboBox->currentIndex(), 0);
+        QCOMPARE(rows->index(0, 1).data().toString(), QStringLiteral("3/4/2026"));
         pressImport(d);
     });
     m->importStatementFile(path);
@@ -367,6 +378,127 @@ void TestStatementWindow::keepsChoicesOnlyWithTheImport()
     QCOMPARE(P::eList(m).size(), std::size_t(BudgetDocument::largestMonthCount));
     const QStringList kept = memory.settings()->childGroups();
     QVERIFY2(kept.filter(QStringLiteral("statement")).isEmpty(), qPrintable(kept.join(u',')));
+}
+
+// File > Import Statement... starts in the folder of the last statement
+// imported, else in the downloads folder, else at home: never in the
+// program's working folder, nor in a folder that is not there.
+void TestStatementWindow::choosingStartsWhereStatementsAre()
+{
+    QTemporaryDir home;
+    QTemporaryDir bank;
+    const QByteArray homeBefore = qgetenv("HOME");
+    const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", homeBefore);
+        qputenv("XDG_CONFIG_HOME", configBefore);
+        UserPrompter::useRealDialogs();
+    });
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    const QString statement = bank.filePath(QStringLiteral("november.csv"));
+    QVERIFY(QFile::copy(fixture("german_bank.csv"), statement));
+
+    QTemporaryDir config;
+    SessionMemory memory(config.filePath(QStringLiteral("settings.ini")));
+    MainWin w;
+    MainBudget* m = openBudget(w);
+    m->rememberWith(&memory);
+    QStringList startedIn;
+    QString answer;
+    UserPrompter::setFileHandler([&](const FileRequest& request) {
+        startedIn << request.directory;
+        return answer;
+    });
+    m->importStatement();   // cancelled
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Downloads")));
+    answer = statement;
+    answerPreview([](StatementImportDialog* d) { d->reject(); });
+    m->importStatement();
+    answer.clear();
+    m->importStatement();
+    QCOMPARE(startedIn, (QStringList{home.path(), home.filePath(QStringLiteral("Downloads")), bank.path()}));
+
+    // Kept for the next start too.
+    MainWin later;
+    MainBudget* again = openBudget(later);
+    again->rememberWith(&memory);
+    again->importStatement();
+    QCOMPARE(startedIn.size(), 4);
+    QCOMPARE(startedIn.last(), bank.path());
+}
+
+// The nature and priority boxes show what the picked rows become, and
+// nothing while no row of their kind is picked.
+void TestStatementWindow::choiceBoxesShowWhatThePickedRowsBecome()
+{
+    MainWin w;
+    MainBudget* m = openBudget(w);
+    QStringList shown;
+    answerPreview([&shown](StatementImportDialog* d) {
+        const auto boxes = [d] { return d->natureComboBox->currentText() + u'|' + d->priorityComboBox->currentText(); };
+        shown << boxes();
+        const QAbstractItemModel* rows = d->rowsView->model();
+        int income = -1;
+        for (int row = 0; row < rows->rowCount() && income < 0; ++row)
+            if (rows->index(row, 4).data().toString().startsWith(QStringLiteral("Income")))
+                income = row;
+        d->rowsView->setFocus();
+        d->rowsView->selectRow(income);
+        shown << boxes() + u'|' + rows->index(income, 4).data().toString();
+        d->rowsView->selectRow(income == 0 ? 1 : 0);
+        shown << boxes() + u'|' + rows->index(income == 0 ? 1 : 0, 4).data().toString();
+        d->reject();
+    });
+    m->importStatementFile(fixture("german_bank.csv"));
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown[0], QStringLiteral("|"));
+    QCOMPARE(shown[1].section(u'|', 0, 1), QStringLiteral("OTHER|"));
+    QVERIFY2(shown[1].endsWith(QStringLiteral(", OTHER")), qPrintable(shown[1]));
+    QCOMPARE(shown[2].section(u'|', 0, 1), QStringLiteral("|MEDIUM"));
+    QVERIFY2(shown[2].endsWith(QStringLiteral(", MEDIUM")), qPrintable(shown[2]));
+}
+
+// On a screen of a usual size the preview opens with room for a screenful
+// of rows, at the designed font and at a larger one, in French too.
+void TestStatementWindow::opensShowingAScreenfulOfRows()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Date,Payee,Amount\n");
+    for (int day = 1; day <= 28; ++day)
+        file.write(QStringLiteral("2026-11-%1,Shop %1,-%1.50\n").arg(day, 2, 10, QLatin1Char('0')).toLatin1());
+    file.close();
+
+    const QFont before = QApplication::font();
+    const auto restore = qScopeGuard([before] {
+        QApplication::setFont(before);
+        useLanguageOf(QLocale::c());
+    });
+    for (const bool large : {false, true}) {
+        for (const char* language : {"en", "fr"}) {
+            useLanguageOf(QLocale(QLatin1String(language)));
+            QApplication::setFont(large ? applicationFont(QFont(QStringLiteral("Cantarell"), 14)) : applicationFont());
+            MainWin w;
+            MainBudget* m = openBudget(w);
+            int shown = 0;
+            int wanted = 0;
+            answerPreview([&](StatementImportDialog* d) {
+                d->resize(d->openingSize(QRect(0, 0, 1280, 1024)));
+                d->layout()->activate();
+                wanted = std::min(d->rowsView->model()->rowCount(), StatementImportDialog::rowsWanted);
+                shown = d->rowsView->viewport()->height() / d->rowsView->verticalHeader()->defaultSectionSize();
+                d->reject();
+            });
+            m->importStatementFile(path);
+            QVERIFY2(shown >= std::min(wanted, 10), qPrintable(QStringLiteral("%1, %2: %3 rows shown")
+                                                                  .arg(QLatin1String(language))
+                                                                  .arg(large ? "14 pt" : "designed")
+                                                                  .arg(shown)));
+        }
+    }
 }
 
 QTEST_MAIN(TestStatementWindow)

@@ -15,6 +15,7 @@ private slots:
     void layoutFollowsWhereTheProgramSits_data();
     void layoutFollowsWhereTheProgramSits();
     void theBuildKeepsTheWorkingDirectoryLayout();
+    void startedElsewhereTheBuildReadsBesideItself_data();
     void startedElsewhereTheBuildReadsBesideItself();
 };
 
@@ -72,15 +73,27 @@ void TestTextPaths::theBuildKeepsTheWorkingDirectoryLayout()
     QVERIFY(QFileInfo(AppPaths::current().programIcon()).isFile());
 }
 
+void TestTextPaths::startedElsewhereTheBuildReadsBesideItself_data()
+{
+    QTest::addColumn<bool>("elsewhereHasImages");
+    QTest::newRow("home folder") << false;
+    // The source tree, where the start script is called from, has images/
+    // of its own but no manual or translations.
+    QTest::newRow("source tree") << true;
+}
+
 void TestTextPaths::startedElsewhereTheBuildReadsBesideItself()
 {
     // A person starting the built program from their home folder still sees
     // its icons and finds its manual.
+    QFETCH(bool, elsewhereHasImages);
     QTemporaryDir program;
     QTemporaryDir elsewhere;
     QVERIFY(program.isValid() && elsewhere.isValid());
     QVERIFY(QDir(program.path()).mkpath(QStringLiteral("images")));
     QVERIFY(QDir(program.path()).mkpath(QStringLiteral("data")));
+    if (elsewhereHasImages)
+        QVERIFY(QDir(elsewhere.path()).mkpath(QStringLiteral("images")));
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(elsewhere.path()));
     const AppPaths paths(program.path());

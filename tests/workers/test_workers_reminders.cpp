@@ -2,6 +2,8 @@
 #include "test_workers_probe.h"
 
 #include <cstring>
+#include <iostream>
+#include <sstream>
 #include <memory>
 
 // The reminder worker's pass: the due rule, the dealt-with flag, and the
@@ -85,7 +87,12 @@ private slots:
         bench.list[3].setIsReminderDealtWith(true);
         addReminder(modelDateTime(now.addSecs(-10)), "e", "third", NONE, bench.list);
 
+        // The boxes are the whole of it: nothing on standard output.
+        std::ostringstream printed;
+        std::streambuf* const out = std::cout.rdbuf(printed.rdbuf());
         bench.worker.checkAndDealWithReminders(bench.list);
+        std::cout.rdbuf(out);
+        QCOMPARE(printed.str(), std::string());
         QCOMPARE(bench.raised, (QStringList{"a/first", "c/second", "e/third"}));
         QCOMPARE(CheckReminders::subject, std::string("e"));
         QCOMPARE(CheckReminders::message, std::string("third"));

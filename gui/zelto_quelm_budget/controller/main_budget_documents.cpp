@@ -46,7 +46,8 @@ FileRequest budgetFileRequest(FileDialogKind kind, QWidget* parent, const QStrin
 }
 
 // Save starts where the budget lives, else where the last one went, else
-// where people keep documents; never in the program's working folder. A
+// where people keep documents, or their home folder where there is no
+// documents folder; never in the program's working folder. A
 // name typed without a suffix becomes a budget document Open lists.
 FileRequest saveFileRequest(QWidget* parent, const QString& caption, const QString& document,
                             const QString& lastBudgetFolder)
@@ -57,7 +58,7 @@ FileRequest saveFileRequest(QWidget* parent, const QString& caption, const QStri
     else if (!lastBudgetFolder.isEmpty())
         request.directory = lastBudgetFolder;
     else
-        request.directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        request.directory = existingUserFolder({QStandardPaths::DocumentsLocation});
     request.defaultSuffix = QStringLiteral("zqf");
     return request;
 }

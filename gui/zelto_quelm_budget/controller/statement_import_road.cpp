@@ -1,10 +1,13 @@
 #include "statement_import_road.h"
 
+#include <QFileInfo>
+#include <QSettings>
 #include <QUndoStack>
 
 #include <set>
 
 #include "app_clock.h"
+#include "app_paths.h"
 #include "commands.h"
 #include "entry_access.h"
 #include "import_session.h"
@@ -13,11 +16,20 @@
 
 namespace {
 
-FileRequest statementFileRequest(QWidget* parent)
+const char* const lastFolderKey = "statements/lastFolder";
+
+// The dialog starts where the last statement came from, else where a
+// browser puts what the bank hands out, else at home; never in the
+// program's working folder.
+FileRequest statementFileRequest(QWidget* parent, const QSettings* settings)
 {
     FileRequest request;
     request.kind = FileDialogKind::Open;
     request.parent = parent;
+    const QString last = settings ? settings->value(QLatin1String(lastFolderKey)).toString() : QString();
+    request.directory = !last.isEmpty() && QFileInfo(last).isDir()
+                            ? last
+                            : existingUserFolder({QStandardPaths::DownloadLocation});
     request.caption = StatementImportRoad::tr("Choose a bank statement");
     request.filter =
         StatementImportRoad::tr("Bank statements (*.csv *.txt *.ofx *.qfx *.xml *.qif);;All files (*)");
@@ -28,9 +40,12 @@ FileRequest statementFileRequest(QWidget* parent)
 
 void StatementImportRoad::run(const QString& given)
 {
-    const QString path = given.isEmpty() ? UserPrompter::chooseFile(statementFileRequest(its.window)) : given;
+    const QString path =
+        given.isEmpty() ? UserPrompter::chooseFile(statementFileRequest(its.window, its.settings)) : given;
     if (path.isEmpty())
         return;
+    if (its.settings)
+        its.settings->setValue(QLatin1String(lastFolderKey), QFileInfo(path).absolutePath());
 
     const BudgetModel& budget = its.budget;
     // The lists the workers share, as they stand now.
@@ -48,11 +63,19 @@ void StatementImportRoad::run(const QString& given)
 
     StatementImportDialog dialog(its.window);
     dialog.setRows(&session.rows());
-    const auto showSession = [&dialog, &session] {
+    // The nature and priority boxes show what the picked rows become.
+    const auto showChoices = [&dialog, &session] {
+        const QList<int> picked = dialog.selectedRows();
+        const std::optional<Nature> nature = session.rows().sharedNature(picked);
+        const std::optional<PriorityLevel> priority = session.rows().sharedPriority(picked);
+        dialog.showChoices(nature ? int(*nature) : -1, priority ? int(*priority) : -1);
+    };
+    const auto showSession = [&dialog, &session, showChoices] {
         dialog.summaryLabel->setText(session.summary());
         dialog.setFaults(session.faultTexts());
         dialog.setImportable(session.rows().tickedCount());
         dialog.noteMostAboveZero(session.mostAboveZero());
+        showChoices();
     };
     const Statement::StatementFile& file = session.file();
     const bool csv = file.format == Statement::Format::Csv;
@@ -86,13 +109,16 @@ void StatementImportRoad::run(const QString& given)
                                why);
         showSession();
     });
+    QObject::connect(&dialog, &StatementImportDialog::rowsPicked, &dialog, showChoices);
     QObject::connect(&dialog, &StatementImportDialog::natureChosen, &dialog,
-                     [&session](const QList<int>& rows, int nature) {
+                     [&session, showChoices](const QList<int>& rows, int nature) {
                          session.rows().setNature(rows, static_cast<Nature>(nature));
+                         showChoices();
                      });
     QObject::connect(&dialog, &StatementImportDialog::priorityChosen, &dialog,
-                     [&session](const QList<int>& rows, int priority) {
+                     [&session, showChoices](const QList<int>& rows, int priority) {
                          session.rows().setPriority(rows, static_cast<PriorityLevel>(priority));
+                         showChoices();
                      });
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -24,7 +24,7 @@ public:
         QWidget* window = nullptr;   // parents the file dialog, the preview and the warnings
         BudgetModel& budget;
         QUndoStack& undoStack;
-        QSettings* settings = nullptr;   // the kept profiles and payees' choices; null keeps none
+        QSettings* settings = nullptr;   // the kept profiles, payees' choices and last folder; null keeps none
     };
 
     explicit StatementImportRoad(Wiring wiring) : its(wiring) {}

@@ -31,7 +31,7 @@ QString FieldCheck::wrongTip() const
 
 QString FieldCheck::labelText() const
 {
-    return shownText(label);
+    return fieldName(label);
 }
 
 void FieldCheck::mark()

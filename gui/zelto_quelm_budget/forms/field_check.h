@@ -34,7 +34,7 @@ protected:
     virtual bool showsWrong() const { return !takesItsText(); }
     // The tool tip of a wrong field.
     virtual QString wrongTip() const;
-    // The field's label as shown.
+    // The field's name as its label shows it, without the colon.
     QString labelText() const;
     // Shows the field's state; runs as its text changes.
     void mark();

@@ -28,3 +28,11 @@ void nameChoicesByTheirLabels(QWidget* form)
             box->setAccessibleName(shownText(label));
     }
 }
+
+QString fieldName(const QLabel* label)
+{
+    QString name = shownText(label).trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}

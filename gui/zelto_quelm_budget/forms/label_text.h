@@ -17,4 +17,8 @@ QString shownText(const QLabel* label);
 // text as its name.
 void nameChoicesByTheirLabels(QWidget* form);
 
+// The name of the field a label stands before, as a sentence quotes it:
+// its shown text without the colon that ends it ("Penalty:", "Pénalité :").
+QString fieldName(const QLabel* label);
+
 #endif

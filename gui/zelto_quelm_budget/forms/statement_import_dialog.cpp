@@ -4,10 +4,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 
 #include "entry_words.h"
 #include "label_text.h"
 #include "local_format.h"
+#include "window_place.h"
 
 namespace {
 
@@ -48,6 +50,7 @@ StatementImportDialog::StatementImportDialog(QWidget* parent) : QDialog(parent)
             [this](int nature) { emit natureChosen(selectedRows(), nature); });
     connect(priorityComboBox, &QComboBox::activated, this,
             [this](int priority) { emit priorityChosen(selectedRows(), priority); });
+    showChoices(-1, -1);   // no row picked yet
 }
 
 bool StatementImportDialog::eventFilter(QObject* watched, QEvent* event)
@@ -78,12 +81,48 @@ void StatementImportDialog::setRows(QAbstractItemModel* rows)
         2, metrics.horizontalAdvance(LocalFormat::shownFigure(QStringLiteral("-888888.88"), LocalFormat::Grouping::Grouped))
                + 16);
     rowsView->setColumnWidth(3, metrics.horizontalAdvance(QLatin1Char('M')) * 18);
-    rowsView->setColumnWidth(4, metrics.horizontalAdvance(QCoreApplication::translate("Statement::ImportRowsModel",
-                                                                                      "Expense in %1, %2")
-                                                              .arg(LocalFormat::shownMonth(12, 2026),
-                                                                   shownEntryWord("MEDIUM")))
-                                    + 16);
+    // What a row becomes, at its widest: an income of any nature, a debt or
+    // an expense of any priority.
+    const auto becomes = [](const char* text, const char* word) {
+        return QCoreApplication::translate("Statement::ImportRowsModel", text)
+            .arg(LocalFormat::shownMonth(12, 2026), shownEntryWord(word));
+    };
+    int widestBecomes = 0;
+    for (const char* nature : {"SALARY", "DIVIDEND", "STOCK_SALE", "IOU", "DIP", "OTHER"})
+        widestBecomes = std::max(widestBecomes, metrics.horizontalAdvance(becomes("Income in %1, %2", nature)));
+    for (const char* priority : {"HIGH", "MEDIUM", "LOW", "NONE"})
+        for (const char* text : {"Expense in %1, %2", "Debt in %1, %2"})
+            widestBecomes = std::max(widestBecomes, metrics.horizontalAdvance(becomes(text, priority)));
+    rowsView->setColumnWidth(4, widestBecomes + 16);
+    // A heading longer than its column's typical cell widens it.
+    for (int column = 0; column + 1 < rows->columnCount(); ++column)
+        rowsView->setColumnWidth(column, std::max(rowsView->columnWidth(column),
+                                                  rowsView->horizontalHeader()->sectionSizeHint(column)));
     rowsView->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
+    connect(rowsView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { emit rowsPicked(selectedRows()); });
+}
+
+void StatementImportDialog::showChoices(int nature, int priority)
+{
+    natureComboBox->setCurrentIndex(nature);
+    priorityComboBox->setCurrentIndex(priority);
+}
+
+QSize StatementImportDialog::openingSize(const QRect& available)
+{
+    const int rows = rowsView->model() ? std::min(rowsView->model()->rowCount(), rowsWanted) : 0;
+    return sizeShowingTable(this, rowsView, rows, available);
+}
+
+void StatementImportDialog::showEvent(QShowEvent* event)
+{
+    if (!itsSized) {
+        itsSized = true;
+        if (const QScreen* shown = screen())
+            resize(openingSize(shown->availableGeometry()));
+    }
+    QDialog::showEvent(event);
 }
 
 void StatementImportDialog::setFaults(const QStringList& faults)

@@ -52,12 +52,26 @@ public:
     int dateOrder() const { return dateOrderComboBox->currentIndex(); }
     bool decimalComma() const { return decimalComboBox->currentIndex() == 1; }
     QList<int> selectedRows() const;
+    // What the picked rows become (-1: none of that kind picked, or they
+    // differ): the boxes never show a choice the rows do not have.
+    void showChoices(int nature, int priority);
+
+    // The size the preview opens at on a screen of that free room: wide
+    // enough for its columns and tall enough for a screenful of rows, never
+    // smaller than its own.
+    QSize openingSize(const QRect& available);
+    static constexpr int rowsWanted = 20;
 
 signals:
     // The person changed how the file is read: it is read again.
     void readingChanged();
     void natureChosen(const QList<int>& rows, int nature);
     void priorityChosen(const QList<int>& rows, int priority);
+    // The person picked other rows.
+    void rowsPicked(const QList<int>& rows);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +81,7 @@ private:
     QComboBox* columnBox(ColumnRole role) const;
     QLabel* columnLabel(ColumnRole role) const;
     int itsTicked = 0;
+    bool itsSized = false;
 };
 
 #endif

@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHeaderView>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTableView>
 #include <QWidget>
 #include <QWindow>
 
@@ -88,4 +92,29 @@ void placeOverItsWindow(QWidget* dialog)
         return;
     centreOver(dialog, over);
     new KeepCentredWhileShowing(dialog, over);
+}
+
+QSize sizeShowingTable(QWidget* window, const QTableView* table, int rows, const QRect& available)
+{
+    if (window->layout())
+        window->layout()->activate();
+    const QSize least = window->size().expandedTo(window->minimumSizeHint());
+    if (!table->model())
+        return least;
+    const int frame = 2 * table->frameWidth();
+    int columns = frame + table->verticalScrollBar()->sizeHint().width();
+    if (!table->verticalHeader()->isHidden())
+        columns += table->verticalHeader()->sizeHint().width();
+    for (int column = 0; column < table->model()->columnCount(); ++column)
+        if (!table->isColumnHidden(column))
+            columns += std::max(table->columnWidth(column), table->horizontalHeader()->sectionSizeHint(column));
+    const int lines = table->horizontalHeader()->sizeHint().height()
+                      + rows * table->verticalHeader()->defaultSectionSize()
+                      + table->horizontalScrollBar()->sizeHint().height() + frame;
+    // What the window holds beside the table, at the table's present size.
+    const QSize beside = window->size() - table->size();
+    // A window frame's room is left on the screen.
+    const QSize room = available.size() - QSize(16, 48);
+    return least.expandedTo(QSize(std::min(room.width(), beside.width() + columns),
+                                  std::min(room.height(), beside.height() + lines)));
 }

@@ -1,6 +1,9 @@
 #ifndef WINDOW_PLACE_H
 #define WINDOW_PLACE_H
 
+class QRect;
+class QSize;
+class QTableView;
 class QWidget;
 
 // Where a window opens: over the window the person works in, never where a
@@ -18,5 +21,10 @@ void centreOver(QWidget* window, const QWidget* over);
 // Centres a dialog about to be shown over the window it belongs to, unless
 // its own shown parent already places it so.
 void placeOverItsWindow(QWidget* dialog);
+
+// The size a window opens at to show its table's columns whole and up to
+// `rows` of its rows: grown from its own size (never below it, nor below
+// what its layout needs), within the free room of a screen.
+QSize sizeShowingTable(QWidget* window, const QTableView* table, int rows, const QRect& available);
 
 #endif

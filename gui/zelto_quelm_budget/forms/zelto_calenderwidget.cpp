@@ -35,7 +35,13 @@ ZeltoCalendarWidget::~ZeltoCalendarWidget() = default;
 QSize ZeltoCalendarWidget::sizeHint() const
 {
     const int pixels = std::max(9, QFontInfo(font()).pixelSize());
-    return QSize(221 * pixels / 9, 151 * pixels / 9);
+    // Wide enough for the language's longest day name ("sam.", "Mi.") over
+    // each of the seven columns and the week numbers'.
+    int widestDay = 0;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        widestDay = std::max({widestDay, fontMetrics().horizontalAdvance(locale().dayName(day, QLocale::ShortFormat)),
+                              fontMetrics().horizontalAdvance(locale().standaloneDayName(day, QLocale::ShortFormat))});
+    return QSize(std::max(221 * pixels / 9, 8 * (widestDay + 8)), 151 * pixels / 9);
 }
 
 QSize ZeltoCalendarWidget::minimumSizeHint() const

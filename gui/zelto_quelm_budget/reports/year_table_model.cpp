@@ -75,6 +75,11 @@ QString YearTableModel::columnName(int column) const
         .arg(itsTable.yearOf(column));
 }
 
+QString YearTableModel::rowLabel(int row) const
+{
+    return itsTable.label(row).simplified();
+}
+
 QVariant YearTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
@@ -88,9 +93,9 @@ QVariant YearTableModel::data(const QModelIndex& index, int role) const
     case Qt::AccessibleTextRole:
         // A screen reader says what the figure is, not only the figure.
         return itsTable.hasFigure(row, column)
-                   ? tr("%1, %2: %3").arg(itsTable.label(row), columnName(column),
+                   ? tr("%1, %2: %3").arg(rowLabel(row), columnName(column),
                                           figureText(itsTable.figure(row, column)))
-                   : tr("%1, %2: none").arg(itsTable.label(row), columnName(column));
+                   : tr("%1, %2: none").arg(rowLabel(row), columnName(column));
     case Qt::ToolTipRole:
         if (itsTable.hasFigure(row, column) && !itsTable.figure(row, column).hasFigure())
             return tr("An entry of this month holds a figure that cannot be counted to the cent.");
@@ -120,7 +125,7 @@ QVariant YearTableModel::headerData(int section, Qt::Orientation orientation, in
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return itsTable.label(section);
+        return rowLabel(section);
     case Qt::FontRole:
         if (itsTable.row(section).kind != YearTable::RowKind::Entry) {
             QFont bold;

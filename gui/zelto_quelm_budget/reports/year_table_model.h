@@ -38,6 +38,9 @@ public:
 
     // The column's heading: the month and year, Total or Average.
     QString columnName(int column) const;
+    // A row's label on one line, as the table, its print and a screen
+    // reader give it: a name typed over lines reads as one.
+    QString rowLabel(int row) const;
 
 signals:
     // The figures changed (the rows may have too): the chart follows.

@@ -17,12 +17,15 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <tuple>
 #include <type_traits>
 
 #include "app_clock.h"
@@ -31,6 +34,7 @@
 #include "local_format.h"
 #include "text_conversion.h"
 #include "user_prompter.h"
+#include "window_place.h"
 
 namespace {
 
@@ -375,6 +379,13 @@ void YearWindow::showEvent(QShowEvent* event)
         itsStale = false;
         rebuild();
     }
+    // The first showing opens wide enough for every month, Total and
+    // Average, in any language and font, as far as the screen allows.
+    if (!itsSized) {
+        itsSized = true;
+        if (const QScreen* shown = screen())
+            resize(sizeShowingTable(this, yearTable, 0, shown->availableGeometry()));
+    }
     QMainWindow::showEvent(event);
 }
 
@@ -597,19 +608,22 @@ void printYearTable(const YearTableModel& model, const QString& title, QPagedPai
     const YearTable& table = model.table();
     const int rows = table.rowCount();
 
-    // The largest print, from 9 points down to 5, at which the figures and
-    // enough of the names fit across and every row fits down the page.
-    PrintLayout layout;
-    for (qreal points = 9.0; points >= 5.0; points -= 0.5) {
-        layout.font = QFont(painter.font());
-        layout.font.setPointSizeF(points);
-        layout.bold = layout.font;
-        layout.bold.setBold(true);
-        const QFontMetricsF plain(layout.font, device);
-        const QFontMetricsF strong(layout.bold, device);
-        layout.gap = plain.horizontalAdvance(QStringLiteral("MM"));
-        layout.rowHeight = strong.height() * 1.25;
-        layout.figureWidths.clear();
+    // The largest print, from 9 points down to 5, at which the figures, the
+    // page's own labels and every name of a usual length fit across whole
+    // and every row fits down the page; failing that, the largest at which
+    // the figures and enough of the names fit. A name longer than the room
+    // left is cut with "…".
+    constexpr int usualName = 40;
+    const auto layoutAt = [&](qreal points) {
+        PrintLayout at;
+        at.font = QFont(painter.font());
+        at.font.setPointSizeF(points);
+        at.bold = at.font;
+        at.bold.setBold(true);
+        const QFontMetricsF plain(at.font, device);
+        const QFontMetricsF strong(at.bold, device);
+        at.gap = plain.horizontalAdvance(QStringLiteral("MM"));
+        at.rowHeight = strong.height() * 1.25;
         qreal figures = 0;
         for (int column = 0; column < YearTable::columnCount; ++column) {
             qreal widest = strong.horizontalAdvance(model.columnName(column));
@@ -618,17 +632,38 @@ void printYearTable(const YearTableModel& model, const QString& title, QPagedPai
                     widest = std::max(widest, strong.horizontalAdvance(
                                                   YearTableModel::figureText(table.figure(row, column))));
             }
-            layout.figureWidths << widest;
-            figures += widest + layout.gap;
+            at.figureWidths << widest;
+            figures += widest + at.gap;
         }
         qreal widestLabel = 0;
-        for (int row = 0; row < rows; ++row)
-            widestLabel = std::max(widestLabel, strong.horizontalAdvance(table.label(row)));
-        layout.labelRoom = std::min(widestLabel, width - figures);
-        const bool across = layout.labelRoom >= plain.horizontalAdvance(QStringLiteral("MMMMMMMMMM"));
-        const bool down = (rows + 3) * layout.rowHeight <= height;
-        if (across && down)
+        qreal widestUsual = 0;
+        for (int row = 0; row < rows; ++row) {
+            const QString label = model.rowLabel(row);
+            const bool own = table.row(row).kind != YearTable::RowKind::Entry;
+            const qreal advance = (own ? strong : plain).horizontalAdvance(label);
+            widestLabel = std::max(widestLabel, advance);
+            if (own || label.size() <= usualName)
+                widestUsual = std::max(widestUsual, advance);
+        }
+        // A hair more than the widest label: measured to the exact width,
+        // the eliding would cut it by the rounding of its own advance.
+        at.labelRoom = std::min(std::ceil(widestLabel) + 2, width - figures);
+        const bool down = (rows + 3) * at.rowHeight <= height;
+        const bool whole = at.labelRoom >= widestUsual;
+        const bool across = at.labelRoom >= plain.horizontalAdvance(QStringLiteral("MMMMMMMMMM"));
+        return std::make_tuple(at, down && whole, down && across);
+    };
+    PrintLayout layout;
+    std::optional<PrintLayout> enough;
+    for (qreal points = 9.0; points >= 5.0; points -= 0.5) {
+        const auto [at, whole, acrossAndDown] = layoutAt(points);
+        layout = at;
+        if (whole)
             break;
+        if (acrossAndDown && !enough)
+            enough = at;
+        if (points - 0.5 < 5.0 && enough)
+            layout = *enough;
     }
     layout.labelRoom = std::max<qreal>(layout.labelRoom, 0);
 
@@ -668,6 +703,6 @@ void printYearTable(const YearTableModel& model, const QString& title, QPagedPai
         const YearTable::RowKind kind = table.row(row).kind;
         if (kind == YearTable::RowKind::Subtotal || kind == YearTable::RowKind::Balance)
             painter.drawLine(QPointF(0, y), QPointF(width, y));
-        line(table.label(row), figures, kind != YearTable::RowKind::Entry);
+        line(model.rowLabel(row), figures, kind != YearTable::RowKind::Entry);
     }
 }

@@ -106,6 +106,7 @@ private:
     Budget itsBudget;
     const BudgetModel* itsFollowed = nullptr;
     bool itsStale = false;   // the budget was replaced while hidden
+    bool itsSized = false;   // opened at a size that shows every column
     YearTableModel itsModel;
     bool itsLastTwelve = false;
     int itsYear = 0;

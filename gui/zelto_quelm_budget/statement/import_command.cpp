@@ -30,6 +30,24 @@ QString amountText(double amount)
     return LocalFormat::shownFigure(QString::number(amount, 'f', 2), LocalFormat::Grouping::Grouped);
 }
 
+// A row left out, named as the file counts its rows: a line of a text
+// file, a transaction of an OFX file, an entry of the program's own table.
+QString skippedText(Format format, qint64 place, const QString& shown, const QString& why)
+{
+    if (shown.isEmpty()) {
+        switch (format) {
+        case Format::Ofx: return tr("Skipped transaction %1: %2").arg(place).arg(why);
+        case Format::BudgetTable: return tr("Skipped entry %1: %2").arg(place).arg(why);
+        default: return tr("Skipped line %1: %2").arg(place).arg(why);
+        }
+    }
+    switch (format) {
+    case Format::Ofx: return tr("Skipped transaction %1 (%2): %3").arg(place).arg(shown, why);
+    case Format::BudgetTable: return tr("Skipped entry %1 (%2): %3").arg(place).arg(shown, why);
+    default: return tr("Skipped line %1 (%2): %3").arg(place).arg(shown, why);
+    }
+}
+
 } // namespace
 
 int runImport(const ImportCommand& command, QSettings& settings, QTextStream& out, QTextStream& err)
@@ -153,25 +171,30 @@ int runImport(const ImportCommand& command, QSettings& settings, QTextStream& ou
     if (!applyToContents(plan, budget, AppClock::today(), &added, &problem))
         return refuse(ImportRefused, tr("Nothing was imported into %1. %2").arg(command.budget, problem));
 
-    // What was left out, and why, row by row.
+    // What was left out, and why, row by row, each by its place as the
+    // file counts it.
     for (const PlannedRow& row : plan.rows) {
         if (row.ticked)
             continue;
         const Row& read = file.statement.rows[row.row];
-        out << tr("Skipped line %1 (%2, %3, %4): %5")
-                   .arg(read.line)
-                   .arg(LocalFormat::shownDate(read.date.day(), read.date.month(), read.date.year()),
-                        amountText(read.amount), read.payee,
-                        verdictText(row))
+        QStringList shown;
+        if (read.date.isValid())   // an item or an account has no date
+            shown << LocalFormat::shownDate(read.date.day(), read.date.month(), read.date.year());
+        shown << amountText(read.amount);
+        if (!read.payee.isEmpty())
+            shown << read.payee;
+        out << skippedText(file.statement.format, read.line, shown.join(QStringLiteral(", ")), verdictText(row))
             << Qt::endl;
     }
-    // Every line left out, in the file's order.
+    // Every line left out, in the file's order. The table's reader says a
+    // fault's line in the file, not its entry's place.
     std::vector<RowFault> notTaken = plan.faults;
     notTaken.insert(notTaken.end(), file.statement.skipped.begin(), file.statement.skipped.end());
     std::stable_sort(notTaken.begin(), notTaken.end(),
                      [](const RowFault& a, const RowFault& b) { return a.line < b.line; });
+    const Format counted = file.statement.format == Format::BudgetTable ? Format::Csv : file.statement.format;
     for (const RowFault& fault : notTaken)
-        out << tr("Skipped line %1: %2").arg(fault.line).arg(fault.reason) << Qt::endl;
+        out << skippedText(counted, fault.line, QString(), fault.reason) << Qt::endl;
 
     // Nothing taken because nothing could be read is no success; all of it
     // imported before is.

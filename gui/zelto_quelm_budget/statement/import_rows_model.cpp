@@ -12,16 +12,25 @@ QString dayText(QDate date)
     return LocalFormat::shownDate(date.day(), date.month(), date.year());
 }
 
-QString becomesText(const PlannedRow& planned)
+// A date not yet read one way or the other.
+const QString openDate = QStringLiteral("?");
+
+bool hasPriority(RowKind kind)
 {
-    const QString month = LocalFormat::shownMonth(planned.date.month(), planned.date.year());
+    return kind == RowKind::Expense || kind == RowKind::Debt || kind == RowKind::Reminder;
+}
+
+QString becomesText(const PlannedRow& planned, bool datesOpen)
+{
+    const QString month = datesOpen ? openDate : LocalFormat::shownMonth(planned.date.month(), planned.date.year());
     const QString priority = ImportRowsModel::priorityName(planned.choice.priority);
     switch (planned.kind) {
     case RowKind::Income: return ImportRowsModel::tr("Income in %1, %2").arg(month, ImportRowsModel::natureName(planned.choice.nature));
     case RowKind::Debt: return ImportRowsModel::tr("Debt in %1, %2").arg(month, priority);
     case RowKind::Savings: return ImportRowsModel::tr("Savings account");
     case RowKind::Item: return ImportRowsModel::tr("Inventory item");
-    case RowKind::Reminder: return ImportRowsModel::tr("Reminder on %1, %2").arg(dayText(planned.date), priority);
+    case RowKind::Reminder:
+        return ImportRowsModel::tr("Reminder on %1, %2").arg(datesOpen ? openDate : dayText(planned.date), priority);
     default: return ImportRowsModel::tr("Expense in %1, %2").arg(month, priority);
     }
 }
@@ -66,14 +75,39 @@ void ImportRowsModel::setNature(const QList<int>& rows, Nature nature)
 void ImportRowsModel::setPriority(const QList<int>& rows, PriorityLevel priority)
 {
     for (const int row : rows) {
-        const auto hasPriority = [](RowKind kind) {
-            return kind == RowKind::Expense || kind == RowKind::Debt || kind == RowKind::Reminder;
-        };
         if (row >= 0 && row < rowCount() && hasPriority(itsPlan.rows[row].kind)) {
             itsPlan.rows[row].choice.priority = priority;
             emit dataChanged(index(row, Becomes), index(row, Becomes));
         }
     }
+}
+
+std::optional<Nature> ImportRowsModel::sharedNature(const QList<int>& rows) const
+{
+    std::optional<Nature> shared;
+    for (const int row : rows) {
+        if (row < 0 || row >= rowCount() || !itsPlan.rows[row].income)
+            continue;
+        const Nature nature = itsPlan.rows[row].choice.nature;
+        if (shared && *shared != nature)
+            return std::nullopt;
+        shared = nature;
+    }
+    return shared;
+}
+
+std::optional<PriorityLevel> ImportRowsModel::sharedPriority(const QList<int>& rows) const
+{
+    std::optional<PriorityLevel> shared;
+    for (const int row : rows) {
+        if (row < 0 || row >= rowCount() || !hasPriority(itsPlan.rows[row].kind))
+            continue;
+        const PriorityLevel priority = itsPlan.rows[row].choice.priority;
+        if (shared && *shared != priority)
+            return std::nullopt;
+        shared = priority;
+    }
+    return shared;
 }
 
 int ImportRowsModel::rowCount(const QModelIndex& parent) const
@@ -102,13 +136,13 @@ QVariant ImportRowsModel::data(const QModelIndex& index, int role) const
         return QVariant();
     switch (index.column()) {
     case Ticked: return read.line;
-    case DateRead: return dayText(read.date);
+    case DateRead: return itsDatesOpen ? openDate : dayText(read.date);
     case AmountRead:
         return planned.kind == RowKind::Reminder
                    ? QString()
                    : LocalFormat::shownFigure(QString::number(read.amount, 'f', 2), LocalFormat::Grouping::Grouped);
     case NameRead: return read.payee;
-    case Becomes: return becomesText(planned);
+    case Becomes: return becomesText(planned, itsDatesOpen);
     case Note: return verdictText(planned, dayText);
     default: return QVariant();
     }

@@ -3,6 +3,8 @@
 
 #include <QAbstractTableModel>
 
+#include <optional>
+
 #include "import_plan.h"
 #include "statement.h"
 
@@ -29,6 +31,14 @@ public:
     // these rows.
     void setNature(const QList<int>& rows, Nature nature);
     void setPriority(const QList<int>& rows, PriorityLevel priority);
+    // What the incomes, or the expenses, among these rows all become; none
+    // when there are none among them or they differ.
+    std::optional<Nature> sharedNature(const QList<int>& rows) const;
+    std::optional<PriorityLevel> sharedPriority(const QList<int>& rows) const;
+
+    // Until the person says in which order the file writes its dates, the
+    // rows show no reading of them: the next show() takes it.
+    void setDatesOpen(bool open) { itsDatesOpen = open; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -47,6 +57,7 @@ private:
     Statement itsStatement;
     Plan itsPlan;
     int itsTicked = 0;
+    bool itsDatesOpen = false;
 };
 
 } // namespace Statement

@@ -120,6 +120,7 @@ void ImportSession::plan()
         };
     }
     Plan planned = planImport(itsFile.statement, itsFileName, itsBudget, choice);
+    itsRows.setDatesOpen(asksDateOrder());
     itsRows.show(itsFile.statement, std::move(planned));
 }
 

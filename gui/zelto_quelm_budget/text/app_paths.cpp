@@ -19,8 +19,10 @@ AppPaths::AppPaths(const QString& programDir)
     if (QFileInfo(share.filePath(images)).isDir()) {
         itsInstalled = true;
         itsFilesDir = share.canonicalPath();
-    } else if (!QFileInfo(images).isDir() && QFileInfo(QDir(programDir).filePath(images)).isDir()) {
-        // The build's program started from elsewhere: its files sit beside it.
+    } else if (QFileInfo(QDir(programDir).filePath(images)).isDir()
+               && QDir(programDir).canonicalPath() != QDir::current().canonicalPath()) {
+        // The build's program started from elsewhere, even from a folder
+        // with images of its own (the source tree): its files sit beside it.
         itsFilesDir = QDir(programDir).canonicalPath();
     }
 }
@@ -65,4 +67,14 @@ QString AppPaths::chartData() const
             return QDir(data).filePath(QStringLiteral("pie_data.cht"));
     }
     return filePath(QStringLiteral("data/pie_data.cht"));
+}
+
+QString existingUserFolder(std::initializer_list<QStandardPaths::StandardLocation> wanted)
+{
+    for (QStandardPaths::StandardLocation location : wanted) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
 }

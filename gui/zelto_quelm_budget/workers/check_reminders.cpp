@@ -2,8 +2,6 @@
 
 #include <QMutexLocker>
 
-#include <iostream>
-
 #include "app_clock.h"
 #include "race_checker.h"
 #include "text_conversion.h"
@@ -60,7 +58,6 @@ void CheckReminders::checkAndDealWithReminders(ReminderList& list)
             return;
         subject = texts.first;
         message = texts.second;
-        std::cout << "The thread works" << std::endl;
 
         paused.expectAnswer();
         emit notifyMessageBox(QByteArray::fromStdString(texts.first),
