@@ -105,19 +105,6 @@ QString tooltipShownFor(QWidget* widget)
     return text;
 }
 
-// The contents written as a document at path and opened with Ctrl+O.
-void openWithCtrlO(MainBudget* m, const QString& path, const BudgetDocument::Contents& contents)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(BudgetDocument::toBytes({contents.iList, contents.dList, contents.eList,
-                                        contents.sList, contents.itList, contents.rList}));
-    file.close();
-    UserPrompter::setFileHandler([path](const FileRequest&) { return path; });
-    activate(m);
-    pressKey(m, Qt::Key_O);
-}
-
 QPushButton* editButtonOf(MainBudget* m, const QString& word)
 {
     if (word == "savings")

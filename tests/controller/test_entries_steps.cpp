@@ -3,6 +3,7 @@
 #include "test_kinds_probe.h"
 
 #include <QStatusBar>
+#include <QTemporaryDir>
 
 #include "savings_apr.h"
 
@@ -208,6 +209,34 @@ private slots:
         pressKey(m, Qt::Key_Y);
         QCOMPARE(accountState(m), QString("double 1206 3/15"));
         QCOMPARE(P::eList(m).size(), std::size_t(1));
+    }
+
+    // A budget opened with an account at 0 % beside one that earns: the
+    // pass credits the one, and the step and the changes are its alone. The
+    // 0 % account keeps its date, so taking the credit back leaves the
+    // budget as it was opened, unmodified.
+    void aLookIsNoChange()
+    {
+        BudgetDocument::Contents contents;
+        const Date month(2012, 2, 15, 0, 0, 0);
+        ::addSavings("Box", 500.0, 0.0f, BANK, month, "", contents.sList);
+        ::addSavings("Bank", 1000.0, 6.0f, BANK, month, "", contents.sList);
+        QTemporaryDir dir;
+        MainWin w;
+        MainBudget* m = P::mb(w);
+        openWithCtrlO(m, dir.filePath("box.zqf"), contents);
+        P::restartWorkers(m);   // a pass at once rather than within five seconds
+        QTRY_COMPARE(undoText(m), QString("Undo Credit Interest to \"Bank\""));
+        P::stopWorkers(m);
+        const SavingsList accounts = lockedCopy(P::sList(m), P::listLock(m));
+        QCOMPARE(heldAmount(accounts[0]), QString("double 500"));
+        QCOMPARE(dateText(accounts[0].getDate()), QString("2012-2-15"));
+        QCOMPARE(heldAmount(accounts[1]), QString("double 1005"));
+
+        activate(m);
+        pressKey(m, Qt::Key_Z);
+        QCOMPARE(undoText(m), QString("Undo"));
+        QVERIFY(!m->isWindowModified());
     }
 
     // Shown on April, Rent copied and pasted: the paste is dated today

@@ -8,11 +8,13 @@
 #include "test_pages_probe.h"
 
 #include <QApplication>
+#include <QFile>
 
 #include <array>
 #include <functional>
 #include <future>
 
+#include "budget_document.h"
 #include "user_prompter.h"
 
 // Every stored value of a budget entry but its ID code and tab index.
@@ -250,6 +252,19 @@ inline void clickTableRow(QTableWidget* table, int row)
 inline void pressKey(MainBudget* m, Qt::Key key)
 {
     QTest::keyClick(m->windowHandle(), key, Qt::ControlModifier);
+}
+
+// The contents written as a document at path and opened with Ctrl+O.
+inline void openWithCtrlO(MainBudget* m, const QString& path, const BudgetDocument::Contents& contents)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(BudgetDocument::toBytes({contents.iList, contents.dList, contents.eList,
+                                        contents.sList, contents.itList, contents.rList}));
+    file.close();
+    UserPrompter::setFileHandler([path](const FileRequest&) { return path; });
+    activate(m);
+    pressKey(m, Qt::Key_O);
 }
 
 inline void copyKeys(MainBudget* m) { pressKey(m, Qt::Key_C); }

@@ -62,6 +62,8 @@ private slots:
     void keyboardStartsOnThePageAfterNew();
     void dateFieldsLeaveOnTab_data();
     void dateFieldsLeaveOnTab();
+    void datesTypedWhole_data();
+    void datesTypedWhole();
     void keysActOnThePickedRow_data() { kindRows(); }
     void keysActOnThePickedRow();
     void contextMenuOffersDelete();
@@ -245,6 +247,45 @@ void TestPagesKeys::dateFieldsLeaveOnTab()
     press(dialog, Qt::Key_Tab);
     QVERIFY(focused() != date);
     QCOMPARE(date->dateTime(), kept);
+}
+
+void TestPagesKeys::datesTypedWhole_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("fr_FR") << "fr_FR" << "24/11/2025" << QDate(2025, 11, 24) << "24/11/2025";
+    QTest::newRow("de_DE") << "de_DE" << "24.11.2025" << QDate(2025, 11, 24) << "24.11.2025";
+    QTest::newRow("en_US") << "en_US" << "11/05/2026" << QDate(2026, 11, 5) << "11/5/2026";
+    QTest::newRow("en_US short") << "en_US" << "5/3/2011" << QDate(2011, 5, 3) << "5/3/2011";
+    QTest::newRow("C") << "C" << "24/11/2025" << QDate(2025, 11, 24) << "24/11/2025";
+}
+
+// A date typed whole, with the desktop's marks between its parts, is the
+// date the field takes: each part lands in its own place, none keeps
+// today's month or year.
+void TestPagesKeys::datesTypedWhole()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QDate, date);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    MainWin w;
+    MainBudget* m = openActiveBudget(w);
+    P::addIncomeClick(w);
+    IncomeDialog* dialog = P::iDialog(m);
+    activate(dialog);
+    dialog->dateEdit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focused(), dialog->dateEdit);
+    for (const QChar c : typed)
+        QTest::keyClick(dialog->windowHandle(), c.toLatin1());
+    QCOMPARE(dialog->dateEdit->date(), date);
+    // As the field shows it once left.
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
+    QCOMPARE(dialog->dateEdit->text(), shown);
 }
 
 // On the picked row Enter and F2 open its edit dialog, and Delete asks

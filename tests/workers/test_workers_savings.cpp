@@ -75,8 +75,13 @@ private slots:
         QTest::newRow("later year") << false << 1000.0 << 12.0f << QDate(2013, 1, 1) << QDate(2012, 6, 1)
                                     << "double" << 1000.0 << false;
         // Rates.
-        QTest::newRow("rate 0 moves the date") << false << 1000.0 << 0.0f << mar15 << QDate(2012, 4, 15)
-                                               << "double" << 1000.0 << true;
+        // A pass that would credit nothing changes nothing, date included.
+        QTest::newRow("rate 0 leaves it") << false << 1000.0 << 0.0f << mar15 << QDate(2012, 4, 15)
+                                          << "double" << 1000.0 << false;
+        QTest::newRow("less than a cent waits") << false << 1.0 << 3.0f << mar15 << QDate(2012, 4, 15)
+                                                << "double" << 1.0 << false;
+        QTest::newRow("then earns its months") << false << 1.0 << 3.0f << mar15 << QDate(2012, 5, 15)
+                                               << "double" << 1.01 << true;
         QTest::newRow("negative rate") << false << 1200.0 << -12.0f << mar15 << QDate(2012, 4, 15) << "double"
                                        << 1188.0 << true;
         QTest::newRow("floating stays floating") << false << 2000000.0 << 12.0f << mar15 << QDate(2012, 4, 15)
@@ -92,8 +97,8 @@ private slots:
                                            << "double" << 1002.51 << true;
         QTest::newRow("odd rate") << false << 2500.0 << 3.7f << mar15 << QDate(2012, 6, 15) << "double"
                                   << 2523.13 << true;
-        QTest::newRow("amount finer than a cent keeps it") << false << 0.125 << 12.0f << mar15 << QDate(2012, 4, 15)
-                                                  << "double" << 0.125 << true;
+        QTest::newRow("amount finer than a cent keeps it") << false << 0.125 << 12.0f << mar15 << QDate(2012, 8, 15)
+                                                  << "double" << 0.135 << true;
         // An account that interest would take past the amounts the budget
         // holds is left as it is, date and all.
         QTest::newRow("up to the bound") << false << 990099009900.0 << 12.0f << mar15 << QDate(2012, 4, 15)
@@ -115,7 +120,9 @@ private slots:
                                                               << QDate(2012, 5, 15) << "long" << -2016666.0
                                                               << true;
         QTest::newRow("whole, the largest 32-bit") << true << 2147483647.0 << 0.0f << mar15 << QDate(2012, 4, 15)
-                                                   << "long" << 2147483647.0 << true;
+                                                   << "long" << 2147483647.0 << false;
+        QTest::newRow("whole, less than one") << true << 1000000.0 << 0.0001f << mar15 << QDate(2012, 4, 15)
+                                              << "long" << 1000000.0 << false;
         QTest::newRow("whole, past 32 bits") << true << 2000000000.0 << 12.0f << mar15 << QDate(2013, 3, 15)
                                              << "double" << 2240000000.0 << true;
         QTest::newRow("whole, below 32 bits") << true << -2000000000.0 << 12.0f << mar15 << QDate(2013, 3, 15)

@@ -17,7 +17,8 @@ namespace {
 
 // In a date field Tab leaves the field, as it leaves every other one; Left
 // and Right move between its day, month and year (and its hours and
-// minutes), which Up and Down change.
+// minutes), which Up and Down change. A date typed whole with the desktop's
+// marks (24/11/2025, 24.11.2025) lands part by part.
 class DateFieldKeys : public QObject
 {
 public:
@@ -33,8 +34,22 @@ protected:
         if (watched != field || event->type() != QEvent::KeyPress)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
+        // The part a digit was typed into, until the next key.
+        const int digitPart = itsDigitPart;
+        itsDigitPart = -1;
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             return false;
+        const QString typed = key->text();
+        if (typed.size() == 1 && typed.front().isDigit()) {
+            itsDigitPart = field->currentSectionIndex();
+            return false;
+        }
+        // A part filled by its digits moves the field on to the next by
+        // itself; the mark a person types after it, as in 24/11/2025, is
+        // the one already passed, not a leap over the part that follows.
+        if (digitPart >= 0 && field->currentSectionIndex() == digitPart + 1 && typed.size() == 1
+            && typed.front().isPrint() && !typed.front().isLetterOrNumber())
+            return true;
         switch (key->key()) {
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
@@ -63,6 +78,7 @@ protected:
 
 private:
     QDateTimeEdit* const field;
+    int itsDigitPart = -1;
 };
 
 } // namespace
@@ -75,14 +91,13 @@ void showModal(QDialog* dialog)
     for (QPlainTextEdit* box : dialog->findChildren<QPlainTextEdit*>())
         box->setTabChangesFocus(true);
     // Dates in the desktop's short form, the year in full: a two-digit year
-    // hides the century a person picks.
-    if (!LocalFormat::plainFormsOnly()) {
-        for (QDateTimeEdit* field : dialog->findChildren<QDateTimeEdit*>()) {
-            const bool withTime = field->displayedSections() & QDateTimeEdit::TimeSections_Mask;
-            field->setDisplayFormat(withTime ? LocalFormat::datePattern() + QLatin1Char(' ')
-                                                   + QLocale().timeFormat(QLocale::ShortFormat)
-                                             : LocalFormat::datePattern());
-        }
+    // hides the century a person picks. Where the desktop names no locale,
+    // in the plain form (d/M/yyyy), which a person types in digits too.
+    for (QDateTimeEdit* field : dialog->findChildren<QDateTimeEdit*>()) {
+        const bool withTime = field->displayedSections() & QDateTimeEdit::TimeSections_Mask;
+        field->setDisplayFormat(withTime ? LocalFormat::datePattern() + QLatin1Char(' ')
+                                               + QLocale().timeFormat(QLocale::ShortFormat)
+                                         : LocalFormat::datePattern());
     }
     for (QDateTimeEdit* field : dialog->findChildren<QDateTimeEdit*>()) {
         if (!field->findChild<QObject*>(QStringLiteral("dateFieldKeys"), Qt::FindDirectChildrenOnly))

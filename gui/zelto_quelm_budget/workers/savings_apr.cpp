@@ -109,6 +109,12 @@ bool SavingsAPR::checkAndDealWithSavingsAndAPR(SavingsList& list)
             itsOutOfRangeNames << fromModelText(entry.getName());
             continue;
         }
+        // A pass that would credit nothing (a rate of 0, less than a cent
+        // so far) is only a look: the account keeps its date, and so earns
+        // those months at a later pass, and the budget is not changed.
+        const double amountNow = floating ? entry.getAmount() : static_cast<double>(entry.getLAmount());
+        if (newAmount == amountNow)
+            continue;
 
         Savings replacement("", 0.0, 0.0f, BANK, Date(0, 0, 0, 0, 0, 0), "");
         replacement.setName(entry.getName());
