@@ -53,9 +53,10 @@ struct Attempt
     QLockFile::LockError error = QLockFile::NoError;
 };
 
-// Takes the document's lock. A lock left by a program that no longer runs
-// on this computer is taken over; one from another computer is not judged,
-// for its program may run there still.
+// Takes the document's lock, and the lock by its file. A lock left by a
+// program that no longer runs on this computer is taken over; one from
+// another computer, or one naming no program, is not judged, for its
+// program may run there still, or be writing it just now.
 Attempt take(const QString& document);
 
 // Takes over a lock another computer's program left, or one that names no
