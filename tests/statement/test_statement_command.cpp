@@ -35,6 +35,13 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The bytes as a statement file of the test's own.
+QString writtenStatement(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? path : QString();
+}
+
 ino_t inodeOf(const QString& path)
 {
     struct stat status;
@@ -67,6 +74,10 @@ private slots:
 
 private:
     void keepProfile(const char* file, const QString& name, bool reverseSigns);
+    QString statementFile(const QByteArray& bytes)
+    {
+        return writtenStatement(dir->filePath(QStringLiteral("statement.csv")), bytes);
+    }
     Run run(const QStringList& arguments);
     BudgetDocument::Contents budgetRead();
 
@@ -184,11 +195,8 @@ void TestStatementCommand::refusesWhole()
 {
     QFETCH(QByteArray, statement);
     QFETCH(QString, words);
-    const QString path = dir->filePath(QStringLiteral("statement.csv"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(statement);
-    file.close();
+    const QString path = statementFile(statement);
+    QVERIFY(!path.isEmpty());
     const QByteArray before = fileBytes(budget);
     const Run refused = run({QStringLiteral("--import"), path, budget});
     QCOMPARE(refused.exit, 2);
@@ -362,11 +370,8 @@ void TestStatementCommand::saysWhatItCouldNotTake()
     QFETCH(QByteArray, statement);
     QFETCH(int, exit);
     QFETCH(QString, words);
-    const QString path = dir->filePath(QStringLiteral("statement.csv"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(statement);
-    file.close();
+    const QString path = statementFile(statement);
+    QVERIFY(!path.isEmpty());
     const Run ran = run({QStringLiteral("--import"), path, budget});
     QCOMPARE(ran.exit, exit);
     const QString said = ran.out + ran.err;
