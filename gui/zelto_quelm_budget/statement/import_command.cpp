@@ -96,6 +96,11 @@ int runImport(const ImportCommand& command, QSettings& settings, QTextStream& ou
                 return refuse(ImportRefused, tr("Statement %1 could not be read. %2").arg(command.statement, problem));
         }
     }
+    if (!profile && file.questions.dateOrder && file.format == Format::Qif)
+        return refuse(ImportRefused,
+                      tr("Statement %1: every date reads both as day/month and as month/day. "
+                         "Import it once in the window to say which, or name a profile with --profile.")
+                          .arg(command.statement));
     if (!profile && file.questions.dateOrder)
         return refuse(ImportRefused,
                       tr("Statement %1: every date in column %2 reads both as day/month and as month/day. "
@@ -124,15 +129,15 @@ int runImport(const ImportCommand& command, QSettings& settings, QTextStream& ou
         if (row.ticked)
             continue;
         const Row& read = file.statement.rows[row.row];
-        out << tr("Skipped line %1 (%2, %3, %4): %5")
-                   .arg(read.line)
-                   .arg(LocalFormat::shownDate(read.date.day(), read.date.month(), read.date.year()),
+        out << tr("Skipped %1 (%2, %3, %4): %5")
+                   .arg(placeName(file.format, read.line),
+                        LocalFormat::shownDate(read.date.day(), read.date.month(), read.date.year()),
                         amountText(read.amount), read.payee,
                         verdictText(row))
             << Qt::endl;
     }
     for (const RowFault& fault : plan.faults)
-        out << tr("Skipped line %1: %2").arg(fault.line).arg(fault.reason) << Qt::endl;
+        out << tr("Skipped %1: %2").arg(placeName(file.format, fault.line), fault.reason) << Qt::endl;
 
     if (added == 0) {
         out << tr("Nothing new in %1; budget %2 is unchanged.").arg(statementName, command.budget) << Qt::endl;

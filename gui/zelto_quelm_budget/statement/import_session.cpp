@@ -6,7 +6,12 @@
 
 namespace Statement {
 
-ImportSession::ImportSession(QSettings* settings, const BudgetView& budget) : itsSettings(settings), itsBudget(budget)
+ImportSession::ImportSession(QSettings* settings, const BudgetView& budget)
+    : itsSettings(settings),
+      itsReading([](const QByteArray& bytes, const CsvProfile* given, StatementFile& file, QString* problem) {
+          return readStatementBytes(bytes, given, file, problem);
+      }),
+      itsBudget(budget)
 {
 }
 
@@ -17,11 +22,11 @@ bool ImportSession::open(const QString& path, QString* problem)
     // Read once: every later reading works on these bytes.
     if (!readStatementFileBytes(itsPath, itsBytes, problem))
         return false;
-    if (!readStatementBytes(itsBytes, nullptr, itsFile, problem))
+    if (!itsReading(itsBytes, nullptr, itsFile, problem))
         return false;
     if (itsFile.format == Format::Csv && itsSettings) {
         if (std::optional<CsvProfile> known = CsvProfiles(*itsSettings).matching(itsFile.profile.header)) {
-            if (!readStatementBytes(itsBytes, &*known, itsFile, problem))
+            if (!itsReading(itsBytes, &*known, itsFile, problem))
                 return false;
             itsProfileGiven = true;
             itsAnswered = {true, true};
@@ -46,7 +51,7 @@ bool ImportSession::reread(int dateOrder, int decimalComma, bool reverseSigns, Q
     profile.reverseSigns = reverseSigns;
     // A reading refused leaves the last one standing, and the choices made.
     StatementFile read;
-    if (!readStatementBytes(itsBytes, &profile, read, problem)) {
+    if (!itsReading(itsBytes, &profile, read, problem)) {
         itsFile.profile = profile;
         return false;
     }
@@ -101,7 +106,7 @@ QStringList ImportSession::faultTexts() const
 {
     QStringList texts;
     for (const RowFault& fault : itsRows.plan().faults)
-        texts << tr("Line %1: %2").arg(fault.line).arg(fault.reason);
+        texts << faultText(itsFile.format, fault);
     return texts;
 }
 
