@@ -3,8 +3,10 @@
 // two ways.
 #include "test_pages_probe.h"
 
+#include <QProgressDialog>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <functional>
 
@@ -13,6 +15,7 @@
 #include "session_memory.h"
 #include "../document/document_samples.h"
 #include "../exchange/every_kind_budget.h"
+#include "statement.h"
 #include "statement_import_dialog.h"
 
 namespace {
@@ -58,6 +61,7 @@ private slots:
     void asksBeforeItReadsTwoWays();
     void roundTripsTheProgramsOwnTable();
     void takesColumnsSaidByHand();
+    void readsOffTheWindowThread();
 };
 
 void TestStatementWindow::importsAsOneUndoStep()
@@ -224,6 +228,77 @@ void TestStatementWindow::takesColumnsSaidByHand()
     });
     m->importStatementFile(fixture("german_bank_overlap.csv"));
     QCOMPARE(kept, 3);
+}
+
+// The statement is read while the window answers: a file past libofx's
+// bounds is refused by name, a long reading shows its progress and stops
+// at Cancel, and nothing joins the budget.
+void TestStatementWindow::readsOffTheWindowThread()
+{
+    MainWin w;
+    MainBudget* m = openBudget(w);
+    QTemporaryDir dir;
+    const auto write = [&dir](const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QLatin1String(name));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    };
+    const QByteArray head = "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\n\n<OFX><BANKMSGSRSV1><STMTTRNRS><STMTRS>"
+                            "<BANKACCTFROM><ACCTID>1</BANKACCTFROM><BANKTRANLIST>\n";
+    const QByteArray tail = "</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\n";
+    QByteArray nested = head;
+    for (int i = 0; i < 50000; ++i)
+        nested += "<AGG>";
+    for (int i = 0; i < 50000; ++i)
+        nested += "</AGG>";
+    QStringList warned;
+    UserPrompter::setMessageHandler([&warned](const PromptRequest& request) {
+        warned << request.informativeText;
+        return QMessageBox::Ok;
+    });
+    m->importStatementFile(write("nested.ofx", nested + tail));
+    QCOMPARE(warned, QStringList(QStringLiteral("Its tags are nested more than 32 deep: this is no statement.")));
+
+    // A year of transactions takes libofx a while: the window paints on,
+    // the progress shows, Cancel ends the wait.
+    QByteArray many = head;
+    for (int i = 0; i < Statement::mostOfxTransactions; ++i)
+        many += "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20261105<TRNAMT>-1.25<FITID>" + QByteArray::number(i)
+                + "<NAME>KIOSK</STMTTRN>\n";
+    const QString year = write("year.ofx", many + tail);
+    int ticks = 0;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, [&ticks] { ++ticks; });
+    beat.start(5);
+    bool previewShown = false;
+    QString label;
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, &previewShown, &label] {
+        QWidget* modal = QApplication::activeModalWidget();
+        previewShown = previewShown || qobject_cast<StatementImportDialog*>(modal);
+        auto* progress = qobject_cast<QProgressDialog*>(modal);
+        if (!progress || !progress->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        label = progress->labelText();
+        QPushButton* cancel = progress->findChild<QPushButton*>();
+        QVERIFY(cancel);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    poll->start();
+    m->importStatementFile(year);
+    QVERIFY(ticks > 10);
+    QCOMPARE(label, QStringLiteral("Reading year.ofx…"));
+    QVERIFY(!previewShown);
+    QCOMPARE(warned.size(), 1);
+    QVERIFY(P::eList(m).empty());
+    QCOMPARE(P::stack(m).count(), 0);
+    UserPrompter::useRealDialogs();
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 QTEST_MAIN(TestStatementWindow)
