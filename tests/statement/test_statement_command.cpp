@@ -11,6 +11,7 @@
 #include "document_files.h"
 #include "../document/document_samples.h"
 #include "../exchange/every_kind_budget.h"
+#include "ofx_samples.h"
 #include "statement_reader.h"
 
 #include <sys/stat.h>
@@ -194,10 +195,7 @@ void TestStatementCommand::refusesWhole_data()
     badByte.insert(badByte.indexOf("<Id>2026-11-30</Id>") + 4, "\xe9");
     QTest::newRow("CAMT.053 with a byte that is no UTF-8 on line 6")
         << badByte << QStringLiteral("could not be read. Line 6: It holds bytes that are no UTF-8 text.");
-    QByteArray nested = "OFXHEADER:100\nDATA:OFXSGML\n\n<OFX>";
-    for (int i = 0; i < 50000; ++i)
-        nested += "<AGG>";
-    QTest::newRow("OFX nested 50,000 deep") << nested << QStringLiteral("Its tags are nested more than 32 deep");
+    QTest::newRow("OFX nested 50,000 deep") << ofx_samples::nested() << QStringLiteral("Its tags are nested more than 32 deep");
 }
 
 void TestStatementCommand::refusesWhole()
@@ -341,17 +339,11 @@ void TestStatementCommand::sweepsWhatAKilledImportLeft()
     // temporary folder until the next start.
     const QString temporary = dir->filePath(QStringLiteral("tmp"));
     QVERIFY(QDir().mkpath(temporary));
-    QByteArray many = "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\n\n<OFX><BANKMSGSRSV1><STMTTRNRS><STMTRS>"
-                      "<BANKACCTFROM><ACCTID>1</BANKACCTFROM><BANKTRANLIST>\n";
-    for (int i = 0; i < Statement::mostOfxTransactions; ++i)
-        many += "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20261105<TRNAMT>-1.25<FITID>" + QByteArray::number(i)
-                + "<NAME>KIOSK</STMTTRN>\n";
-    many += "</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\n";
     const QString statement = dir->filePath(QStringLiteral("year.ofx"));
     {
         QFile file(statement);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(many);
+        file.write(ofx_samples::payments(Statement::mostOfxTransactions));
     }
     QProcessEnvironment inFolder;
     inFolder.insert(QStringLiteral("TMPDIR"), temporary);

@@ -7,6 +7,7 @@
 
 #include <ctime>
 
+#include "ofx_samples.h"
 #include "statement_reader.h"
 
 using namespace Statement;
@@ -468,28 +469,17 @@ void TestStatementReaders::boundsOfxBeforeLibofx_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("problem");
-    const QByteArray head = "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\n\n<OFX><BANKMSGSRSV1><STMTTRNRS><STMTRS>"
-                            "<BANKTRANLIST>";
-    const QByteArray tail = "</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\n";
-    QByteArray nested = head;
-    for (int i = 0; i < 50000; ++i)
-        nested += "<AGG>";
-    for (int i = 0; i < 50000; ++i)
-        nested += "</AGG>";
-    nested += tail;
+    const QByteArray nested = ofx_samples::nested();
     QVERIFY(nested.size() > 550000);
     QTest::newRow("50,000 nested aggregates") << nested
                                               << QStringLiteral("Its tags are nested more than 32 deep: this is no "
                                                                 "statement.");
-    QTest::newRow("a tag of 1 MB") << head + '<' + QByteArray(1 << 20, 'A') + ">1" + tail
+    QTest::newRow("a tag of 1 MB") << ofx_samples::statement('<' + QByteArray(1 << 20, 'A') + ">1")
                                    << QStringLiteral("It holds a tag of more than 64 characters: this is no statement.");
-    QTest::newRow("a text of 1 MB") << head + "<STMTTRN><NAME>" + QByteArray(1 << 20, 'A') + "</STMTTRN>" + tail
+    QTest::newRow("a text of 1 MB") << ofx_samples::statement("<STMTTRN><NAME>" + QByteArray(1 << 20, 'A') + "</STMTTRN>")
                                     << QStringLiteral("It holds a text of more than 4096 characters: this is no "
                                                       "statement.");
-    QByteArray many = head;
-    for (int i = 0; i <= mostOfxTransactions; ++i)
-        many += "<STMTTRN><DTPOSTED>20261105<TRNAMT>-1.00</STMTTRN>\n";
-    many += tail;
+    const QByteArray many = ofx_samples::payments(mostOfxTransactions + 1);
     QTest::newRow("20,001 transactions") << many
                                          << QStringLiteral("It holds more than 20000 transactions; an OFX statement "
                                                            "holds at most 20000.");

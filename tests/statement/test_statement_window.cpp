@@ -15,6 +15,7 @@
 #include "session_memory.h"
 #include "../document/document_samples.h"
 #include "../exchange/every_kind_budget.h"
+#include "ofx_samples.h"
 #include "statement.h"
 #include "statement_import_dialog.h"
 
@@ -245,29 +246,17 @@ void TestStatementWindow::readsOffTheWindowThread()
         file.write(bytes);
         return path;
     };
-    const QByteArray head = "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\n\n<OFX><BANKMSGSRSV1><STMTTRNRS><STMTRS>"
-                            "<BANKACCTFROM><ACCTID>1</BANKACCTFROM><BANKTRANLIST>\n";
-    const QByteArray tail = "</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\n";
-    QByteArray nested = head;
-    for (int i = 0; i < 50000; ++i)
-        nested += "<AGG>";
-    for (int i = 0; i < 50000; ++i)
-        nested += "</AGG>";
     QStringList warned;
     UserPrompter::setMessageHandler([&warned](const PromptRequest& request) {
         warned << request.informativeText;
         return QMessageBox::Ok;
     });
-    m->importStatementFile(write("nested.ofx", nested + tail));
+    m->importStatementFile(write("nested.ofx", ofx_samples::nested()));
     QCOMPARE(warned, QStringList(QStringLiteral("Its tags are nested more than 32 deep: this is no statement.")));
 
     // A year of transactions takes libofx a while: the window paints on,
     // the progress shows, Cancel ends the wait.
-    QByteArray many = head;
-    for (int i = 0; i < Statement::mostOfxTransactions; ++i)
-        many += "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20261105<TRNAMT>-1.25<FITID>" + QByteArray::number(i)
-                + "<NAME>KIOSK</STMTTRN>\n";
-    const QString year = write("year.ofx", many + tail);
+    const QString year = write("year.ofx", ofx_samples::payments(Statement::mostOfxTransactions));
     int ticks = 0;
     QTimer beat;
     QObject::connect(&beat, &QTimer::timeout, [&ticks] { ++ticks; });

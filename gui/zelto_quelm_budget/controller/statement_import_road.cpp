@@ -76,9 +76,13 @@ bool StatementImportRoad::readAside(const QString& file, const QByteArray& bytes
             waiting.quit();
             return;
         }
-        if (const qint64 total = job->progress.total; total > 0) {
+        // Busy until the first transaction is read: libofx hands them over
+        // only once it has parsed the file.
+        const qint64 total = job->progress.total;
+        const qint64 done = job->progress.done;
+        if (total > 0 && done > 0) {
             progress.setMaximum(int(total));
-            progress.setValue(int(std::min(job->progress.done.load(), total)));
+            progress.setValue(int(std::min(done, total)));
         }
     });
     QObject::connect(&progress, &QProgressDialog::canceled, &waiting, &QEventLoop::quit);

@@ -13,12 +13,14 @@ namespace {
 
 constexpr int deepestNesting = 64;
 
-// A transaction of an entry's details, as far as it names its own.
+// A transaction of an entry's details, as far as it names its own; of an
+// entry, what its own fields and those of all its details give, each the
+// first found.
 struct TransactionFields
 {
     QString amount;
     QString creditDebit;
-    QString serviceRef;
+    QString serviceRef;   // AcctSvcrRef
     QString transactionId;
     QString endToEndId;
     QString debtorName;
@@ -28,22 +30,13 @@ struct TransactionFields
 };
 
 // One entry's fields as they come, by the path of element names below it.
-struct EntryFields
+struct EntryFields : TransactionFields
 {
     qint64 line = 0;
-    QString amount;
-    QString creditDebit;
     QString status;
     QString bookingDate;
     QString valueDate;
-    QString serviceRef;   // AcctSvcrRef of the entry, or of its first transaction
     QString entryRef;     // NtryRef
-    QString transactionId;
-    QString endToEndId;
-    QString debtorName;
-    QString creditorName;
-    QStringList remittance;
-    QString additional;
     QString batchCount;   // NbOfTxs of a batch booked as one entry
     std::vector<TransactionFields> transactions;
 
@@ -68,6 +61,25 @@ void keepFirst(QString& field, const QString& text)
         field = text.simplified();
 }
 
+// The references, parties and texts of a transaction's details.
+void takeDetails(TransactionFields& fields, const QStringList& path, const QString& text)
+{
+    if (endsWith(path, {"Refs", "AcctSvcrRef"}))
+        keepFirst(fields.serviceRef, text);
+    else if (endsWith(path, {"Refs", "TxId"}))
+        keepFirst(fields.transactionId, text);
+    else if (endsWith(path, {"Refs", "EndToEndId"}))
+        keepFirst(fields.endToEndId, text);
+    else if (endsWith(path, {"RltdPties", "Dbtr", "Nm"}) || endsWith(path, {"RltdPties", "Dbtr", "Pty", "Nm"}))
+        keepFirst(fields.debtorName, text);
+    else if (endsWith(path, {"RltdPties", "Cdtr", "Nm"}) || endsWith(path, {"RltdPties", "Cdtr", "Pty", "Nm"}))
+        keepFirst(fields.creditorName, text);
+    else if (endsWith(path, {"RmtInf", "Ustrd"}))
+        fields.remittance << text.simplified();
+    else if (endsWith(path, {"TxDtls", "AddtlTxInf"}))
+        keepFirst(fields.additional, text);
+}
+
 // The text of a leaf element at the path it stands at inside an entry.
 void take(EntryFields& entry, const QStringList& path, const QString& text)
 {
@@ -81,24 +93,16 @@ void take(EntryFields& entry, const QStringList& path, const QString& text)
         keepFirst(entry.bookingDate, text);
     else if (endsWith(path, {"Ntry", "ValDt", "Dt"}) || endsWith(path, {"Ntry", "ValDt", "DtTm"}))
         keepFirst(entry.valueDate, text);
-    else if (endsWith(path, {"Ntry", "AcctSvcrRef"}) || endsWith(path, {"Refs", "AcctSvcrRef"}))
+    else if (endsWith(path, {"Ntry", "AcctSvcrRef"}))
         keepFirst(entry.serviceRef, text);
     else if (endsWith(path, {"Ntry", "NtryRef"}))
         keepFirst(entry.entryRef, text);
-    else if (endsWith(path, {"Refs", "TxId"}))
-        keepFirst(entry.transactionId, text);
-    else if (endsWith(path, {"Refs", "EndToEndId"}))
-        keepFirst(entry.endToEndId, text);
-    else if (endsWith(path, {"RltdPties", "Dbtr", "Nm"}) || endsWith(path, {"RltdPties", "Dbtr", "Pty", "Nm"}))
-        keepFirst(entry.debtorName, text);
-    else if (endsWith(path, {"RltdPties", "Cdtr", "Nm"}) || endsWith(path, {"RltdPties", "Cdtr", "Pty", "Nm"}))
-        keepFirst(entry.creditorName, text);
-    else if (endsWith(path, {"RmtInf", "Ustrd"}))
-        entry.remittance << text.simplified();
-    else if (endsWith(path, {"Ntry", "AddtlNtryInf"}) || endsWith(path, {"TxDtls", "AddtlTxInf"}))
+    else if (endsWith(path, {"Ntry", "AddtlNtryInf"}))
         keepFirst(entry.additional, text);
     else if (endsWith(path, {"Btch", "NbOfTxs"}))
         keepFirst(entry.batchCount, text);
+    else
+        takeDetails(entry, path, text);
 
     // The same again for the transaction of the details it stands in.
     if (entry.transactions.empty() || !path.contains(QLatin1String("TxDtls")))
@@ -108,20 +112,8 @@ void take(EntryFields& entry, const QStringList& path, const QString& text)
         keepFirst(transaction.amount, text);
     else if (endsWith(path, {"TxDtls", "CdtDbtInd"}))
         keepFirst(transaction.creditDebit, text);
-    else if (endsWith(path, {"Refs", "AcctSvcrRef"}))
-        keepFirst(transaction.serviceRef, text);
-    else if (endsWith(path, {"Refs", "TxId"}))
-        keepFirst(transaction.transactionId, text);
-    else if (endsWith(path, {"Refs", "EndToEndId"}))
-        keepFirst(transaction.endToEndId, text);
-    else if (endsWith(path, {"RltdPties", "Dbtr", "Nm"}) || endsWith(path, {"RltdPties", "Dbtr", "Pty", "Nm"}))
-        keepFirst(transaction.debtorName, text);
-    else if (endsWith(path, {"RltdPties", "Cdtr", "Nm"}) || endsWith(path, {"RltdPties", "Cdtr", "Pty", "Nm"}))
-        keepFirst(transaction.creditorName, text);
-    else if (endsWith(path, {"RmtInf", "Ustrd"}))
-        transaction.remittance << text.simplified();
-    else if (endsWith(path, {"TxDtls", "AddtlTxInf"}))
-        keepFirst(transaction.additional, text);
+    else
+        takeDetails(transaction, path, text);
 }
 
 bool plainFigure(const QString& text, double& value)
