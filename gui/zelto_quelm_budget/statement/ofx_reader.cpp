@@ -32,6 +32,7 @@ struct WrittenTransaction
 {
     QByteArray posted;
     QByteArray amount;
+    QByteArray id;   // FITID
     bool bank = false;   // a bank or card transaction (STMTTRN), not an investment's
 };
 
@@ -85,6 +86,8 @@ bool readShape(const QByteArray& bytes, OfxShape& shape, QString* problem)
                     transaction.posted = text;
                 else if (sameName(pending, "TRNAMT") && transaction.amount.isEmpty())
                     transaction.amount = text;
+                else if (sameName(pending, "FITID") && transaction.id.isEmpty())
+                    transaction.id = text;
             }
             pending.clear();
         }
@@ -145,8 +148,6 @@ bool readShape(const QByteArray& bytes, OfxShape& shape, QString* problem)
                                        .arg(mostOfxTransactions));
         pending = name;
     }
-    if (!pending.isEmpty() && !open.isEmpty())
-        pending.clear();
     if (ofxSeen && !ofxClosed) {
         if (transactionDepth > 0)
             return failed(problem, tr("It ends inside its transaction %1, before the statement's end: the file is "
@@ -162,7 +163,7 @@ bool readShape(const QByteArray& bytes, OfxShape& shape, QString* problem)
 QDate writtenDate(const QByteArray& text)
 {
     static const QRegularExpression form(QStringLiteral(
-        R"(^(\d{8})(?:(?:[01]\d|2[0-3])(?:[0-5]\d(?:[0-5]\d|60)?)?(?:\.\d{1,6})?)?(?:\s*\[\s*[+-]?\d{1,2}(?:\.\d{1,2})?(?::[A-Za-z0-9 _/+-]{0,16})?\])?$)"));
+        R"(^(\d{8})(?:(?:[01]\d|2[0-3])(?:[0-5]\d(?:[0-5]\d|60)?)?(?:\.\d{1,6})?)?(?:\s*\[\s*[+-]?\d{1,4}(?:\.\d{1,2})?(?::[A-Za-z0-9 _/+-]{0,16})?\])?$)"));
     const QRegularExpressionMatch match = form.match(QString::fromLatin1(text));
     if (!match.hasMatch())
         return QDate();
@@ -196,6 +197,7 @@ struct OfxReading
 {
     Statement* statement = nullptr;
     const OfxShape* shape = nullptr;
+    bool astray = false;   // libofx's transactions no longer those of the file, place by place
     ReadProgress* progress = nullptr;
     qint64 count = 0;
 };
@@ -219,6 +221,15 @@ int takeTransaction(const OfxTransactionData data, void* user)
     }
     const std::vector<WrittenTransaction>& written = reading->shape->transactions;
     const WrittenTransaction* as = std::size_t(place) <= written.size() ? &written[std::size_t(place - 1)] : nullptr;
+    // Each date and amount is taken from the file by its place: a
+    // transaction libofx passed over would shift every later one.
+    if (as && data.fi_id_valid && !as->id.contains('&') && ofxText(data.fi_id) != ofxText(as->id.constData()))
+        reading->astray = true;
+    if (reading->astray) {
+        statement.faults.push_back({place, tr("It cannot be read with certainty: the OFX reader passed over a "
+                                              "transaction before it.")});
+        return 0;
+    }
     Row row;
     row.line = place;
     if (as && !as->posted.isEmpty()) {
