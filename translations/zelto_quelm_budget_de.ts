@@ -1888,6 +1888,10 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <source>Statement %1: every date reads both as day/month and as month/day. Import it once in the window to say which, or name a profile with --profile.</source>
             <translation>Kontoauszug %1: Jedes Datum lässt sich als Tag/Monat wie als Monat/Tag lesen. Importieren Sie ihn einmal im Fenster, um es festzulegen, oder nennen Sie ein Profil mit --profile.</translation>
         </message>
+        <message>
+            <source>It cannot be read with certainty: the OFX reader passed over a transaction before it.</source>
+            <translation>Sie lässt sich nicht sicher lesen: Der OFX-Leser hat einen Umsatz davor übergangen.</translation>
+        </message>
     </context>
     <context>
         <name>Statement::ImportRowsModel</name>

@@ -1888,6 +1888,10 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <source>Statement %1: every date reads both as day/month and as month/day. Import it once in the window to say which, or name a profile with --profile.</source>
             <translation>Relevé %1 : chaque date se lit aussi bien jour/mois que mois/jour. Importez-le une fois dans la fenêtre pour le préciser, ou désignez un profil avec --profile.</translation>
         </message>
+        <message>
+            <source>It cannot be read with certainty: the OFX reader passed over a transaction before it.</source>
+            <translation>Il ne peut être lu avec certitude : le lecteur OFX a sauté une opération avant lui.</translation>
+        </message>
     </context>
     <context>
         <name>Statement::ImportRowsModel</name>
