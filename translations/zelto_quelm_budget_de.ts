@@ -1879,6 +1879,32 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>It stands before the rows.</source>
             <translation>Sie steht vor den Zeilen.</translation>
+            <source>It holds a text of more than %1 characters: this is no statement.</source>
+            <translation>Sie enthält einen Text von mehr als %1 Zeichen: Das ist kein Kontoauszug.</translation>
+        </message>
+        <message>
+            <source>It holds a tag of more than %1 characters: this is no statement.</source>
+            <translation>Sie enthält eine Marke von mehr als %1 Zeichen: Das ist kein Kontoauszug.</translation>
+        </message>
+        <message>
+            <source>Its tags are nested more than %1 deep: this is no statement.</source>
+            <translation>Ihre Marken sind mehr als %1 Ebenen tief verschachtelt: Das ist kein Kontoauszug.</translation>
+        </message>
+        <message>
+            <source>It holds more than %1 transactions; an OFX statement holds at most %1.</source>
+            <translation>Sie enthält mehr als %1 Umsätze; ein OFX-Kontoauszug enthält höchstens %1.</translation>
+        </message>
+        <message>
+            <source>It ends inside its transaction %1, before the statement's end: the file is cut short. Download it again.</source>
+            <translation>Sie endet mitten in ihrem Umsatz %1, vor dem Ende des Kontoauszugs: Die Datei ist abgeschnitten. Laden Sie sie erneut herunter.</translation>
+        </message>
+        <message>
+            <source>It ends before the statement's end: the file is cut short. Download it again.</source>
+            <translation>Sie endet vor dem Ende des Kontoauszugs: Die Datei ist abgeschnitten. Laden Sie sie erneut herunter.</translation>
+        </message>
+        <message>
+            <source>Batch of %1 transactions</source>
+            <translation>Sammelbuchung von %1 Umsätzen</translation>
         </message>
         <message>
             <source>It holds bytes that are no UTF-8 text.</source>
@@ -1923,6 +1949,36 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>"%1" has more than two decimals.</source>
             <translation>„%1“ hat mehr als zwei Nachkommastellen.</translation>
+            <source>The file ends inside this transaction: it is cut short.</source>
+            <translation>Die Datei endet mitten in diesem Umsatz: Sie ist abgeschnitten.</translation>
+        </message>
+        <message>
+            <source>line %1</source>
+            <translation>Zeile %1</translation>
+        </message>
+        <message>
+            <source>transaction %1</source>
+            <translation>Umsatz %1</translation>
+        </message>
+        <message>
+            <source>entry %1</source>
+            <translation>Buchung %1</translation>
+        </message>
+        <message>
+            <source>Skipped %1 (%2, %3, %4): %5</source>
+            <translation>%1 übersprungen (%2, %3, %4): %5</translation>
+        </message>
+        <message>
+            <source>Skipped %1: %2</source>
+            <translation>%1 übersprungen: %2</translation>
+        </message>
+        <message>
+            <source>Statement %1: every date reads both as day/month and as month/day. Import it once in the window to say which, or name a profile with --profile.</source>
+            <translation>Kontoauszug %1: Jedes Datum lässt sich als Tag/Monat wie als Monat/Tag lesen. Importieren Sie ihn einmal im Fenster, um es festzulegen, oder nennen Sie ein Profil mit --profile.</translation>
+        </message>
+        <message>
+            <source>It cannot be read with certainty: the OFX reader passed over a transaction before it.</source>
+            <translation>Sie lässt sich nicht sicher lesen: Der OFX-Leser hat einen Umsatz davor übergangen.</translation>
         </message>
     </context>
     <context>
@@ -1978,10 +2034,6 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
     </context>
     <context>
         <name>Statement::ImportSession</name>
-        <message>
-            <source>Line %1: %2</source>
-            <translation>Zeile %1: %2</translation>
-        </message>
         <message>
             <source>%1 (%2): %3 rows; %4 imported before, %5 likely typed by hand already.</source>
             <translation>%1 (%2): %3 Zeilen; %4 schon früher importiert, %5 wohl schon von Hand eingegeben.</translation>
@@ -2090,6 +2142,14 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
                 <numerusform>%n Eintrag aus %1 importieren</numerusform>
                 <numerusform>%n Einträge aus %1 importieren</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Reading %1…</source>
+            <translation>%1 wird gelesen …</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>

@@ -1923,6 +1923,68 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>"%1" has more than two decimals.</source>
             <translation>« %1 » a plus de deux décimales.</translation>
+            <source>It holds a text of more than %1 characters: this is no statement.</source>
+            <translation>Il contient un texte de plus de %1 caractères : ce n’est pas un relevé.</translation>
+        </message>
+        <message>
+            <source>It holds a tag of more than %1 characters: this is no statement.</source>
+            <translation>Il contient une balise de plus de %1 caractères : ce n’est pas un relevé.</translation>
+        </message>
+        <message>
+            <source>Its tags are nested more than %1 deep: this is no statement.</source>
+            <translation>Ses balises sont imbriquées sur plus de %1 niveaux : ce n’est pas un relevé.</translation>
+        </message>
+        <message>
+            <source>It holds more than %1 transactions; an OFX statement holds at most %1.</source>
+            <translation>Il contient plus de %1 opérations ; un relevé OFX en contient au plus %1.</translation>
+        </message>
+        <message>
+            <source>It ends inside its transaction %1, before the statement's end: the file is cut short. Download it again.</source>
+            <translation>Il s’arrête au milieu de son opération %1, avant la fin du relevé : le fichier est tronqué. Téléchargez-le à nouveau.</translation>
+        </message>
+        <message>
+            <source>It ends before the statement's end: the file is cut short. Download it again.</source>
+            <translation>Il s’arrête avant la fin du relevé : le fichier est tronqué. Téléchargez-le à nouveau.</translation>
+        </message>
+        <message>
+            <source>Batch of %1 transactions</source>
+            <translation>Lot de %1 opérations</translation>
+        </message>
+        <message>
+            <source>It holds bytes that are no UTF-8 text.</source>
+            <translation>Il contient des octets qui ne sont pas du texte UTF-8.</translation>
+        </message>
+        <message>
+            <source>The file ends inside this transaction: it is cut short.</source>
+            <translation>Le fichier s’arrête au milieu de cette opération : il est tronqué.</translation>
+        </message>
+        <message>
+            <source>line %1</source>
+            <translation>ligne %1</translation>
+        </message>
+        <message>
+            <source>transaction %1</source>
+            <translation>opération %1</translation>
+        </message>
+        <message>
+            <source>entry %1</source>
+            <translation>écriture %1</translation>
+        </message>
+        <message>
+            <source>Skipped %1 (%2, %3, %4): %5</source>
+            <translation>Ignorée : %1 (%2, %3, %4) : %5</translation>
+        </message>
+        <message>
+            <source>Skipped %1: %2</source>
+            <translation>Ignorée : %1 : %2</translation>
+        </message>
+        <message>
+            <source>Statement %1: every date reads both as day/month and as month/day. Import it once in the window to say which, or name a profile with --profile.</source>
+            <translation>Relevé %1 : chaque date se lit aussi bien jour/mois que mois/jour. Importez-le une fois dans la fenêtre pour le préciser, ou désignez un profil avec --profile.</translation>
+        </message>
+        <message>
+            <source>It cannot be read with certainty: the OFX reader passed over a transaction before it.</source>
+            <translation>Il ne peut être lu avec certitude : le lecteur OFX a sauté une opération avant lui.</translation>
         </message>
     </context>
     <context>
@@ -1978,10 +2040,6 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
     </context>
     <context>
         <name>Statement::ImportSession</name>
-        <message>
-            <source>Line %1: %2</source>
-            <translation>Ligne %1 : %2</translation>
-        </message>
         <message>
             <source>%1 (%2): %3 rows; %4 imported before, %5 likely typed by hand already.</source>
             <translation>%1 (%2) : %3 lignes ; %4 déjà importées, %5 sans doute déjà saisies à la main.</translation>
@@ -2090,6 +2148,14 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
                 <numerusform>Importer %n entrée depuis %1</numerusform>
                 <numerusform>Importer %n entrées depuis %1</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Reading %1…</source>
+            <translation>Lecture de %1…</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
         </message>
     </context>
     <context>

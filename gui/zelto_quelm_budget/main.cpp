@@ -16,6 +16,7 @@
 #include "local_file_name.h"
 #include "main_window.h"
 #include "session_memory.h"
+#include "statement_reader.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ int importWithoutWindow(int argc, char** argv, const StartRequest& request)
     QTextStream err(stderr);
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zelto_quelm_budget"),
                        QStringLiteral("zelto_quelm_budget"));
+    Statement::sweepStatementCopies();   // what imports killed halfway left
     return Statement::runImport({request.importStatement, request.importProfile, request.budgetFile}, settings,
                                 out, err);
 }
@@ -99,6 +101,8 @@ int main(int argc, char** argv)
     applyApplicationStyle();
     if (const QString log = qEnvironmentVariable("ZQB_PAINT_LOG"); !log.isEmpty())
         logKeystrokesToPaint(log);
+
+    Statement::sweepStatementCopies();   // what imports killed halfway left
 
     // The controller is never shown: it builds and shows the main window.
     SessionMemory memory;

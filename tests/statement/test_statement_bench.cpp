@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <functional>
+#include <set>
 
 #include "../document/bench_budget.h"
 #include "import_plan.h"
@@ -73,6 +74,7 @@ class TestStatementBench : public QObject
 private slots:
     void readAgainstBareSplit();
     void matchGrowsWithTheRows();
+    void matchOfRowsThatShareEverything();
     void previewOfManyRows();
 };
 
@@ -146,6 +148,55 @@ void TestStatementBench::matchGrowsWithTheRows()
     const qint64 intoEmpty = fastest([&] { importInto(empty); });
     const qint64 intoLarge = fastest([&] { importInto(large); });
     report("import 10,000 rows into a budget of 100,000 entries against an empty one", intoLarge, intoEmpty, 2.0);
+}
+
+// k hand-typed entries and k rows of one amount on one day, and a bank id
+// that every row repeats: planning sixteen times the rows costs about
+// sixteen times as much (n log n), far from the 256 times of k squared.
+void TestStatementBench::matchOfRowsThatShareEverything()
+{
+    struct Case
+    {
+        Statement::Statement statement;
+        BudgetDocument::Contents budget;
+    };
+    const auto make = [](int k, bool oneId) {
+        Case made;
+        for (int i = 0; i < k; ++i) {
+            made.budget.eList.push_back(Expense("Bäcker", 3.10, MEDIUM, 0.0, Date(2026, 11, 14, 0, 0, 0), "", 0));
+            Row row;
+            row.line = i + 1;
+            row.date = QDate(2026, 11, 14);
+            row.amount = -3.10;
+            row.payee = QStringLiteral("Bäckerei Fuchs");
+            row.bankId = oneId ? QStringLiteral("SAME") : QString::number(i);
+            made.statement.rows.push_back(std::move(row));
+        }
+        return made;
+    };
+    Plan plan;
+    const auto planOf = [&plan](const Case& c) {
+        return [&plan, &c] {
+            plan = planImport(c.statement, QStringLiteral("bench.csv"),
+                              {c.budget.iList, c.budget.dList, c.budget.eList, c.budget.ledger});
+        };
+    };
+    for (const bool oneId : {false, true}) {
+        const Case some = make(4000, oneId);
+        const Case more = make(64000, oneId);
+        const qint64 k = fastest(planOf(some));
+        const qint64 sixteenTimes = fastest(planOf(more));
+        // Each row the twin of an entry of its own, each id once.
+        QVERIFY(std::all_of(plan.rows.begin(), plan.rows.end(),
+                            [](const PlannedRow& row) { return row.verdict == Verdict::LikelyDuplicate; }));
+        std::set<std::string> ids;
+        for (const PlannedRow& row : plan.rows)
+            ids.insert(row.importId);
+        QCOMPARE(ids.size(), std::size_t(64000));
+        report(oneId ? "plan 64,000 rows of one bank id against 4,000"
+                     : "plan 64,000 rows and entries of one amount and day against 4,000",
+               sixteenTimes, k, 40.0);
+    }
 }
 
 void TestStatementBench::previewOfManyRows()

@@ -14,6 +14,7 @@
 #include "statement_reader.h"
 
 #include <sys/stat.h>
+#include "ofx_samples.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ private slots:
     void saysWhatItCouldNotTake_data();
     void saysWhatItCouldNotTake();
     void namesASkippedOfxTransactionByItsPlace();
+    void readsOfxAndCamtAsTheBankMeantThem();
+    void sweepsWhatAKilledImportLeft();
 
 private:
     void keepProfile(const char* file, const QString& name, bool reverseSigns);
@@ -78,7 +81,8 @@ private:
     {
         return writtenStatement(dir->filePath(QStringLiteral("statement.csv")), bytes);
     }
-    Run run(const QStringList& arguments);
+    Run run(const QStringList& arguments, const QProcessEnvironment& more = {});
+    QProcessEnvironment environment(const QProcessEnvironment& more) const;
     BudgetDocument::Contents budgetRead();
 
     std::unique_ptr<QTemporaryDir> dir;
@@ -96,15 +100,10 @@ void TestStatementCommand::init()
                                      {}, &problem));
 }
 
-Run TestStatementCommand::run(const QStringList& arguments)
+Run TestStatementCommand::run(const QStringList& arguments, const QProcessEnvironment& more)
 {
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir->filePath(QStringLiteral("config")));
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));   // no window system is needed at all
-    program.setProcessEnvironment(env);
+    program.setProcessEnvironment(environment(more));
     program.start(QStringLiteral(ZQB_PROGRAM_PATH), arguments);
     Run result;
     if (!program.waitForFinished(60000))
@@ -189,6 +188,22 @@ void TestStatementCommand::refusesWhole_data()
         << QStringLiteral("every date in column 1 (Date) reads both as day/month and as month/day");
     QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16)
                             << QStringLiteral("It is no text file");
+    // A QIF has no columns to name.
+    QTest::newRow("QIF days and months both 12 or less")
+        << QByteArray("!Type:Bank\nD03/04/2026\nT-1.00\nPA\n^\nD05/06/2026\nT-2.00\nPB\n^\n")
+        << QStringLiteral("statement.csv: every date reads both as day/month and as month/day. Import it once");
+    QFile cut(fixture("cut.ofx"));
+    QVERIFY(cut.open(QIODevice::ReadOnly));
+    QTest::newRow("OFX cut short") << cut.readAll()
+                                   << QStringLiteral("It ends inside its transaction 3, before the statement's end: "
+                                                     "the file is cut short.");
+    QFile camt(fixture("camt053.xml"));
+    QVERIFY(camt.open(QIODevice::ReadOnly));
+    QByteArray badByte = camt.readAll();
+    badByte.insert(badByte.indexOf("<Id>2026-11-30</Id>") + 4, "\xe9");
+    QTest::newRow("CAMT.053 with a byte that is no UTF-8 on line 6")
+        << badByte << QStringLiteral("could not be read. Line 6: It holds bytes that are no UTF-8 text.");
+    QTest::newRow("OFX nested 50,000 deep") << ofx_samples::nested() << QStringLiteral("Its tags are nested more than 32 deep");
 }
 
 void TestStatementCommand::refusesWhole()
@@ -201,6 +216,7 @@ void TestStatementCommand::refusesWhole()
     const Run refused = run({QStringLiteral("--import"), path, budget});
     QCOMPARE(refused.exit, 2);
     QVERIFY2(refused.err.contains(words), qPrintable(refused.err));
+    QVERIFY2(!refused.err.contains(QStringLiteral("column 0")), qPrintable(refused.err));
     QCOMPARE(fileBytes(budget), before);
     QVERIFY(!QFile::exists(DocumentFiles::backupPathFor(budget)));
 }
@@ -420,6 +436,90 @@ void TestStatementCommand::namesASkippedOfxTransactionByItsPlace()
              qPrintable(again.out));
     QVERIFY2(again.out.contains(QStringLiteral("\nSkipped transaction 2 (")), qPrintable(again.out));
     QVERIFY(!again.out.contains(QStringLiteral("line")));
+}
+
+QProcessEnvironment TestStatementCommand::environment(const QProcessEnvironment& more) const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir->filePath(QStringLiteral("config")));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));   // no window system is needed at all
+    env.insert(more);
+    return env;
+}
+
+void TestStatementCommand::readsOfxAndCamtAsTheBankMeantThem()
+{
+    // Impossible amounts and dates are skipped by name; what comes in opens again.
+    const Run ofx = run({QStringLiteral("--import"), fixture("impossible.ofx"), budget});
+    QCOMPARE(ofx.exit, 0);
+    QVERIFY2(ofx.out.contains(QStringLiteral("Skipped transaction 2: \"1e309\" is no amount.\n")), qPrintable(ofx.out));
+    QVERIFY(ofx.out.contains(QStringLiteral("Skipped transaction 3: \"nan\" is no amount.\n")));
+    QVERIFY(ofx.out.contains(QStringLiteral("Skipped transaction 4: \"20260231\" is no date.\n")));
+    QVERIFY(ofx.out.contains(QStringLiteral("Skipped transaction 8: \"x\" is no date.\n")));
+    QVERIFY(ofx.out.contains(QStringLiteral("Imported 1 entries from impossible.ofx")));
+    BudgetDocument::Contents read;
+    QString problem;
+    QVERIFY2(BudgetDocument::readFile(budget, read, &problem), qPrintable(problem));
+    QCOMPARE(read.eList.size(), std::size_t(1));
+
+    // The days the bank wrote, on a machine far east of every zone named.
+    QProcessEnvironment east;
+    east.insert(QStringLiteral("TZ"), QStringLiteral("Pacific/Kiritimati"));
+    QCOMPARE(run({QStringLiteral("--import"), fixture("midnight.ofx"), budget}, east).exit, 0);
+    // A batch's transactions each a row; a fault names its entry.
+    const Run camt = run({QStringLiteral("--import"), fixture("camt_batch.xml"), budget});
+    QCOMPARE(camt.exit, 0);
+    QVERIFY2(camt.out.contains(QStringLiteral("Skipped entry 3: \"12,5x\" is no amount.\n")), qPrintable(camt.out));
+    QVERIFY(BudgetDocument::readFile(budget, read, &problem));
+    QStringList days;
+    for (const Expense& e : read.eList)
+        days << QStringLiteral("%1 %2-%3-%4").arg(QString::fromStdString(e.getName())).arg(e.getDueDate().getYear())
+                    .arg(e.getDueDate().getMonth()).arg(e.getDueDate().getDay());
+    for (const Income& e : read.iList)
+        days << QStringLiteral("%1 %2-%3-%4").arg(QString::fromStdString(e.getName())).arg(e.getReceivedDate().getYear())
+                    .arg(e.getReceivedDate().getMonth()).arg(e.getReceivedDate().getDay());
+    QCOMPARE(days, QStringList({QStringLiteral("GOOD COFFEE 2026-11-2"), QStringLiteral("LATE TAXI 2026-10-31"),
+                                QStringLiteral("NIGHT BAKERY 2026-11-1"), QStringLiteral("KONBINI 2026-11-30"),
+                                QStringLiteral("Vermieter Krause 2026-11-5"), QStringLiteral("Sportverein 2026-11-5"),
+                                QStringLiteral("Zeitungsverlag 2026-11-5"),
+                                QStringLiteral("Batch of 4 transactions 2026-11-6"),
+                                QStringLiteral("PAYROLL 2026-12-1")}));
+}
+
+void TestStatementCommand::sweepsWhatAKilledImportLeft()
+{
+    // An import killed while libofx reads: its copies stay behind in the
+    // temporary folder until the next start.
+    const QString temporary = dir->filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(temporary));
+    const QString statement = dir->filePath(QStringLiteral("year.ofx"));
+    {
+        QFile file(statement);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ofx_samples::payments(Statement::mostOfxTransactions));
+    }
+    QProcessEnvironment inFolder;
+    inFolder.insert(QStringLiteral("TMPDIR"), temporary);
+    QProcess program;
+    program.setProcessEnvironment(environment(inFolder));
+    program.start(QStringLiteral(ZQB_PROGRAM_PATH), {QStringLiteral("--import"), statement, budget});
+    QVERIFY(program.waitForStarted());
+    const auto left = [&temporary] {
+        return QDir(temporary).entryList({QStringLiteral("zqb-statement-*"), QStringLiteral("libofxtmp*")},
+                                         QDir::Files | QDir::Hidden);
+    };
+    // Both copies made: the program's and libofx's.
+    QTRY_COMPARE_WITH_TIMEOUT(left().size(), 2, 60000);
+    program.kill();
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(left().size(), 2);
+
+    const Run next = run({QStringLiteral("--import"), fixture("us_bank.csv"), budget}, inFolder);
+    QCOMPARE(next.exit, 0);
+    QCOMPARE(left(), QStringList());
+    QCOMPARE(QDir(temporary).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestStatementCommand)

@@ -4,6 +4,10 @@
 #include <QTest>
 
 #include "statement_reader.h"
+#include <QDir>
+#include <QProcess>
+#include <ctime>
+#include "ofx_samples.h"
 
 using namespace Statement;
 
@@ -68,6 +72,16 @@ private slots:
     void saysWhenNothingGivesTheSigns_data();
     void saysWhenNothingGivesTheSigns();
     void refusesAmountsAPersonCouldNotType();
+    void readsOfxDatesAsWritten();
+    void refusesImpossibleOfxRows();
+    void refusesCutDownloads_data();
+    void refusesCutDownloads();
+    void readsTheLastQifRecord();
+    void boundsOfxBeforeLibofx_data();
+    void boundsOfxBeforeLibofx();
+    void splitsCamtBatches();
+    void namesTheLineOfABadByte();
+    void sweepsCopiesKilledImportsLeft();
 };
 
 void TestStatementReaders::readsBanksShapes_data()
@@ -516,6 +530,185 @@ void TestStatementReaders::refusesAmountsAPersonCouldNotType()
     QVERIFY(!amountFault(std::numeric_limits<double>::infinity()).isEmpty());
     QVERIFY(!amountFault(std::nan("")).isEmpty());
     QVERIFY(!amountFault(0.125).isEmpty());
+}
+
+QStringList faultsOf(const Statement::Statement& statement)
+{
+    QStringList faults;
+    for (const RowFault& fault : statement.faults)
+        faults << QStringLiteral("%1: %2").arg(fault.line).arg(fault.reason);
+    return faults;
+}
+
+QByteArray fixtureBytes(const char* name)
+{
+    QFile file(fixture(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TestStatementReaders::readsOfxDatesAsWritten()
+{
+    // Times near midnight in four zones: the day is the one the bank wrote,
+    // whatever the zone of the machine reading it.
+    const QList<QDate> written = {QDate(2026, 10, 31), QDate(2026, 11, 1), QDate(2026, 11, 30), QDate(2026, 12, 1)};
+    for (const char* zone : {"America/Los_Angeles", "Europe/Berlin", "Asia/Tokyo", "Pacific/Kiritimati", "UTC"}) {
+        const MachineZone machine(zone);
+        const StatementFile file = readOrFail(fixture("midnight.ofx"));
+        QList<QDate> read;
+        for (const Row& row : file.statement.rows)
+            read << row.date;
+        QVERIFY2(read == written, zone);
+    }
+}
+
+void TestStatementReaders::refusesImpossibleOfxRows()
+{
+    const StatementFile file = readOrFail(fixture("impossible.ofx"));
+    QCOMPARE(file.statement.rows.size(), std::size_t(1));
+    QCOMPARE(describe(file.statement.rows.at(0)), QStringLiteral("2026-11-02 -4.00 GOOD COFFEE"));
+    QCOMPARE(faultsOf(file.statement), QStringList({QStringLiteral("2: \"1e309\" is no amount."),
+                                                    QStringLiteral("3: \"nan\" is no amount."),
+                                                    QStringLiteral("4: \"20260231\" is no date."),
+                                                    QStringLiteral("5: \"20261305\" is no date."),
+                                                    QStringLiteral("6: \"00000000\" is no date."),
+                                                    QStringLiteral("7: \"2026\" is no date."),
+                                                    QStringLiteral("8: \"x\" is no date.")}));
+}
+
+void TestStatementReaders::refusesCutDownloads_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem");
+    const QString cut = QStringLiteral("the file is cut short. Download it again.");
+    QTest::newRow("OFX ending inside a transaction's amount") << fixtureBytes("cut.ofx") << cut;
+    const QByteArray whole = fixtureBytes("statement_102.ofx");
+    QTest::newRow("OFX ending between transactions") << whole.left(whole.indexOf("<STMTTRN>", 800)) << cut;
+    QTest::newRow("OFX without its last closing tag") << whole.left(whole.lastIndexOf("</OFX>")) << cut;
+    const QByteArray camt = fixtureBytes("camt053.xml");
+    QTest::newRow("CAMT.053 ending inside an entry") << camt.left(camt.indexOf("<Amt Ccy=\"EUR\">120") + 17) << cut;
+}
+
+void TestStatementReaders::refusesCutDownloads()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+    StatementFile file;
+    QString why;
+    QVERIFY(!readStatementBytes(bytes, nullptr, file, &why));
+    QVERIFY2(why.endsWith(problem), qPrintable(why));
+}
+
+void TestStatementReaders::readsTheLastQifRecord()
+{
+    // A record ends at the end of the file too, without its ^.
+    const StatementFile open = readOrFail(fixture("no_last_caret.qif"));
+    QCOMPARE(open.statement.rows.size(), std::size_t(2));
+    QCOMPARE(describe(open.statement.rows.at(1)), QStringLiteral("2026-11-15 3100.00 Employer Payroll"));
+    QVERIFY(open.statement.faults.empty());
+
+    // One that stops inside its amount was cut there: listed, not read.
+    StatementFile cut;
+    QString problem;
+    QVERIFY(readStatementBytes("!Type:Bank\nD11/01/2026\nT-1,200.00\nPLandlord\n^\nD11/15/2026\nT25", nullptr, cut,
+                               &problem));
+    QCOMPARE(cut.statement.rows.size(), std::size_t(1));
+    QCOMPARE(faultsOf(cut.statement),
+             QStringList(QStringLiteral("6: The file ends inside this transaction: it is cut short.")));
+}
+
+void TestStatementReaders::boundsOfxBeforeLibofx_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem");
+    const QByteArray nested = ofx_samples::nested();
+    QVERIFY(nested.size() > 550000);
+    QTest::newRow("50,000 nested aggregates") << nested
+                                              << QStringLiteral("Its tags are nested more than 32 deep: this is no "
+                                                                "statement.");
+    QTest::newRow("a tag of 1 MB") << ofx_samples::statement('<' + QByteArray(1 << 20, 'A') + ">1")
+                                   << QStringLiteral("It holds a tag of more than 64 characters: this is no statement.");
+    QTest::newRow("a text of 1 MB") << ofx_samples::statement("<STMTTRN><NAME>" + QByteArray(1 << 20, 'A') + "</STMTTRN>")
+                                    << QStringLiteral("It holds a text of more than 4096 characters: this is no "
+                                                      "statement.");
+    const QByteArray many = ofx_samples::payments(mostOfxTransactions + 1);
+    QTest::newRow("20,001 transactions") << many
+                                         << QStringLiteral("It holds more than 20000 transactions; an OFX statement "
+                                                           "holds at most 20000.");
+}
+
+void TestStatementReaders::boundsOfxBeforeLibofx()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+    StatementFile file;
+    QString why;
+    QVERIFY(!readStatementBytes(bytes, nullptr, file, &why));
+    QCOMPARE(why, problem);
+}
+
+void TestStatementReaders::splitsCamtBatches()
+{
+    // One line: each fault names its entry, not the line.
+    const StatementFile file = readOrFail(fixture("camt_batch.xml"));
+    QStringList rows;
+    for (const Row& row : file.statement.rows)
+        rows << describe(row) + u' ' + row.memo + u' ' + row.bankId;
+    QCOMPARE(rows, QStringList({QStringLiteral("2026-11-05 -100.00 Vermieter Krause Garage November B2026110501/1"),
+                                QStringLiteral("2026-11-05 -30.00 Sportverein  B2026110501/2"),
+                                QStringLiteral("2026-11-05 -15.00 Zeitungsverlag  B2026110501/3"),
+                                QStringLiteral("2026-11-06 -212.40 Batch of 4 transactions SEPA-Sammellastschrift "
+                                               "B2026110602")}));
+    QCOMPARE(faultsOf(file.statement), QStringList(QStringLiteral("3: \"12,5x\" is no amount.")));
+
+    // Amounts that do not add up to the entry's: the batch as one row.
+    QByteArray uneven = fixtureBytes("camt_batch.xml");
+    uneven.replace("<Amt Ccy=\"EUR\">30.00</Amt>", "<Amt Ccy=\"EUR\">31.00</Amt>");
+    StatementFile read;
+    QString problem;
+    QVERIFY2(readStatementBytes(uneven, nullptr, read, &problem), qPrintable(problem));
+    QCOMPARE(describe(read.statement.rows.at(0)), QStringLiteral("2026-11-05 -145.00 Batch of 3 transactions"));
+}
+
+void TestStatementReaders::namesTheLineOfABadByte()
+{
+    QByteArray camt = fixtureBytes("camt053.xml");
+    const qsizetype sixth = camt.indexOf("<Id>2026-11-30</Id>");
+    QVERIFY(sixth > 0);
+    camt.insert(sixth + 4, "\xff");
+    StatementFile file;
+    QString problem;
+    QVERIFY(!readStatementBytes(camt, nullptr, file, &problem));
+    QCOMPARE(problem, QStringLiteral("Line 6: It holds bytes that are no UTF-8 text."));
+}
+
+void TestStatementReaders::sweepsCopiesKilledImportsLeft()
+{
+    QTemporaryDir dir;
+    // A process that has ended, and one that runs: this one.
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    QVERIFY(ended.waitForFinished());
+    const qint64 gone = ended.processId() > 0 ? ended.processId() : 999999;
+    const auto make = [&dir](const QString& name, const QDateTime& when) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("OFXHEADER:100\n");
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+    };
+    const QDateTime killed = QDateTime::currentDateTime().addSecs(-3600);
+    const QString deadCopy = QStringLiteral("zqb-statement-%1-AbC123.ofx").arg(gone);
+    const QString liveCopy = QStringLiteral("zqb-statement-%1-XyZ789.ofx").arg(QCoreApplication::applicationPid());
+    make(deadCopy, killed);
+    make(QStringLiteral("libofxtmpQ1w2E3"), killed.addMSecs(40));   // libofx's copy of the dead one
+    make(liveCopy, killed);
+    make(QStringLiteral("libofxtmpR4t5Y6"), killed.addDays(-2));    // another program's, long before
+    make(QStringLiteral("zqb-statement-notes.txt"), killed);        // no copy's name
+    QCOMPARE(sweepStatementCopies(dir.path()), 2);
+    QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    left.sort();
+    QCOMPARE(left, QStringList({QStringLiteral("libofxtmpR4t5Y6"), liveCopy,
+                                QStringLiteral("zqb-statement-notes.txt")}));
 }
 
 QTEST_GUILESS_MAIN(TestStatementReaders)

@@ -17,6 +17,10 @@
 #include "statement_import_dialog.h"
 #include "app_language.h"
 #include "app_setup.h"
+#include <QProgressDialog>
+#include <QThreadPool>
+#include "ofx_samples.h"
+#include "statement.h"
 
 namespace {
 
@@ -67,6 +71,7 @@ private slots:
     void choosingStartsWhereStatementsAre();
     void choiceBoxesShowWhatThePickedRowsBecome();
     void opensShowingAScreenfulOfRows();
+    void readsOffTheWindowThread();
 };
 
 void TestStatementWindow::importsAsOneUndoStep()
@@ -499,6 +504,65 @@ void TestStatementWindow::opensShowingAScreenfulOfRows()
                                                                   .arg(shown)));
         }
     }
+}
+
+// The statement is read while the window answers: a file past libofx's
+// bounds is refused by name, a long reading shows its progress and stops
+// at Cancel, and nothing joins the budget.
+void TestStatementWindow::readsOffTheWindowThread()
+{
+    MainWin w;
+    MainBudget* m = openBudget(w);
+    QTemporaryDir dir;
+    const auto write = [&dir](const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QLatin1String(name));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    };
+    QStringList warned;
+    UserPrompter::setMessageHandler([&warned](const PromptRequest& request) {
+        warned << request.informativeText;
+        return QMessageBox::Ok;
+    });
+    m->importStatementFile(write("nested.ofx", ofx_samples::nested()));
+    QCOMPARE(warned, QStringList(QStringLiteral("Its tags are nested more than 32 deep: this is no statement.")));
+
+    // A year of transactions takes libofx a while: the window paints on,
+    // the progress shows, Cancel ends the wait.
+    const QString year = write("year.ofx", ofx_samples::payments(Statement::mostOfxTransactions));
+    int ticks = 0;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, [&ticks] { ++ticks; });
+    beat.start(5);
+    bool previewShown = false;
+    QString label;
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, &previewShown, &label] {
+        QWidget* modal = QApplication::activeModalWidget();
+        previewShown = previewShown || qobject_cast<StatementImportDialog*>(modal);
+        auto* progress = qobject_cast<QProgressDialog*>(modal);
+        if (!progress || !progress->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        label = progress->labelText();
+        QPushButton* cancel = progress->findChild<QPushButton*>();
+        QVERIFY(cancel);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    poll->start();
+    m->importStatementFile(year);
+    QVERIFY(ticks > 10);
+    QCOMPARE(label, QStringLiteral("Reading year.ofx…"));
+    QVERIFY(!previewShown);
+    QCOMPARE(warned.size(), 1);
+    QVERIFY(P::eList(m).empty());
+    QCOMPARE(P::stack(m).count(), 0);
+    UserPrompter::useRealDialogs();
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 QTEST_MAIN(TestStatementWindow)

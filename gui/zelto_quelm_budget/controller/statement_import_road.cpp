@@ -1,10 +1,18 @@
 #include "statement_import_road.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QSettings>
+#include <QThreadPool>
+#include <QTimer>
 #include <QUndoStack>
 
+#include <atomic>
+#include <memory>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "app_clock.h"
 #include "app_paths.h"
@@ -36,7 +44,71 @@ FileRequest statementFileRequest(QWidget* parent, const QSettings* settings)
     return request;
 }
 
+// A reading on another thread holds all it reads and writes: one given up
+// runs out on its own, touching nothing of the window's.
+struct ReadingAside
+{
+    QByteArray bytes;
+    std::optional<Statement::CsvProfile> given;
+    Statement::StatementFile file;
+    QString problem;
+    bool read = false;
+    Statement::ReadProgress progress;
+    std::atomic<bool> finished{false};
+};
+
 } // namespace
+
+bool StatementImportRoad::readAside(const QString& file, const QByteArray& bytes, const Statement::CsvProfile* given,
+                                    Statement::StatementFile& read, QString* problem)
+{
+    const auto job = std::make_shared<ReadingAside>();
+    job->bytes = bytes;
+    if (given)
+        job->given = *given;
+    QThreadPool::globalInstance()->start([job] {
+        job->read = Statement::readStatementBytes(job->bytes, job->given ? &*job->given : nullptr, job->file,
+                                                  &job->problem, &job->progress);
+        job->finished.store(true, std::memory_order_release);
+    });
+
+    // Shown only when the reading takes a while.
+    QProgressDialog progress(tr("Reading %1…").arg(QFileInfo(file).fileName()), tr("Cancel"), 0, 0, its.window);
+    progress.setWindowTitle(tr("Import Statement"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    QEventLoop waiting;
+    QTimer poll;
+    poll.setInterval(30);
+    QObject::connect(&poll, &QTimer::timeout, &waiting, [&] {
+        if (job->finished.load(std::memory_order_acquire)) {
+            waiting.quit();
+            return;
+        }
+        // Busy until the first transaction is read: libofx hands them over
+        // only once it has parsed the file.
+        const qint64 total = job->progress.total;
+        const qint64 done = job->progress.done;
+        if (total > 0 && done > 0) {
+            progress.setMaximum(int(total));
+            progress.setValue(int(std::min(done, total)));
+        }
+    });
+    QObject::connect(&progress, &QProgressDialog::canceled, &waiting, &QEventLoop::quit);
+    poll.start();
+    if (!job->finished.load(std::memory_order_acquire))
+        waiting.exec();
+    if (!job->finished.load(std::memory_order_acquire)) {
+        itsCancelled = true;
+        return false;
+    }
+    read = std::move(job->file);
+    if (problem)
+        *problem = job->problem;
+    return job->read;
+}
 
 void StatementImportRoad::run(const QString& given)
 {
@@ -54,8 +126,14 @@ void StatementImportRoad::run(const QString& given)
     Statement::ImportSession session(its.settings, {budget.incomes(), budget.debts(), budget.expenses(),
                                                     budget.storage().ledger, &savings, &budget.items(),
                                                     &reminders});
+    session.readBy([this, &path](const QByteArray& bytes, const Statement::CsvProfile* given,
+                                 Statement::StatementFile& file, QString* problem) {
+        return readAside(path, bytes, given, file, problem);
+    });
     QString problem;
     if (!session.open(path, &problem)) {
+        if (std::exchange(itsCancelled, false))
+            return;
         UserPrompter::warn(its.window, tr("Import Statement"), tr("Statement %1 could not be read.").arg(path),
                            problem);
         return;
@@ -104,7 +182,8 @@ void StatementImportRoad::run(const QString& given)
         }
         QString why;
         if (!session.reread(dialog.dateOrderComboBox->currentIndex(),
-                            dialog.decimalComboBox->currentIndex(), dialog.reverseSignsCheckBox->isChecked(), &why))
+                            dialog.decimalComboBox->currentIndex(), dialog.reverseSignsCheckBox->isChecked(), &why)
+            && !std::exchange(itsCancelled, false))
             UserPrompter::warn(its.window, tr("Import Statement"), tr("Statement %1 could not be read.").arg(path),
                                why);
         showSession();

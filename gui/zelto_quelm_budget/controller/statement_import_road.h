@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "budget_model.h"
+#include "statement_reader.h"
 
 class QSettings;
 class QUndoStack;
@@ -33,11 +34,18 @@ public:
     void run(const QString& path);
 
 private:
+    // Reads a statement's bytes on another thread while the window answers,
+    // with its progress and Cancel. False with *problem when the file is
+    // refused; false and itsCancelled when the person gave the reading up.
+    bool readAside(const QString& file, const QByteArray& bytes, const Statement::CsvProfile* given,
+                   Statement::StatementFile& read, QString* problem);
+
     // The entries join the budget as one undo step, unless they would take
     // it past the most months a budget holds. True when they joined.
     bool take(BudgetLists additions, const QString& file);
 
     Wiring its;
+    bool itsCancelled = false;
 };
 
 #endif

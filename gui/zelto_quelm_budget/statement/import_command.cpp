@@ -31,18 +31,21 @@ QString amountText(double amount)
 }
 
 // A row left out, named as the file counts its rows: a line of a text
-// file, a transaction of an OFX file, an entry of the program's own table.
+// file, a transaction of an OFX file, an entry of a CAMT file or of the
+// program's own table.
 QString skippedText(Format format, qint64 place, const QString& shown, const QString& why)
 {
     if (shown.isEmpty()) {
         switch (format) {
         case Format::Ofx: return tr("Skipped transaction %1: %2").arg(place).arg(why);
+        case Format::Camt:
         case Format::BudgetTable: return tr("Skipped entry %1: %2").arg(place).arg(why);
         default: return tr("Skipped line %1: %2").arg(place).arg(why);
         }
     }
     switch (format) {
     case Format::Ofx: return tr("Skipped transaction %1 (%2): %3").arg(place).arg(shown, why);
+    case Format::Camt:
     case Format::BudgetTable: return tr("Skipped entry %1 (%2): %3").arg(place).arg(shown, why);
     default: return tr("Skipped line %1 (%2): %3").arg(place).arg(shown, why);
     }
@@ -135,6 +138,11 @@ int runImport(const ImportCommand& command, QSettings& settings, QTextStream& ou
     }
     if (profile && file.format == Format::Csv)
         out << tr("Read by profile %1.").arg(profile->name) << Qt::endl;
+    if (!profile && file.questions.dateOrder && file.format == Format::Qif)
+        return refuse(ImportRefused,
+                      tr("Statement %1: every date reads both as day/month and as month/day. "
+                         "Import it once in the window to say which, or name a profile with --profile.")
+                          .arg(command.statement));
     if (!profile && file.questions.dateOrder)
         return refuse(ImportRefused,
                       tr("Statement %1: every date in column %2 reads both as day/month and as month/day. "

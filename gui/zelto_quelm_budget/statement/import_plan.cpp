@@ -7,10 +7,12 @@
 #include <climits>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <set>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "local_format.h"
 #include "money.h"
@@ -125,7 +127,6 @@ struct Candidate
     qint64 day;
     const std::string* name;   // read only for the row it is the twin of
     QDate date;
-    bool taken = false;
 
     bool operator<(const Candidate& other) const
     {
@@ -227,6 +228,19 @@ Plan planImport(const Statement& statement, const QString& fileName, const Budge
             candidates.push_back(candidateOf(debt, false, debt.getDueDate()));
     }
     std::sort(candidates.begin(), candidates.end());
+    // The first candidate not taken from each place on, its path kept short
+    // as it is walked: rows that share an amount and a day pass each taken
+    // candidate once in all, not once each.
+    std::vector<std::size_t> nextFree(candidates.size() + 1);
+    std::iota(nextFree.begin(), nextFree.end(), std::size_t(0));
+    const auto firstFree = [&nextFree](std::size_t from) {
+        std::size_t free = from;
+        while (nextFree[free] != free)
+            free = nextFree[free];
+        while (nextFree[from] != free)
+            from = std::exchange(nextFree[from], free);
+        return free;
+    };
 
     std::map<std::tuple<int, qint64, long long, QString, QString>, int> seen;
     std::set<std::string> idsInFile;
@@ -240,6 +254,7 @@ Plan planImport(const Statement& statement, const QString& fileName, const Budge
     // What a budget kept before such references were set aside: the
     // reference itself, "#2" on from its second row in the file.
     QHash<QString, int> formerCounts;
+    std::unordered_map<std::string, int> nextAgain;   // each id's next count, from 2
     plan.entries = statement.entries;
     plan.rows.reserve(statement.rows.size());
     for (std::size_t i = 0; i < statement.rows.size(); ++i) {
@@ -259,9 +274,14 @@ Plan planImport(const Statement& statement, const QString& fileName, const Budge
                                       : digestId(statement.account, row, occurrence);
         planned.importId = id;
         // Ids of one file are unique; this only guards the unlikeliest
-        // meeting of a bank's reference and a digest.
-        for (int again = 2; !idsInFile.insert(planned.importId).second; ++again)
-            planned.importId = id + '#' + std::to_string(again);
+        // meeting of a bank's reference and a digest, counting on from the
+        // last count so that it never walks them all again.
+        if (!idsInFile.insert(planned.importId).second) {
+            int& again = nextAgain.try_emplace(id, 2).first->second;
+            do
+                planned.importId = id + '#' + std::to_string(again++);
+            while (!idsInFile.insert(planned.importId).second);
+        }
         std::string formerId;
         if (!byBank && !row.bankId.isEmpty()) {
             const int former = ++formerCounts[row.bankId];
@@ -317,17 +337,17 @@ Plan planImport(const Statement& statement, const QString& fileName, const Budge
         } else {
             const long long want = cents(row.amount);
             const qint64 day = row.date.toJulianDay();
-            auto it = std::lower_bound(candidates.begin(), candidates.end(),
-                                       Candidate{planned.income, want, day - 3, nullptr, {}});
-            for (; it != candidates.end() && it->income == planned.income && it->cents == want && it->day <= day + 3;
-                 ++it) {
-                if (!it->taken) {
-                    it->taken = true;
+            const auto from = std::lower_bound(candidates.begin(), candidates.end(),
+                                               Candidate{planned.income, want, day - 3, nullptr, {}});
+            const std::size_t free = firstFree(std::size_t(from - candidates.begin()));
+            if (free < candidates.size()) {
+                Candidate& twin = candidates[free];
+                if (twin.income == planned.income && twin.cents == want && twin.day <= day + 3) {
+                    nextFree[free] = free + 1;
                     planned.verdict = Verdict::LikelyDuplicate;
                     planned.ticked = false;
-                    planned.matchName = fromModelText(*it->name);
-                    planned.matchDate = it->date;
-                    break;
+                    planned.matchName = fromModelText(*twin.name);
+                    planned.matchDate = twin.date;
                 }
             }
         }

@@ -6,7 +6,12 @@
 
 namespace Statement {
 
-ImportSession::ImportSession(QSettings* settings, const BudgetView& budget) : itsSettings(settings), itsBudget(budget)
+ImportSession::ImportSession(QSettings* settings, const BudgetView& budget)
+    : itsSettings(settings),
+      itsReading([](const QByteArray& bytes, const CsvProfile* given, StatementFile& file, QString* problem) {
+          return readStatementBytes(bytes, given, file, problem);
+      }),
+      itsBudget(budget)
 {
 }
 
@@ -17,7 +22,7 @@ bool ImportSession::open(const QString& path, QString* problem)
     // Read once: every later reading works on these bytes.
     if (!readStatementFileBytes(itsPath, itsBytes, problem))
         return false;
-    if (!readStatementBytes(itsBytes, nullptr, itsFile, problem))
+    if (!itsReading(itsBytes, nullptr, itsFile, problem))
         return false;
     if (itsFile.format == Format::Csv && itsSettings) {
         if (std::optional<CsvProfile> known = CsvProfiles(*itsSettings).matching(itsFile.profile.header)) {
@@ -128,9 +133,9 @@ QStringList ImportSession::faultTexts() const
 {
     QStringList texts;
     for (const RowFault& fault : itsRows.plan().faults)
-        texts << tr("Line %1: %2").arg(fault.line).arg(fault.reason);
+        texts << faultText(itsFile.format, fault);
     for (const RowFault& line : itsFile.statement.skipped)
-        texts << tr("Line %1: %2").arg(line.line).arg(line.reason);
+        texts << faultText(itsFile.format, line);
     return texts;
 }
 

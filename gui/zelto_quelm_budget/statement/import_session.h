@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "budget_document.h"
 #include "import_plan.h"
 #include "import_rows_model.h"
@@ -38,6 +40,12 @@ class ImportSession
 
 public:
     ImportSession(QSettings* settings, const BudgetView& budget);
+
+    // How the file's bytes become a statement: by default here and now, by
+    // readStatementBytes; the window has them read on another thread.
+    using Reading =
+        std::function<bool(const QByteArray& bytes, const CsvProfile* given, StatementFile& file, QString* problem)>;
+    void readBy(Reading reading) { itsReading = std::move(reading); }
 
     bool open(const QString& path, QString* problem);
     // Reads the file again: dateOrder and decimalComma -1 leave them as
@@ -76,6 +84,7 @@ private:
     bool rereadCsvOrQif(const CsvProfile& profile, QString* problem);
 
     QSettings* itsSettings;
+    Reading itsReading;
     BudgetView itsBudget;
     QString itsPath;
     QString itsFileName;

@@ -3,6 +3,8 @@
 // are passed over.
 #include "statement_reader.h"
 
+#include <optional>
+
 namespace Statement {
 
 namespace {
@@ -85,6 +87,22 @@ bool readQif(const QByteArray& bytes, const CsvProfile* given, Statement& statem
         default: break;   // category, cleared mark, number, address, splits
         }
     }
+    // The last record ends at the end of the file, its ^ or not; but a
+    // file that stops inside its date or amount was cut there.
+    std::optional<RowFault> cut;
+    if (open) {
+        const QStringView last = QStringView(text).trimmed();
+        const qsizetype lineStart = last.lastIndexOf(u'\n') + 1;
+        const QChar letter = lineStart < last.size() ? last[lineStart] : QChar();
+        const bool ended = text.endsWith(u'\n') || text.endsWith(u'\r');
+        if (!ended && (letter == u'D' || letter == u'T' || letter == u'U'))
+            cut = RowFault{record.line, tr("The file ends inside this transaction: it is cut short.")};
+        else if (records.size() == std::size_t(mostRows))
+            return failed(problem, tr("It holds more than %1 transactions; a statement holds at most %1.")
+                                       .arg(mostRows));
+        else
+            records.push_back(record);
+    }
     if (!anyBank)
         return failed(problem, tr("It holds no bank or card transactions."));
 
@@ -142,6 +160,8 @@ bool readQif(const QByteArray& bytes, const CsvProfile* given, Statement& statem
             std::swap(row.payee, row.memo);
         statement.rows.push_back(std::move(row));
     }
+    if (cut)
+        statement.faults.push_back(*cut);
     return true;
 }
 

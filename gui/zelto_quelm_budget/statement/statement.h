@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -70,6 +71,22 @@ inline constexpr qint64 largestFile = qint64(64) << 20;
 inline constexpr int mostRows = 200000;
 inline constexpr int mostColumns = 256;
 
+// What an OFX file may hold before libofx sees it: its parser slows past
+// any wait on deeper nesting, on longer tags and, growing with their
+// square, on more transactions (20,000 take seconds).
+inline constexpr int deepestOfxNesting = 32;
+inline constexpr int longestOfxTag = 64;
+inline constexpr int longestOfxText = 4096;
+inline constexpr int mostOfxTransactions = 20000;
+
+// How far a reading on another thread has come: the transactions read of
+// those the file holds (none while unknown).
+struct ReadProgress
+{
+    std::atomic<qint64> done{0};
+    std::atomic<qint64> total{0};
+};
+
 inline QString tr(const char* text)
 {
     return QCoreApplication::translate("Statement", text);
@@ -83,6 +100,12 @@ inline bool failed(QString* problem, const QString& why)
 }
 
 QString formatName(Format format);
+// Where a row or a fault stands, as a person finds it again: a line of a
+// CSV or QIF file ("line 3"), a transaction of an OFX file, an entry of a
+// CAMT.053 file, counted from 1.
+QString placeName(Format format, qint64 line);
+// "Line 3: why", in the preview's list of rows not read.
+QString faultText(Format format, const RowFault& fault);
 
 // Why a statement's amount cannot be taken, empty when it can: an amount a
 // person may type, at most twelve whole digits and exactly to the cent, so

@@ -80,6 +80,23 @@ bool isPlaceholderId(QStringView id)
     return std::all_of(id.begin(), id.end(), [](QChar ch) { return ch == u'0' || !ch.isLetterOrNumber(); });
 }
 
+QString placeName(Format format, qint64 line)
+{
+    switch (format) {
+    case Format::Ofx: return tr("transaction %1").arg(line);
+    case Format::Camt: return tr("entry %1").arg(line);
+    default: return tr("line %1").arg(line);
+    }
+}
+
+QString faultText(Format format, const RowFault& fault)
+{
+    QString place = placeName(format, fault.line);
+    if (!place.isEmpty())
+        place[0] = place[0].toUpper();
+    return QStringLiteral("%1: %2").arg(place, fault.reason);
+}
+
 Format detectFormat(const QByteArray& bytes)
 {
     if (BudgetCsv::isBudgetCsv(bytes.left(4096)))
@@ -175,7 +192,8 @@ bool readBudgetTable(const QByteArray& bytes, Statement& statement, QString* pro
     return true;
 }
 
-bool readStatementBytes(const QByteArray& bytes, const CsvProfile* given, StatementFile& file, QString* problem)
+bool readStatementBytes(const QByteArray& bytes, const CsvProfile* given, StatementFile& file, QString* problem,
+                        ReadProgress* progress)
 {
     file = StatementFile();
     if (bytes.size() > largestFile)
@@ -192,7 +210,7 @@ bool readStatementBytes(const QByteArray& bytes, const CsvProfile* given, Statem
     case Format::BudgetTable:
         return readBudgetTable(bytes, file.statement, problem);
     case Format::Ofx:
-        return readOfx(bytes, file.statement, problem);
+        return readOfx(bytes, file.statement, problem, progress);
     case Format::Camt:
         return readCamt(bytes, file.statement, problem);
     case Format::Qif:

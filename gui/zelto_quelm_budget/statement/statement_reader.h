@@ -32,7 +32,7 @@ Format detectFormat(const QByteArray& bytes);
 // with *problem when the whole file is refused: larger than the bound, not
 // readable, no statement of any format.
 bool readStatementBytes(const QByteArray& bytes, const CsvProfile* given, StatementFile& file,
-                        QString* problem = nullptr);
+                        QString* problem = nullptr, ReadProgress* progress = nullptr);
 bool readStatementFile(const QString& path, const CsvProfile* given, StatementFile& file,
                        QString* problem = nullptr);
 // Reads a CSV file again by another profile: on the records it was split
@@ -45,13 +45,23 @@ bool rereadCsv(const QByteArray& bytes, const CsvProfile& profile, StatementFile
 bool readStatementFileBytes(const QString& path, QByteArray& bytes, QString* problem = nullptr);
 
 // The readers of each format, on the file's bytes.
-bool readOfx(const QByteArray& bytes, Statement& statement, QString* problem = nullptr);
+bool readOfx(const QByteArray& bytes, Statement& statement, QString* problem = nullptr,
+             ReadProgress* progress = nullptr);
 bool readCamt(const QByteArray& bytes, Statement& statement, QString* problem = nullptr);
 // The program's own CSV table of a budget: every entry of every kind, as
 // it was exported.
 bool readBudgetTable(const QByteArray& bytes, Statement& statement, QString* problem = nullptr);
 bool readQif(const QByteArray& bytes, const CsvProfile* given, Statement& statement, CsvQuestions& questions,
              QString* problem = nullptr);
+
+// The name of the copy of a statement that libofx reads, in the temporary
+// folder: it names the process that made it.
+QString statementCopyPattern();
+// Removes the copies of statements that imports killed halfway left in
+// folder (by default the temporary folder): the program's own, of
+// processes that no longer run, and the copy libofx made of each. The
+// count removed.
+int sweepStatementCopies(const QString& folder = QString());
 
 } // namespace Statement
 
