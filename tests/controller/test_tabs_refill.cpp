@@ -63,7 +63,7 @@ struct MainBudgetProbe
 {
     static MainBudget* mb(MainWin& w) { return w.mb; }
     static ZeltoTabWidget& tabs(MainBudget* m) { return m->mainBudgetTab; }
-    static IncomeList& iList(MainBudget* m) { return m->iList; }
+    static IncomeList& iList(MainBudget* m) { return m->budget.storage().iList; }
     static BudgetFrame* page(MainBudget* m) { return m->selectedBudgetFrame; }
     static void insertTab(MainBudget* m, QDate d) { m->insertBudgetTab(d); }
     static void reassign(MainBudget* m) { m->reassignTabIndexes(); }
