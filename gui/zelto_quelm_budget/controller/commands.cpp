@@ -126,8 +126,9 @@ void StatementImportCommand::redo()
 template <typename Entry>
 struct CommandBodies;
 
-// Per kind: the four MainBudget bodies its commands call, each a step on the
-// budget alone.
+// Per kind: the four MainBudget bodies its commands call, each one door of
+// the budget that also notes the code it left (IDForIncomeOnStack and its
+// sisters).
 template <>
 struct CommandBodies<Income>
 {
