@@ -471,7 +471,8 @@ bool AccountMove<Recorded>::redo(BudgetModel& budget)
     if (asked) {
         const Asked a = std::move(*asked);
         asked.reset();
-        const int code = budget.codeOf<Savings>(move.before.getIdentity());
+        // The account's code as the road read it, a moment ago.
+        const int code = move.before.getIDCode();
         std::optional<BudgetModel::MoneyMove<Recorded>> done;
         if constexpr (std::is_same_v<Recorded, Expense>)
             done = budget.saveMoney(code, a.amount, a.lAmount, a.whole, a.date, a.additionalInfo, a.tabIndex);
@@ -496,6 +497,8 @@ bool AccountMove<Recorded>::undoFinds(const BudgetModel& budget) const
 template <typename Recorded>
 bool AccountMove<Recorded>::redoFinds(const BudgetModel& budget) const
 {
+    if (asked)
+        return true;   // the move's door says whether it finds the account
     return budget.codeOf<Savings>(move.before.getIdentity()) > 0;
 }
 
