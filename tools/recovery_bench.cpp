@@ -46,6 +46,7 @@ struct MainBudgetProbe
     static void open(MainBudget* m) { m->open(); }
     static bool save(MainBudget* m) { return m->saveBudget(false, false); }
     static void keep(MainBudget* m) { m->recovery.keepNow(); }
+    static QUndoStack& stack(MainBudget* m) { return m->undoStack; }
     static void flush(MainBudget* m) { m->recovery.flush(); }
     static QString recoveryPath(MainBudget* m) { return m->recovery.filePath(); }
     static bool timerActive(MainBudget* m) { return m->findChild<QTimer*>(QStringLiteral("recoveryTimer"))->isActive(); }
@@ -153,11 +154,25 @@ int main(int argc, char** argv)
         save.add(msSince(t));
     }
 
-    // The two parts of one recovery write, the timer left out.
+    // Undo and Redo from here never bring the budget back to its saved
+    // state, which would remove the file rather than write it.
     addIncome();
+    addIncome();
+    // A real change before each keep, the last add taken back or made again:
+    // a keep with nothing to keep would time nothing.
+    int changesMade = 0;
+    const auto change = [&] {
+        if (changesMade++ % 2)
+            P::stack(m).redo();
+        else
+            P::stack(m).undo();
+    };
+
+    // The two parts of one recovery write, the timer left out.
     Figures copy, write;
     for (int i = 0; i < passes; ++i) {
         P::flush(m);
+        change();
         QElapsedTimer t;
         t.start();
         P::keep(m);
@@ -167,9 +182,8 @@ int main(int argc, char** argv)
         write.add(msSince(t));
     }
 
-    // Undo and Redo from here never bring the budget back to its saved
-    // state, which would remove the file rather than write it.
-    addIncome();
+    if (changesMade % 2)
+        P::stack(m).redo();
 
     // The interval: one change after a pause...
     Figures afterPause;
@@ -239,6 +253,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < passes; ++i) {
         P::flush(m);
         typeKeys(keyIdle);
+        change();
         P::keep(m);
         typeKeys(keyWriting);
         field->clear();

@@ -56,7 +56,7 @@ struct MainBudgetProbe
     static MainBudget* mb(MainWin& w) { return w.mb; }
     static ZeltoTabWidget& tabs(MainBudget* m) { return m->mainBudgetTab; }
     static BudgetFrame* page(MainBudget* m) { return m->selectedBudgetFrame; }
-    static IncomeList& iList(MainBudget* m) { return m->iList; }
+    static IncomeList& iList(MainBudget* m) { return m->budget.storage().iList; }
     static QUndoStack& stack(MainBudget* m) { return m->undoStack; }
     static IncomeDialog* iDialog(MainBudget* m) { return m->iDialog; }
     static EditedIncomeDialog* eiDialog(MainBudget* m) { return m->eiDialog; }

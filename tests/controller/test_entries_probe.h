@@ -51,9 +51,9 @@
 struct MainBudgetProbe
 {
     static MainBudget* mb(MainWin& w) { return w.mb; }
-    static IncomeList& iList(MainBudget* m) { return m->iList; }
-    static DebtList& dList(MainBudget* m) { return m->dList; }
-    static ExpenseList& eList(MainBudget* m) { return m->eList; }
+    static IncomeList& iList(MainBudget* m) { return m->budget.storage().iList; }
+    static DebtList& dList(MainBudget* m) { return m->budget.storage().dList; }
+    static ExpenseList& eList(MainBudget* m) { return m->budget.storage().eList; }
     static QUndoStack& stack(MainBudget* m) { return m->undoStack; }
     // The page shown refilled whole, as a change of month tab does.
     static void refillPage(MainBudget* m) { m->activateCurrentBudgetTab(); }
@@ -107,15 +107,15 @@ struct MainBudgetProbe
     // The income and expense tables and the totals, from the lists as they are.
     static void showLists(MainBudget* m)
     {
-        m->populateIncomeTable(m->iList);
-        m->populateExpensesTable(m->eList);
+        m->populateIncomeTable(m->budget.storage().iList);
+        m->populateExpensesTable(m->budget.storage().eList);
         m->refreshMonthlyTotals(MainBudget::AllTotals);
     }
 
     // Savings, inventory and reminders pages.
-    static SavingsList& sList(MainBudget* m) { return m->sList; }
-    static ItemList& itList(MainBudget* m) { return m->itList; }
-    static ReminderList& rList(MainBudget* m) { return m->rList; }
+    static SavingsList& sList(MainBudget* m) { return m->budget.storage().sList; }
+    static ItemList& itList(MainBudget* m) { return m->budget.storage().itList; }
+    static ReminderList& rList(MainBudget* m) { return m->budget.storage().rList; }
     static ListLock& listLock(MainBudget* m) { return m->listLock; }
     static BudgetDock* bd(MainBudget* m) { return m->bd; }
     static SavingsDock* sd(MainBudget* m) { return m->sd; }
@@ -172,7 +172,7 @@ struct MainBudgetProbe
     static void showPages(MainBudget* m)
     {
         m->refreshSavingsPage();
-        m->populateInventoryTable(m->itList);
+        m->populateInventoryTable(m->budget.storage().itList);
         m->findChild<ReminderDays*>()->showAll();
         m->refreshReminderPage();
     }

@@ -242,6 +242,65 @@ private slots:
     // Shown on April, Rent copied and pasted: the paste is dated today
     // (March), so March is shown with the pasted row picked, and the status
     // bar says where it went.
+    // A listener of every signal of the budget: no change is told while
+    // another is (a listener that opened a door meanwhile), and an entry
+    // that joins or moves already stands on its month's tab when told.
+    void noChangeIsMadeWhileOneIsTold()
+    {
+        MainWin w;
+        MainBudget* m = openActiveBudget(w);
+        const BudgetModel& budget = m->model();
+        QStringList faults;
+        const auto heard = [&](const char* what) {
+            if (budget.tellingDepth() != 1)
+                faults << QStringLiteral("%1 told at depth %2").arg(what).arg(budget.tellingDepth());
+        };
+        const auto onItsTab = [&](EntryKind kind, int code) {
+            heard("one entry");
+            if (kind != EntryKind::Expense)
+                return;
+            const Expense& e = budget.expenses()[std::size_t(code - 1)];
+            const QString month = QStringLiteral("%1/%2").arg(e.getDueDate().getMonth()).arg(e.getDueDate().getYear());
+            if (e.getTabIndex() != tabOf(m, month))
+                faults << QStringLiteral("%1 told on tab %2").arg(month).arg(e.getTabIndex());
+        };
+        QObject::connect(&budget, &BudgetModel::entryInserted, &w, onItsTab);
+        QObject::connect(&budget, &BudgetModel::entryChanged, &w,
+                         [&](EntryKind kind, int code, const EntryTotal&) { onItsTab(kind, code); });
+        QObject::connect(&budget, &BudgetModel::entryRemoved, &w, [&] { heard("removed"); });
+        QObject::connect(&budget, &BudgetModel::entriesAdded, &w, [&] { heard("added"); });
+        QObject::connect(&budget, &BudgetModel::entriesTaken, &w, [&] { heard("taken"); });
+        QObject::connect(&budget, &BudgetModel::entryPlaced, &w, [&] { heard("placed"); });
+        QObject::connect(&budget, &BudgetModel::entriesPlaced, &w, [&] { heard("all placed"); });
+        QObject::connect(&budget, &BudgetModel::changed, &w, [&] { heard("changed"); });
+
+        // Months of their own, each a new tab in front of or behind the others.
+        addExpense(w, ExpenseInput{"Rent", QDate(2012, 4, 1), 0, "950", "0", ""});
+        addExpense(w, ExpenseInput{"Old", QDate(2011, 1, 5), 0, "5", "0", ""});
+        addExpense(w, ExpenseInput{"New", QDate(2013, 7, 5), 0, "7", "0", ""});
+        // Pasted into this month, then undone and done again.
+        P::tabs(m).setCurrentIndex(tabOf(m, "4/2012"));
+        clickTableRow(P::page(m)->expensesTable_2, 0);
+        pressKey(m, Qt::Key_C);
+        pressKey(m, Qt::Key_V);
+        pressKey(m, Qt::Key_Z);
+        pressKey(m, Qt::Key_Y);
+        // Moved into a month without a tab by its edit.
+        P::tabs(m).setCurrentIndex(tabOf(m, "1/2011"));
+        editRowWithKeys(P::page(m)->expensesTable_2, 0);
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        dialog->findChild<QDateEdit*>("dueDateEdit")->setDate(QDate(2010, 2, 3));
+        click(dialog->findChild<QPushButton*>("okButton"));
+        QCOMPARE(P::eList(m).size(), std::size_t(4));
+        QVERIFY(tabOf(m, "2/2010") >= 0);
+        pressKey(m, Qt::Key_Z);
+        pressKey(m, Qt::Key_Y);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        for (const Expense& e : budget.expenses())
+            QCOMPARE(e.getTabIndex(), tabOf(m, QStringLiteral("%1/%2").arg(e.getDueDate().getMonth()).arg(e.getDueDate().getYear())));
+    }
+
     void pasteIsSeenWhereItLands()
     {
         MainWin w;

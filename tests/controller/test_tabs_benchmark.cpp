@@ -18,16 +18,16 @@ struct MainBudgetProbe
 {
     static MainBudget* mb(MainWin& w) { return w.mb; }
     static ZeltoTabWidget& tabs(MainBudget* m) { return m->mainBudgetTab; }
-    static IncomeList& iList(MainBudget* m) { return m->iList; }
-    static DebtList& dList(MainBudget* m) { return m->dList; }
-    static ExpenseList& eList(MainBudget* m) { return m->eList; }
+    static IncomeList& iList(MainBudget* m) { return m->budget.storage().iList; }
+    static DebtList& dList(MainBudget* m) { return m->budget.storage().dList; }
+    static ExpenseList& eList(MainBudget* m) { return m->budget.storage().eList; }
     static void insertTab(MainBudget* m, QDate d) { m->insertBudgetTab(d); }
     static void retagAndRefresh(MainBudget* m)
     {
         m->reassignTabIndexes();
-        m->populateIncomeTable(m->iList);
-        m->populateDebtTable(m->dList);
-        m->populateExpensesTable(m->eList);
+        m->populateIncomeTable(m->budget.storage().iList);
+        m->populateDebtTable(m->budget.storage().dList);
+        m->populateExpensesTable(m->budget.storage().eList);
         m->refreshMonthlyTotals(MainBudget::IncomeTotals);
     }
     static int incomeRows(MainBudget* m) { return m->selectedBudgetFrame->incomeTable_2->rowCount(); }

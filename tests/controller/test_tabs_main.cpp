@@ -42,11 +42,11 @@ struct MainBudgetProbe
     {
         return static_cast<BudgetFrame*>(m->mainBudgetTab.widget(i));
     }
-    static IncomeList& iList(MainBudget* m) { return m->iList; }
-    static DebtList& dList(MainBudget* m) { return m->dList; }
-    static ExpenseList& eList(MainBudget* m) { return m->eList; }
-    static SavingsList& sList(MainBudget* m) { return m->sList; }
-    static ReminderList& rList(MainBudget* m) { return m->rList; }
+    static IncomeList& iList(MainBudget* m) { return m->budget.storage().iList; }
+    static DebtList& dList(MainBudget* m) { return m->budget.storage().dList; }
+    static ExpenseList& eList(MainBudget* m) { return m->budget.storage().eList; }
+    static SavingsList& sList(MainBudget* m) { return m->budget.storage().sList; }
+    static ReminderList& rList(MainBudget* m) { return m->budget.storage().rList; }
     static ListLock& lock(MainBudget* m) { return m->listLock; }
     static std::vector<BudgetTabItem>& btl(MainBudget* m) { return m->btl; }
     static MergeSortBudget* sorter(MainBudget* m) { return m->msBudget; }
@@ -63,9 +63,9 @@ struct MainBudgetProbe
     }
     static void fillTables(MainBudget* m)
     {
-        m->populateIncomeTable(m->iList);
-        m->populateDebtTable(m->dList);
-        m->populateExpensesTable(m->eList);
+        m->populateIncomeTable(m->budget.storage().iList);
+        m->populateDebtTable(m->budget.storage().dList);
+        m->populateExpensesTable(m->budget.storage().eList);
     }
 
     static QString incomeTotal(MainBudget* m) { return m->bd->totalMonthlyIncomeLineEdit->text(); }
@@ -76,7 +76,7 @@ struct MainBudgetProbe
 
     static BudgetDock* bd(MainBudget* m) { return m->bd; }
     static IncomeDialog* iDialog(MainBudget* m) { return m->iDialog; }
-    static std::size_t monthCount(MainBudget* m) { return m->monthCount(m->iList, m->dList, m->eList); }
+    static std::size_t monthCount(MainBudget* m) { return m->monthCount(m->budget.storage().iList, m->budget.storage().dList, m->budget.storage().eList); }
     static SavingsDock* sd(MainBudget* m) { return m->sd; }
     static RemindersDock* rd(MainBudget* m) { return m->rd; }
     static void savingsClicked(MainBudget* m) { m->setSavingsTableFocus(); }
@@ -311,9 +311,12 @@ class TestTabsMain : public QObject
         P::insertTab(mb, QDate(2012, 1, 15));
     }
 
+    // The lists are filled in place here, which no view hears of: the page
+    // shown is filled afresh, as a page the window keeps would not be.
     void show(int tab)
     {
         P::tabs(mb).setCurrentIndex(tab);
+        P::fillTables(mb);
     }
 
     QAction* menuEntry(const QString& menu, const QString& entry)
@@ -430,15 +433,12 @@ private slots:
 
         QCOMPARE(changes.count(), 1);
         QCOMPARE(changes.at(0).at(0).toInt(), 3);
-        // The handler ran for the final tab: its page and refreshed view.
-        // Entries still carry their old indexes until they are re-tagged.
+        // The handler ran for the final tab, its page and refreshed view,
+        // with the entries already placed on the tabs as they are now.
         QCOMPARE(P::selectedPage(mb), P::page(mb, 3));
         QCOMPARE(P::selectedPage(mb)->getMonth(), 3);
-        QCOMPARE(P::incomeTotal(mb), QString("0"));
-
-        P::reassign(mb);
-        P::refresh(mb);
-        P::fillTables(mb);
+        QCOMPARE(P::incomeTotal(mb), QString("40"));
+        QCOMPARE(P::iList(mb)[0].getTabIndex(), 3);
         QCOMPARE(column(P::selectedPage(mb)->incomeTable_2, 1), QStringList{"old month"});
         QCOMPARE(P::incomeTotal(mb), QString("40"));
     }

@@ -63,10 +63,16 @@ struct MainBudgetProbe
 {
     static MainBudget* mb(MainWin& w) { return w.mb; }
     static ZeltoTabWidget& tabs(MainBudget* m) { return m->mainBudgetTab; }
-    static IncomeList& iList(MainBudget* m) { return m->iList; }
+    static IncomeList& iList(MainBudget* m) { return m->budget.storage().iList; }
     static BudgetFrame* page(MainBudget* m) { return m->selectedBudgetFrame; }
     static void insertTab(MainBudget* m, QDate d) { m->insertBudgetTab(d); }
-    static void reassign(MainBudget* m) { m->reassignTabIndexes(); }
+    // The lists were filled in place, which no page hears of: the entries
+    // are placed and no page is kept as it was.
+    static void reassign(MainBudget* m)
+    {
+        m->reassignTabIndexes();
+        m->keptPages.clear();
+    }
     static BudgetModel& budget(MainBudget* m) { return m->budget; }
     static void refillPage(MainBudget* m) { m->activateCurrentBudgetTab(); }
     static QString totals(MainBudget* m)

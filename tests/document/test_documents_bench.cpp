@@ -37,8 +37,8 @@ struct MainBudgetProbe
     static void closeBudget(MainBudget* m) { m->close(); }
     static std::size_t entries(MainBudget* m)
     {
-        return m->iList.size() + m->dList.size() + m->eList.size() + m->sList.size() + m->itList.size()
-               + m->rList.size();
+        return m->budget.storage().iList.size() + m->budget.storage().dList.size() + m->budget.storage().eList.size() + m->budget.storage().sList.size() + m->budget.storage().itList.size()
+               + m->budget.storage().rList.size();
     }
 };
 

@@ -68,18 +68,18 @@ struct MainBudgetProbe
     static samples::Contents contents(MainBudget* m)
     {
         QMutexLocker locker(&m->listLock);
-        return {m->iList, m->dList, m->eList, m->sList, m->itList, m->rList};
+        return {m->budget.storage().iList, m->budget.storage().dList, m->budget.storage().eList, m->budget.storage().sList, m->budget.storage().itList, m->budget.storage().rList};
     }
     static void fill(MainBudget* m, const samples::Contents& c)
     {
-        m->iList = c.iList;
-        m->dList = c.dList;
-        m->eList = c.eList;
-        m->itList = c.itList;
+        m->budget.storage().iList = c.iList;
+        m->budget.storage().dList = c.dList;
+        m->budget.storage().eList = c.eList;
+        m->budget.storage().itList = c.itList;
         {
             QMutexLocker locker(&m->listLock);
-            m->sList = c.sList;
-            m->rList = c.rList;
+            m->budget.storage().sList = c.sList;
+            m->budget.storage().rList = c.rList;
         }
         m->noteBudgetChanged();   // filled behind the window's back: unsaved
     }
@@ -98,11 +98,11 @@ struct MainBudgetProbe
             out << QStringLiteral("tab %1 '%2' %3/%4").arg(i).arg(m->mainBudgetTab.tabText(i))
                        .arg(page->getMonth()).arg(page->getYear());
         }
-        for (const Income& e : m->iList)
+        for (const Income& e : m->budget.storage().iList)
             out << QStringLiteral("income %1 tab %2").arg(e.getIDCode()).arg(e.getTabIndex());
-        for (const Debt& e : m->dList)
+        for (const Debt& e : m->budget.storage().dList)
             out << QStringLiteral("debt %1 tab %2").arg(e.getIDCode()).arg(e.getTabIndex());
-        for (const Expense& e : m->eList)
+        for (const Expense& e : m->budget.storage().eList)
             out << QStringLiteral("expense %1 tab %2").arg(e.getIDCode()).arg(e.getTabIndex());
         for (ZeltoCalendarWidget* c : {m->bd->calendar, m->sd->calendar, m->id->calendar, m->rd->calendar}) {
             QStringList days;
@@ -153,36 +153,36 @@ struct MainBudgetProbe
         const auto tabFor = [m](const Date& date) { m->insertBudgetTabs({date}); };
         for (const Income& e : c.iList) {
             tabFor(e.getReceivedDate());
-            m->iList.push_back(e);
+            m->budget.storage().iList.push_back(e);
         }
         for (const Debt& e : c.dList) {
             tabFor(e.getDueDate());
-            m->dList.push_back(e);
+            m->budget.storage().dList.push_back(e);
         }
         for (const Expense& e : c.eList) {
             tabFor(e.getDueDate());
-            m->eList.push_back(e);
+            m->budget.storage().eList.push_back(e);
         }
         {
             QMutexLocker locker(&m->listLock);
-            m->sList = c.sList;
+            m->budget.storage().sList = c.sList;
         }
-        m->itList = c.itList;
+        m->budget.storage().itList = c.itList;
         for (const Reminder& e : c.rList) {
             for (ZeltoCalendarWidget* cal : {m->bd->calendar, m->sd->calendar, m->id->calendar, m->rd->calendar})
                 cal->setReminderDate(calendarDate(e.getDueDate()));
             QMutexLocker locker(&m->listLock);
-            m->rList.push_back(e);
+            m->budget.storage().rList.push_back(e);
         }
         m->reassignTabIndexes();
-        m->populateIncomeTable(m->iList);
-        m->populateDebtTable(m->dList);
-        m->populateExpensesTable(m->eList);
+        m->populateIncomeTable(m->budget.storage().iList);
+        m->populateDebtTable(m->budget.storage().dList);
+        m->populateExpensesTable(m->budget.storage().eList);
         {
             QMutexLocker locker(&m->listLock);
-            m->populateSavingsTable(m->sList);
-            m->populateInventoryTable(m->itList);
-            m->populateReminderTable(m->rList);
+            m->populateSavingsTable(m->budget.storage().sList);
+            m->populateInventoryTable(m->budget.storage().itList);
+            m->populateReminderTable(m->budget.storage().rList);
         }
         m->refreshMonthlyTotals(MainBudget::AllTotals);
         m->refreshSavingsBalance();

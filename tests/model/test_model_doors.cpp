@@ -5,6 +5,8 @@
 
 #include "budget_model.h"
 
+#include <cmath>
+
 namespace {
 
 Income income(const char* name, double amount, int month)
@@ -18,6 +20,36 @@ QStringList names(const IncomeList& list)
     for (const Income& e : list)
         out << QStringLiteral("%1:%2").arg(QString::fromStdString(e.getName())).arg(e.getIDCode());
     return out;
+}
+
+// A month's total summed afresh from the lists, as the totals kept must be.
+template <typename List>
+QString summed(const List& list, int month, int year)
+{
+    Money sum;
+    int entries = 0;
+    int whole = 0;
+    for (const auto& e : list) {
+        const Date date = e.getDueDate();
+        if (date.getMonth() == month && date.getYear() == year) {
+            sum += entryNet(e);
+            ++entries;
+            whole += e.getAmountType() == "long";
+        }
+    }
+    return QStringLiteral("%1/%2/%3").arg(sum.hasFigure() ? QString::number(sum.cents()) : "none").arg(entries).arg(whole);
+}
+
+QString kept(const BudgetModel& model, EntryKind kind, int month, int year)
+{
+    const MonthTotal t = model.monthTotal(kind, month, year);
+    return QStringLiteral("%1/%2/%3").arg(t.sum.hasFigure() ? QString::number(t.sum.cents()) : "none")
+        .arg(t.entries).arg(t.wholeEntries);
+}
+
+Expense expense(const char* name, double amount, int month)
+{
+    return Expense(name, amount, HIGH, 0.0, Date(2026, month, 3, 0, 0, 0), "", 0);
 }
 
 } // namespace
@@ -97,7 +129,10 @@ private slots:
         QCOMPARE(names(model.incomes()), QStringList({"old:1", "x:2", "y:3"}));
         for (const Income& e : model.incomes())
             QVERIFY(e.getIdentity() != 0);
-        QCOMPARE(model.addEntries({}), std::size_t(0));
+        const BudgetLists same = more;
+        QCOMPARE(more.iList[0].getIdentity(), model.incomes()[1].getIdentity());   // learnt
+        BudgetLists none;
+        QCOMPARE(model.addEntries(none), std::size_t(0));
         QCOMPARE(changed.count(), 1);
 
         const MonthTotal march = model.monthTotal(EntryKind::Income, 3, 2026);
@@ -108,6 +143,9 @@ private slots:
         QCOMPARE(model.monthTotal(EntryKind::Expense, 3, 2026).entries, 0);
         const std::vector<std::pair<int, int>> months{{3, 2026}, {4, 2026}};
         QVERIFY(model.months() == months);
+        // The way back finds them by the identities learnt.
+        QCOMPARE(model.takeEntries(same).iList.size(), std::size_t(2));
+        QCOMPARE(model.monthTotal(EntryKind::Income, 3, 2026).sum.cents(), 110LL);
     }
 
     // A money move changes the account in place and records its entry, as
@@ -194,6 +232,54 @@ private slots:
         QCOMPARE(one.count(), told);
     }
 
+    // Every door keeps the month totals as a sum afresh would give them,
+    // also across an entry without a figure and a sum past 64-bit cents,
+    // which come back once the entry that took the figure is gone.
+    void monthTotalsFollowEveryDoor()
+    {
+        BudgetModel model;
+        model.add(Savings("Bank", 5000.0, 0.0f, BANK, Date(2026, 3, 1, 0, 0, 0), ""));
+        const auto check = [&model](const char* step) {
+            for (int month = 3; month <= 5; ++month)
+                QVERIFY2(kept(model, EntryKind::Expense, month, 2026) == summed(model.expenses(), month, 2026), step);
+        };
+        model.add(expense("a", 10.10, 3));
+        model.add(Expense("b", 7L, HIGH, 0.0, Date(2026, 3, 4, 0, 0, 0), "", 0));
+        check("add");
+        const Expense b = model.expenses()[1];
+        model.take<Expense>(b.getIdentity());
+        check("take");
+        model.putBack(b);
+        check("put back");
+        Expense moved = model.expenses()[0];
+        moved.setDueDate(Date(2026, 4, 2, 0, 0, 0));
+        model.replace(moved);
+        check("replace into another month");
+        model.saveMoney(1, 25.5, 0, false, Date(2026, 5, 1, 0, 0, 0), "", 0);
+        check("save money");
+        BudgetLists more;
+        more.eList = {expense("c", 1.01, 5), expense("d", 2.02, 3)};
+        model.addEntries(more);
+        check("many added");
+        model.takeEntries(more);
+        check("many taken");
+
+        const Expense nan = model.expenses()[model.add(expense("nan", std::nan(""), 3)) - 1];
+        QCOMPARE(kept(model, EntryKind::Expense, 3, 2026), QString("none/2/1"));
+        model.take<Expense>(nan.getIdentity());
+        check("without a figure, then taken out");
+        const Expense huge = model.expenses()[model.add(expense("huge", 9.0e16, 3)) - 1];
+        model.add(expense("huge 2", 9.0e16, 3));
+        QVERIFY(!model.monthTotal(EntryKind::Expense, 3, 2026).sum.hasFigure());
+        model.take<Expense>(huge.getIdentity());
+        check("past 64 bits, then back");
+
+        model.storage().eList.push_back(expense("in place", 1.0, 4));
+        check("filled in place");
+        model.replaceBudget({});
+        check("replaced");
+    }
+
     // The entries' month tabs: each income, debt and expense takes its
     // month's tab, -1 for a month without one (the same month of another
     // year included); only what took another tab is told, and a placement
@@ -228,21 +314,25 @@ private slots:
         QCOMPARE(one.last().at(1).toInt(), 1);
         QCOMPARE(model.placeInMonths(tabs), std::size_t(0));   // all in place: no word
         QCOMPARE(one.count() + many.count(), 2);
-
-        // A new tab in front: one entry placed alone, the others left as
-        // they were until the whole budget is placed again.
-        tabs = {{monthKey(5, 2026), 0}, {monthKey(4, 2026), 1}, {monthKey(3, 2026), 2}};
-        QVERIFY(model.placeEntry(EntryKind::Income, 3, tabs));
-        QCOMPARE(tags(), QList<int>({1, 0, 0, 0, -1}));
-        QCOMPARE(one.count(), 2);
-        QCOMPARE(one.last().at(1).toInt(), 3);
-        QVERIFY(!model.placeEntry(EntryKind::Income, 3, tabs));   // there already
-        QVERIFY(!model.placeEntry(EntryKind::Income, 4, tabs));   // no such entry
-        QVERIFY(!model.placeEntry(EntryKind::Debt, 0, tabs));
-        QVERIFY(!model.placeEntry(EntryKind::Savings, 1, tabs));  // no tab index
-        QCOMPARE(model.placeInMonths(tabs), std::size_t(3));
-        QCOMPARE(tags(), QList<int>({2, 1, 0, 1, -1}));
         QCOMPARE(changed.count(), 0);
+
+        // From then on each door places what it adds or moves: a new month
+        // without a tab at -1, then on its tab once the tabs are told again.
+        QCOMPARE(model.add(income("may 2", 5, 5)), 4);
+        QCOMPARE(model.incomes()[3].getTabIndex(), -1);
+        tabs = {{monthKey(5, 2026), 0}, {monthKey(4, 2026), 1}, {monthKey(3, 2026), 2}};
+        QCOMPARE(model.placeInMonths(tabs), std::size_t(5));
+        QCOMPARE(tags(), QList<int>({2, 1, 0, 0, 1, -1}));
+        Income moved = model.incomes()[0];
+        moved.setReceivedDate(Date(2026, 4, 9, 0, 0, 0));
+        moved.setTabIndex(7);   // the road's guess counts for nothing
+        QVERIFY(model.replace(moved));
+        QCOMPARE(model.incomes()[0].getTabIndex(), 1);
+        QCOMPARE(model.putBack(*model.take<Income>(moved.getIdentity())), 1);
+        QCOMPARE(model.incomes()[0].getTabIndex(), 1);
+        // A door's placement is part of its own change: no word of its own.
+        QCOMPARE(one.count() + many.count(), 4);
+        QCOMPARE(changed.count(), 4);
     }
 };
 

@@ -192,59 +192,48 @@ private slots:
 
     // The entries' month tabs are kept as the model places them, though a
     // placement tells no change of the budget: a whole list placed, an entry
-    // placed as it joins, whether the journal hears of the placement before
-    // or after the entry's joining, and one placed and then moved down by an
-    // insertion or taken out before the hand-over.
+    // placed by the door it joins through, and one placed and then moved
+    // down by an insertion or taken out before the hand-over.
     void placementsReadBack()
     {
-        for (const bool placerFirst : {false, true}) {
-            QTemporaryDir dir;
-            const QString path = dir.filePath("s.zqr");
-            MonthTabs tabs;
-            for (int month = 1; month <= 12; ++month)
-                tabs[monthKey(month, 2026)] = 12 - month;
-            // The window's way: an entry that joins goes on its month's tab.
-            const auto placeJoining = [&tabs](BudgetModel& m) {
-                QObject::connect(&m, &BudgetModel::entryInserted, &m,
-                                 [&m, &tabs](EntryKind kind, int code) { m.placeEntry(kind, code, tabs); });
-            };
-            Rig rig(path, placerFirst ? std::function<void(BudgetModel&)>(placeJoining) : nullptr);
-            if (!placerFirst)
-                placeJoining(rig.model);
-            BudgetModel& m = rig.model;
-            m.replaceBudget(smallBudget(300));
-            m.add(income("first", 1, 3));
-            rig.keep();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("s.zqr");
+        MonthTabs tabs;
+        for (int month = 1; month <= 12; ++month)
+            tabs[monthKey(month, 2026)] = 12 - month;
+        Rig rig(path);
+        BudgetModel& m = rig.model;
+        m.replaceBudget(smallBudget(300));
+        m.add(income("first", 1, 3));
+        rig.keep();
 
-            const Income lone("lone", 6.0, false, 0.0f, Date(2027, 1, 3, 0, 0, 0), SALARY, 0.0f, "", 0);
-            const std::vector<std::pair<const char*, std::function<void()>>> steps = {
-                {"a whole list placed", [&] { QVERIFY(m.placeInMonths(tabs) > 1); }},
-                {"placed as it joins", [&] { m.add(income("july", 5, 7)); }},
-                {"a month without a tab", [&] { m.add(lone); }},
-                {"placed, then moved down",
-                 [&] {
-                     tabs[monthKey(1, 2027)] = 12;
-                     QCOMPARE(m.placeInMonths(tabs), std::size_t(1));
-                     Income front = income("front", 2, 2);
-                     front.setIDCode(1);
-                     m.putBack(front);
-                 }},
-                {"placed, then taken out",
-                 [&] {
-                     tabs[monthKey(1, 2027)] = 13;
-                     QCOMPARE(m.placeInMonths(tabs), std::size_t(1));
-                     QVERIFY(m.take<Income>(m.incomes()[1].getIdentity()));
-                     QVERIFY(m.take<Income>(m.incomes().back().getIdentity()));
-                 }},
-            };
-            for (const auto& [name, step] : steps) {
-                step();
-                rig.keep();
-                const Kept kept = readBack(path);
-                const QByteArray what = QByteArray(name) + (placerFirst ? ", placer first" : ", journal first");
-                QVERIFY2(kept.outcome == BudgetRecovery::ReadOutcome::Read, what.constData());
-                QVERIFY2(bytesOf(kept.contents) == bytesOf(m.storage()), what.constData());
-            }
+        const Income lone("lone", 6.0, false, 0.0f, Date(2027, 1, 3, 0, 0, 0), SALARY, 0.0f, "", 0);
+        const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+            {"a whole list placed", [&] { QVERIFY(m.placeInMonths(tabs) > 1); }},
+            {"placed as it joins", [&] { m.add(income("july", 5, 7)); }},
+            {"a month without a tab", [&] { m.add(lone); }},
+            {"placed, then moved down",
+             [&] {
+                 tabs[monthKey(1, 2027)] = 12;
+                 QCOMPARE(m.placeInMonths(tabs), std::size_t(1));
+                 Income front = income("front", 2, 2);
+                 front.setIDCode(1);
+                 m.putBack(front);
+             }},
+            {"placed, then taken out",
+             [&] {
+                 tabs[monthKey(1, 2027)] = 13;
+                 QCOMPARE(m.placeInMonths(tabs), std::size_t(1));
+                 QVERIFY(m.take<Income>(m.incomes()[1].getIdentity()));
+                 QVERIFY(m.take<Income>(m.incomes().back().getIdentity()));
+             }},
+        };
+        for (const auto& [name, step] : steps) {
+            step();
+            rig.keep();
+            const Kept kept = readBack(path);
+            QVERIFY2(kept.outcome == BudgetRecovery::ReadOutcome::Read, name);
+            QVERIFY2(bytesOf(kept.contents) == bytesOf(std::as_const(m).storage()), name);
         }
     }
 

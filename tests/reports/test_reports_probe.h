@@ -24,9 +24,9 @@
 struct MainBudgetProbe
 {
     static MainBudget* mb(MainWin& w) { return w.mb; }
-    static IncomeList& iList(MainBudget* m) { return m->iList; }
-    static DebtList& dList(MainBudget* m) { return m->dList; }
-    static ExpenseList& eList(MainBudget* m) { return m->eList; }
+    static IncomeList& iList(MainBudget* m) { return m->budget.storage().iList; }
+    static DebtList& dList(MainBudget* m) { return m->budget.storage().dList; }
+    static ExpenseList& eList(MainBudget* m) { return m->budget.storage().eList; }
     static ZeltoTabWidget& tabs(MainBudget* m) { return m->mainBudgetTab; }
     static ZeltoCalendarWidget* calendar(MainBudget* m) { return m->bd->calendar; }
     static QString expensesTotal(MainBudget* m) { return m->bd->totalMonthlyExpensesLineEdit->text(); }

@@ -40,7 +40,7 @@ struct MainBudgetProbe
     static void addDueReminder(MainBudget* m, const std::string& subject, const std::string& message)
     {
         QMutexLocker locker(&m->listLock);
-        addReminder(Date(2011, 5, 2, 10, 0, 0), subject, message, HIGH, m->rList);
+        addReminder(Date(2011, 5, 2, 10, 0, 0), subject, message, HIGH, m->budget.storage().rList);
     }
     static SavingsAPR* savingsWorker(MainBudget* m) { return m->sA; }
     static QList<QDockWidget*> docks(MainBudget* m) { return {m->bd, m->sd, m->id, m->rd}; }

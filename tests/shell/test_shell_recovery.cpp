@@ -55,7 +55,7 @@ struct MainBudgetProbe
     {
         QMutexLocker locker(&m->listLock);
         const QByteArray bytes =
-            BudgetDocument::toBytes({m->iList, m->dList, m->eList, m->sList, m->itList, m->rList, nullptr});
+            BudgetDocument::toBytes({m->budget.storage().iList, m->budget.storage().dList, m->budget.storage().eList, m->budget.storage().sList, m->budget.storage().itList, m->budget.storage().rList, nullptr});
         return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
     }
 };

@@ -55,14 +55,14 @@ struct MainBudgetProbe
     // month tab, totals and descriptions on screen: a budget worth closing.
     static QPointer<QWidget> fill(MainBudget* m)
     {
-        addIncome("Salary", 100.0, false, 0.0f, Date(2011, 3, 1, 0, 0, 0), SALARY, 0.0f, "", 0, m->iList);
-        addDebt("Car", 1200.0, true, 5.0f, HIGH, Date(2011, 3, 2, 0, 0, 0), "", 12, 0, m->dList);
-        addExpense("Food", 50.0, LOW, 0.0, Date(2011, 3, 3, 0, 0, 0), "", 0, m->eList);
-        addItem("Chair", 20.0, 2, "C-1", m->itList);
+        addIncome("Salary", 100.0, false, 0.0f, Date(2011, 3, 1, 0, 0, 0), SALARY, 0.0f, "", 0, m->budget.storage().iList);
+        addDebt("Car", 1200.0, true, 5.0f, HIGH, Date(2011, 3, 2, 0, 0, 0), "", 12, 0, m->budget.storage().dList);
+        addExpense("Food", 50.0, LOW, 0.0, Date(2011, 3, 3, 0, 0, 0), "", 0, m->budget.storage().eList);
+        addItem("Chair", 20.0, 2, "C-1", m->budget.storage().itList);
         {
             QMutexLocker locker(&m->listLock);
-            addSavings("Bank", 500.0, 2.0f, BANK, Date(2011, 3, 4, 0, 0, 0), "rainy day", m->sList);
-            addReminder(Date(2011, 3, 20, 9, 0, 0), "Pay", "rent", HIGH, m->rList);
+            addSavings("Bank", 500.0, 2.0f, BANK, Date(2011, 3, 4, 0, 0, 0), "rainy day", m->budget.storage().sList);
+            addReminder(Date(2011, 3, 20, 9, 0, 0), "Pay", "rent", HIGH, m->budget.storage().rList);
         }
         for (ZeltoCalendarWidget* c : calendars(m))
             c->setReminderDate(QDate(2011, 3, 20));
@@ -87,15 +87,15 @@ struct MainBudgetProbe
     static bool listsEmpty(MainBudget* m)
     {
         QMutexLocker locker(&m->listLock);
-        return m->iList.empty() && m->dList.empty() && m->eList.empty() && m->sList.empty()
-               && m->itList.empty() && m->rList.empty() && m->btl.empty();
+        return m->budget.storage().iList.empty() && m->budget.storage().dList.empty() && m->budget.storage().eList.empty() && m->budget.storage().sList.empty()
+               && m->budget.storage().itList.empty() && m->budget.storage().rList.empty() && m->btl.empty();
     }
 
     static bool listsFilled(MainBudget* m)
     {
         QMutexLocker locker(&m->listLock);
-        return m->iList.size() == 1 && m->dList.size() == 1 && m->eList.size() == 1
-               && m->sList.size() == 1 && m->itList.size() == 1 && m->rList.size() == 1
+        return m->budget.storage().iList.size() == 1 && m->budget.storage().dList.size() == 1 && m->budget.storage().eList.size() == 1
+               && m->budget.storage().sList.size() == 1 && m->budget.storage().itList.size() == 1 && m->budget.storage().rList.size() == 1
                && m->btl.size() == 1;
     }
 

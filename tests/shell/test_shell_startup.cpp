@@ -63,7 +63,7 @@ struct MainBudgetProbe
         return !m->workSpaceActive && !m->savedAlready && !m->openCanceled && m->fileName.isEmpty()
                && m->saveFileName.isEmpty() && m->tableFocus.empty() && !m->containsLongIncome
                && !m->containsLongDebt && !m->containsLongExpense && !m->containsLongAssSaving
-               && m->iList.empty() && m->sList.empty() && m->rList.empty();
+               && m->budget.storage().iList.empty() && m->budget.storage().sList.empty() && m->budget.storage().rList.empty();
     }
 };
 

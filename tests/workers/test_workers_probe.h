@@ -24,8 +24,8 @@
 struct WorkerProbe
 {
     static MainBudget* mb(MainWin& w) { return w.mb; }
-    static SavingsList& sList(MainBudget* m) { return m->sList; }
-    static ReminderList& rList(MainBudget* m) { return m->rList; }
+    static SavingsList& sList(MainBudget* m) { return m->budget.storage().sList; }
+    static ReminderList& rList(MainBudget* m) { return m->budget.storage().rList; }
     static ListLock& lock(MainBudget* m) { return m->listLock; }
     static CheckReminders* reminderWorker(MainBudget* m) { return m->cr; }
     static SavingsAPR* savingsWorker(MainBudget* m) { return m->sA; }
@@ -47,7 +47,7 @@ struct WorkerProbe
         m->stopWorkers();
         {
             QMutexLocker locker(&m->listLock);
-            fill(m->sList, m->rList);
+            fill(m->budget.storage().sList, m->budget.storage().rList);
         }
         m->startWorkers();
     }

@@ -104,11 +104,6 @@ StatementImportCommand::StatementImportCommand(BudgetModel* budget, BudgetLists 
     : itsBudget(budget), itsAdditions(std::move(additions))
 {
     setText(text);
-    BudgetLists none;
-    eachList(itsAdditions, none, [this](auto& list, auto&) {
-        for (auto& e : list)
-            e.setIdentity(itsBudget->newIdentity());
-    });
 }
 
 void StatementImportCommand::undo()
@@ -121,6 +116,8 @@ void StatementImportCommand::undo()
     });
 }
 
+// The first redo gives the entries their identities, which the copy learns:
+// every later step finds them by those.
 void StatementImportCommand::redo()
 {
     itsBudget->addEntries(itsAdditions);
@@ -129,8 +126,9 @@ void StatementImportCommand::redo()
 template <typename Entry>
 struct CommandBodies;
 
-// Per kind: the four MainBudget bodies its commands call, each a step on the
-// budget alone.
+// Per kind: the four MainBudget bodies its commands call, each one door of
+// the budget that also notes the code it left (IDForIncomeOnStack and its
+// sisters).
 template <>
 struct CommandBodies<Income>
 {
@@ -446,6 +444,20 @@ QString AccountMove<Recorded>::text() const
 }
 
 template <typename Recorded>
+AccountMove<Recorded> AccountMove<Recorded>::ask(const Savings& account, Asked asked)
+{
+    // Named and found by the account until the move is made; the entry it
+    // records is none yet (identity 0).
+    Recorded none = [&] {
+        if constexpr (std::is_same_v<Recorded, Expense>)
+            return Expense("", 0.0, LOW, 0.0, asked.date, "", -1);
+        else
+            return Income("", 0.0, false, 0.0f, asked.date, SALARY, 0.0f, "", -1);
+    }();
+    return AccountMove{std::move(asked), {account, account, std::move(none)}};
+}
+
+template <typename Recorded>
 bool AccountMove<Recorded>::undo(BudgetModel& budget)
 {
     if (std::optional<Recorded> taken = budget.take<Recorded>(move.recorded.getIdentity()))
@@ -456,6 +468,21 @@ bool AccountMove<Recorded>::undo(BudgetModel& budget)
 template <typename Recorded>
 bool AccountMove<Recorded>::redo(BudgetModel& budget)
 {
+    if (asked) {
+        const Asked a = std::move(*asked);
+        asked.reset();
+        // The account's code as the road read it, a moment ago.
+        const int code = move.before.getIDCode();
+        std::optional<BudgetModel::MoneyMove<Recorded>> done;
+        if constexpr (std::is_same_v<Recorded, Expense>)
+            done = budget.saveMoney(code, a.amount, a.lAmount, a.whole, a.date, a.additionalInfo, a.tabIndex);
+        else
+            done = budget.getMoney(code, a.amount, a.lAmount, a.whole, a.date);
+        if (!done)
+            return false;
+        move = std::move(*done);
+        return true;
+    }
     const bool found = budget.shiftAccounts({{move.before, move.after}}, false) > 0;
     budget.putBack(move.recorded);
     return found;
@@ -470,6 +497,8 @@ bool AccountMove<Recorded>::undoFinds(const BudgetModel& budget) const
 template <typename Recorded>
 bool AccountMove<Recorded>::redoFinds(const BudgetModel& budget) const
 {
+    if (asked)
+        return true;   // the move's door says whether it finds the account
     return budget.codeOf<Savings>(move.before.getIdentity()) > 0;
 }
 
@@ -503,6 +532,8 @@ template class BudgetStep<EntryEdit<Debt>>;
 template class BudgetStep<EntryEdit<Savings>>;
 template class BudgetStep<EntryEdit<Items>>;
 template class BudgetStep<EntryEdit<Reminder>>;
+template struct AccountMove<Expense>;
+template struct AccountMove<Income>;
 template class BudgetStep<AccountMove<Expense>>;
 template class BudgetStep<AccountMove<Income>>;
 template class BudgetStep<InterestCredit>;

@@ -5,6 +5,7 @@
 #include <QUndoStack>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -163,9 +164,10 @@ using DeleteReminderCommand = EntryCommandOf<Reminder, EntryVerb::Delete>;
 // A step that changes the budget through its doors alone, as its Change
 // says: Change::redo and Change::undo act on the model and say whether they
 // found what they act on, undoFinds and redoFinds whether they would, and
-// text names the step. A change made before its step is pushed (a money
-// move, an interest credit) says so with madeBeforePush: its first redo has
-// nothing left to do.
+// text names the step. Every road pushes a step that makes its change in
+// its first redo, but for an interest credit, which the worker made in
+// place before the window heard of it: madeBeforePush says so, and its
+// first redo has nothing left to do.
 template <typename Change>
 class BudgetStep : public EntryCommand
 {
@@ -198,12 +200,27 @@ struct EntryEdit
     bool redoFinds(const BudgetModel& budget) const { return undoFinds(budget); }
 };
 
-// A money move (Save Money, Get Money): undo takes the recorded entry out
-// and gives the account back what the move changed; redo moves it again.
+// A money move (Save Money, Get Money): the first redo makes the move the
+// road asked for through the model's door, undo takes the recorded entry
+// out and gives the account back what the move changed, a later redo moves
+// it again.
 template <typename Recorded>
 struct AccountMove
 {
-    static constexpr bool madeBeforePush = true;
+    static constexpr bool madeBeforePush = false;
+    // What the road asked, until the first redo made it.
+    struct Asked
+    {
+        double amount = 0;
+        long lAmount = 0;
+        bool whole = false;
+        Date date;
+        std::string additionalInfo;   // Save Money's expense alone
+        int tabIndex = -1;
+    };
+    // The move of amount into or out of account, not yet made.
+    static AccountMove ask(const Savings& account, Asked asked);
+    std::optional<Asked> asked;
     BudgetModel::MoneyMove<Recorded> move;
     QString text() const;
     bool undo(BudgetModel& budget);
@@ -244,8 +261,8 @@ QUndoCommand* deletionOf(MainBudget* mb, const Reminder& e, int tabIndex, EntryV
 
 // A bank statement's rows taken in as one step: redo adds the entries and
 // their import records through the model, undo takes them out again as
-// they are then. The entries carry their identities from the start, so
-// either step finds them wherever they stand.
+// they are then. The first redo's door gives the entries their identities
+// and the copy keeps them, so either step finds them wherever they stand.
 class StatementImportCommand : public QUndoCommand
 {
 public:

@@ -107,6 +107,7 @@ void MainBudget::buildPages()
     selectedBudgetFrame = qobject_cast<BudgetFrame*>(mainBudgetTab.currentWidget());
     selectedBudgetFrame->setMonth(today.month());
     selectedBudgetFrame->setYear(today.year());
+    reassignTabIndexes();   // the budget knows its one tab
 
     // Connected only now, so adding the first tab ran no handler. A page
     // shown has nothing picked yet.
@@ -129,8 +130,8 @@ void MainBudget::buildPages()
     connect(&budget, &BudgetModel::entryInserted, this, &MainBudget::followInserted);
     connect(&budget, &BudgetModel::entryRemoved, this, &MainBudget::followRemoved);
     connect(&budget, &BudgetModel::entryChanged, this, &MainBudget::followChanged);
-    connect(&budget, &BudgetModel::entriesAdded, this, [this](EntryKind kind) { followEntries(kind, true); });
-    connect(&budget, &BudgetModel::entriesTaken, this, [this](EntryKind kind) { followEntries(kind, false); });
+    connect(&budget, &BudgetModel::entriesAdded, this, [this](EntryKind kind) { followEntries(kind); });
+    connect(&budget, &BudgetModel::entriesTaken, this, [this](EntryKind kind) { followEntries(kind); });
     setAcceptDrops(true);
     connect(&budget, &BudgetModel::savingsCredited, this, &MainBudget::refreshSavingsInPlace);
     startWorkers();

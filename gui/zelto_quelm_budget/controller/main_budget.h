@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "budget_document.h"
@@ -388,25 +389,10 @@ private:
     void showWarning(const QString& title, const QString& text, const QString& reason);
     QString moneyMoveRefusal(const Savings& account, const AmountReading& amount, bool out) const;
 
-    // Totals and balances, from the lists: never from the texts shown.
+    // Totals and balances, from the month totals the budget keeps: never
+    // from the texts shown.
     void refreshMonthlyTotals(TotalsKind kinds);
-    // The monthly totals from the sums kept of the last pass while the
-    // kind's list is as it left it; a step that changed one entry updates
-    // them (the net amount and form the entry had, and has now).
-    void refreshKeptMonthlyTotals(TotalsKind kinds);
-    void updateMonthlyTotal(TotalsKind kind, const EntryTotal& former, const EntryTotal& now);
-    struct KeptTotal
-    {
-        bool kept = false;
-        int tab = -1;
-        std::uint64_t print = 0;   // which entries the sum holds
-        Money sum;
-        int longEntries = 0;
-    };
-    std::array<KeptTotal, 3> keptTotals;
-    void keepMonthlyTotal(TotalsKind kind);
-    std::uint64_t monthPrint(TotalsKind kind);
-    void showKeptTotal(TotalsKind kind);
+    void showMonthlyTotal(TotalsKind kind);
     void setCurrentBalance();
 
     // The table aimed at (its word is tableFocus), and whether its page is
@@ -614,15 +600,16 @@ private:
     // The budget itself; every change of it goes through its doors, and the
     // window follows what it says changed (followInserted and its sisters).
     BudgetModel budget;
-    // Its lists under the window's names, for reading.
-    IncomeList& iList = budget.storage().iList;
-    DebtList& dList = budget.storage().dList;
-    ExpenseList& eList = budget.storage().eList;
-    SavingsList& sList = budget.storage().sList;
-    ItemList& itList = budget.storage().itList;
-    ReminderList& rList = budget.storage().rList;
+    // Its lists under the window's names, for reading: only the budget's
+    // doors change them.
+    const IncomeList& iList = budget.incomes();
+    const DebtList& dList = budget.debts();
+    const ExpenseList& eList = budget.expenses();
+    const SavingsList& sList = budget.savings();
+    const ItemList& itList = budget.items();
+    const ReminderList& rList = budget.reminders();
     // The rows taken in from bank statements, saved with the budget.
-    ImportLedger& importLedger = budget.storage().ledger;
+    const ImportLedger& importLedger = std::as_const(budget).storage().ledger;
 
     // Display buffers: each holds at most its size minus one bytes, a
     // TextBuffer its count of characters of any script. A number buffer has
@@ -785,7 +772,7 @@ private:
     void followInserted(EntryKind kind, int code);
     void followRemoved(EntryKind kind, int code, const EntryTotal& former);
     void followChanged(EntryKind kind, int code, const EntryTotal& former);
-    void followEntries(EntryKind kind, bool added);
+    void followEntries(EntryKind kind);
     void followEntry(EntryKind kind, bool inPlace, const std::function<void(TotalsKind)>& budgetRows);
     // The row the month page shown gives the budget entry of code; -1 when
     // it shows none.
@@ -831,12 +818,10 @@ private:
 
     // One entry of the income, debt or expense list (kind) changed at
     // position: inserted there, removed from there or changed in place (it
-    // was former then). The entry goes on its month's tab, its row and the
-    // ID codes behind it follow, then the
-    // kind's total: a step costs the same however many entries the month
-    // holds. Once the tabs moved, every entry is re-tagged and the three
-    // tables are refilled instead. Returns the entry's row, -1 when it shows
-    // on none.
+    // was former then). The budget has put the entry on its month's tab;
+    // its row and the ID codes behind it follow, then the kind's total: a
+    // step costs the same however many entries the month holds. Returns
+    // the entry's row, -1 when it shows on none.
     enum class RowChange { Inserted, Removed, Changed };
     int showBudgetEntryChange(TotalsKind kind, RowChange change, std::size_t position,
                               const EntryTotal& former = {});
@@ -849,19 +834,9 @@ private:
     void showTakenOut(TotalsKind kind, int code, const EntryTotal& former);
     // A tab for date's month when it has none.
     void ensureMonthTab(QDate date);
-    // The tab of a month; -1 when it has none.
-    int tabOfMonth(const Date& date);
-    // The tabs' positions by month, as the budget model places entries by
-    // them: mapped again once the tabs moved (tabsOfMonths), or always
-    // (mapMonthTabs).
-    const MonthTabs& tabsOfMonths();
-    void mapMonthTabs();
-    // Counts the moves of the tabs (insertions, Close); the entries were last
-    // all re-tagged at retaggedTabs, monthTabs was made at monthTabsVersion.
-    int tabsVersion = 0;
-    int retaggedTabs = 0;
-    int monthTabsVersion = -1;
-    MonthTabs monthTabs;
+    // The tab of a month, as the budget places entries by; -1 when it has
+    // none.
+    int tabOfMonth(const Date& date) const;
 
     // Month pages whose three tables show their month as the budget holds
     // it, each with the count of code shifts its ID code cells follow: a

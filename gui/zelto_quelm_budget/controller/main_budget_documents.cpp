@@ -251,10 +251,10 @@ void MainBudget::showBudgetDocument(BudgetDocument::Contents contents)
     budget.replaceBudget(std::move(contents));
 
     // Every month of an income, debt or expense gets its tab, all in one
-    // insertion: the tabs end as entry-by-entry insertion would leave them.
+    // insertion: the tabs end as entry-by-entry insertion would leave them,
+    // and the entries on them.
     insertEntryMonthTabs();
 
-    reassignTabIndexes();
     refillTables();
     refreshMonthlyTotals(AllTotals);
     refreshSavingsBalance();

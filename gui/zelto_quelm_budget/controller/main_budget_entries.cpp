@@ -210,17 +210,14 @@ void MainBudget::editSelectedItem()
 }
 
 // After an edit, a money move or a paste the entry belongs on its date's
-// month page: a month without a tab gets one, and the entries are re-tagged
-// before the page is refilled.
+// month page: a month without a tab gets one (which places the entries
+// again) before the page is refilled.
 void MainBudget::refreshBudgetPage(TotalsKind kind, bool monthChanged, QDate date, bool allTables)
 {
     bool tabInserted = false;
-    if (monthChanged) {
-        if (date.isValid() && !tabTitleExists(date)) {
-            insertBudgetTab(date);
-            tabInserted = true;
-        }
-        reassignTabIndexes();
+    if (monthChanged && date.isValid() && !tabTitleExists(date)) {
+        insertBudgetTab(date);
+        tabInserted = true;
     }
 
     if (tabInserted || allTables) {

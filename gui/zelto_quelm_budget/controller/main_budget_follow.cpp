@@ -72,15 +72,12 @@ void MainBudget::followChanged(EntryKind kind, int code, const EntryTotal& forme
     });
 }
 
-// Many entries at once: the budget kinds' months get their tabs (when
-// added) and the pages are shown afresh, as after Open.
-void MainBudget::followEntries(EntryKind kind, bool added)
+// Many entries at once: the pages are shown afresh, as after Open. Their
+// months have their tabs already: the road that adds them makes those
+// before, as the budget is not to be changed while it tells of a change.
+void MainBudget::followEntries(EntryKind kind)
 {
-    followEntry(kind, false, [&](TotalsKind totals) {
-        if (added)
-            insertEntryMonthTabs();
-        refreshBudgetPage(totals, true, QDate(), true);
-    });
+    followEntry(kind, false, [&](TotalsKind totals) { refreshBudgetPage(totals, false, QDate(), true); });
 }
 
 int MainBudget::budgetRowOf(TotalsKind kind, int code) const

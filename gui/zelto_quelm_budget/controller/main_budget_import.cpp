@@ -21,7 +21,9 @@ void MainBudget::importStatementFile(const QString& given)
                     tr("Open a budget or start a new one first."));
         return;
     }
-    StatementImportRoad({this, budget, undoStack, windowMemory->settings()}).run(given);
+    StatementImportRoad({this, budget, undoStack, windowMemory->settings(),
+                         [this](const std::vector<Date>& dates) { insertBudgetTabs(dates); }})
+        .run(given);
 }
 
 // A statement file dropped on the window is imported; a budget document

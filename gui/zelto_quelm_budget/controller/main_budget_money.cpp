@@ -111,9 +111,9 @@ void MainBudget::insertSaveMoneyValues()
         return;   // no account to move into
     const std::string additionalInfo = account->getNature() == STOCK ? "Stock/Share Buy" : "Rudimentary Saving";
     ensureMonthTab(day);
-    if (auto move = budget.saveMoney(account->getIDCode(), amount.amount, amount.lAmount, amount.whole,
-                                     modelDate(day), additionalInfo, mainBudgetTab.currentIndex()))
-        undoStack.push(new MoneyMoveCommand<Expense>(&budget, {std::move(*move)}));
+    undoStack.push(new MoneyMoveCommand<Expense>(
+        &budget, AccountMove<Expense>::ask(*account, {amount.amount, amount.lAmount, amount.whole, modelDate(day),
+                                                      additionalInfo, mainBudgetTab.currentIndex()})));
     // A move leaves the savings page as a refill does: nothing picked.
     refreshSavingsPage();
 }
@@ -167,8 +167,9 @@ void MainBudget::insertGetMoneyValues()
     }
     closeDialog(dialog);
     ensureMonthTab(day);
-    if (auto move = budget.getMoney(account->getIDCode(), amount.amount, amount.lAmount, amount.whole, modelDate(day)))
-        undoStack.push(new MoneyMoveCommand<Income>(&budget, {std::move(*move)}));
+    undoStack.push(new MoneyMoveCommand<Income>(
+        &budget, AccountMove<Income>::ask(*account, {amount.amount, amount.lAmount, amount.whole, modelDate(day),
+                                                     {}, -1})));
     // A move leaves the savings page as a refill does: nothing picked.
     refreshSavingsPage();
 }

@@ -16,15 +16,6 @@
 
 namespace {
 
-EntryKind entryKindOf(MainBudget::TotalsKind kind)
-{
-    switch (kind) {
-    case MainBudget::IncomeTotals: return EntryKind::Income;
-    case MainBudget::DebtTotals: return EntryKind::Debt;
-    default: return EntryKind::Expense;
-    }
-}
-
 // The rows the entries before position show on the tab.
 template <typename List>
 int rowsBefore(const List& list, std::size_t position, int tab)
@@ -55,7 +46,7 @@ void MainBudget::showTakenOut(TotalsKind kind, int code, const EntryTotal& forme
     if (code > 0)
         showBudgetEntryChange(kind, RowChange::Removed, static_cast<std::size_t>(code - 1), former);
     else
-        refreshKeptMonthlyTotals(kind);   // nothing left the list
+        refreshMonthlyTotals(kind);   // nothing left the list
 }
 
 void MainBudget::ensureMonthTab(QDate date)
@@ -64,26 +55,9 @@ void MainBudget::ensureMonthTab(QDate date)
         insertBudgetTab(date);
 }
 
-void MainBudget::mapMonthTabs()
+int MainBudget::tabOfMonth(const Date& date) const
 {
-    monthTabsVersion = tabsVersion;
-    monthTabs.clear();
-    for (int position = 0; position < mainBudgetTab.count(); ++position) {
-        auto* page = static_cast<BudgetFrame*>(mainBudgetTab.widget(position));
-        monthTabs[monthKey(page->getMonth(), page->getYear())] = position;
-    }
-}
-
-const MonthTabs& MainBudget::tabsOfMonths()
-{
-    if (monthTabsVersion != tabsVersion)
-        mapMonthTabs();
-    return monthTabs;
-}
-
-int MainBudget::tabOfMonth(const Date& date)
-{
-    const MonthTabs& tabs = tabsOfMonths();
+    const MonthTabs& tabs = budget.monthTabs();
     const auto found = tabs.find(monthKey(date.getMonth(), date.getYear()));
     return found != tabs.end() ? found->second : -1;
 }
@@ -155,7 +129,7 @@ void MainBudget::renumberRows(QTableWidget* table, const List& list, int tab, in
 void MainBudget::keepOnlyShownPage()
 {
     keptPages.clear();
-    if (selectedBudgetFrame && retaggedTabs == tabsVersion)
+    if (selectedBudgetFrame)
         keptPages[selectedBudgetFrame] = codeShifts;
 }
 
@@ -168,7 +142,7 @@ void MainBudget::dropKeptPage(int tab)
 bool MainBudget::showKeptPage(BudgetFrame* page)
 {
     const auto kept = keptPages.find(page);
-    if (kept == keptPages.end() || retaggedTabs != tabsVersion)
+    if (kept == keptPages.end())
         return false;
     const int tab = mainBudgetTab.currentIndex();
     if (kept->second != codeShifts) {
@@ -184,15 +158,15 @@ bool MainBudget::showKeptPage(BudgetFrame* page)
     return true;
 }
 
-// The tables of the page shown, from the lists; kept for later switches
-// while the entries' tabs are those of the tabs now.
+// The tables of the page shown, from the lists; kept for later switches.
+// The entries always stand on the tabs as they are now: every move of the
+// tabs places them all again.
 void MainBudget::fillShownPage()
 {
     fillIncomeRows(iList);
     fillDebtRows(dList);
     fillExpenseRows(eList);
-    if (retaggedTabs == tabsVersion)
-        keptPages[selectedBudgetFrame] = codeShifts;
+    keptPages[selectedBudgetFrame] = codeShifts;
 }
 
 template <typename List>
@@ -218,26 +192,13 @@ int MainBudget::showBudgetEntryChange(TotalsKind kind, RowChange change, std::si
         refreshBudgetPage(kind, true, QDate(), true);
         return -1;
     }
-    const bool retagAll = retaggedTabs != tabsVersion;
-    if (retagAll)
-        // The tabs moved: every entry takes its month's new position.
-        reassignTabIndexes();
-
+    // The budget placed the entry on its month's tab inside its door.
     const int tab = mainBudgetTab.currentIndex();
     int row = -1;
-    EntryTotal now;
     const auto show = [&](const auto& list, QTableWidget* table, auto writeRow) {
-        if (change != RowChange::Removed && !retagAll)
-            // The entry goes on its month's tab, as a full re-tagging would
-            // put it; every other entry is there already.
-            budget.placeEntry(entryKindOf(kind), static_cast<int>(position) + 1, tabsOfMonths());
-        if (!retagAll)
-            showRowChange(table, list, change, position, former.tab, writeRow);
-        if (change != RowChange::Removed) {
-            now = entryTotal(list[position]);
-            if (now.tab == tab)
-                row = rowsBefore(list, position, tab);
-        }
+        showRowChange(table, list, change, position, former.tab, writeRow);
+        if (change != RowChange::Removed && list[position].getTabIndex() == tab)
+            row = rowsBefore(list, position, tab);
     };
     BudgetFrame* page = selectedBudgetFrame;
     switch (kind) {
@@ -254,21 +215,13 @@ int MainBudget::showBudgetEntryChange(TotalsKind kind, RowChange change, std::si
              [this](int r, const Expense* e) { insertExpenseValues(r, e); });
         break;
     }
-    if (retagAll) {
-        // ...and every table shows its list afresh.
-        populateIncomeTable(iList);
-        populateDebtTable(dList);
-        populateExpensesTable(eList);
-        refreshMonthlyTotals(AllTotals);
-    } else {
-        if (change == RowChange::Inserted) {
-            // An entry that joins a list leaves the page as a refill of all
-            // three tables would: nothing picked.
-            unpick(page->incomeTable_2);
-            unpick(page->debtTable_2);
-            unpick(page->expensesTable_2);
-        }
-        updateMonthlyTotal(kind, former, now);
+    if (change == RowChange::Inserted) {
+        // An entry that joins a list leaves the page as a refill of all
+        // three tables would: nothing picked.
+        unpick(page->incomeTable_2);
+        unpick(page->debtTable_2);
+        unpick(page->expensesTable_2);
     }
+    refreshMonthlyTotals(kind);
     return row;
 }

@@ -132,7 +132,7 @@ void MainBudget::resetBudget()
         page->setYear(today.year());
     }
     mainBudgetTab.setTabText(0, getTabBarDate(today));
-    ++tabsVersion;
+    reassignTabIndexes();
     keptPages.clear();   // the pages gone, the one left in another month
 
     fileName.clear();

@@ -165,7 +165,6 @@ void MainBudget::insertBudgetTabs(const std::vector<Date>& dates)
             return;
         // Each in front of the others: pages never move once inserted.
         mainBudgetTab.insertTabsAtFront(pages, pageTitles);
-        ++tabsVersion;
         keptPages.clear();   // pages take other months below
 
         btl.clear();
@@ -192,6 +191,8 @@ void MainBudget::insertBudgetTabs(const std::vector<Date>& dates)
             tabPage->setYear(item.getYear());
         }
         mainBudgetTab.setTabTexts(sortedTitles);
+        // The entries take their months' new places before any view hears.
+        reassignTabIndexes();
 
         mainBudgetTab.setCurrentIndex(count - 1);
         selectedBudgetFrame = static_cast<BudgetFrame*>(mainBudgetTab.currentWidget());
@@ -255,10 +256,16 @@ bool MainBudget::makeMonthFor(QWidget* dialog, const QDate& calendar)
 
 void MainBudget::reassignTabIndexes()
 {
-    // Every page knows its month, so the entries follow the tabs as they are
-    // now, also before any tab was inserted; the model places them all in
-    // one pass, tabs + entries rather than tabs x entries.
-    mapMonthTabs();
-    budget.placeInMonths(monthTabs);
-    retaggedTabs = tabsVersion;
+    // Every page knows its month: the budget learns where each month's tab
+    // stands and places every entry in one pass, tabs + entries rather than
+    // tabs x entries. From then on each door places the entries it adds or
+    // moves itself. Called wherever the tabs move, never while the budget
+    // is telling of a change.
+    MonthTabs tabs;
+    tabs.reserve(static_cast<std::size_t>(mainBudgetTab.count()));
+    for (int position = 0; position < mainBudgetTab.count(); ++position) {
+        auto* page = static_cast<BudgetFrame*>(mainBudgetTab.widget(position));
+        tabs[monthKey(page->getMonth(), page->getYear())] = position;
+    }
+    budget.placeInMonths(tabs);
 }

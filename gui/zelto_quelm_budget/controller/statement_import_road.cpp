@@ -218,7 +218,11 @@ bool StatementImportRoad::take(BudgetLists additions, const QString& file)
     std::set<std::pair<int, int>> months;
     for (const auto& [month, year] : its.budget.months())
         months.insert({month, year});
-    const auto month = [&months](const Date& date) { months.insert({date.getMonth(), date.getYear()}); };
+    std::vector<Date> dates;
+    const auto month = [&months, &dates](const Date& date) {
+        months.insert({date.getMonth(), date.getYear()});
+        dates.push_back(date);
+    };
     for (const Income& entry : additions.iList)
         month(entry.getReceivedDate());
     for (const Debt& entry : additions.dList)
@@ -231,6 +235,8 @@ bool StatementImportRoad::take(BudgetLists additions, const QString& file)
                            tooMany);
         return false;
     }
+    if (its.makeMonths)
+        its.makeMonths(dates);
     its.undoStack.push(new StatementImportCommand(&its.budget, std::move(additions),
                                                   tr("Import %n entries from %1", nullptr, count).arg(file)));
     return true;

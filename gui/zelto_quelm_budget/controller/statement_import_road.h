@@ -4,6 +4,9 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 #include "budget_model.h"
 #include "statement_reader.h"
 
@@ -26,6 +29,9 @@ public:
         BudgetModel& budget;
         QUndoStack& undoStack;
         QSettings* settings = nullptr;   // the kept profiles, payees' choices and last folder; null keeps none
+        // Gives each of these dates' months its tab before the entries join,
+        // so the budget places them on it; null when there are no tabs.
+        std::function<void(const std::vector<Date>&)> makeMonths;
     };
 
     explicit StatementImportRoad(Wiring wiring) : its(wiring) {}

@@ -140,20 +140,23 @@ Date dateOf(const Income& e) { return e.getReceivedDate(); }
 template <typename Entry>
 Date dateOf(const Entry& e) { return e.getDueDate(); }
 
-template <typename List>
-MonthTotal sumMonth(const List& list, int month, int year)
+template <typename Entry>
+constexpr bool hasMonth = KindOf<Entry>::kind == EntryKind::Income || KindOf<Entry>::kind == EntryKind::Debt
+                          || KindOf<Entry>::kind == EntryKind::Expense;
+
+template <typename Entry>
+std::uint64_t monthOf(const Entry& entry)
 {
-    MonthTotal total;
-    for (const auto& entry : list) {
-        const Date date = dateOf(entry);
-        if (date.getMonth() != month || date.getYear() != year)
-            continue;
-        ++total.entries;
-        if (entry.getAmountType() == "long")
-            ++total.wholeEntries;
-        total.sum += entryNet(entry);
-    }
-    return total;
+    const Date date = dateOf(entry);
+    return monthKey(date.getMonth(), date.getYear());
+}
+
+// The position of the entry's month's tab; -1 when its month has none.
+template <typename Entry>
+int tabOfEntry(const Entry& entry, const MonthTabs& tabs)
+{
+    const auto found = tabs.find(monthOf(entry));
+    return found != tabs.end() ? found->second : -1;
 }
 
 } // namespace
@@ -235,6 +238,51 @@ void BudgetModel::identifyNewEntries()
 }
 
 template <typename Entry>
+void BudgetModel::place(Entry& entry) const
+{
+    if constexpr (hasMonth<Entry>) {
+        if (itsTabsKnown)
+            entry.setTabIndex(tabOfEntry(entry, itsTabs));
+    }
+}
+
+template <typename Entry>
+void BudgetModel::count(const Entry& entry, int sign) const
+{
+    if constexpr (hasMonth<Entry>) {
+        KeptMonth& month = itsMonthTotals[static_cast<std::size_t>(KindOf<Entry>::kind)][monthOf(entry)];
+        month.entries += sign;
+        month.wholeEntries += entry.getAmountType() == "long" ? sign : 0;
+        const Money net = entryNet(entry);
+        if (!net.hasFigure()) {
+            month.withoutFigure += sign;
+            return;
+        }
+        if (sign > 0)
+            month.sum += net;
+        else
+            month.sum -= net;
+        // Past 64-bit cents there is no figure to take away from: the month
+        // is summed afresh when it is read.
+        if (!month.sum.hasFigure())
+            month.lost = true;
+    }
+}
+
+void BudgetModel::countAll() const
+{
+    for (KeptMonths& months : itsMonthTotals)
+        months.clear();
+    for (const Income& e : itsLists.iList)
+        count(e, 1);
+    for (const Debt& e : itsLists.dList)
+        count(e, 1);
+    for (const Expense& e : itsLists.eList)
+        count(e, 1);
+    itsTotalsStale = false;
+}
+
+template <typename Entry>
 int BudgetModel::codeOf(unsigned long long identity) const
 {
     StepLock<Entry> lock(itsLock);
@@ -252,7 +300,10 @@ int BudgetModel::add(const Entry& e)
         KindSteps<Entry>::add(list, e);
         code = lastCode(list);
         list.back().setIdentity(e.getIdentity() != 0 ? e.getIdentity() : newIdentity());
+        place(list.back());
+        count(list.back(), 1);
     }
+    const Telling telling(itsTelling);
     emit entryInserted(KindOf<Entry>::kind, code);
     emit changed();
     return code;
@@ -268,9 +319,12 @@ int BudgetModel::putBack(const Entry& e)
         auto& list = listOf<Entry>();
         code = insertionCode(list, e.getIDCode());
         KindSteps<Entry>::putBack(list, e, code);
-        list[static_cast<std::size_t>(code - 1)].setIdentity(e.getIdentity() != 0 ? e.getIdentity()
-                                                                                  : newIdentity());
+        Entry& back = list[static_cast<std::size_t>(code - 1)];
+        back.setIdentity(e.getIdentity() != 0 ? e.getIdentity() : newIdentity());
+        place(back);
+        count(back, 1);
     }
+    const Telling telling(itsTelling);
     emit entryInserted(KindOf<Entry>::kind, code);
     emit changed();
     return code;
@@ -290,7 +344,9 @@ std::optional<Entry> BudgetModel::take(unsigned long long identity)
             return std::nullopt;
         former = list[static_cast<std::size_t>(code - 1)];
         KindSteps<Entry>::remove(list, code);
+        count(*former, -1);
     }
+    const Telling telling(itsTelling);
     emit entryRemoved(KindOf<Entry>::kind, code, entryTotal(*former));
     emit changed();
     return former;
@@ -310,9 +366,13 @@ bool BudgetModel::replace(const Entry& now)
             return false;
         Entry& entry = list[static_cast<std::size_t>(code - 1)];
         former = entryTotal(entry);
+        count(entry, -1);
         entry = now;
         entry.setIDCode(code);
+        place(entry);
+        count(entry, 1);
     }
+    const Telling telling(itsTelling);
     emit entryChanged(KindOf<Entry>::kind, code, former);
     emit changed();
     return true;
@@ -322,10 +382,11 @@ namespace {
 
 // Runs a library money move on the savings list and a budget list, under
 // the lock, and says what it did; the recorded entry gets its identity.
-template <typename Recorded, typename Move>
+template <typename Recorded, typename Move, typename Placed>
 std::optional<BudgetModel::MoneyMove<Recorded>> runMove(SavingsList& savings, std::vector<Recorded>& records,
                                                         ListLock& lock, int accountCode,
-                                                        unsigned long long recordIdentity, Move move)
+                                                        unsigned long long recordIdentity, Move move,
+                                                        Placed placed)
 {
     QMutexLocker locker(&lock);
     if (accountCode < 1 || accountCode > static_cast<int>(savings.size()))
@@ -337,6 +398,7 @@ std::optional<BudgetModel::MoneyMove<Recorded>> runMove(SavingsList& savings, st
     if (records.size() == recordsBefore)
         return std::nullopt;
     records.back().setIdentity(recordIdentity);
+    placed(records.back());
     return BudgetModel::MoneyMove<Recorded>{before, savings[account], records.back()};
 }
 
@@ -354,9 +416,13 @@ std::optional<BudgetModel::MoneyMove<Expense>> BudgetModel::saveMoney(int accoun
             ::saveLMoney(expenses, accounts, accountCode, lAmount, LOW, date, additionalInfo, tabIndex);
         else
             ::saveMoney(expenses, accounts, accountCode, amount, LOW, date, additionalInfo, tabIndex);
+    }, [this](Expense& recorded) {
+        place(recorded);
+        count(recorded, 1);
     });
     if (!done)
         return done;
+    const Telling telling(itsTelling);
     emit entryChanged(EntryKind::Savings, accountCode, entryTotal(done->before));
     emit entryInserted(EntryKind::Expense, done->recorded.getIDCode());
     emit changed();
@@ -374,9 +440,13 @@ std::optional<BudgetModel::MoneyMove<Income>> BudgetModel::getMoney(int accountC
             ::getLMoney(accounts, incomes, accountCode, lAmount, date);
         else
             ::getMoney(accounts, incomes, accountCode, amount, date);
+    }, [this](Income& recorded) {
+        place(recorded);
+        count(recorded, 1);
     });
     if (!done)
         return done;
+    const Telling telling(itsTelling);
     emit entryChanged(EntryKind::Savings, accountCode, entryTotal(done->before));
     emit entryInserted(EntryKind::Income, done->recorded.getIDCode());
     emit changed();
@@ -391,14 +461,19 @@ void BudgetModel::replaceBudget(BudgetLists lists)
         itsLists = std::move(lists);
     }
     identifyNewEntries();
+    placeAllQuietly();
+    countAll();
+    const Telling telling(itsTelling);
     emit budgetReplaced();
     emit changed();
 }
 
 namespace {
 
-template <typename List>
-int appendAll(List& list, const List& additions, ListLock* lock)
+// Each addition appended, then handed to joined (its place and its month's
+// total).
+template <typename List, typename Joined>
+int appendAll(List& list, const List& additions, ListLock* lock, Joined joined)
 {
     QMutexLocker<ListLock> locker(lock);
     const int first = static_cast<int>(list.size()) + 1;
@@ -408,6 +483,7 @@ int appendAll(List& list, const List& additions, ListLock* lock)
         // A reminder typed is HIGH; one taken in keeps the priority it came with.
         if constexpr (std::is_same_v<typename List::value_type, Reminder>)
             list.back().setPriority(e.getPriority());
+        joined(list.back());
     }
     return first;
 }
@@ -442,21 +518,36 @@ List takeAll(List& list, const List& additions, ListLock* lock)
 
 } // namespace
 
-std::size_t BudgetModel::addEntries(const BudgetLists& additions)
+std::size_t BudgetModel::addEntries(BudgetLists& additions)
 {
     awaitCopy();
+    const auto joined = [this](auto& entry) {
+        place(entry);
+        count(entry, 1);
+    };
     const int firstCodes[] = {
-        appendAll(itsLists.iList, additions.iList, nullptr),
-        appendAll(itsLists.dList, additions.dList, nullptr),
-        appendAll(itsLists.eList, additions.eList, nullptr),
-        appendAll(itsLists.sList, additions.sList, &itsLock),
-        appendAll(itsLists.itList, additions.itList, nullptr),
-        appendAll(itsLists.rList, additions.rList, &itsLock),
+        appendAll(itsLists.iList, additions.iList, nullptr, joined),
+        appendAll(itsLists.dList, additions.dList, nullptr, joined),
+        appendAll(itsLists.eList, additions.eList, nullptr, joined),
+        appendAll(itsLists.sList, additions.sList, &itsLock, joined),
+        appendAll(itsLists.itList, additions.itList, nullptr, joined),
+        appendAll(itsLists.rList, additions.rList, &itsLock, joined),
     };
     const std::size_t counts[] = {additions.iList.size(), additions.dList.size(), additions.eList.size(),
                                   additions.sList.size(), additions.itList.size(), additions.rList.size()};
     itsLists.ledger.insert(itsLists.ledger.end(), additions.ledger.begin(), additions.ledger.end());
     identifyNewEntries();
+    const auto learn = [](auto& added, const auto& list, int first) {
+        for (std::size_t i = 0; i < added.size(); ++i)
+            added[i].setIdentity(list[static_cast<std::size_t>(first - 1) + i].getIdentity());
+    };
+    learn(additions.iList, itsLists.iList, firstCodes[0]);
+    learn(additions.dList, itsLists.dList, firstCodes[1]);
+    learn(additions.eList, itsLists.eList, firstCodes[2]);
+    learn(additions.sList, itsLists.sList, firstCodes[3]);
+    learn(additions.itList, itsLists.itList, firstCodes[4]);
+    learn(additions.rList, itsLists.rList, firstCodes[5]);
+    const Telling telling(itsTelling);
     std::size_t added = 0;
     for (int kind = 0; kind < 6; ++kind) {
         if (counts[kind] == 0)
@@ -491,30 +582,29 @@ BudgetLists BudgetModel::takeEntries(const BudgetLists& additions)
             }
         }
     }
+    const auto countOut = [this](const auto& list) {
+        for (const auto& entry : list)
+            count(entry, -1);
+    };
+    countOut(taken.iList);
+    countOut(taken.dList);
+    countOut(taken.eList);
     const std::size_t counts[] = {taken.iList.size(), taken.dList.size(), taken.eList.size(),
                                   taken.sList.size(), taken.itList.size(), taken.rList.size()};
-    std::size_t count = 0;
+    const Telling telling(itsTelling);
+    std::size_t takenCount = 0;
     for (int kind = 0; kind < 6; ++kind) {
         if (counts[kind] == 0)
             continue;
-        count += counts[kind];
+        takenCount += counts[kind];
         emit entriesTaken(static_cast<EntryKind>(kind), static_cast<int>(counts[kind]));
     }
-    if (count > 0 || !taken.ledger.empty())
+    if (takenCount > 0 || !taken.ledger.empty())
         emit changed();
     return taken;
 }
 
 namespace {
-
-// The position of the entry's month's tab; -1 when its month has none.
-template <typename Entry>
-int tabOfEntry(const Entry& entry, const MonthTabs& tabs)
-{
-    const Date date = dateOf(entry);
-    const auto found = tabs.find(monthKey(date.getMonth(), date.getYear()));
-    return found != tabs.end() ? found->second : -1;
-}
 
 // Each entry of the list on its month's tab, in one pass; the count of
 // entries that took another tab and the code of the last of them.
@@ -536,14 +626,26 @@ std::pair<int, int> placeAll(List& list, const MonthTabs& tabs)
 
 } // namespace
 
+void BudgetModel::placeAllQuietly()
+{
+    if (!itsTabsKnown)
+        return;
+    placeAll(itsLists.iList, itsTabs);
+    placeAll(itsLists.dList, itsTabs);
+    placeAll(itsLists.eList, itsTabs);
+}
+
 std::size_t BudgetModel::placeInMonths(const MonthTabs& tabs)
 {
     awaitCopy();
+    itsTabs = tabs;
+    itsTabsKnown = true;
     const std::pair<EntryKind, std::pair<int, int>> placed[] = {
         {EntryKind::Income, placeAll(itsLists.iList, tabs)},
         {EntryKind::Debt, placeAll(itsLists.dList, tabs)},
         {EntryKind::Expense, placeAll(itsLists.eList, tabs)},
     };
+    const Telling telling(itsTelling);
     std::size_t count = 0;
     for (const auto& [kind, moved] : placed) {
         count += static_cast<std::size_t>(moved.first);
@@ -553,30 +655,6 @@ std::size_t BudgetModel::placeInMonths(const MonthTabs& tabs)
             emit entriesPlaced(kind);
     }
     return count;
-}
-
-bool BudgetModel::placeEntry(EntryKind kind, int code, const MonthTabs& tabs)
-{
-    const auto placeAt = [&](auto& list) {
-        if (code < 1 || code > static_cast<int>(list.size()))
-            return false;
-        const int tab = tabOfEntry(list[static_cast<std::size_t>(code - 1)], tabs);
-        if (list[static_cast<std::size_t>(code - 1)].getTabIndex() == tab)
-            return false;
-        awaitCopy();
-        list[static_cast<std::size_t>(code - 1)].setTabIndex(tab);
-        return true;
-    };
-    bool placed = false;
-    switch (kind) {
-    case EntryKind::Income: placed = placeAt(itsLists.iList); break;
-    case EntryKind::Debt: placed = placeAt(itsLists.dList); break;
-    case EntryKind::Expense: placed = placeAt(itsLists.eList); break;
-    default: return false;   // no tab index
-    }
-    if (placed)
-        emit entryPlaced(kind, code);
-    return placed;
 }
 
 namespace {
@@ -684,6 +762,7 @@ int BudgetModel::shiftAccounts(const SavingsChanges& changes, bool back)
     }
     if (found == 0)
         return 0;
+    const Telling telling(itsTelling);
     if (found == 1)
         emit entryChanged(EntryKind::Savings, lastCode, former);
     else
@@ -694,18 +773,54 @@ int BudgetModel::shiftAccounts(const SavingsChanges& changes, bool back)
 
 void BudgetModel::noteSavingsCredited()
 {
+    const Telling telling(itsTelling);
     emit savingsCredited();
     emit changed();
 }
 
+namespace {
+
+// One kind's month summed afresh: what a kept sum that passed its figure
+// comes back to.
+template <typename List>
+Money sumMonth(const List& list, std::uint64_t month)
+{
+    Money sum;
+    for (const auto& entry : list) {
+        if (monthOf(entry) != month)
+            continue;
+        const Money net = entryNet(entry);
+        if (net.hasFigure())
+            sum += net;
+    }
+    return sum;
+}
+
+} // namespace
+
 MonthTotal BudgetModel::monthTotal(EntryKind kind, int month, int year) const
 {
-    switch (kind) {
-    case EntryKind::Income: return sumMonth(itsLists.iList, month, year);
-    case EntryKind::Debt: return sumMonth(itsLists.dList, month, year);
-    case EntryKind::Expense: return sumMonth(itsLists.eList, month, year);
-    default: return {};
+    if (kind != EntryKind::Income && kind != EntryKind::Debt && kind != EntryKind::Expense)
+        return {};
+    if (itsTotalsStale)
+        countAll();
+    KeptMonths& months = itsMonthTotals[static_cast<std::size_t>(kind)];
+    const std::uint64_t key = monthKey(month, year);
+    const auto found = months.find(key);
+    if (found == months.end())
+        return {};
+    KeptMonth& kept = found->second;
+    if (kept.lost) {
+        switch (kind) {
+        case EntryKind::Income: kept.sum = sumMonth(itsLists.iList, key); break;
+        case EntryKind::Debt: kept.sum = sumMonth(itsLists.dList, key); break;
+        default: kept.sum = sumMonth(itsLists.eList, key); break;
+        }
+        // Still past its figure: every entry of it is needed to take one away.
+        kept.lost = !kept.sum.hasFigure();
     }
+    return {kept.withoutFigure > 0 || !kept.sum.hasFigure() ? Money::noFigure() : kept.sum, kept.entries,
+            kept.wholeEntries};
 }
 
 std::vector<std::pair<int, int>> BudgetModel::months() const

@@ -3,6 +3,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <future>
@@ -93,15 +94,16 @@ public:
 
     ListLock& listLock() const { return itsLock; }
 
-    // The lists under their window's names, for the window's readers and
-    // the tests' fixtures, which fill a budget in place and then refill the
-    // views themselves. No road of the program changes a list through them.
+    // The whole budget, for reading. The changing form is the tests'
+    // fixtures' alone, which fill a budget in place and then refill the
+    // views themselves; the month totals are counted afresh after it.
+    const BudgetLists& storage() const { return itsLists; }
     BudgetLists& storage()
     {
         awaitCopy();
+        itsTotalsStale = true;
         return itsLists;
     }
-    const BudgetLists& storage() const { return itsLists; }
 
     // A copy of the whole budget as it stands, for the recovery writer after
     // Open, New or a restore. A large budget is copied on a thread of its
@@ -171,8 +173,9 @@ public:
     // Close with empty lists); entries without an identity get one.
     void replaceBudget(BudgetLists lists);
     // Appends every entry of additions, kind by kind and in order, as one
-    // change (a statement import); returns how many joined.
-    std::size_t addEntries(const BudgetLists& additions);
+    // change (a statement import); returns how many joined. An entry
+    // without an identity gets one, which additions' copy of it learns.
+    std::size_t addEntries(BudgetLists& additions);
     // Takes out the entries whose identities additions' entries carry, and
     // the import records additions holds (the newest of each id), wherever
     // they stand now; returns them as they are. The way back of an
@@ -180,16 +183,22 @@ public:
     BudgetLists takeEntries(const BudgetLists& additions);
 
     // ---- Doors: the entries' month tabs ----
-    // Each income, debt and expense takes the position of its month's tab,
-    // -1 when its month has none. The tab index is saved with the budget,
-    // yet placing it is the window's layout, not a change the person made:
-    // these doors say which entries took another tab (entryPlaced,
-    // entriesPlaced) and never changed(), so nothing is marked unsaved and
-    // no step is recorded. Returns how many entries took another tab.
+    // The months' tabs become tabs, and each income, debt and expense takes
+    // the position of its month's tab, -1 when its month has none. The tab
+    // index is saved with the budget, yet placing it is the window's
+    // layout, not a change the person made: this door says which entries
+    // took another tab (entryPlaced, entriesPlaced) and never changed(), so
+    // nothing is marked unsaved and no step is recorded. Returns how many
+    // entries took another tab. From then on every door that adds an entry
+    // or moves one places it by these tabs before it tells of the change;
+    // until the first call an entry keeps the tab index it comes with.
     std::size_t placeInMonths(const MonthTabs& tabs);
-    // The one entry at code of kind, where placeInMonths would put it;
-    // false when it was there already or there is no such entry.
-    bool placeEntry(EntryKind kind, int code, const MonthTabs& tabs);
+    const MonthTabs& monthTabs() const { return itsTabs; }
+
+    // How many changes the model is telling of at once: 1 inside a
+    // listener of a door's signals, more when a listener opened a door
+    // while hearing of a change, which no listener should do.
+    int tellingDepth() const { return itsTelling; }
 
     // The worker threads' share: the interest worker credits accounts in
     // place, the reminder worker marks reminders dealt with, each under
@@ -200,7 +209,9 @@ public:
     void noteSavingsCredited();
 
     // ---- Month totals ----
-    // One kind's entries dated in that month and year, as stored.
+    // One kind's entries dated in that month and year, as stored: kept by
+    // the doors, each changing it by what it changed, so a read costs the
+    // same whatever the month holds.
     MonthTotal monthTotal(EntryKind kind, int month, int year) const;
     // Every month the income, debt and expense entries fall in, as month
     // and year, oldest first.
@@ -236,10 +247,46 @@ private:
     // Returns once a copy made in the background is done.
     void awaitCopy();
 
+    // The entry's tab index from its month, once the tabs are known; every
+    // entry's, saying nothing (a budget replaced).
+    template <typename Entry>
+    void place(Entry& entry) const;
+    void placeAllQuietly();
+
+    // The month totals: an entry counted in (sign 1) or out (-1) of its
+    // month's, or every month counted afresh.
+    template <typename Entry>
+    void count(const Entry& entry, int sign) const;
+    void countAll() const;
+    struct KeptMonth
+    {
+        Money sum;               // the entries with a figure
+        int entries = 0;
+        int wholeEntries = 0;
+        int withoutFigure = 0;   // entries whose net has no figure
+        bool lost = false;       // the sum passed its figure: counted afresh when read
+    };
+    using KeptMonths = std::unordered_map<std::uint64_t, KeptMonth>;
+    mutable std::array<KeptMonths, 3> itsMonthTotals;
+    mutable bool itsTotalsStale = false;
+
+    // Held around a door's signals.
+    struct Telling
+    {
+        explicit Telling(int& depth) : depth(depth) { ++depth; }
+        ~Telling() { --depth; }
+        Telling(const Telling&) = delete;
+        Telling& operator=(const Telling&) = delete;
+        int& depth;
+    };
+    int itsTelling = 0;
+
     BudgetLists itsLists;
     mutable ListLock itsLock;
     unsigned long long itsLastIdentity = 0;
     std::shared_future<void> itsCopying;
+    MonthTabs itsTabs;
+    bool itsTabsKnown = false;
 };
 
 #endif
