@@ -109,7 +109,7 @@ const Form forms[] = {
                             {0, 4, -1, -1, 2, 7});
          return dialog;
      }},
-    {"Year", [] { return new YearWindow({[] { return emptyBudget(); }, [] { return QDate(); }}); }},
+    {"Year", [] { return new YearWindow({[] { return emptyBudget(); }, [] { return QDate(); }, {}}); }},
 };
 
 // One text of a form: the width it needs and the width its widget gives it.

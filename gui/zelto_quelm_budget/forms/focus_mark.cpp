@@ -161,10 +161,11 @@ private:
             QRegion pagePart;
             for (const QRect& line : lines)
                 pagePart += line;
+            pagePart &= page->rect();
             QImage drawn(outer.size(), QImage::Format_RGB32);
             drawn.fill(colours.color(QPalette::Window));
             sampling = true;
-            page->render(&drawn, QPoint(), pagePart.intersected(page->rect()));
+            page->render(&drawn, pagePart.boundingRect().topLeft() - outer.topLeft(), pagePart);
             sampling = false;
             for (const QRect& line : lines)
                 around << QColor(commonColour(drawn, line.translated(-outer.topLeft())));
