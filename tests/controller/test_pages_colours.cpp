@@ -131,6 +131,8 @@ private slots:
     void toolBarPicturesShowTheirOutline();
     void focusShowsWhereTheStyleShowsNone_data();
     void focusShowsWhereTheStyleShowsNone();
+    void focusBandStandsOutAsDrawn_data();
+    void focusBandStandsOutAsDrawn();
     void saveMoneyShowsWhereTheKeyboardIs_data() { paletteRows(); }
     void saveMoneyShowsWhereTheKeyboardIs();
 };
@@ -336,6 +338,111 @@ void TestPagesColours::focusShowsWhereTheStyleShowsNone()
     QCOMPARE(QAccessible::queryAccessibleInterface(target)->childCount(), accessibleParts);
     if (control == "wrong field")
         QCOMPARE(after.pixel(0, after.height() / 2), before.pixel(0, before.height() / 2));
+}
+
+void TestPagesColours::focusBandStandsOutAsDrawn_data()
+{
+    QTest::addColumn<QString>("palette");
+    QTest::addColumn<QString>("control");
+    for (const char* palette : {"light", "dark"})
+        for (const char* control : {"OK button", "table"})
+            QTest::newRow(qPrintable(QString("%1, %2").arg(palette, control))) << palette << control;
+}
+
+// The focus band, measured on the window as drawn: 3:1 or more against the
+// page around the control and against what it is drawn next to inside (a
+// button's face, a table's header and cells), on every side.
+void TestPagesColours::focusBandStandsOutAsDrawn()
+{
+    QFETCH(QString, palette);
+    QFETCH(QString, control);
+    usePalette(palette);
+    MainWin w;
+    MainBudget* m = openActiveBudget(w);
+    QWidget* target = nullptr;
+    QWidget* elsewhere = nullptr;
+    if (control == "table") {
+        P::viewBudget(m);
+        target = P::page(m)->incomeTable_2;
+        elsewhere = P::page(m)->saveMoneyButton;
+    } else {
+        P::addIncomeClick(w);
+        IncomeDialog* dialog = P::iDialog(m);
+        target = dialog->okButton;
+        elsewhere = dialog->nameLineEdit;
+    }
+    QWidget* window = target->window();
+    activate(window);
+    elsewhere->setFocus();
+    const QImage before = grabbed(window);
+    target->setFocus();
+    QVERIFY(target->hasFocus());
+    const QImage after = grabbed(window);
+    const QRect area(target->mapTo(window, QPoint(0, 0)), target->size());
+
+    // The band: what changed within the control's outer four pixels, in the
+    // colour most of it has.
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const bool edge = x < area.left() + 4 || x > area.right() - 4 || y < area.top() + 4 || y > area.bottom() - 4;
+            if (edge && before.pixel(x, y) != after.pixel(x, y))
+                ++counts[after.pixel(x, y)];
+        }
+    QVERIFY(!counts.isEmpty());
+    QRgb band = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(band))
+            band = it.key();
+
+    // Its inner edge, the first pixels inward that it left as they were;
+    // the page, just outside the control. Corners aside, and each side
+    // against the surfaces it runs along (a colour of a tenth of the side or
+    // more), not the ends of the lines that meet it.
+    double inside = 21, outside = 21;
+    auto along = [&](int across, bool horizontal, int inward) {
+        const QRect seen = target->visibleRegion().boundingRect().translated(area.topLeft());
+        const int from = horizontal ? seen.left() + 6 : seen.top() + 6;
+        const int to = horizontal ? seen.right() - 6 : seen.bottom() - 6;
+        QHash<QRgb, int> inner, outer;
+        for (int i = from; i <= to; ++i) {
+            int d = 0;
+            auto at = [&](int depth) {
+                return horizontal ? QPoint(i, across + inward * depth) : QPoint(across + inward * depth, i);
+            };
+            while (d < 6 && after.pixel(at(d)) != band)
+                ++d;
+            while (d < 8 && after.pixel(at(d)) == band)
+                ++d;
+            if (d < 8)
+                ++inner[after.pixel(at(d))];
+            if (after.rect().contains(at(-2)))
+                ++outer[after.pixel(at(-2))];
+        }
+        const int length = to - from + 1;
+        for (auto it = inner.cbegin(); it != inner.cend(); ++it)
+            if (it.value() * 10 >= length)
+                inside = std::min(inside, contrastRatio(QColor(it.key()), QColor(band)));
+        for (auto it = outer.cbegin(); it != outer.cend(); ++it)
+            if (it.value() * 10 >= length)
+                outside = std::min(outside, contrastRatio(QColor(it.key()), QColor(band)));
+    };
+    // The sides the window shows: a page's table may run on out of sight.
+    const QRect shown = target->visibleRegion().boundingRect().translated(area.topLeft());
+    int sides = 0;
+    for (const auto& [visible, across, horizontal, inward] :
+         {std::tuple{shown.top() == area.top(), area.top(), true, 1},
+          std::tuple{shown.bottom() == area.bottom(), area.bottom(), true, -1},
+          std::tuple{shown.left() == area.left(), area.left(), false, 1},
+          std::tuple{shown.right() == area.right(), area.right(), false, -1}}) {
+        if (visible) {
+            along(across, horizontal, inward);
+            ++sides;
+        }
+    }
+    QVERIFY(sides >= 3);
+    QVERIFY2(inside >= 3, qPrintable(QString("%1 inside, band %2").arg(inside).arg(QColor(band).name())));
+    QVERIFY2(outside >= 3, qPrintable(QString("%1 against the page, band %2").arg(outside).arg(QColor(band).name())));
 }
 
 // Save Money opens with the keyboard on its account list, and shows it

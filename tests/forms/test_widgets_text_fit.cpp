@@ -153,8 +153,8 @@ const Form forms[] = {
                             {0, 4, -1, -1, 2, 7});
          return dialog;
      }},
-    {"Year", [] { return new YearWindow({[] { return emptyBudget(); }, [] { return QDate(); }}); }},
-    {"Year of names", [] { return new YearWindow({[] { return namedBudget(); }, [] { return QDate(); }}); }},
+    {"Year", [] { return new YearWindow({[] { return emptyBudget(); }, [] { return QDate(); }, {}}); }},
+    {"Year of names", [] { return new YearWindow({[] { return namedBudget(); }, [] { return QDate(); }, {}}); }},
     {"Statement import's rows", previewWithRows},
 };
 

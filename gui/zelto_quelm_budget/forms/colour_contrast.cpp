@@ -17,7 +17,7 @@ double channel(double c)
 // lighter than this is met by a darker colour, a darker one by a lighter.
 constexpr double evenLuminance = 0.179;
 
-bool meets(const QColor& colour, std::initializer_list<QColor> backgrounds, double ratio)
+bool meets(const QColor& colour, const QList<QColor>& backgrounds, double ratio)
 {
     return std::all_of(backgrounds.begin(), backgrounds.end(),
                        [&](const QColor& b) { return contrastRatio(colour, b) >= ratio; });
@@ -66,9 +66,14 @@ double contrastRatio(const QColor& a, const QColor& b)
 
 QColor keepContrast(const QColor& colour, std::initializer_list<QColor> backgrounds, double ratio)
 {
-    if (backgrounds.size() == 0 || meets(colour, backgrounds, ratio))
+    return keepContrast(colour, QList<QColor>(backgrounds), ratio);
+}
+
+QColor keepContrast(const QColor& colour, const QList<QColor>& backgrounds, double ratio)
+{
+    if (backgrounds.isEmpty() || meets(colour, backgrounds, ratio))
         return colour;
-    const bool darken = relativeLuminance(*backgrounds.begin()) > evenLuminance;
+    const bool darken = relativeLuminance(backgrounds.front()) > evenLuminance;
     const QColor hsl = colour.toHsl();
     const float hue = hsl.hslHueF();
     const float saturation = hsl.hslSaturationF();

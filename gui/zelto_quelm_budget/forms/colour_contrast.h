@@ -2,6 +2,7 @@
 #define COLOUR_CONTRAST_H
 
 #include <QColor>
+#include <QList>
 #include <QPalette>
 
 #include <initializer_list>
@@ -18,6 +19,7 @@ double contrastRatio(const QColor& a, const QColor& b);
 // backgrounds, until it reaches ratio against each of them; colour itself
 // when it already does.
 QColor keepContrast(const QColor& colour, std::initializer_list<QColor> backgrounds, double ratio);
+QColor keepContrast(const QColor& colour, const QList<QColor>& backgrounds, double ratio);
 
 // The palette with a selection colour on which its selected text reads at
 // 4.5:1 or more, in the active and the inactive group.

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusFrame>
+#include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -48,6 +50,24 @@ QWidget* ringTarget(QWidget* focused)
     return focused;
 }
 
+// The colour most pixels of a line of an image have.
+QRgb commonColour(const QImage& image, const QRect& line)
+{
+    QHash<QRgb, int> counts;
+    QRgb common = 0;
+    int most = 0;
+    for (int y = line.top(); y <= line.bottom(); ++y) {
+        for (int x = line.left(); x <= line.right(); ++x) {
+            const int count = ++counts[image.pixel(x, y)];
+            if (count > most) {
+                most = count;
+                common = image.pixel(x, y);
+            }
+        }
+    }
+    return common;
+}
+
 // Drawn over the focused widget as its last child; lets every click
 // through. A focus frame, so screen readers pass over it; placed and drawn
 // here, not by the style.
@@ -61,29 +81,28 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setGeometry(target->rect());
         target->installEventFilter(this);
+        chooseColour();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == parent()) {
-            if (event->type() == QEvent::Resize)
+            if (event->type() == QEvent::Resize) {
                 setGeometry(parentWidget()->rect());
-            else if (event->type() == QEvent::StyleChange)
+                chooseColour();
+            } else if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) {
+                chooseColour();
                 update();
+            }
         }
         return false;
     }
 
     void paintEvent(QPaintEvent*) override
     {
-        if (!takesRing(parentWidget()))
+        if (sampling || !takesRing(parentWidget()))
             return;
-        const QPalette& colours = parentWidget()->palette();
-        const QColor ring = keepContrast(colours.color(QPalette::Active, QPalette::Highlight),
-                                         {colours.color(QPalette::Base), colours.color(QPalette::Window),
-                                          colours.color(QPalette::Button)},
-                                         3.0);
         const QRect r = rect().adjusted(ringInset, ringInset, -ringInset, -ringInset);
         QPainter painter(this);
         painter.fillRect(QRect(r.left(), r.top(), r.width(), ringWidth), ring);
@@ -91,6 +110,71 @@ protected:
         painter.fillRect(QRect(r.left(), r.top(), ringWidth, r.height()), ring);
         painter.fillRect(QRect(r.right() - ringWidth + 1, r.top(), ringWidth, r.height()), ring);
     }
+
+private:
+    // The selection colour, made light or dark enough to stand out at 3:1
+    // from the page and from what the control draws just inside the ring
+    // as it is drawn (a button's shaded face, a table's header), which the
+    // palette alone does not tell.
+    void chooseColour()
+    {
+        // Drawing the control to see it may lay it out first: a resize
+        // heard meanwhile is the one being seen.
+        if (sampling)
+            return;
+        QWidget* target = parentWidget();
+        const QPalette& colours = target->palette();
+        QList<QColor> around{colours.color(QPalette::Base), colours.color(QPalette::Window),
+                             colours.color(QPalette::Button)};
+        const QRect inner = target->rect().adjusted(ringInset + ringWidth, ringInset + ringWidth,
+                                                    -ringInset - ringWidth, -ringInset - ringWidth);
+        if (inner.width() > 4 && inner.height() > 4) {
+            // The two lines just inside the ring at the top and at the
+            // bottom, each by the colour most of it has (a text aside): a
+            // shaded face is lightest and darkest there, and a header lies
+            // along the top. The sides' lines may be a field's cursor.
+            QList<QRect> lines;
+            for (int d = 0; d < 2; ++d) {
+                lines << QRect(inner.left() + 2, inner.top() + d, inner.width() - 4, 1)
+                      << QRect(inner.left() + 2, inner.bottom() - d, inner.width() - 4, 1);
+            }
+            QRegion drawnPart;
+            for (const QRect& line : std::as_const(lines))
+                drawnPart += line;
+            QImage drawn(target->size(), QImage::Format_RGB32);
+            drawn.fill(colours.color(QPalette::Window));
+            sampling = true;
+            // The part is drawn where it lies in the control.
+            target->render(&drawn, drawnPart.boundingRect().topLeft(), drawnPart);
+            sampling = false;
+            for (const QRect& line : std::as_const(lines))
+                around << QColor(commonColour(drawn, line));
+        }
+        // The page just outside the control, as the window draws it (a
+        // tab's pane, a dock): two pixels out on every side.
+        if (QWidget* page = target->window(); page != target) {
+            const QRect outer = QRect(target->mapTo(page, QPoint(0, 0)), target->size()).adjusted(-2, -2, 2, 2);
+            const QList<QRect> lines{QRect(outer.left(), outer.top(), outer.width(), 1),
+                                     QRect(outer.left(), outer.bottom(), outer.width(), 1),
+                                     QRect(outer.left(), outer.top(), 1, outer.height()),
+                                     QRect(outer.right(), outer.top(), 1, outer.height())};
+            QRegion pagePart;
+            for (const QRect& line : lines)
+                pagePart += line;
+            pagePart &= page->rect();
+            QImage drawn(outer.size(), QImage::Format_RGB32);
+            drawn.fill(colours.color(QPalette::Window));
+            sampling = true;
+            page->render(&drawn, pagePart.boundingRect().topLeft() - outer.topLeft(), pagePart);
+            sampling = false;
+            for (const QRect& line : lines)
+                around << QColor(commonColour(drawn, line.translated(-outer.topLeft())));
+        }
+        ring = keepContrast(colours.color(QPalette::Active, QPalette::Highlight), around, 3.0);
+    }
+
+    QColor ring;
+    bool sampling = false;
 };
 
 // One ring at a time, moved to whichever widget takes the focus.
