@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 #include <QScrollArea>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 
 #include "app_setup.h"
 #include "budget_dock.h"
+#include "page_layout.h"
 #include "budget_frame.h"
 #include "inventory_dock.h"
 #include "reminders_dock.h"
@@ -110,6 +112,7 @@ class TestWidgetsDocks : public QObject
 private slots:
     void initTestCase() { applyApplicationFont(); }
     void budgetDockForm();
+    void spreadColumnsFitTheirTable();
     void figuresReadableNotEditable();
     void otherDockForms();
     void dockResizeRule_data();
@@ -488,6 +491,27 @@ void TestWidgetsDocks::monthPageBuiltWhenShown()
     QVERIFY(hidden.isFormBuilt() && hidden.isHidden());
     QCOMPARE(hidden.size(), QSize(590, 570));
     QCOMPARE(headers(hidden.incomeTable_2).first(), QStringLiteral("Date"));
+}
+
+// A page's columns share the width it has; a heading wider than its share
+// (a longer word in another language) takes its room from the others, so
+// the table scrolls sideways only where its headings cannot fit at all.
+void TestWidgetsDocks::spreadColumnsFitTheirTable()
+{
+    QTableWidget table(1, 4);
+    table.setHorizontalHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Name"),
+                                     QStringLiteral("Säumnisgebühr der Versicherung"), QStringLiteral("ID")});
+    const QHeaderView* header = table.horizontalHeader();
+    const int base = 100;
+    for (const int dx : {-60, 0, 80}) {
+        PageLayout::spreadColumns(&table, dx, {base, base, base, base});
+        int total = 0;
+        for (int column = 0; column < 4; ++column) {
+            QVERIFY(table.columnWidth(column) >= header->sectionSizeHint(column));
+            total += table.columnWidth(column);
+        }
+        QVERIFY2(total <= 4 * base + dx, qPrintable(QStringLiteral("dx %1: %2 px").arg(dx).arg(total)));
+    }
 }
 
 QTEST_MAIN(TestWidgetsDocks)

@@ -6,6 +6,8 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "app_paths.h"
 
@@ -24,11 +26,33 @@ void spreadColumns(QTableWidget* table, int dx, std::initializer_list<int> baseW
     // No column gets narrower than its heading in the font shown.
     const int step = dx / static_cast<int>(baseWidths.size());
     const QHeaderView* header = table->horizontalHeader();
+    std::vector<int> widths;
+    std::vector<int> least;
+    int room = 0;
     int column = 0;
     for (int base : baseWidths) {
-        table->setColumnWidth(column, std::max(step + base, header->sectionSizeHint(column)));
-        ++column;
+        least.push_back(header->sectionSizeHint(column++));
+        widths.push_back(std::max(step + base, least.back()));
+        room += step + base;
     }
+    // A heading wider than its share (a longer word in another language)
+    // takes its room from the columns with room to spare, so that the
+    // table needs no sideways scrolling where the headings fit at all.
+    int excess = std::accumulate(widths.begin(), widths.end(), 0) - room;
+    while (excess > 0) {
+        std::size_t widest = 0;
+        for (std::size_t i = 1; i < widths.size(); ++i)
+            if (widths[i] - least[i] > widths[widest] - least[widest])
+                widest = i;
+        const int spare = widths[widest] - least[widest];
+        if (spare <= 0)
+            break;
+        const int taken = std::min(excess, std::max(1, spare / 2));
+        widths[widest] -= taken;
+        excess -= taken;
+    }
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        table->setColumnWidth(int(i), widths[i]);
 }
 
 void setButtonImages(QAbstractButton* add, QAbstractButton* edit, QAbstractButton* remove)
