@@ -1749,8 +1749,8 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <translation>Le budget %1 n’a pas pu être enregistré ; rien n’a été importé. %2</translation>
         </message>
         <message>
-            <source>Imported %1 entries from %2 into %3: %4 incomes, %5 expenses.</source>
-            <translation>%1 entrées importées de %2 dans %3 : %4 revenus, %5 dépenses.</translation>
+            <source>Imported %1 from %2 into %3: %4, %5.</source>
+            <translation>Importé de %2 dans %3 : %1 (%4, %5).</translation>
         </message>
         <message>
             <source>No backup of the previous version of %1 is kept: %2</source>
@@ -1836,6 +1836,27 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <source>Budget %1 is open in %2 (process %3 on %4, another computer) since %5; close it there first, or open it in the window to take its lock over.</source>
             <translation>Le budget %1 est ouvert dans %2 (processus %3 sur %4, un autre ordinateur) depuis %5 ; fermez-le d’abord là-bas, ou ouvrez-le dans la fenêtre pour reprendre son verrou.</translation>
         </message>
+        <message numerus="yes">
+            <source>%n entries</source>
+            <translation>
+                <numerusform>%n entrée</numerusform>
+                <numerusform>%n entrées</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n incomes</source>
+            <translation>
+                <numerusform>%n revenu</numerusform>
+                <numerusform>%n revenus</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n expenses</source>
+            <translation>
+                <numerusform>%n dépense</numerusform>
+                <numerusform>%n dépenses</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>Statement::ImportRowsModel</name>
@@ -1895,16 +1916,40 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <translation>Ligne %1 : %2</translation>
         </message>
         <message>
-            <source>%1 (%2): %3 rows; %4 imported before, %5 likely typed by hand already.</source>
-            <translation>%1 (%2) : %3 lignes ; %4 déjà importées, %5 sans doute déjà saisies à la main.</translation>
+            <source>%1 (%2): %3; %4, %5.</source>
+            <translation>%1 (%2) : %3 ; %4, %5.</translation>
         </message>
-        <message>
-            <source>%1 rows could not be read.</source>
-            <translation>%1 lignes n’ont pas pu être lues.</translation>
+        <message numerus="yes">
+            <source>%n rows could not be read.</source>
+            <translation>
+                <numerusform>%n ligne n’a pas pu être lue.</numerusform>
+                <numerusform>%n lignes n’ont pas pu être lues.</numerusform>
+            </translation>
         </message>
         <message>
             <source>Ticked rows are imported; nothing changes until Import.</source>
             <translation>Les lignes cochées sont importées ; rien ne change avant « Importer ».</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n rows</source>
+            <translation>
+                <numerusform>%n ligne</numerusform>
+                <numerusform>%n lignes</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n imported before</source>
+            <translation>
+                <numerusform>%n déjà importée</numerusform>
+                <numerusform>%n déjà importées</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n likely typed by hand already</source>
+            <translation>
+                <numerusform>%n sans doute déjà saisie à la main</numerusform>
+                <numerusform>%n sans doute déjà saisies à la main</numerusform>
+            </translation>
         </message>
     </context>
     <context>
