@@ -1785,8 +1785,8 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <translation>Das Budget %1 konnte nicht gespeichert werden; es wurde nichts importiert. %2</translation>
         </message>
         <message>
-            <source>Imported %1 entries from %2 into %3: %4 incomes, %5 expenses.</source>
-            <translation>%1 Einträge aus %2 in %3 importiert: %4 Einnahmen, %5 Ausgaben.</translation>
+            <source>Imported %1 from %2 into %3: %4, %5.</source>
+            <translation>%1 aus %2 in %3 importiert: %4, %5.</translation>
         </message>
         <message>
             <source>No backup of the previous version of %1 is kept: %2</source>
@@ -1980,6 +1980,27 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <source>It cannot be read with certainty: the OFX reader passed over a transaction before it.</source>
             <translation>Sie lässt sich nicht sicher lesen: Der OFX-Leser hat einen Umsatz davor übergangen.</translation>
         </message>
+        <message numerus="yes">
+            <source>%n entries</source>
+            <translation>
+                <numerusform>%n Eintrag</numerusform>
+                <numerusform>%n Einträge</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n incomes</source>
+            <translation>
+                <numerusform>%n Einnahme</numerusform>
+                <numerusform>%n Einnahmen</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n expenses</source>
+            <translation>
+                <numerusform>%n Ausgabe</numerusform>
+                <numerusform>%n Ausgaben</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>Statement::ImportRowsModel</name>
@@ -2037,10 +2058,19 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>%1 (%2): %3 rows; %4 imported before, %5 likely typed by hand already.</source>
             <translation>%1 (%2): %3 Zeilen; %4 schon früher importiert, %5 wohl schon von Hand eingegeben.</translation>
+            <source>Line %1: %2</source>
+            <translation>Zeile %1: %2</translation>
         </message>
         <message>
-            <source>%1 rows could not be read.</source>
-            <translation>%1 Zeilen konnten nicht gelesen werden.</translation>
+            <source>%1 (%2): %3; %4, %5.</source>
+            <translation>%1 (%2): %3; %4, %5.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n rows could not be read.</source>
+            <translation>
+                <numerusform>%n Zeile konnte nicht gelesen werden.</numerusform>
+                <numerusform>%n Zeilen konnten nicht gelesen werden.</numerusform>
+            </translation>
         </message>
         <message>
             <source>Ticked rows are imported; nothing changes until Import.</source>
@@ -2078,9 +2108,33 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <source>%1 (%2): there are no transactions in it.</source>
             <translation>%1 (%2): Es stehen keine Umsätze darin.</translation>
         </message>
-        <message>
-            <source>%1 lines are no transactions.</source>
-            <translation>%1 Zeilen sind keine Umsätze.</translation>
+        <message numerus="yes">
+            <source>%n lines are no transactions.</source>
+            <translation>
+                <numerusform>%n Zeile ist kein Umsatz.</numerusform>
+                <numerusform>%n Zeilen sind keine Umsätze.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n rows</source>
+            <translation>
+                <numerusform>%n Zeile</numerusform>
+                <numerusform>%n Zeilen</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n imported before</source>
+            <translation>
+                <numerusform>%n schon früher importiert</numerusform>
+                <numerusform>%n schon früher importiert</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n likely typed by hand already</source>
+            <translation>
+                <numerusform>%n wohl schon von Hand eingegeben</numerusform>
+                <numerusform>%n wohl schon von Hand eingegeben</numerusform>
+            </translation>
         </message>
     </context>
     <context>

@@ -1785,8 +1785,8 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <translation>Le budget %1 n’a pas pu être enregistré ; rien n’a été importé. %2</translation>
         </message>
         <message>
-            <source>Imported %1 entries from %2 into %3: %4 incomes, %5 expenses.</source>
-            <translation>%1 entrées importées de %2 dans %3 : %4 revenus, %5 dépenses.</translation>
+            <source>Imported %1 from %2 into %3: %4, %5.</source>
+            <translation>Importé de %2 dans %3 : %1 (%4, %5).</translation>
         </message>
         <message>
             <source>No backup of the previous version of %1 is kept: %2</source>
@@ -1951,10 +1951,6 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <translation>Lot de %1 opérations</translation>
         </message>
         <message>
-            <source>It holds bytes that are no UTF-8 text.</source>
-            <translation>Il contient des octets qui ne sont pas du texte UTF-8.</translation>
-        </message>
-        <message>
             <source>The file ends inside this transaction: it is cut short.</source>
             <translation>Le fichier s’arrête au milieu de cette opération : il est tronqué.</translation>
         </message>
@@ -1985,6 +1981,27 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>It cannot be read with certainty: the OFX reader passed over a transaction before it.</source>
             <translation>Il ne peut être lu avec certitude : le lecteur OFX a sauté une opération avant lui.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n entries</source>
+            <translation>
+                <numerusform>%n entrée</numerusform>
+                <numerusform>%n entrées</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n incomes</source>
+            <translation>
+                <numerusform>%n revenu</numerusform>
+                <numerusform>%n revenus</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n expenses</source>
+            <translation>
+                <numerusform>%n dépense</numerusform>
+                <numerusform>%n dépenses</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2043,10 +2060,19 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>%1 (%2): %3 rows; %4 imported before, %5 likely typed by hand already.</source>
             <translation>%1 (%2) : %3 lignes ; %4 déjà importées, %5 sans doute déjà saisies à la main.</translation>
+            <source>Line %1: %2</source>
+            <translation>Ligne %1 : %2</translation>
         </message>
         <message>
-            <source>%1 rows could not be read.</source>
-            <translation>%1 lignes n’ont pas pu être lues.</translation>
+            <source>%1 (%2): %3; %4, %5.</source>
+            <translation>%1 (%2) : %3 ; %4, %5.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n rows could not be read.</source>
+            <translation>
+                <numerusform>%n ligne n’a pas pu être lue.</numerusform>
+                <numerusform>%n lignes n’ont pas pu être lues.</numerusform>
+            </translation>
         </message>
         <message>
             <source>Ticked rows are imported; nothing changes until Import.</source>
@@ -2084,9 +2110,33 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <source>%1 (%2): there are no transactions in it.</source>
             <translation>%1 (%2) : il n’y a aucune opération.</translation>
         </message>
-        <message>
-            <source>%1 lines are no transactions.</source>
-            <translation>%1 lignes ne sont pas des opérations.</translation>
+        <message numerus="yes">
+            <source>%n lines are no transactions.</source>
+            <translation>
+                <numerusform>%n ligne n’est pas une opération.</numerusform>
+                <numerusform>%n lignes ne sont pas des opérations.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n rows</source>
+            <translation>
+                <numerusform>%n ligne</numerusform>
+                <numerusform>%n lignes</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n imported before</source>
+            <translation>
+                <numerusform>%n déjà importée</numerusform>
+                <numerusform>%n déjà importées</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n likely typed by hand already</source>
+            <translation>
+                <numerusform>%n sans doute déjà saisie à la main</numerusform>
+                <numerusform>%n sans doute déjà saisies à la main</numerusform>
+            </translation>
         </message>
     </context>
     <context>

@@ -37,10 +37,8 @@ QStringList argumentsOf(int argc, char** argv)
 
 // --export reads the budget and writes its table without a window system;
 // the exit code says how it went.
-int exportWithoutWindow(int argc, char** argv, const StartRequest& request)
+int exportWithoutWindow(const StartRequest& request)
 {
-    QCoreApplication core(argc, argv);
-    nameTheProgram();
     const BudgetCsv::Scope scope =
         request.exportYear ? BudgetCsv::Scope::ofYear(*request.exportYear) : BudgetCsv::Scope();
     QString problem;
@@ -53,10 +51,8 @@ int exportWithoutWindow(int argc, char** argv, const StartRequest& request)
 
 // --import runs without a window system, for scripts: the exit code says
 // whether the budget was saved.
-int importWithoutWindow(int argc, char** argv, const StartRequest& request)
+int importWithoutWindow(const StartRequest& request)
 {
-    QCoreApplication core(argc, argv);
-    nameTheProgram();
     setlocale(LC_NUMERIC, "C");
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -72,22 +68,29 @@ int importWithoutWindow(int argc, char** argv, const StartRequest& request)
 int main(int argc, char** argv)
 {
     nameTheProgram();
-    // Read before the window system is needed: help, version and a refused
-    // line answer on the terminal, with or without a display.
-    const QStringList arguments = argumentsOf(argc, argv);
-    const CommandLineAnswer line = readCommandLine(arguments);
-    switch (line.kind) {
-    case CommandLineAnswer::Kind::HelpOrVersion:
-        answerHelpOrVersion(arguments);
-    case CommandLineAnswer::Kind::Refused:
-        std::fprintf(stderr, "%s\n", qPrintable(line.message));
-        return line.exitCode;
-    case CommandLineAnswer::Kind::Export:
-        return exportWithoutWindow(argc, argv, line.start);
-    case CommandLineAnswer::Kind::Import:
-        return importWithoutWindow(argc, argv, line.start);
-    case CommandLineAnswer::Kind::Start:
-        break;
+    StartRequest start;
+    {
+        // Read before the window system is needed: help, version, a refused
+        // line, --export and --import answer on the terminal, with or
+        // without a display, in the person's language as the window does.
+        QCoreApplication core(argc, argv);
+        useLanguageOf(QLocale::system());
+        const QStringList arguments = argumentsOf(argc, argv);
+        const CommandLineAnswer line = readCommandLine(arguments);
+        switch (line.kind) {
+        case CommandLineAnswer::Kind::HelpOrVersion:
+            answerHelpOrVersion(arguments);
+        case CommandLineAnswer::Kind::Refused:
+            std::fprintf(stderr, "%s\n", qPrintable(line.message));
+            return line.exitCode;
+        case CommandLineAnswer::Kind::Export:
+            return exportWithoutWindow(line.start);
+        case CommandLineAnswer::Kind::Import:
+            return importWithoutWindow(line.start);
+        case CommandLineAnswer::Kind::Start:
+            start = line.start;
+            break;
+        }
     }
 
     QApplication app(argc, argv);
@@ -107,7 +110,7 @@ int main(int argc, char** argv)
     // The controller is never shown: it builds and shows the main window.
     SessionMemory memory;
     MainWin controller(&memory);
-    if (!line.start.budgetFile.isEmpty())
-        controller.openBudget(line.start.budgetFile);
+    if (!start.budgetFile.isEmpty())
+        controller.openBudget(start.budgetFile);
     return app.exec();
 }

@@ -135,7 +135,7 @@ private slots:
         QTest::addColumn<QString>("balance");
         QTest::newRow("income 1234567.89") << 0 << "1234567.89" << "1234567.89" << "1234567.89";
         QTest::newRow("debt 1000000.75") << 1 << "1000000.75" << "1000000.75" << "-1000000.75";
-        QTest::newRow("expense 999999.5") << 2 << "999999.5" << "999999.5" << "-999999.5";
+        QTest::newRow("expense 999999.5") << 2 << "999999.5" << "999999.50" << "-999999.50";
         QTest::newRow("income 2000000") << 0 << "2000000" << "2000000" << "2000000";
         QTest::newRow("expense 3e9") << 2 << "3e9" << "3000000000" << "-3000000000";
         QTest::newRow("income at the bound") << 0 << "999999999999.99" << "999999999999.99"
@@ -226,8 +226,8 @@ private slots:
         expense.penalty = "2.5";
         addExpense(w, expense);
         QCOMPARE(P::eList(m).back().getPenalty(), 2.5);
-        QCOMPARE(P::expenseTotal(m), QString("52.5"));
-        QCOMPARE(P::balance(m), QString("697.5"));
+        QCOMPARE(P::expenseTotal(m), QString("52.50"));
+        QCOMPARE(P::balance(m), QString("697.50"));
         QCOMPARE(P::idForDebt(m), 1);
         QCOMPARE(P::idForExpense(m), 1);
 

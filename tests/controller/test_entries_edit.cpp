@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(describe(P::eList(m).front()), expenseBefore);
 
         // The table shows the same value, to the cent.
-        QCOMPARE(P::page(m)->incomeTable_2->item(0, 3)->text(), QString("123456.7"));
+        QCOMPARE(P::page(m)->incomeTable_2->item(0, 3)->text(), QString("123456.70"));
     }
 
     // Changed fields reach the entry; the taxable flag and the ID code stay;

@@ -549,13 +549,11 @@ private:
     }
 
     // A pass of the interest worker, here on the GUI thread; the accounts
-    // have no rate, so it only re-dates them in place.
+    // have no rate, so it is only a look and changes nothing, dates included.
     QString creditInterest()
     {
-        interest.checkAndDealWithSavingsAndAPR(P::sList(m));
-        for (ModelEntry& e : model.lists[SavingsKind])
-            e.credited = true;
-        return "interest pass";
+        const bool credited = interest.checkAndDealWithSavingsAndAPR(P::sList(m));
+        return credited ? "interest pass credited an account at 0 %" : "interest pass";
     }
 
     QString undo()

@@ -87,7 +87,7 @@ private slots:
         }
 
         QCOMPARE(rows(P::id(m)->inventoryTable),
-                 QStringList({"CHAIR|chair|4|12.5", "LAMP|lamp|0|1234.5678",
+                 QStringList({"CHAIR|chair|4|12.50", "LAMP|lamp|0|1234.5678",
                               "|" + QString(99, 'n') + "|3|0.00001", "ODD|odd|7|12"}));
         QCOMPARE(P::itList(m)[2].getName(), std::string(120, 'n'));
         QCOMPARE(P::itList(m)[3].getNumber(), 7);

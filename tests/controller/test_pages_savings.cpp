@@ -57,7 +57,7 @@ private slots:
         QTest::addColumn<QString>("held");
         QTest::addColumn<QString>("cell");
         QTest::newRow("999999") << "999999" << "double 999999" << "999999";
-        QTest::newRow("999999.5") << "999999.5" << "double 999999.5" << "999999.5";
+        QTest::newRow("999999.5") << "999999.5" << "double 999999.5" << "999999.50";
         QTest::newRow("1000000") << "1000000" << "long 1000000" << "1000000";
         QTest::newRow("1234567.89") << "1234567.89" << "double 1234567.8899999999" << "1234567.89";
         QTest::newRow("-100") << "-100" << "double -100" << "-100";
@@ -173,11 +173,11 @@ private slots:
         QTest::addColumn<QString>("balance");
         QTest::addColumn<QString>("afterUndo");
         QTest::newRow("none") << QStringList() << "0" << "0";
-        QTest::newRow("100.5 and 2000000") << QStringList({"100.5", "2000000"}) << "2000100.5"
-                                           << "100.5";
-        QTest::newRow("0.6, 0.6, 2000000") << QStringList({"0.6", "0.6", "2000000"}) << "2000001.2"
-                                           << "1.2";
-        QTest::newRow("2000000 and -0.5") << QStringList({"2000000", "-0.5"}) << "1999999.5"
+        QTest::newRow("100.5 and 2000000") << QStringList({"100.5", "2000000"}) << "2000100.50"
+                                           << "100.50";
+        QTest::newRow("0.6, 0.6, 2000000") << QStringList({"0.6", "0.6", "2000000"}) << "2000001.20"
+                                           << "1.20";
+        QTest::newRow("2000000 and -0.5") << QStringList({"2000000", "-0.5"}) << "1999999.50"
                                           << "2000000";
     }
 
@@ -339,7 +339,7 @@ private slots:
         addSavings(w, savings("A", "100"));
         addSavings(w, savings("B", "1000000"));
         addSavings(w, savings("C", "999999.5"));
-        QCOMPARE(P::savingsBalance(m), QString("2000099.5"));
+        QCOMPARE(P::savingsBalance(m), QString("2000099.50"));
 
         P::stack(m).undo();
         QCOMPARE(namesOf(P::sList(m)), QStringList({"A:1", "B:2"}));
@@ -364,7 +364,7 @@ private slots:
         QCOMPARE(heldAmount(P::sList(m)[1]), QString("long 1000000"));
         P::stack(m).redo();
         QCOMPARE(namesOf(P::sList(m)), QStringList({"A:1", "C:2"}));
-        QCOMPARE(P::savingsBalance(m), QString("1000099.5"));   // no whole entry left
+        QCOMPARE(P::savingsBalance(m), QString("1000099.50"));   // no whole entry left
         QCOMPARE(P::balance(m), QString("0"));   // the budget balance never moves
 
         // Interest and an edit keep every entry in place: the commands hold.

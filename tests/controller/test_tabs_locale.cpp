@@ -101,12 +101,12 @@ private slots:
         P::showLists(mb);
 
         QCOMPARE(incomeCell(mb, 0), QString("02.03.2011"));
-        QCOMPARE(incomeCell(mb, 3), QString("1.234,5"));
+        QCOMPARE(incomeCell(mb, 3), QString("1.234,50"));
         QCOMPARE(incomeCell(mb, 4), QString("10"));
         QCOMPARE(incomeCell(mb, 5), QString("1.111,05"));
         QCOMPARE(P::incomeTotal(mb), QString("1.111,05"));
         QCOMPARE(P::expenseTotal(mb), QString("100,25"));
-        QCOMPARE(P::balance(mb), QString("1.010,8"));
+        QCOMPARE(P::balance(mb), QString("1.010,80"));
         // The statement prints what the page shows.
         const QString statement = P::statement(mb);
         QVERIFY2(statement.contains("1.111,05") && statement.contains("31.03.2011"), qPrintable(statement));

@@ -98,26 +98,26 @@ struct MainBudgetProbe
         const auto text = [](const char* t) { return QString::fromLatin1(t); };
         return {
             {"1500", text(m->getCharAmountForIncome(1500)), "1500"},
-            {"1500.5", text(m->getCharAmountForIncome(1500.5)), "1500.5"},
+            {"1500.5", text(m->getCharAmountForIncome(1500.5)), "1500.50"},
             // Money to the cent, as the totals count it, never in exponent notation.
             {"to the cent", text(m->getCharAmountForIncome(12.3456789)), "12.35"},
             {"half a cent", text(m->getCharAmountForIncome(1.005)), "1.01"},
             {"below a cent", text(m->getCharAmountForIncome(0.004)), "0"},
             {"a third", text(m->getCharNetAmountForDebt(1000.0 / 3)), "333.33"},
             {"smallest", text(m->getCharAmountForIncome(4.9e-324)), "0"},
-            {"0.1", text(m->getCharAmountForIncome(0.1)), "0.1"},
+            {"0.1", text(m->getCharAmountForIncome(0.1)), "0.10"},
             {"zero", text(m->getCharAmountForIncome(0)), "0"},
             {"negative", text(m->getCharAmountForDebt(-20)), "-20"},
             // Money shows every whole digit and the cents.
             {"cents past a million", text(m->getCharAmountForIncome(1234567.89)), "1234567.89"},
-            {"no carry", text(m->getCharAmountForDebt(999999.5)), "999999.5"},
+            {"no carry", text(m->getCharAmountForDebt(999999.5)), "999999.50"},
             {"cents past ten thousand", text(m->getCharAmountForSavings(12345.678)), "12345.68"},
             {"largest amount", text(m->getCharAmountForExpenses(999999999999.99)), "999999999999.99"},
             {"most negative amount", text(m->getCharAmountForIncome(-999999999999.99)), "-999999999999.99"},
             // Beyond the range, every digit while it can be counted to the
             // cent; past that, no figure.
             {"past the range", text(m->getCharAmountForIncome(1234567890123.45)), "1234567890123.45"},
-            {"far past the range", text(m->getCharAmountForDebt(1e15 + 0.5)), "1000000000000000.5"},
+            {"far past the range", text(m->getCharAmountForDebt(1e15 + 0.5)), "1000000000000000.50"},
             {"huge", text(m->getCharAmountForSavings(1e308)), "out of range"},
             // A price keeps the digits it was typed with.
             {"price", text(m->getCharPriceForInventory(0.125)), "0.125"},
@@ -127,7 +127,7 @@ struct MainBudgetProbe
             {"not a number", text(m->getCharPenaltyForExpenses(std::nan(""))), "out of range"},
             // Totals and balances: the exact sum in cents.
             {"total", text(m->getCharAmountForMonthlyIncome(Money::fromCents(323976339))), "3239763.39"},
-            {"total of tenths", text(m->getCharAmountForMonthlyDebt(Money::fromCents(200000120))), "2000001.2"},
+            {"total of tenths", text(m->getCharAmountForMonthlyDebt(Money::fromCents(200000120))), "2000001.20"},
             {"negative cents", text(m->getCharAmountForMonthlyExpenses(Money::fromCents(-5))), "-0.05"},
             {"widest total", text(m->getCharAmountForCurrentBalance(Money::fromCents(INT64_MIN))),
              "-92233720368547758.08"},
@@ -493,8 +493,8 @@ private slots:
         expense(mb, "a", 10.7, day(1, 3, 2011));
         expense(mb, "b", 10.7, day(2, 3, 2011));
         P::refresh(mb);
-        QCOMPARE(P::expenseTotal(mb), QString("21.4"));
-        QCOMPARE(P::balance(mb), QString("-21.4"));
+        QCOMPARE(P::expenseTotal(mb), QString("21.40"));
+        QCOMPARE(P::balance(mb), QString("-21.40"));
     }
 
     // A total is the exact sum to the cent, wherever a whole-number entry
@@ -503,15 +503,15 @@ private slots:
     {
         QTest::addColumn<QStringList>("expenses");   // "L<n>" is whole-number form
         QTest::addColumn<QString>("total");
-        QTest::newRow("long first") << QStringList{"L2000000", "10.7"} << "2000010.7";
-        QTest::newRow("long last") << QStringList{"10.7", "L2000000"} << "2000010.7";
+        QTest::newRow("long first") << QStringList{"L2000000", "10.70"} << "2000010.70";
+        QTest::newRow("long last") << QStringList{"10.70", "L2000000"} << "2000010.70";
         QTest::newRow("three fractions") << QStringList{"875", "99.95", "L1000000"} << "1000974.95";
         QStringList hundred(100, QStringLiteral("9.99"));
         QTest::newRow("a hundred of 9.99") << (hundred << "L1000000") << "1000999";
-        QTest::newRow("negative fraction") << QStringList{"L1000000", "-0.5"} << "999999.5";
+        QTest::newRow("negative fraction") << QStringList{"L1000000", "-0.50"} << "999999.50";
         QTest::newRow("fractions making a whole") << QStringList{"0.25", "L2000000", "0.75"} << "2000001";
         QTest::newRow("past 32 bits, in full")
-            << QStringList{"L2000000000", "L2000000000", "0.5"} << "4000000000.5";
+            << QStringList{"L2000000000", "L2000000000", "0.50"} << "4000000000.50";
     }
 
     void totalKeepsTheCents()
@@ -532,8 +532,8 @@ private slots:
         lIncome(mb, "big", 2000000, day(1, 3, 2011));
         income(mb, "small", 10.7, day(2, 3, 2011));
         P::refresh(mb);
-        QCOMPARE(P::incomeTotal(mb), QString("2000010.7"));
-        QCOMPARE(P::balance(mb), QString("2000010.7"));
+        QCOMPARE(P::incomeTotal(mb), QString("2000010.70"));
+        QCOMPARE(P::balance(mb), QString("2000010.70"));
         QVERIFY(!P::longIncome(mb));   // the form follows the exact sum
         income(mb, "third", 0.3, day(3, 3, 2011));
         P::refresh(mb);
@@ -554,8 +554,8 @@ private slots:
         QCOMPARE(P::expenseTotal(mb), QString("1500000"));
         QCOMPARE(P::balance(mb), QString("-1500000"));
         show(1);
-        QCOMPARE(P::expenseTotal(mb), QString("12.5"));
-        QCOMPARE(P::balance(mb), QString("-12.5"));
+        QCOMPARE(P::expenseTotal(mb), QString("12.50"));
+        QCOMPARE(P::balance(mb), QString("-12.50"));
     }
 
     void balanceForms_data()
@@ -570,10 +570,10 @@ private slots:
         QTest::newRow("whole-number income alone") << "L2000000" << "" << "" << "2000000" << "2000000";
         QTest::newRow("big debt forces whole numbers") << "500" << "L2000000" << "" << "500" << "-1999500";
         QTest::newRow("fractions past a million kept")
-            << "600000.25,600000.25" << "" << "" << "1200000.5" << "1200000.5";
-        QTest::newRow("plain floating") << "1000.5" << "200.25" << "100" << "1000.5" << "700.25";
+            << "600000.25,600000.25" << "" << "" << "1200000.50" << "1200000.50";
+        QTest::newRow("plain floating") << "1000.50" << "200.25" << "100" << "1000.50" << "700.25";
         QTest::newRow("floating expense above the limit")
-            << "" << "" << "1000000.5" << "0" << "-1000000.5";
+            << "" << "" << "1000000.50" << "0" << "-1000000.50";
         QTest::newRow("whole total, fractional balance")
             << "L2000000" << "" << "0.25" << "2000000" << "1999999.75";
         // Totals and balances past 32 bits show in floating form, in full.
@@ -634,14 +634,14 @@ private slots:
             addSavings("c", 10.7, 0.0f, BANK, today, "", P::sList(mb));
         }
         P::refreshSavings(mb);
-        QCOMPARE(P::savingsBalance(mb), QString("2000111.2"));   // exact, cents kept
+        QCOMPARE(P::savingsBalance(mb), QString("2000111.20"));   // exact, cents kept
 
         {
             QMutexLocker locker(&P::lock(mb));
             P::sList(mb).erase(P::sList(mb).begin() + 1);
         }
         P::refreshSavings(mb);
-        QCOMPARE(P::savingsBalance(mb), QString("111.2"));
+        QCOMPARE(P::savingsBalance(mb), QString("111.20"));
 
         // The whole-number sum goes past 32 bits.
         {
@@ -650,7 +650,7 @@ private slots:
             addLSavings("e", 2000000000, 0.0f, BANK, today, "", P::sList(mb));
         }
         P::refreshSavings(mb);
-        QCOMPARE(P::savingsBalance(mb), QString("4000000111.2"));   // floating, in full
+        QCOMPARE(P::savingsBalance(mb), QString("4000000111.20"));   // floating, in full
     }
 
     // ---- Tables ----
@@ -675,7 +675,7 @@ private slots:
         QCOMPARE(row(P::selectedPage(mb)->debtTable_2, 0),
                  (QStringList{"31/12/2011", "loan", "MEDIUM", "1200", "12", "112", "1"}));
         QCOMPARE(row(P::selectedPage(mb)->expensesTable_2, 0),
-                 (QStringList{"1/3/2011", "fee", "LOW", "50", "2.5", "52.5", "1"}));
+                 (QStringList{"1/3/2011", "fee", "LOW", "50", "2.50", "52.50", "1"}));
 
         show(0);
         QCOMPARE(column(P::selectedPage(mb)->incomeTable_2, 1), QStringList{"april"});

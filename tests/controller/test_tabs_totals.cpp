@@ -3,6 +3,8 @@
 // from a document, moved between savings and budget.
 #include "test_pages_probe.h"
 
+#include "local_format.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QMenu>
@@ -147,11 +149,11 @@ private slots:
             << QStringList{"2000002", "0", "0", "2000002"};
         QTest::newRow("negative entries")
             << QStringList{"i -100.5", "e -0.5", "d -2000000"}
-            << QStringList{"-100.5", "-2000000", "-0.5", "1999900"};
+            << QStringList{"-100.50", "-2000000", "-0.50", "1999900"};
         QTest::newRow("net amounts, each as its cell shows it")
             << QStringList{"i 1234.56 tax 10", "d 1000 months 3", "d 1000 months 3", "d 1000 months 3",
                            "e 10 penalty 0.01"}
-            << QStringList{"1111.1", "999.99", "10.01", "101.1"};
+            << QStringList{"1111.10", "999.99", "10.01", "101.10"};
         QTest::newRow("whole-number nets past 32 bits")
             << QStringList{"e 2000000000 penalty 500000000", "d 2000000000 apr 1000 months 1"}
             << QStringList{"0", "3666666666.67", "2500000000", "-6166666666.67"};
@@ -167,7 +169,7 @@ private slots:
         QStringList many;
         for (int i = 0; i < 40; ++i)
             many << (i % 2 ? "i 33.33" : "i 2000000");
-        QTest::newRow("many entries") << many << QStringList{"40000666.6", "0", "0", "40000666.6"};
+        QTest::newRow("many entries") << many << QStringList{"40000666.60", "0", "0", "40000666.60"};
     }
 
     void typedMonth()
@@ -235,8 +237,8 @@ private slots:
         MainWin w;
         MainBudget* m = P::mb(w);
         openDocument(m, c);
-        QCOMPARE(dock(m), QStringList({"1234567890123.45", "0", "0.1", "1234567890123.35"}));
-        QCOMPARE(P::savingsBalance(m), QString("2000001.2"));
+        QCOMPARE(dock(m), QStringList({"1234567890123.45", "0", "0.10", "1234567890123.35"}));
+        QCOMPARE(P::savingsBalance(m), QString("2000001.20"));
     }
 
     // A cell shows the figure its total counts, to the cent and never in
@@ -313,7 +315,7 @@ private slots:
                                P::page(m)->expensesTable_2->item(1, 5)->text()};
         };
         const QStringList expected{"1700000.85", "1000000.75", "2000000"};
-        const QStringList totals{"1700000.85", "0", "3000000.75", "-1299999.9"};
+        const QStringList totals{"1700000.85", "0", "3000000.75", "-1299999.90"};
         QCOMPARE(nets(), expected);
         QCOMPARE(dock(m), totals);
         QCOMPARE(P::eList(m).front().getAmountType(), std::string("long"));
@@ -365,13 +367,15 @@ private slots:
         QStringList saved;
         QRegularExpression net("<netAmount>([^<]*)</netAmount>");
         for (const QRegularExpressionMatch& match : net.globalMatch(document))
-            saved << QString::fromStdString(Money::fromAmount(match.captured(1).toDouble()).text());
+            saved << LocalFormat::shownAmount(
+                QString::fromStdString(Money::fromAmount(match.captured(1).toDouble()).text()),
+                LocalFormat::Grouping::Grouped);
         QStringList shown;
         for (QTableWidget* table : {P::page(m)->incomeTable_2, P::page(m)->debtTable_2, P::page(m)->expensesTable_2})
             for (int row = 0; row < table->rowCount(); ++row)
                 shown << table->item(row, 5)->text();
-        QCOMPARE(shown, (QStringList{"1700000.85", "1111.1", "3666666666.67", "333.33", "5002000000",
-                                     "1000000.75", "12.5"}));
+        QCOMPARE(shown, (QStringList{"1700000.85", "1111.10", "3666666666.67", "333.33", "5002000000",
+                                     "1000000.75", "12.50"}));
         QCOMPARE(saved, shown);
         QVERIFY(!document.contains("2147483647"));
     }

@@ -719,8 +719,8 @@ private slots:
         QVERIFY(state.contains("income 3 tab 2"));
         QVERIFY(state.contains("calendar 2011-01-20,,2011-06-01"));
         QCOMPARE(state.filter(QRegularExpression("^calendar ")).size(), 4);
-        QVERIFY(state.contains("savings balance 2500.5"));
-        QVERIFY(state.contains("savingsTable: fund|BANK|2|2500.5"));
+        QVERIFY(state.contains("savings balance 2500.50"));
+        QVERIFY(state.contains("savingsTable: fund|BANK|2|2500.50"));
         QVERIFY(state.contains("inventoryTable: C-1|chair|2|20"));
         QCOMPARE(state.filter("remindersTable: "),
                  (QStringList{"remindersTable: 20/1/2011|a", "remindersTable: 30/2/2011|b",

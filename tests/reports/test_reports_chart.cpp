@@ -667,14 +667,14 @@ void TestReportsChart::spendingLinesKeepThePlainForm()
     QVERIFY(pie);
     QCOMPARE(pie->childCount(), 3);
     QCOMPARE(pie->child(1)->text(QAccessible::Name), QStringLiteral("b: %1, %2 % of the total")
-                                                         .arg(QLocale().toString(1875.5, 'f', 1),
+                                                         .arg(QLocale().toString(1875.5, 'f', 2),
                                                               QLocale().toString(0.2, 'f', 1)));
     auto* table = chart->findChild<QTableView*>();
     QVERIFY(table);
     const QModelIndex amount = C::model(*chart)->index(1, 1);
     auto* shown = qobject_cast<QStyledItemDelegate*>(table->itemDelegateForIndex(amount));
     QVERIFY(shown);
-    QCOMPARE(shown->displayText(amount.data(), table->locale()), QLocale().toString(1875.5, 'f', 1));
+    QCOMPARE(shown->displayText(amount.data(), table->locale()), QLocale().toString(1875.5, 'f', 2));
 }
 
 // Forty slices, forty colours: the four of the table first, then each one

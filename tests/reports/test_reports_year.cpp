@@ -179,8 +179,8 @@ private slots:
         }
         QCOMPARE(pages, 12);
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(year->model().index(rows[i], YearTable::totalColumn).data().toString(),
-                     QString::fromStdString(sums[std::size_t(i)].text()));
+            QCOMPARE(moneyOf(year->model().index(rows[i], YearTable::totalColumn).data().toString()).cents(),
+                     sums[std::size_t(i)].cents());
     }
 
     // A delete shows at once, and so does its undo.
@@ -480,7 +480,7 @@ private slots:
         text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QVERIFY(text.waitForFinished(30000));
         const QString printed = QString::fromUtf8(text.readAllStandardOutput());
-        QVERIFY2(printed.contains(QStringLiteral("Subscription to the")), qPrintable(printed.left(3000)));
+        QVERIFY2(printed.contains(QStringLiteral("Subscription to")), qPrintable(printed.left(3000)));
         QVERIFY(printed.contains(QChar(0x2026)));
         QVERIFY(!printed.contains(QString::fromStdString(std::string(200, 'y'))));
         const YearTable& table = year->model().table();
@@ -541,6 +541,60 @@ private slots:
         for (int row = 0; row < model.rowCount(); ++row)
             labels << model.rowLabel(row);
         QVERIFY2(labels.contains(QStringLiteral("Water and power")), qPrintable(labels.join(u'|')));
+    }
+
+    // A figure with cents shows both digits, in the desktop's format, on the
+    // month pages' totals, in the year table and on its paper: no "2520.5".
+    void centsShowBothDigits_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("income");   // the year's, 6027057.2
+        QTest::newRow("C") << "C" << "6027057.20";
+        QTest::newRow("en_US") << "en_US" << "6,027,057.20";
+        QTest::newRow("de_DE") << "de_DE" << "6.027.057,20";
+        QTest::newRow("fr_FR") << "fr_FR" << QString("6\u202F027\u202F057,20");
+    }
+
+    void centsShowBothDigits()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, income);
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+        const QRegularExpression tenthsAlone(QStringLiteral("\\d[.,]\\d(?!\\d)"));
+
+        mb->openBudget(dir.filePath(QStringLiteral("year.zqf")));   // the pages written afresh
+        year->showYear(2026);
+        for (int tab = 0; tab < P::tabs(mb).count(); ++tab) {
+            P::tabs(mb).setCurrentIndex(tab);
+            for (const QString& total : P::totals(mb))
+                QVERIFY2(!total.contains(tenthsAlone), qPrintable(total));
+            const QTableWidget* incomes = P::page(mb)->incomeTable_2;
+            for (int row = 0; row < incomes->rowCount(); ++row)
+                for (int column : {3, 5})
+                    QVERIFY2(!incomes->item(row, column)->text().contains(tenthsAlone),
+                             qPrintable(incomes->item(row, column)->text()));
+        }
+        bool shownInTable = false;
+        for (int row = 0; row < year->model().rowCount(); ++row)
+            for (int column = 0; column < YearTable::columnCount; ++column)
+                shownInTable = shownInTable || year->model().index(row, column).data().toString() == income;
+        QVERIFY(shownInTable);
+
+        const QString pdf = dir.filePath(QStringLiteral("cents.pdf"));
+        {
+            QPdfWriter writer(pdf);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            printYearTable(year->model(), QStringLiteral("Year 2026"), &writer);
+        }
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        // pdftotext writes the narrow space of French groups as a plain one.
+        QVERIFY2(printed.contains(QString(income).replace(QChar(0x202F), u' ')), qPrintable(printed.left(3000)));
+        const QRegularExpressionMatch lone = tenthsAlone.match(printed);
+        QVERIFY2(!lone.hasMatch(), qPrintable(printed.mid(qMax(0, int(lone.capturedStart()) - 40), 80)));
     }
 
 private:

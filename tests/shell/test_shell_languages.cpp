@@ -1,6 +1,7 @@
 // The program in German and in French shows no English: every window,
 // dialog, menu and message a person reaches, the printed statement and the
-// charts, walked under the program's own translators; and the menus' Alt
+// charts, walked under the program's own translators, and the command
+// line's answers; and the menus' Alt
 // letters are unique in every language.
 #include <QtTest>
 
@@ -57,6 +58,7 @@
 #include "budget_dock.h"
 #include "budget_frame.h"
 #include "budget_csv.h"
+#include "budget_document.h"
 #include "budget_recovery.h"
 #include "debt_dialog.h"
 #include "donate_dialog.h"
@@ -587,6 +589,47 @@ struct MenuLetters
 
 // The program in one language: what the desktop's locale gives it, through
 // the road main() takes.
+// The program's command line, run as a person runs it on a desktop in the
+// language (LANG), with no window system: its help, a refused option and
+// a refused year, and an import's summary, line by line. Every run works in
+// the same folder, so that names and figures read alike in every language.
+QList<Shown> commandLineShown(const QString& language, const QString& folder)
+{
+    QList<Shown> out;
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const BudgetDocument::Contents empty;
+    if (!BudgetDocument::saveFile(QDir(folder).filePath(QStringLiteral("home.zqf")),
+                                  {empty.iList, empty.dList, empty.eList, empty.sList, empty.itList, empty.rList},
+                                  {}, nullptr))
+        out.append({QStringLiteral("command line"), unreached + QStringLiteral("the budget to import into")});
+    const auto run = [&](const QString& where, const QStringList& arguments) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LANGUAGE", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("LANG"), language + QStringLiteral(".UTF-8"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(folder).filePath(QStringLiteral("config")));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(folder);
+        program.start(QStringLiteral(ZQB_PROGRAM_PATH), arguments);
+        if (!program.waitForFinished(60000)) {
+            out.append({QStringLiteral("command line ") + where, unreached + arguments.join(u' ')});
+            return;
+        }
+        const QString said = QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
+        // The help's layout is the toolkit's: its lines are compared whole.
+        for (const QString& line : said.split(u'\n', Qt::SkipEmptyParts))
+            out.append({QStringLiteral("command line ") + where, line.trimmed(), true});
+    };
+    run(QStringLiteral("--help"), {QStringLiteral("--help")});
+    run(QStringLiteral("refused option"), {QStringLiteral("--bogus")});
+    run(QStringLiteral("refused year"), {QStringLiteral("--export"), QStringLiteral("out.csv"), QStringLiteral("--year"),
+                                         QStringLiteral("next"), QStringLiteral("home.zqf")});
+    run(QStringLiteral("--import"), {QStringLiteral("--import"), sourceFile(statementFixture), QStringLiteral("home.zqf")});
+    return out;
+}
+
 void speak(const QString& language)
 {
     const QLocale locale(language);
@@ -635,6 +678,7 @@ void TestShellLanguages::initTestCase()
     speak(QStringLiteral("en"));
     english = everythingShown(&clashesIn[QStringLiteral("en")]);
     QVERIFY(english.size() > 500);
+    english += commandLineShown(QStringLiteral("en_US"), home.filePath(QStringLiteral("command line")));
     englishPrinted = printedStatement();
     QVERIFY(englishPrinted.contains(QStringLiteral("INCOME STATEMENT")));
 }
@@ -902,7 +946,8 @@ void TestShellLanguages::noEnglishIsLeft()
 {
     QFETCH(QString, language);
     speak(language);
-    const QList<Shown> shown = everythingShown(&clashesIn[language.left(2)]);
+    const QList<Shown> shown = everythingShown(&clashesIn[language.left(2)])
+                               + commandLineShown(language, home.filePath(QStringLiteral("command line")));
     QSet<QString> englishTexts;
     for (const Shown& s : english)
         englishTexts.insert(s.text);

@@ -58,6 +58,8 @@ class TestStatementCommand : public QObject
 private slots:
     void init();
     void importsSavesAndNeverTwice();
+    void answersInThePersonsLanguage_data();
+    void answersInThePersonsLanguage();
     void readsByAKeptProfile();
     void refusesWhole_data();
     void refusesWhole();
@@ -83,6 +85,8 @@ private:
     }
     Run run(const QStringList& arguments, const QProcessEnvironment& more = {});
     QProcessEnvironment environment(const QProcessEnvironment& more) const;
+    // language: the desktop's (LANG) for the run.
+    Run run(const QStringList& arguments, const QString& language);
     BudgetDocument::Contents budgetRead();
 
     std::unique_ptr<QTemporaryDir> dir;
@@ -98,6 +102,16 @@ void TestStatementCommand::init()
     QVERIFY(BudgetDocument::saveFile(budget, {empty.iList, empty.dList, empty.eList, empty.sList, empty.itList,
                                               empty.rList},
                                      {}, &problem));
+}
+
+Run TestStatementCommand::run(const QStringList& arguments, const QString& language)
+{
+    // An empty variable counts as unset, to the toolkit as to the C library.
+    QProcessEnvironment desktop;
+    desktop.insert(QStringLiteral("LC_ALL"), QString());
+    desktop.insert(QStringLiteral("LANGUAGE"), QString());
+    desktop.insert(QStringLiteral("LANG"), language + QStringLiteral(".UTF-8"));
+    return run(arguments, desktop);
 }
 
 Run TestStatementCommand::run(const QStringList& arguments, const QProcessEnvironment& more)
@@ -129,7 +143,7 @@ void TestStatementCommand::importsSavesAndNeverTwice()
     Run first = run({QStringLiteral("--import"), fixture("german_bank.csv"), budget});
     QCOMPARE(first.err, QString());
     QCOMPARE(first.exit, 0);
-    QVERIFY2(first.out.endsWith(QStringLiteral("Imported 6 entries from german_bank.csv into %1: 1 incomes, 5 expenses.\n")
+    QVERIFY2(first.out.endsWith(QStringLiteral("Imported 6 entries from german_bank.csv into %1: 1 income, 5 expenses.\n")
                                     .arg(budget)),
              qPrintable(first.out));
     QCOMPARE(budgetRead().eList.size(), std::size_t(5));
@@ -148,6 +162,34 @@ void TestStatementCommand::importsSavesAndNeverTwice()
     QVERIFY2(overlap.out.contains(QStringLiteral("Imported 2 entries from german_bank_overlap.csv")), qPrintable(overlap.out));
     QCOMPARE(budgetRead().eList.size(), std::size_t(7));
     QCOMPARE(budgetRead().ledger.size(), std::size_t(8));
+}
+
+void TestStatementCommand::answersInThePersonsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("English") << "en_US" << "Imported 6 entries from german_bank.csv into %1: 1 income, 5 expenses."
+                             << "Give one budget file to import into.";
+    QTest::newRow("German") << "de_DE" << "6 Einträge aus german_bank.csv in %1 importiert: 1 Einnahme, 5 Ausgaben."
+                            << "Geben Sie eine Budgetdatei an, in die importiert wird.";
+    QTest::newRow("French") << "fr_FR" << "Importé de german_bank.csv dans %1 : 6 entrées (1 revenu, 5 dépenses)."
+                            << "Indiquez un fichier de budget dans lequel importer.";
+}
+
+// The summary and a refusal in the desktop's language, each count in its
+// own number: one income, five expenses.
+void TestStatementCommand::answersInThePersonsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, summary);
+    QFETCH(QString, refusal);
+    const Run imported = run({QStringLiteral("--import"), fixture("german_bank.csv"), budget}, language);
+    QCOMPARE(imported.exit, 0);
+    QVERIFY2(imported.out.endsWith(summary.arg(budget) + u'\n'), qPrintable(imported.out));
+    const Run refused = run({QStringLiteral("--import"), fixture("german_bank.csv")}, language);
+    QCOMPARE(refused.exit, 2);
+    QCOMPARE(refused.err, refusal + u'\n');
 }
 
 void TestStatementCommand::readsByAKeptProfile()

@@ -5,11 +5,13 @@
 
 #include <QAccessible>
 #include <QSaveFile>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <functional>
 
 #include "budget_csv.h"
+#include "app_language.h"
 #include "budget_document.h"
 #include "session_memory.h"
 #include "../document/document_samples.h"
@@ -72,6 +74,9 @@ private slots:
     void choiceBoxesShowWhatThePickedRowsBecome();
     void opensShowingAScreenfulOfRows();
     void readsOffTheWindowThread();
+
+    void countsInTheirNumber_data();
+    void countsInTheirNumber();
 };
 
 void TestStatementWindow::importsAsOneUndoStep()
@@ -563,6 +568,51 @@ void TestStatementWindow::readsOffTheWindowThread()
     QCOMPARE(P::stack(m).count(), 0);
     UserPrompter::useRealDialogs();
     QThreadPool::globalInstance()->waitForDone();
+}
+
+void TestStatementWindow::countsInTheirNumber_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("English") << "en" << "one.csv (CSV): 1 row; 0 imported before, 0 likely typed by hand already."
+                             << "Import 1 entry from one.csv";
+    QTest::newRow("German") << "de_DE"
+                            << "one.csv (CSV): 1 Zeile; 0 schon früher importiert, 0 wohl schon von Hand eingegeben."
+                            << "1 Eintrag aus one.csv importieren";
+}
+
+// A statement of one row: the preview and the undo step count it as one,
+// in the language's own form for one.
+void TestStatementWindow::countsInTheirNumber()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, summary);
+    QFETCH(QString, step);
+    useLanguageOf(QLocale(language));
+    const auto english = qScopeGuard([] { useLanguageOf(QLocale::c()); });
+    QTemporaryDir dir;
+    const QString one = dir.filePath(QStringLiteral("one.csv"));
+    {
+        QFile in(fixture("german_bank.csv"));
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = in.readAll().split('\n');
+        QSaveFile out(one);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        for (const int line : {0, 1, 2, 3, 8})   // the heading and the salary
+            out.write(lines.at(line) + '\n');
+        QVERIFY(out.commit());
+    }
+    MainWin w;
+    MainBudget* m = openBudget(w);
+    QString shown;
+    answerPreview([&shown](StatementImportDialog* d) {
+        shown = d->summaryLabel->text();
+        pressImport(d);
+    });
+    m->importStatementFile(one);
+    QVERIFY2(shown.startsWith(summary), qPrintable(shown));
+    QCOMPARE(P::stack(m).undoText(), step);
 }
 
 QTEST_MAIN(TestStatementWindow)

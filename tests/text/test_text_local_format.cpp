@@ -41,6 +41,8 @@ private slots:
     void readsTheDesktopsFormat();
     void writesTheDesktopsFormat_data();
     void writesTheDesktopsFormat();
+    void sumsShowTheirCentsWhole_data();
+    void sumsShowTheirCentsWhole();
     void whatIsWrittenReadsBack_data();
     void whatIsWrittenReadsBack();
     void datesInTheDesktopsForm_data();
@@ -162,6 +164,37 @@ void TestTextLocalFormat::writesTheDesktopsFormat()
     QFETCH(QString, ungrouped);
     QCOMPARE(shownFigure(plain, Grouping::Grouped, QLocale(locale)), grouped);
     QCOMPARE(shownFigure(plain, Grouping::Ungrouped, QLocale(locale)), ungrouped);
+}
+
+// A sum with cents shows both digits, grouped or not; whole sums, finer
+// figures and texts that are no figure are written as shownFigure writes them.
+void TestTextLocalFormat::sumsShowTheirCentsWhole_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("grouped");
+    QTest::addColumn<QString>("ungrouped");
+    QTest::newRow("C") << "C" << "312.4" << "312.40" << "312.40";
+    QTest::newRow("C negative") << "C" << "-4.8" << "-4.80" << "-4.80";
+    QTest::newRow("en_US") << "en_US" << "1268.2" << "1,268.20" << "1268.20";
+    QTest::newRow("de_DE") << "de_DE" << "1268.2" << "1.268,20" << "1268,20";
+    QTest::newRow("fr_FR") << "fr_FR" << "0.5" << "0,50" << "0,50";
+    QTest::newRow("ar_EG") << "ar_EG" << "-1234.5" << arabic("-1,234.50") << arabic("-1234.50");
+    QTest::newRow("whole") << "de_DE" << "1250" << "1.250" << "1250";
+    QTest::newRow("cents") << "de_DE" << "0.05" << "0,05" << "0,05";
+    QTest::newRow("finer") << "de_DE" << "0.125" << "0,125" << "0,125";
+    QTest::newRow("exponent") << "C" << "1e-5" << "1e-5" << "1e-5";
+    QTest::newRow("no figure kept") << "de_DE" << "out of.5" << "out of.5" << "out of.5";
+}
+
+void TestTextLocalFormat::sumsShowTheirCentsWhole()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, plain);
+    QFETCH(QString, grouped);
+    QFETCH(QString, ungrouped);
+    QCOMPARE(shownAmount(plain, Grouping::Grouped, QLocale(locale)), grouped);
+    QCOMPARE(shownAmount(plain, Grouping::Ungrouped, QLocale(locale)), ungrouped);
 }
 
 // A field shows a figure as it would be typed back, and a table as the

@@ -41,6 +41,38 @@ QMap<QString, bool> messagesOf(const QString& path)
     return messages;
 }
 
+// context + '\x1f' + source of the texts counted with %n.
+QSet<QString> countedOf(const QString& path)
+{
+    QSet<QString> counted;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return counted;
+    QXmlStreamReader xml(&file);
+    QString context;
+    bool numerus = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"name")
+            context = xml.readElementText();
+        else if (xml.isStartElement() && xml.name() == u"message")
+            numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
+        else if (xml.isStartElement() && xml.name() == u"source" && numerus)
+            counted.insert(context + QChar(0x1f) + xml.readElementText());
+    }
+    return counted;
+}
+
+// The sources' texts as the toolkit's lupdate reads them now, into path.
+bool freshTexts(const QString& path)
+{
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(ZQB_LUPDATE), {QStringLiteral("-silent"), QStringLiteral("-locations"),
+                                                QStringLiteral("none"), QStringLiteral(ZQB_SOURCES),
+                                                QStringLiteral("-ts"), path});
+    return lupdate.waitForFinished(120000) && lupdate.exitCode() == 0;
+}
+
 } // namespace
 
 class TestTextTranslations : public QObject
@@ -63,12 +95,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString fresh = dir.filePath(QStringLiteral("fresh_%1.ts").arg(language));
-        QProcess lupdate;
-        lupdate.start(QStringLiteral(ZQB_LUPDATE), {QStringLiteral("-silent"), QStringLiteral("-locations"),
-                                                    QStringLiteral("none"), QStringLiteral(ZQB_SOURCES),
-                                                    QStringLiteral("-ts"), fresh});
-        QVERIFY(lupdate.waitForFinished(120000));
-        QCOMPARE(lupdate.exitCode(), 0);
+        QVERIFY(freshTexts(fresh));
 
         const QMap<QString, bool> wanted = messagesOf(fresh);
         QVERIFY(wanted.size() > 300);
@@ -81,6 +108,30 @@ private slots:
         }
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 texts untranslated or unfinished:\n").arg(missing.size())
                                                + missing.join(u'\n')));
+    }
+
+    // Every text counted with %n has its English forms ("1 row", "2 rows"),
+    // which every language falls back on.
+    void everyCountHasItsEnglishForms()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString fresh = dir.filePath(QStringLiteral("fresh_en.ts"));
+        QVERIFY(freshTexts(fresh));
+        const QSet<QString> counted = countedOf(fresh);
+        QVERIFY(!counted.isEmpty());
+        const QMap<QString, bool> kept = messagesOf(QStringLiteral(ZQB_TRANSLATIONS "/plural_forms_en.ts"));
+        QStringList missing;
+        for (const QString& text : counted)
+            if (!kept.value(text, false))
+                missing << QString(text).replace(QChar(0x1f), QStringLiteral(": "));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+
+        useLanguageOf(QLocale::c());
+        QCOMPARE(QCoreApplication::translate("Statement::ImportSession", "%n rows", nullptr, 1), QStringLiteral("1 row"));
+        useLanguageOf(QLocale(QStringLiteral("de_DE")));
+        QCOMPARE(QCoreApplication::translate("Statement::ImportSession", "%n rows", nullptr, 1), QStringLiteral("1 Zeile"));
+        useLanguageOf(QLocale::c());
     }
 
     void theDesktopsLanguageIsUsed()

@@ -241,7 +241,7 @@ QString moneyFieldText(double amount)
 
 QString shownMoney(const Money& money)
 {
-    return LocalFormat::shownFigure(QString::fromStdString(money.text()), LocalFormat::Grouping::Grouped);
+    return LocalFormat::shownAmount(QString::fromStdString(money.text()), LocalFormat::Grouping::Grouped);
 }
 
 QString largestShownAmount(int sign)

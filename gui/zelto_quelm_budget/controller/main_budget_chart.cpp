@@ -37,8 +37,14 @@ void addSpendingRows(QList<QStringList>& rows, const std::vector<Entry>& entries
     for (const Entry& entry : entries) {
         if (entry.getTabIndex() != tabIndex)
             continue;
-        rows << QStringList{fromModelText(entry.getName()),
-                            LocalFormat::readFigure(fromModelText(amountText(entry))).plain, QString()};
+        // The page writes the cents in two digits; the file keeps the sum's
+        // own plain text (1875.5), as it always has.
+        QString plain = LocalFormat::readFigure(fromModelText(amountText(entry))).plain;
+        bool figure = false;
+        const Money sum = Money::fromAmount(plain.toDouble(&figure));
+        if (figure && sum.hasFigure())
+            plain = QString::fromStdString(sum.text());
+        rows << QStringList{fromModelText(entry.getName()), plain, QString()};
     }
 }
 

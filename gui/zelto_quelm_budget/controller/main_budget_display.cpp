@@ -40,6 +40,18 @@ char* shownInto(char (&buffer)[N])
     return buffer;
 }
 
+// A sum of money just written in the plain form, in the desktop's format
+// with its cents in two digits; only a figure with a point can change where
+// the desktop names no locale.
+template <std::size_t N>
+char* shownAmountInto(char (&buffer)[N])
+{
+    if (!LocalFormat::plainFormsOnly() || std::strchr(buffer, '.'))
+        copyBounded(buffer, toModelText(LocalFormat::shownAmount(QLatin1String(buffer),
+                                                                 LocalFormat::Grouping::Grouped)));
+    return buffer;
+}
+
 // A whole number in decimal.
 template <std::size_t N>
 char* wholeInto(char (&buffer)[N], long long value)
@@ -49,9 +61,10 @@ char* wholeInto(char (&buffer)[N], long long value)
 }
 
 // A price or a rate with the digits it was typed with: the shortest text
-// that reads back as the stored value, in plain notation where that fits.
+// that reads back as the stored value, in plain notation where that fits;
+// a price shows its cents in two digits.
 template <std::size_t N, typename Number>
-char* typedDigitsInto(char (&buffer)[N], Number value)
+char* typedDigitsInto(char (&buffer)[N], Number value, bool price = false)
 {
     // Plain notation where it fits the plain width the buffer was sized
     // for (main_budget.h), so every locale shows the same digits.
@@ -60,7 +73,7 @@ char* typedDigitsInto(char (&buffer)[N], Number value)
     if (result.ec != std::errc())
         result = std::to_chars(buffer, buffer + N - 1, value);
     *result.ptr = '\0';
-    return shownInto(buffer);
+    return price ? shownAmountInto(buffer) : shownInto(buffer);
 }
 
 // Money to the cent: the figure the totals count, never in exponent
@@ -75,7 +88,7 @@ char* moneyInto(char (&buffer)[N], const Money& money)
         return buffer;
     }
     *money.writeText(buffer) = '\0';
-    return shownInto(buffer);
+    return shownAmountInto(buffer);
 }
 
 template <std::size_t N>
@@ -605,7 +618,7 @@ char* MainBudget::getCharNoOfItemsForInventory(int number)
 
 char* MainBudget::getCharPriceForInventory(double price)
 {
-    return typedDigitsInto(cPrice, price);
+    return typedDigitsInto(cPrice, price, true);
 }
 
 char* MainBudget::getCharDateForReminders(Date date)

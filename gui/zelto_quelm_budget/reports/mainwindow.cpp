@@ -56,7 +56,7 @@ public:
 
     QString displayText(const QVariant& value, const QLocale&) const override
     {
-        return LocalFormat::shownFigure(value.toString(), LocalFormat::Grouping::Grouped);
+        return LocalFormat::shownAmount(value.toString(), LocalFormat::Grouping::Grouped);
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override

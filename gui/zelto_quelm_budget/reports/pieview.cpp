@@ -367,7 +367,7 @@ QString PieView::sliceText(int row) const
         return QString();
     const QString name = model()->data(model()->index(row, 0, rootIndex())).toString();
     // The figures as the table beside the pie shows them: in the desktop's format.
-    const QString amount = LocalFormat::shownFigure(
+    const QString amount = LocalFormat::shownAmount(
         model()->data(model()->index(row, 1, rootIndex())).toString().trimmed(), LocalFormat::Grouping::Grouped);
     const double share = 100.0 * value / totalValue;
     return tr("%1: %2, %3 % of the total")

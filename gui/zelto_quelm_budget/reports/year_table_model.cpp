@@ -50,7 +50,7 @@ void YearTableModel::cellsChanged(const std::vector<std::pair<int, int>>& cells)
 QString YearTableModel::figureText(const Money& figure)
 {
     return figure.hasFigure()
-               ? LocalFormat::shownFigure(QString::fromStdString(figure.text()), LocalFormat::Grouping::Grouped)
+               ? LocalFormat::shownAmount(QString::fromStdString(figure.text()), LocalFormat::Grouping::Grouped)
                : tr("out of range");
 }
 

@@ -121,11 +121,6 @@ CommandLineAnswer readCommandLine(const QStringList& arguments)
 
 void answerHelpOrVersion(const QStringList& arguments)
 {
-    // A core application only: help and version need no window system.
-    int argc = 1;
-    QByteArray program = arguments.isEmpty() ? QByteArray() : arguments.first().toLocal8Bit();
-    char* argv[] = {program.data(), nullptr};
-    QCoreApplication core(argc, argv);
     QCommandLineParser parser;
     describeCommandLine(parser);
     parser.process(arguments);   // prints and ends the process

@@ -48,7 +48,7 @@ void describeCommandLine(QCommandLineParser& parser);
 CommandLineAnswer readCommandLine(const QStringList& arguments);
 
 // Prints the help or the version and ends the process; needs a core
-// application for the program's name.
+// application, whose translators it answers in.
 [[noreturn]] void answerHelpOrVersion(const QStringList& arguments);
 
 #endif

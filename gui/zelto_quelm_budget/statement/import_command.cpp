@@ -222,11 +222,10 @@ int runImport(const ImportCommand& command, QSettings& settings, QTextStream& ou
     if (!saved)
         return refuse(ImportNotSaved, tr("Budget %1 could not be saved; nothing was imported. %2")
                                           .arg(command.budget, problem));
-    out << tr("Imported %1 entries from %2 into %3: %4 incomes, %5 expenses.")
-               .arg(added)
-               .arg(statementName, command.budget)
-               .arg(budget.iList.size() - incomesBefore)
-               .arg(budget.eList.size() - expensesBefore);
+    out << tr("Imported %1 from %2 into %3: %4, %5.")
+               .arg(tr("%n entries", nullptr, int(added)), statementName, command.budget,
+                    tr("%n incomes", nullptr, int(budget.iList.size() - incomesBefore)),
+                    tr("%n expenses", nullptr, int(budget.eList.size() - expensesBefore)));
     // The program's own table brings every kind.
     if (budget.dList.size() + budget.sList.size() + budget.itList.size() + budget.rList.size() > othersBefore)
         out << u' ' << tr("With them debts, savings accounts, items and reminders, as the table holds them.");

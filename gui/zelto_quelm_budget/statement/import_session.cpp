@@ -154,15 +154,14 @@ QString ImportSession::summary() const
     }));
     const int twins = int(std::count_if(plan.rows.begin(), plan.rows.end(),
                                         [](const PlannedRow& row) { return row.verdict == Verdict::LikelyDuplicate; }));
-    QString text = tr("%1 (%2): %3 rows; %4 imported before, %5 likely typed by hand already.")
-                       .arg(itsFileName, formatName(itsFile.format))
-                       .arg(rows)
-                       .arg(already)
-                       .arg(twins);
+    QString text = tr("%1 (%2): %3; %4, %5.")
+                       .arg(itsFileName, formatName(itsFile.format), tr("%n rows", nullptr, rows),
+                            tr("%n imported before", nullptr, already),
+                            tr("%n likely typed by hand already", nullptr, twins));
     if (!plan.faults.empty())
-        text += u' ' + tr("%1 rows could not be read.").arg(plan.faults.size());
+        text += u' ' + tr("%n rows could not be read.", nullptr, int(plan.faults.size()));
     if (!itsFile.statement.skipped.empty())
-        text += u' ' + tr("%1 lines are no transactions.").arg(itsFile.statement.skipped.size());
+        text += u' ' + tr("%n lines are no transactions.", nullptr, int(itsFile.statement.skipped.size()));
     text += u' ' + tr("Ticked rows are imported; nothing changes until Import.");
     if (!profileText().isEmpty())
         text += u'\n' + profileText();

@@ -92,6 +92,12 @@ inline QString tr(const char* text)
     return QCoreApplication::translate("Statement", text);
 }
 
+// A text counted with %n, in the language's form for that count.
+inline QString tr(const char* text, const char* disambiguation, int count)
+{
+    return QCoreApplication::translate("Statement", text, disambiguation, count);
+}
+
 inline bool failed(QString* problem, const QString& why)
 {
     if (problem)

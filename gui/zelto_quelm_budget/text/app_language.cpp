@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
 
 #include "app_paths.h"
@@ -24,11 +25,17 @@ struct ToolkitText
     QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Unknown", ""),
 };
 
-// The program's and the toolkit's translators in use, owned by the application.
-QTranslator* ownTexts = nullptr;
-QTranslator* toolkitTexts = nullptr;
+// The program's and the toolkit's translators in use, owned by the
+// application: they go with it, as the command line's do before the window's
+// application is made.
+QPointer<QTranslator> pluralForms;
+QPointer<QTranslator> ownTexts;
+QPointer<QTranslator> toolkitTexts;
 
-QTranslator* replaced(QTranslator*& slot, const QLocale& locale, const QString& name, const QString& folder)
+// Puts a fresh translator in the slot's place, loaded by `load`; none
+// where it finds no file.
+template <typename Load>
+QTranslator* replaced(QPointer<QTranslator>& slot, Load load)
 {
     if (slot) {
         QCoreApplication::removeTranslator(slot);
@@ -36,7 +43,7 @@ QTranslator* replaced(QTranslator*& slot, const QLocale& locale, const QString& 
         slot = nullptr;
     }
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(locale, name, QStringLiteral("_"), folder)) {
+    if (!load(*translator)) {
         delete translator;
         return nullptr;
     }
@@ -45,10 +52,22 @@ QTranslator* replaced(QTranslator*& slot, const QLocale& locale, const QString& 
     return translator;
 }
 
+QTranslator* replaced(QPointer<QTranslator>& slot, const QLocale& locale, const QString& name, const QString& folder)
+{
+    return replaced(slot, [&](QTranslator& translator) {
+        return translator.load(locale, name, QStringLiteral("_"), folder);
+    });
+}
+
 } // namespace
 
 bool useLanguageOf(const QLocale& locale)
 {
+    // Installed first, so asked last: the English forms of a count ("1 row")
+    // where the language's translation has none of its own.
+    replaced(pluralForms, [](QTranslator& translator) {
+        return translator.load(QStringLiteral("plural_forms_en"), AppPaths::current().translations());
+    });
     replaced(toolkitTexts, locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return replaced(ownTexts, locale, QStringLiteral("zelto_quelm_budget"), AppPaths::current().translations());
 }

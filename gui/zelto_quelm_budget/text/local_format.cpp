@@ -314,6 +314,15 @@ QString shownFigure(const QString& plain, Grouping grouping, const QLocale& loca
     return out;
 }
 
+QString shownAmount(const QString& plain, Grouping grouping, const QLocale& locale)
+{
+    // Tenths alone ("312.4") gain the cent's zero; the plain shape keeps
+    // texts that are no figure as they are.
+    const qsizetype point = plain.indexOf(u'.');
+    const bool tenthsOnly = point >= 0 && point == plain.size() - 2 && plain.back().isDigit() && hasPlainShape(plain);
+    return shownFigure(tenthsOnly ? plain + u'0' : plain, grouping, locale);
+}
+
 QString datePattern(const QLocale& locale)
 {
     static const QString plainPattern = QStringLiteral("d/M/yyyy");

@@ -50,6 +50,12 @@ enum class Grouping { Grouped, Ungrouped };
 // text is returned as it is.
 QString shownFigure(const QString& plain, Grouping grouping, const QLocale& locale = QLocale());
 
+// A sum of money given in the plain form, as shownFigure writes it, with
+// its cents in two digits wherever it has cents: 312.4 shows as 312.40
+// (312,40, 1.268,20), a whole sum stays whole. Also where the desktop
+// names no locale. What a document holds is never written through it.
+QString shownAmount(const QString& plain, Grouping grouping, const QLocale& locale = QLocale());
+
 // A date in the desktop's short form with the year in full (5/3/2011 where
 // no locale is named, 05.03.2011 in Germany). The parts are written as they
 // are held, so a date no calendar has (31/2/2012) reads as stored.
