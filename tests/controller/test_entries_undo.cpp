@@ -1,6 +1,8 @@
 // Undo and redo of entries: a worked sequence, amount forms, deletes and outside changes.
 #include "test_entries_probe.h"
 
+#include <memory>
+
 // The add and delete commands of income, debt and expense entries on the
 // undo stack, and the undo and redo bodies behind them. Deletions are pushed
 // the way the delete road builds them: from the stored entry.
@@ -315,6 +317,29 @@ private slots:
         QCOMPARE(names(P::iList(m)), QStringList({"I2:1", "B:2"}));
         QCOMPARE(P::iList(m)[1].getAmount(), 40.0);
         QCOMPARE(P::incomeTotal(m), QString("42"));
+    }
+
+    // A stack destroyed with steps on it clears itself in its base's
+    // destructor and tells its index move: the part that drops lost steps
+    // is gone by then (an undefined-behaviour checker's build stops here),
+    // whether the stack stands alone or goes with its window.
+    void destroyedWithStepsOnIt()
+    {
+        auto stack = std::make_unique<EntryUndoStack>();
+        stack->push(new QUndoCommand(QStringLiteral("first")));
+        stack->push(new QUndoCommand(QStringLiteral("second")));
+        stack->undo();
+        int moves = 0;
+        connect(stack.get(), &QUndoStack::indexChanged, this, [&moves] { ++moves; });
+        stack.reset();
+        QCOMPARE(moves, 1);   // others still hear it
+
+        auto w = std::make_unique<MainWin>();
+        addIncome(*w, income("kept", "1"));
+        addIncome(*w, income("undone", "2"));
+        P::stack(P::mb(*w)).undo();
+        QCOMPARE(P::stack(P::mb(*w)).count(), 2);
+        w.reset();
     }
 
     // The bodies on their own: each copy finds its own entry, look-alike or

@@ -32,6 +32,8 @@
 #include <memory>
 #include <random>
 
+#include <unistd.h>
+
 #include "app_clock.h"
 #include "budget_dock.h"
 #include "budget_document.h"
@@ -92,10 +94,13 @@ class Session : public QObject
 public:
     // A script of changes replaces the random ones: a add, z undo, y redo,
     // d delete, x cut, "." a pause of 1.5 s.
+    // saves: the changes are adds, undos and Saves, with pauses that let
+    // a Save meet the recovery writer at work; the first waits for a line
+    // on the standard input, so that the parent looks at the files first.
     Session(const QString& document, unsigned seed, int changes, Ending ending, bool declines,
-            const QByteArray& script)
+            const QByteArray& script, bool saves)
         : itsDocument(document), itsRandom(seed), itsChanges(changes), itsEnding(ending), itsDeclines(declines),
-          itsScript(script)
+          itsScript(script), itsSaves(saves)
     {
     }
 
@@ -128,6 +133,11 @@ public:
             press(Qt::Key_O);
         say("start " + P::digest(mb) + ' ' + (mb->isWindowModified() ? "modified " : "saved ")
             + P::fileName(mb).toUtf8());
+        if (itsSaves) {
+            char c = 0;
+            while (::read(STDIN_FILENO, &c, 1) == 1 && c != '\n') {
+            }
+        }
         QTimer::singleShot(pause(), this, [this] { change(); });
     }
 
@@ -144,7 +154,7 @@ private:
         return QMessageBox::Cancel;
     }
 
-    int pause() { return std::uniform_int_distribution<int>(50, 250)(itsRandom); }
+    int pause() { return std::uniform_int_distribution<int>(50, itsSaves ? 1500 : 250)(itsRandom); }
 
     void press(int key)
     {
@@ -190,7 +200,14 @@ private:
             return;
         }
         int kind = 0;
-        if (itsScript.isEmpty()) {
+        if (itsSaves) {
+            kind = std::uniform_int_distribution<int>(0, 9)(itsRandom);
+            if (kind < 3) {
+                save();
+                return;
+            }
+            kind = kind == 3 ? 0 : 5;   // an undo, or an add
+        } else if (itsScript.isEmpty()) {
             kind = std::uniform_int_distribution<int>(0, 9)(itsRandom);
         } else if (itsStep == itsScript.size()) {
             return;   // done: it waits for its end
@@ -234,12 +251,23 @@ private:
         QTimer::singleShot(pause(), this, [this] { change(); });
     }
 
+    // Ctrl+S, saying the budget it writes before and after.
+    void save()
+    {
+        const QByteArray saving = P::digest(mb);
+        say("saving " + saving);
+        press(Qt::Key_S);
+        say("saved " + saving);
+        QTimer::singleShot(pause(), this, [this] { change(); });
+    }
+
     QString itsDocument;
     std::mt19937 itsRandom;
     int itsChanges;
     Ending itsEnding;
     bool itsDeclines;
     QByteArray itsScript;
+    bool itsSaves;
     qsizetype itsStep = 0;
     int itsCount = 0;
     std::unique_ptr<MainWin> itsWindow;
@@ -253,7 +281,8 @@ int runSession(int argc, char** argv)
     AppClock::setNow(today);
     const int code = [&] {
         Session session(QString::fromLocal8Bit(argv[2]), unsigned(std::atoi(argv[3])), std::atoi(argv[4]),
-                        endingNamed(argv[5]), std::strcmp(argv[6], "decline") == 0, argc > 7 ? argv[7] : "");
+                        endingNamed(argv[5]), std::strcmp(argv[6], "decline") == 0, argc > 7 ? argv[7] : "",
+                        argc > 8 && std::strcmp(argv[8], "saves") == 0);
         session.begin();
         return app.exec();
     }();
@@ -279,9 +308,16 @@ struct Child
     QList<QByteArray> unexpected;
     bool ended = false;
     QList<Heard> states;   // the start state first
+    // With saves: the budgets its Saves wrote in order, the state the last
+    // one written stood at, and the budget of a Save begun and not ended.
+    QList<QByteArray> saved;
+    int savedState = -1;
+    QByteArray saving;
+    int savingState = -1;
+    int savesBegun = 0;
 
     bool start(const QString& data, const QString& document, unsigned seed, int changes, Ending ending,
-               bool declines, const QString& script = QString())
+               bool declines, const QString& script = QString(), bool saves = false)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), data);
@@ -291,7 +327,8 @@ struct Child
         process.start(QCoreApplication::applicationFilePath(),
                       {QStringLiteral("--kept-session"), document, QString::number(seed), QString::number(changes),
                        QString::fromLatin1(endingNames[int(ending)]),
-                       declines ? QStringLiteral("decline") : QStringLiteral("accept"), script});
+                       declines ? QStringLiteral("decline") : QStringLiteral("accept"), script,
+                       saves ? QStringLiteral("saves") : QString()});
         while (startLine.isEmpty()) {
             if (!readLine(120000))
                 return false;
@@ -309,6 +346,14 @@ struct Child
             states << Heard{startDigest, clock->elapsed()};
         } else if (line.startsWith("state ")) {
             states << Heard{line.mid(6), clock->elapsed()};
+        } else if (line.startsWith("saving ")) {
+            saving = line.mid(7);
+            savingState = int(states.size()) - 1;
+            ++savesBegun;
+        } else if (line.startsWith("saved ")) {
+            saved << line.mid(6);
+            savedState = savingState;
+            saving.clear();
         } else if (line == "ended") {
             ended = true;
         } else if (line.startsWith("unexpected ")) {
@@ -368,6 +413,54 @@ QStringList recoveryFolderFiles(const QString& data)
     return found;
 }
 
+// How long a whole recovery file of the large budget takes to write on
+// this build and machine; -1 when it cannot be written.
+qint64 recoveryWriteMs(const QTemporaryDir& dir, int times)
+{
+    const BudgetDocument::Contents c = largeBudget(times);
+    QElapsedTimer timer;
+    timer.start();
+    if (!BudgetRecovery::writeFile(dir.filePath("timed.zqr"), {},
+                                   {c.iList, c.dList, c.eList, c.sList, c.itList, c.rList}, nullptr))
+        return -1;
+    const qint64 ms = timer.elapsed();
+    QFile::remove(dir.filePath("timed.zqr"));
+    return ms;
+}
+
+// Changes older than this must have been kept: the recovery delay, with
+// room for the copy and the write as long as they take on this build and
+// machine (a sanitizer's build takes many times longer).
+int keptWithinMs(qint64 writeMs)
+{
+    return MainBudget::recoveryDelayMs + 2000 + int(4 * writeMs);
+}
+
+// The budget a document holds, as the child says its states.
+QByteArray documentDigest(const QString& path)
+{
+    BudgetDocument::Contents c;
+    if (!BudgetDocument::readFile(path, c))
+        return "unreadable";
+    const QByteArray bytes = BudgetDocument::toBytes({c.iList, c.dList, c.eList, c.sList, c.itList, c.rList, nullptr});
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
+}
+
+// What a document's folder holds while a window has it open: the document,
+// its lock and, once a Save wrote over it, the backup; nothing else.
+QStringList documentFolderWhileOpen(const QString& name, bool backup)
+{
+    QStringList files{QLatin1Char('.') + name + QStringLiteral(".lock"), name};
+    if (backup)
+        files << name + QLatin1Char('~');
+    return files;
+}
+
+QStringList folderFiles(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
 } // namespace
 
 class TestShellRecovery : public QObject
@@ -377,6 +470,7 @@ class TestShellRecovery : public QObject
 private slots:
     void killedAtRandomThenOfferedBack();
     void killedBackAtItsSavedStateOffersNothing();
+    void killedDuringSaveWithUnsavedWork();
 };
 
 void TestShellRecovery::killedAtRandomThenOfferedBack()
@@ -388,19 +482,9 @@ void TestShellRecovery::killedAtRandomThenOfferedBack()
     const int times = std::max(1, qEnvironmentVariableIntValue("ZQB_RECOVERY_ENTRIES") / 10000);
     QVERIFY(saveContents(document, largeBudget(times)));
 
-    // Changes older than this must have been kept: the recovery delay, with
-    // room for the copy and the write as long as they take on this build
-    // and machine (a sanitizer's build takes many times longer).
-    qint64 writeMs = 0;
-    {
-        const BudgetDocument::Contents c = largeBudget(times);
-        QElapsedTimer timer;
-        timer.start();
-        QVERIFY(BudgetRecovery::writeFile(dir.filePath("timed.zqr"), {}, {c.iList, c.dList, c.eList, c.sList, c.itList, c.rList}, nullptr));
-        writeMs = timer.elapsed();
-        QFile::remove(dir.filePath("timed.zqr"));
-    }
-    const int bound = MainBudget::recoveryDelayMs + 2000 + int(4 * writeMs);
+    const qint64 writeMs = recoveryWriteMs(dir, times);
+    QVERIFY(writeMs >= 0);
+    const int bound = keptWithinMs(writeMs);
     const int rounds = qEnvironmentVariableIntValue("ZQB_RECOVERY_ROUNDS") > 0
                            ? qEnvironmentVariableIntValue("ZQB_RECOVERY_ROUNDS")
                            : 8;
@@ -574,6 +658,178 @@ void TestShellRecovery::killedBackAtItsSavedStateOffersNothing()
     QVERIFY2(recoveryFolderFiles(data).isEmpty(), qPrintable(recoveryFolderFiles(data).join(' ')));
 }
 
+// Unsaved work met by a kill during Save or while the recovery writer
+// writes: a chain of children, each starting where the last was killed,
+// changing and saving a budget of 10,000 entries at random. After each
+// kill the document is the old or the new version of the Save under way,
+// the backup the one before it, and the next start offers exactly what was
+// unsaved (no older than the recovery interval allows) or nothing, when
+// nothing was; nothing else is left beside the document or in the recovery
+// folder.
+//
+// ZQB_SAVE_KILLS sets how many children are killed (6 by default;
+// ZQB_SAVE_KILLS=100 for a long run); ZQB_SAVE_KILL_SEED replays a plan.
+void TestShellRecovery::killedDuringSaveWithUnsavedWork()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString data = dir.filePath("data");
+    const QString folder = dir.filePath("docs");
+    const QString name = QStringLiteral("home.zqf");
+    const QString document = folder + QLatin1Char('/') + name;
+    QVERIFY(QDir().mkpath(folder));
+    qint64 saveMs = 0;
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(saveContents(document, largeBudget()));
+        saveMs = timer.elapsed();
+    }
+    const qint64 writeMs = recoveryWriteMs(dir, 1);
+    QVERIFY(writeMs >= 0);
+    const int bound = keptWithinMs(writeMs);
+    const int kills = qEnvironmentVariableIntValue("ZQB_SAVE_KILLS") > 0 ? qEnvironmentVariableIntValue("ZQB_SAVE_KILLS")
+                                                                         : 6;
+    const unsigned seed = qEnvironmentVariableIsSet("ZQB_SAVE_KILL_SEED")
+                              ? unsigned(qEnvironmentVariableIntValue("ZQB_SAVE_KILL_SEED"))
+                              : unsigned(QDateTime::currentMSecsSinceEpoch());
+    qInfo("kill plan seed %u (ZQB_SAVE_KILL_SEED replays it); a Save takes %lld ms here, a recovery write %lld ms",
+          seed, saveMs, writeMs);
+    std::mt19937 random(seed);
+    QElapsedTimer clock;
+    clock.start();
+
+    // What the document held, oldest first, as the window holds it: the
+    // first as the first child opened it (the window places the entries on
+    // its month tabs), the others as the children saved them.
+    const QByteArray firstFile = documentDigest(document);
+    QList<QByteArray> versions{firstFile};
+    const auto held = [&](const QString& path) {
+        const QByteArray digest = documentDigest(path);
+        return digest == firstFile ? versions.first() : digest;
+    };
+    QList<Heard> before;   // what the last child said
+    int firstUnsaved = 0;  // its first state not in the document
+    qint64 killedAt = 0;
+    int inSave = 0, inWrite = 0, committed = 0, offered = 0, unoffered = 0;
+
+    for (int round = 0; round <= kills; ++round) {
+        const QString where = QStringLiteral("seed %1, round %2: ").arg(seed).arg(round);
+        const QByteArray onDisk = held(document);
+        QVERIFY2(onDisk == versions.last(), qPrintable(where + "the document is neither the old nor the new version"));
+
+        Child child;
+        child.clock = &clock;
+        const bool last = round == kills;
+        QVERIFY2(child.start(data, document, seed + unsigned(round), last ? 0 : -1,
+                             last ? Ending::QuitNo : Ending::Killed, false, QString(), true),
+                 qPrintable(where + "did not start"));
+        const qint64 pid = child.process.processId();
+        QVERIFY2(child.unexpected.isEmpty(), qPrintable(where + child.unexpected.join('\n')));
+        const QByteArray start = child.startDigest;
+        if (round == 0)
+            versions.first() = start;
+
+        // Offered: a state the killed child had and had not saved, no older
+        // than the recovery interval allows; not offered: nothing of that
+        // old was unsaved.
+        int lastKept = -1;   // the newest state heard long enough before the kill
+        for (int i = 0; i < before.size(); ++i)
+            if (before[i].at < killedAt - bound)
+                lastKept = i;
+        if (!child.offer.isEmpty()) {
+            ++offered;
+            int match = -1;
+            for (int i = int(before.size()) - 1; i >= firstUnsaved && match < 0; --i)
+                if (before[i].digest == start)
+                    match = i;
+            QVERIFY2(match >= 0 && start != onDisk, qPrintable(where + "offered what was not unsaved"));
+            QVERIFY2(match >= lastKept, qPrintable(where + "offered an older state than was kept"));
+            QVERIFY2(child.startLine.endsWith(" modified " + document.toUtf8()), child.startLine.constData());
+        } else if (round > 0) {
+            ++unoffered;
+            QCOMPARE(start, onDisk);
+            // Unless the budget went back to the saved one since (an undo).
+            bool backSince = false;
+            for (int i = std::max(lastKept, 0); i < before.size(); ++i)
+                backSince = backSince || before[i].digest == onDisk;
+            QVERIFY2(lastKept < firstUnsaved || backSince,
+                     qPrintable(where + "unsaved work kept long enough was not offered"));
+            QVERIFY2(child.startLine.endsWith(" saved " + document.toUtf8()), child.startLine.constData());
+        }
+
+        // Beside the document: it, its lock and the backup; in the recovery
+        // folder only what this child took over.
+        QCOMPARE(folderFiles(folder), documentFolderWhileOpen(name, versions.size() > 1 || QFileInfo::exists(document + '~')));
+        const QStringList kept = recoveryFolderFiles(data);
+        for (const QString& file : kept)
+            QVERIFY2(QFileInfo(file).fileName().startsWith(QString::number(pid) + '-'),
+                     qPrintable(where + "left in the recovery folder: " + kept.join(' ')));
+        QCOMPARE(kept.size(), child.offer.isEmpty() ? 0 : 2);
+
+        child.process.write("\n");   // go on
+        if (last) {
+            QVERIFY2(child.finish(), qPrintable(where + "did not end"));
+            QCOMPARE(child.process.exitCode(), 0);
+            QVERIFY(child.ended);
+            QVERIFY2(child.unexpected.isEmpty(), qPrintable(where + child.unexpected.join('\n')));
+            break;
+        }
+
+        // Into a Save, or into the recovery writer's keeping of a change.
+        if (std::uniform_int_distribution<int>(0, 1)(random) == 0) {
+            ++inSave;
+            const int saves = std::uniform_int_distribution<int>(1, 2)(random);
+            while (child.savesBegun < saves)
+                QVERIFY2(child.readLine(120000), qPrintable(where + "no Save began"));
+            child.readFor(std::uniform_int_distribution<int>(0, int(2 * saveMs) + 50)(random));
+        } else {
+            ++inWrite;
+            const int changes = std::uniform_int_distribution<int>(1, 3)(random);
+            while (child.states.size() <= changes)
+                QVERIFY2(child.readLine(120000), qPrintable(where + "no change came"));
+            child.readFor(MainBudget::recoveryDelayMs
+                          + std::uniform_int_distribution<int>(0, int(2 * writeMs) + 100)(random));
+        }
+        child.process.kill();   // SIGKILL
+        killedAt = clock.elapsed();
+        QVERIFY(child.finish());
+        QVERIFY(!child.ended);
+        QVERIFY2(child.unexpected.isEmpty(), qPrintable(where + child.unexpected.join('\n')));
+
+        // The versions the document went through, the backup the one
+        // before the document's (or, with a Save cut short, the old one
+        // itself, linked before the commit).
+        const QList<QByteArray> earlier = versions;
+        versions << child.saved;
+        const QByteArray after = held(document);
+        const bool cutShort = !child.saving.isEmpty();
+        if (cutShort && after == child.saving && after != versions.last()) {
+            versions << child.saving;
+            ++committed;
+        }
+        QVERIFY2(after == versions.last(), qPrintable(where + "the document is neither the old nor the new version"));
+        QList<QByteArray> backups;
+        if (versions.size() > 1)
+            backups << versions[versions.size() - 2];
+        if (cutShort)
+            backups << versions.last();
+        if (QFileInfo::exists(document + '~'))
+            QVERIFY2(backups.contains(held(document + '~')), qPrintable(where + "the backup is no earlier version"));
+        else
+            QVERIFY2(versions.size() == 1, qPrintable(where + "no backup"));
+
+        before = child.states;
+        const int savedAt = cutShort && after == child.saving ? child.savingState : child.savedState;
+        firstUnsaved = savedAt >= 0 ? savedAt + 1 : child.startLine.contains(" saved ") ? 1 : 0;
+    }
+    QVERIFY2(recoveryFolderFiles(data).isEmpty(), qPrintable(recoveryFolderFiles(data).join(' ')));
+    QCOMPARE(folderFiles(folder).size(), versions.size() > 1 ? 2 : 1);
+    qInfo("%d killed: %d during a Save (%d after its commit), %d during a recovery write; %d offered back, %d "
+          "with nothing to offer; %lld versions saved",
+          kills, inSave, committed, inWrite, offered, unoffered, qint64(versions.size() - 1));
+}
+
 int main(int argc, char** argv)
 {
     if (argc >= 7 && std::strcmp(argv[1], "--kept-session") == 0)
@@ -581,7 +837,8 @@ int main(int argc, char** argv)
     // The long run outlasts Qt Test's watchdog of five minutes a function:
     // about a minute a round on the slowest build.
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
-        const int rounds = std::max(8, qEnvironmentVariableIntValue("ZQB_RECOVERY_ROUNDS"));
+        const int rounds = std::max({8, qEnvironmentVariableIntValue("ZQB_RECOVERY_ROUNDS"),
+                                     qEnvironmentVariableIntValue("ZQB_SAVE_KILLS")});
         qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(qint64(rounds) * 60000 + 300000));
     }
     QCoreApplication app(argc, argv);

@@ -612,6 +612,13 @@ EntryUndoStack::EntryUndoStack(QObject* parent)
     connect(this, &QUndoStack::indexChanged, this, &EntryUndoStack::dropLostCommands);
 }
 
+EntryUndoStack::~EntryUndoStack()
+{
+    // The base's destructor clears the stack, which moves its index: this
+    // part of the object is gone by then and must not hear it.
+    disconnect(this, &QUndoStack::indexChanged, this, &EntryUndoStack::dropLostCommands);
+}
+
 void EntryUndoStack::dropLostCommands()
 {
     if (itsDropping)

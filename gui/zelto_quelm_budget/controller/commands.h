@@ -48,6 +48,7 @@ class EntryUndoStack : public QUndoStack
 
 public:
     explicit EntryUndoStack(QObject* parent = nullptr);
+    ~EntryUndoStack() override;
 
 private:
     void dropLostCommands();
