@@ -546,6 +546,33 @@ QByteArray fixtureBytes(const char* name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+namespace {
+
+// The machine's zone for one scope.
+class MachineZone
+{
+public:
+    explicit MachineZone(const char* zone) : itsBefore(qgetenv("TZ")), itsHad(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~MachineZone()
+    {
+        if (itsHad)
+            qputenv("TZ", itsBefore);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray itsBefore;
+    bool itsHad;
+};
+
+} // namespace
+
 void TestStatementReaders::readsOfxDatesAsWritten()
 {
     // Times near midnight in four zones: the day is the one the bank wrote,
