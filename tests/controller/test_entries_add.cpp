@@ -85,7 +85,7 @@ private slots:
                 addExpense(w, in);
                 dialog = P::eDialog(m);
             }
-            QVERIFY(refusals.named(dialog, "Amount:"));
+            QVERIFY(refusals.named(dialog, "Amount"));
             QVERIFY(P::iList(m).empty() && P::dList(m).empty() && P::eList(m).empty());
             return;
         }
@@ -287,7 +287,7 @@ private slots:
         in.months = text;
         addDebt(w, in);
         if (months == 0) {
-            QVERIFY(refusals.named(P::dDialog(P::mb(w)), "No. of Months:"));
+            QVERIFY(refusals.named(P::dDialog(P::mb(w)), "No. of Months"));
             QVERIFY(P::dList(P::mb(w)).empty());
             return;
         }

@@ -137,7 +137,7 @@ private slots:
             other = gotType == "long" ? e.getAmount() : e.getLAmount();
         }
         if (type == "refused") {
-            QVERIFY(refusals.named(dialog, "Amount:"));
+            QVERIFY(refusals.named(dialog, "Amount"));
             type = "double";
         }
         QCOMPARE(QString::fromStdString(gotType), type);

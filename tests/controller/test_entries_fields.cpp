@@ -261,7 +261,7 @@ private slots:
         const RefusedOk refusals;
         type(d->nameLineEdit, "renamed");
         click(d->okButton);
-        QVERIFY(refusals.named(d, "Amount:"));
+        QVERIFY(refusals.named(d, "Amount"));
         QCOMPARE(P::iList(m).front().getName(), std::string("pay"));
 
         type(d->amountLineEdit, "1e11");

@@ -276,8 +276,11 @@ struct RefusedOk
 
     // OK left the dialog open with one warning, which names the field by
     // its label.
-    bool named(const QDialog* dialog, const QString& label) const
+    // The warning names the field as its label reads, without the colon.
+    bool named(const QDialog* dialog, QString label) const
     {
+        if (label.endsWith(':'))
+            label.chop(1);
         return dialog->isVisible() && warnings.size() == 1
                && warnings.front().contains('"' + label + '"');
     }

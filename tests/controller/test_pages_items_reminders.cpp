@@ -77,8 +77,8 @@ private slots:
             const RefusedOk refusals;
             addItem(w, item("odd", "7x", "12abc"));
             ItemDialog* d = P::itDialog(m);
-            QVERIFY(refusals.named(d, "Number:"));
-            QVERIFY(refusals.named(d, "Price:"));
+            QVERIFY(refusals.named(d, "Number"));
+            QVERIFY(refusals.named(d, "Price"));
             QCOMPARE(P::itList(m).size(), std::size_t(3));
             type(d->amountLineEdit, "7");
             type(d->priceLineEdit, "12");

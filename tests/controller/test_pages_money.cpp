@@ -92,7 +92,7 @@ private slots:
         saveMoney(m, 0, text);
         QCOMPARE(heldAmount(P::sList(m).front()), account);
         if (expense == "refused") {
-            QVERIFY(refusals.named(P::smDialog(m), "Amount:"));
+            QVERIFY(refusals.named(P::smDialog(m), "Amount"));
             QVERIFY(P::eList(m).empty());
             return;
         }
@@ -139,7 +139,7 @@ private slots:
         getMoney(m, 0, text);
         QCOMPARE(heldAmount(P::sList(m).front()), account);
         if (income == "refused") {
-            QVERIFY(refusals.named(P::gmDialog(m), "Amount:"));
+            QVERIFY(refusals.named(P::gmDialog(m), "Amount"));
             QVERIFY(P::iList(m).empty());
             return;
         }

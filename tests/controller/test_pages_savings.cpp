@@ -84,7 +84,7 @@ private slots:
         const RefusedOk refusals;
         addSavings(w, savings("acct", text.toLatin1().constData()));
         if (held == "refused") {
-            QVERIFY(refusals.named(P::svDialog(m), "Amount:"));
+            QVERIFY(refusals.named(P::svDialog(m), "Amount"));
             QCOMPARE(P::svDialog(m)->amountLineEdit->text(), text);
             QVERIFY(P::sList(m).empty());
             return;

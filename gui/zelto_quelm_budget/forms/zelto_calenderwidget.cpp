@@ -41,7 +41,7 @@ QSize ZeltoCalendarWidget::sizeHint() const
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
         widestDay = std::max({widestDay, fontMetrics().horizontalAdvance(locale().dayName(day, QLocale::ShortFormat)),
                               fontMetrics().horizontalAdvance(locale().standaloneDayName(day, QLocale::ShortFormat))});
-    return QSize(std::max(221 * pixels / 9, 8 * (widestDay + 8)), 151 * pixels / 9);
+    return QSize(std::max(221 * pixels / 9, 8 * (widestDay + 4)), 151 * pixels / 9);
 }
 
 QSize ZeltoCalendarWidget::minimumSizeHint() const
