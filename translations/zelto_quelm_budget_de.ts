@@ -1879,6 +1879,8 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>It stands before the rows.</source>
             <translation>Sie steht vor den Zeilen.</translation>
+        </message>
+        <message>
             <source>It holds a text of more than %1 characters: this is no statement.</source>
             <translation>Sie enthält einen Text von mehr als %1 Zeichen: Das ist kein Kontoauszug.</translation>
         </message>
@@ -1949,6 +1951,8 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>"%1" has more than two decimals.</source>
             <translation>„%1“ hat mehr als zwei Nachkommastellen.</translation>
+        </message>
+        <message>
             <source>The file ends inside this transaction: it is cut short.</source>
             <translation>Die Datei endet mitten in diesem Umsatz: Sie ist abgeschnitten.</translation>
         </message>
@@ -2058,6 +2062,8 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>%1 (%2): %3 rows; %4 imported before, %5 likely typed by hand already.</source>
             <translation>%1 (%2): %3 Zeilen; %4 schon früher importiert, %5 wohl schon von Hand eingegeben.</translation>
+        </message>
+        <message>
             <source>Line %1: %2</source>
             <translation>Zeile %1: %2</translation>
         </message>

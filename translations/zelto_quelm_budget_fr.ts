@@ -1923,6 +1923,8 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>"%1" has more than two decimals.</source>
             <translation>« %1 » a plus de deux décimales.</translation>
+        </message>
+        <message>
             <source>It holds a text of more than %1 characters: this is no statement.</source>
             <translation>Il contient un texte de plus de %1 caractères : ce n’est pas un relevé.</translation>
         </message>
@@ -2060,6 +2062,8 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>%1 (%2): %3 rows; %4 imported before, %5 likely typed by hand already.</source>
             <translation>%1 (%2) : %3 lignes ; %4 déjà importées, %5 sans doute déjà saisies à la main.</translation>
+        </message>
+        <message>
             <source>Line %1: %2</source>
             <translation>Ligne %1 : %2</translation>
         </message>

@@ -366,7 +366,7 @@ void TestStatementCommand::readsSignsByTheFilesOwnWords()
     // S and H in a column of their own: two payments and a salary.
     const Run marked = run({QStringLiteral("--import"), fixture("german_mark_column.csv"), budget});
     QCOMPARE(marked.exit, 0);
-    QVERIFY2(marked.out.contains(QStringLiteral("1 incomes, 2 expenses")), qPrintable(marked.out));
+    QVERIFY2(marked.out.contains(QStringLiteral("1 income, 2 expenses")), qPrintable(marked.out));
     QCOMPARE(budgetRead().iList.at(0).getName(), std::string("ACME GmbH"));
 
     // A card file whose words say nothing and whose rows are mostly above
@@ -392,7 +392,7 @@ void TestStatementCommand::appliesACardsProfileOnlyWhenNamed()
     QVERIFY2(checking.out.contains(QStringLiteral("Profile Visa card, kept for files with this header, reverses signs; "
                                                   "it reads checking.csv only when named with --profile.")),
              qPrintable(checking.out));
-    QVERIFY2(checking.out.contains(QStringLiteral("1 incomes, 2 expenses")), qPrintable(checking.out));
+    QVERIFY2(checking.out.contains(QStringLiteral("1 income, 2 expenses")), qPrintable(checking.out));
     QCOMPARE(budgetRead().iList.at(0).getName(), std::string("PAYROLL ACME"));
 
     const Run named = run({QStringLiteral("--import"), fixture("card.csv"), QStringLiteral("--profile"),
@@ -500,7 +500,7 @@ void TestStatementCommand::readsOfxAndCamtAsTheBankMeantThem()
     QVERIFY(ofx.out.contains(QStringLiteral("Skipped transaction 3: \"nan\" is no amount.\n")));
     QVERIFY(ofx.out.contains(QStringLiteral("Skipped transaction 4: \"20260231\" is no date.\n")));
     QVERIFY(ofx.out.contains(QStringLiteral("Skipped transaction 8: \"x\" is no date.\n")));
-    QVERIFY(ofx.out.contains(QStringLiteral("Imported 1 entries from impossible.ofx")));
+    QVERIFY(ofx.out.contains(QStringLiteral("Imported 1 entry from impossible.ofx")));
     BudgetDocument::Contents read;
     QString problem;
     QVERIFY2(BudgetDocument::readFile(budget, read, &problem), qPrintable(problem));

@@ -386,8 +386,9 @@ void TestStatementWindow::keepsChoicesOnlyWithTheImport()
     UserPrompter::useRealDialogs();
     QCOMPARE(warnings, 1);
     QCOMPARE(P::eList(m).size(), std::size_t(BudgetDocument::largestMonthCount));
+    // The folder the file was chosen in is kept as soon as it is chosen.
     const QStringList kept = memory.settings()->childGroups();
-    QVERIFY2(kept.filter(QStringLiteral("statement")).isEmpty(), qPrintable(kept.join(u',')));
+    QVERIFY2(kept.filter(QStringLiteral("statementP")).isEmpty(), qPrintable(kept.join(u',')));
 }
 
 // File > Import Statement... starts in the folder of the last statement
