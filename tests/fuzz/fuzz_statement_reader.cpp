@@ -6,9 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <vector>
 
+#include "fuzz_arguments.h"
 #include "statement_fuzz_check.h"
 
 // The reader's dictionary and a longest input of 64 KiB, unless the command
@@ -18,21 +17,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static char maxLength[] = "-max_len=65536";
     static char dictionary[] = "-dict=" ZQB_FUZZ_DICTIONARY;
-    static std::vector<char*> arguments;
-    bool lengthGiven = false;
-    bool dictionaryGiven = false;
-    for (int i = 1; i < *argc; ++i) {
-        lengthGiven = lengthGiven || std::strncmp((*argv)[i], "-max_len=", 9) == 0;
-        dictionaryGiven = dictionaryGiven || std::strncmp((*argv)[i], "-dict=", 6) == 0;
-    }
-    arguments.assign(*argv, *argv + *argc);
-    if (!lengthGiven)
-        arguments.insert(arguments.begin() + 1, maxLength);
-    if (!dictionaryGiven)
-        arguments.insert(arguments.begin() + 1, dictionary);
-    *argc = static_cast<int>(arguments.size());
-    arguments.push_back(nullptr);
-    *argv = arguments.data();
+    takeFuzzDefaults(argc, argv, maxLength, dictionary);
     return 0;
 }
 
