@@ -54,6 +54,8 @@ class TestStatementReaders : public QObject
     Q_OBJECT
 
 private slots:
+    void boundsEveryBanksAmounts_data();
+    void boundsEveryBanksAmounts();
     void readsBanksShapes_data();
     void readsBanksShapes();
     void keepsTheBanksIds();
@@ -736,6 +738,47 @@ void TestStatementReaders::sweepsCopiesKilledImportsLeft()
     left.sort();
     QCOMPARE(left, QStringList({QStringLiteral("libofxtmpR4t5Y6"), liveCopy,
                                 QStringLiteral("zqb-statement-notes.txt")}));
+}
+
+// OFX, CAMT.053 and QIF take amounts by the same rule as CSV: twelve whole
+// digits and two decimals, as a person may type, or the row is a fault.
+void TestStatementReaders::boundsEveryBanksAmounts_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("why");
+    const auto qif = [](const char* amount) {
+        return QByteArray("!Type:Bank\nD11/05/2026\nT") + amount + "\nPShop\n^\n";
+    };
+    const auto ofx = [](const char* amount) {
+        return ofx_samples::statement(QByteArray("<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20261105<TRNAMT>") + amount
+                                      + "<FITID>1<NAME>SHOP</STMTTRN>\n");
+    };
+    const auto camt = [](const char* amount) {
+        return QByteArray("<?xml version=\"1.0\"?><Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\">"
+                          "<BkToCstmrStmt><Stmt><Ntry><Amt Ccy=\"EUR\">")
+               + amount
+               + "</Amt><CdtDbtInd>DBIT</CdtDbtInd><Sts>BOOK</Sts><BookgDt><Dt>2026-11-05</Dt></BookgDt></Ntry>"
+                 "</Stmt></BkToCstmrStmt></Document>\n";
+    };
+    QTest::newRow("QIF three decimals") << qif("-1.225") << "more than two decimals";
+    QTest::newRow("QIF beyond") << qif("-1000000000000.00") << "beyond the largest amount";
+    QTest::newRow("OFX three decimals") << ofx("-1.225") << "more than two decimals";
+    QTest::newRow("OFX beyond") << ofx("-99999999999999999999999999999.00") << "beyond the largest amount";
+    QTest::newRow("CAMT three decimals") << camt("1.225") << "more than two decimals";
+    QTest::newRow("CAMT beyond") << camt("1000000000000.00") << "beyond the largest amount";
+}
+
+void TestStatementReaders::boundsEveryBanksAmounts()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    StatementFile file;
+    QString problem;
+    QVERIFY2(readStatementBytes(bytes, nullptr, file, &problem), qPrintable(problem));
+    QCOMPARE(file.statement.rows.size(), std::size_t(0));
+    const QStringList faults = faultsOf(file.statement);
+    QCOMPARE(faults.size(), 1);
+    QVERIFY2(faults[0].contains(why), qPrintable(faults[0]));
 }
 
 QTEST_GUILESS_MAIN(TestStatementReaders)

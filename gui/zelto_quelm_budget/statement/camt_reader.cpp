@@ -174,7 +174,7 @@ bool splitBatch(const EntryFields& entry, const Row& booked, Statement& statemen
     for (const TransactionFields& transaction : entry.transactions) {
         Row row = booked;
         double figure = 0;
-        if (!plainFigure(transaction.amount, figure)
+        if (!plainFigure(transaction.amount, figure) || !amountFault(figure, transaction.amount).isEmpty()
             || !signedFigure(transaction.creditDebit.isEmpty() ? entry.creditDebit : transaction.creditDebit, figure,
                              row.amount))
             return false;
@@ -212,6 +212,10 @@ void finishEntry(const EntryFields& entry, Statement& statement)
     double figure = 0;
     if (!plainFigure(entry.amount, figure)) {
         statement.faults.push_back({entry.line, tr("\"%1\" is no amount.").arg(entry.amount.left(40))});
+        return;
+    }
+    if (const QString why = amountFault(figure, entry.amount); !why.isEmpty()) {
+        statement.faults.push_back({entry.line, why});
         return;
     }
     if (!signedFigure(entry.creditDebit, figure, row.amount)) {

@@ -334,7 +334,9 @@ Plan planImport(const Statement& statement, const QString& fileName, const Budge
                 planned.matchName = row.payee;
                 planned.matchDate = row.date;
             }
-        } else {
+        } else if (row.date.isValid()) {
+            // An old document's impossible day, brought back by the
+            // program's own table, has no days around it to match.
             const long long want = cents(row.amount);
             const qint64 day = row.date.toJulianDay();
             const auto from = std::lower_bound(candidates.begin(), candidates.end(),

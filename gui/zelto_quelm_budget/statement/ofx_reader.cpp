@@ -261,6 +261,11 @@ int takeTransaction(const OfxTransactionData data, void* user)
     } else {
         row.amount = data.amount;
     }
+    const QString amountText = as ? QString::fromLatin1(as->amount) : QString();
+    if (const QString why = amountFault(row.amount, amountText); !why.isEmpty()) {
+        statement.faults.push_back({place, why});
+        return 0;
+    }
     if (data.name_valid)
         row.payee = ofxText(data.name);
     if (data.memo_valid)

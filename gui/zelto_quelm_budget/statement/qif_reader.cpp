@@ -154,6 +154,10 @@ bool readQif(const QByteArray& bytes, const CsvProfile* given, Statement& statem
             statement.faults.push_back({r.line, tr("\"%1\" is no amount.").arg(r.amount.left(40))});
             continue;
         }
+        if (const QString why = amountFault(row.amount, r.amount); !why.isEmpty()) {
+            statement.faults.push_back({r.line, why});
+            continue;
+        }
         row.payee = r.payee;
         row.memo = r.memo;
         if (row.payee.isEmpty())
