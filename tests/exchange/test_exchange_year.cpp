@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <random>
+#include <set>
 
 #include "year_table.h"
 
@@ -14,17 +15,76 @@ Date on(int year, int month, int day = 1)
     return Date(year, month, day, 0, 0, 0);
 }
 
+struct Lists;
+
+// The months' totals the budget would keep, summed here from the lists as
+// they stand.
+class ListTotals : public YearTable::MonthTotals
+{
+public:
+    explicit ListTotals(const Lists& lists) : lists(lists) {}
+    Money total(YearTable::Group group, int year, int month) const override;
+    std::vector<std::pair<int, int>> months() const override;
+
+private:
+    template <typename List>
+    static Money sum(const List& list, int year, int month)
+    {
+        Money total;
+        for (const auto& entry : list) {
+            const YearTable::EntryFigure figure = YearTable::figureOf(entry);
+            if (figure.year != year || figure.month != month)
+                continue;
+            if (!figure.net.hasFigure())
+                return Money::noFigure();
+            total += figure.net;
+        }
+        return total;
+    }
+    const Lists& lists;
+};
+
 struct Lists
 {
     IncomeList iList;
     DebtList dList;
     ExpenseList eList;
     SavingsList sList;
+    ListTotals totals{*this};
+
+    Lists() = default;
+    Lists(const Lists&) = delete;
+    Lists& operator=(const Lists&) = delete;
 };
+
+Money ListTotals::total(YearTable::Group group, int year, int month) const
+{
+    switch (group) {
+    case YearTable::Group::Income: return sum(lists.iList, year, month);
+    case YearTable::Group::Debt: return sum(lists.dList, year, month);
+    case YearTable::Group::Expenses: break;
+    }
+    return sum(lists.eList, year, month);
+}
+
+std::vector<std::pair<int, int>> ListTotals::months() const
+{
+    std::set<std::pair<int, int>> months;
+    const auto collect = [&months](const auto& list) {
+        for (const auto& entry : list) {
+            const YearTable::EntryFigure figure = YearTable::figureOf(entry);
+            months.insert({figure.year, figure.month});
+        }
+    };
+    collect(lists.iList);
+    collect(lists.dList);
+    collect(lists.eList);
+    return {months.begin(), months.end()};
+}
 
 YearTable built(const Lists& l, int year, int month = 1)
 {
-    YearTable table(year, month);
+    YearTable table(year, month, &l.totals);
     table.build(l.iList, l.dList, l.eList, l.sList);
     return table;
 }
@@ -139,7 +199,7 @@ private slots:
                        l.eList);
             l.eList.back().setIdentity(++lastIdentity);
         }
-        YearTable kept(2026, 1);
+        YearTable kept(2026, 1, &l.totals);
         kept.build(l.iList, l.dList, l.eList, l.sList);
         for (int step = 0; step < 400; ++step) {
             const bool remove = !l.eList.empty() && pick(0, 2) == 0;

@@ -200,6 +200,71 @@ private slots:
                      before);
     }
 
+    // Each month's subtotals and balance in the table are the budget's kept
+    // month totals, through an add of an entry without a figure, a delete
+    // and its undo; among them a month whose two incomes pass what a sum
+    // can hold, and hold it again once one of them is gone.
+    void monthTotalsAreTheBudgetsOwn()
+    {
+        const YearTable& table = year->model().table();
+        const auto sameAsBudget = [&table, this] {
+            const BudgetModel& budget = mb->model();
+            for (int column = 0; column < YearTable::monthColumns; ++column) {
+                const int y = table.yearOf(column);
+                const int m = table.monthOf(column);
+                const Money income = budget.monthTotal(EntryKind::Income, m, y).sum;
+                const Money debt = budget.monthTotal(EntryKind::Debt, m, y).sum;
+                const Money expenses = budget.monthTotal(EntryKind::Expense, m, y).sum;
+                const std::pair<int, Money> expected[] = {
+                    {table.subtotalRow(YearTable::Group::Income), income},
+                    {table.subtotalRow(YearTable::Group::Debt), debt},
+                    {table.subtotalRow(YearTable::Group::Expenses), expenses},
+                    {table.balanceRow(), monthBalance(income, debt, expenses)}};
+                for (const auto& [row, figure] : expected) {
+                    const Money shown = table.figure(row, column);
+                    if (shown.hasFigure() != figure.hasFigure() || shown.cents() != figure.cents()) {
+                        qWarning("row %d, %d/%d: %s, the budget %s", row, m, y, shown.text().c_str(),
+                                 figure.text().c_str());
+                        return false;
+                    }
+                }
+            }
+            return true;
+        };
+        QVERIFY(sameAsBudget());
+
+        // May 2026: every kind, an expense without a figure and two incomes
+        // past a sum's reach.
+        BudgetModel& budget = mb->model();
+        budget.add(Expense("Beyond", 1e300, LOW, 0.0, on(2026, 5, 9), "", 0));
+        budget.add(Income("Huge", 5e16, false, 0, on(2026, 6), SALARY, 0, "", 0));
+        budget.add(Income("Huger", 5e16, false, 0, on(2026, 6, 4), SALARY, 0, "", 0));
+        const int may = table.subtotalRow(YearTable::Group::Expenses);
+        QVERIFY(!table.figure(may, 4).hasFigure());
+        QVERIFY(!table.figure(table.subtotalRow(YearTable::Group::Income), 5).hasFigure());
+        QVERIFY(sameAsBudget());
+
+        const auto deleteLastIncomeOf = [this](int month) {
+            for (int tab = 0; tab < P::tabs(mb).count(); ++tab) {
+                P::tabs(mb).setCurrentIndex(tab);
+                if (P::page(mb)->getYear() == 2026 && P::page(mb)->getMonth() == month)
+                    break;
+            }
+            QCOMPARE(P::page(mb)->getMonth(), month);
+            P::page(mb)->incomeTable_2->selectRow(P::page(mb)->incomeTable_2->rowCount() - 1);
+            P::deleteButton(mb)->click();
+        };
+        deleteLastIncomeOf(6);
+        QVERIFY(table.figure(table.subtotalRow(YearTable::Group::Income), 5).hasFigure());
+        QVERIFY(sameAsBudget());
+        P::stack(mb).undo();
+        QVERIFY(sameAsBudget());
+        deleteLastIncomeOf(5);
+        QVERIFY(sameAsBudget());
+        P::stack(mb).undo();
+        QVERIFY(sameAsBudget());
+    }
+
     // A budget opened while the window is hidden is laid out once, when it
     // is shown again, with an entry added meanwhile; one opened while it is
     // shown, at once.

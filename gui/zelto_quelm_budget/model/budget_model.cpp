@@ -8,7 +8,6 @@
 #include <future>
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 #include "entry_lists.h"
@@ -825,14 +824,19 @@ MonthTotal BudgetModel::monthTotal(EntryKind kind, int month, int year) const
 
 std::vector<std::pair<int, int>> BudgetModel::months() const
 {
-    std::set<std::pair<int, int>> yearMonths;
-    const auto collect = [&yearMonths](const Date& date) { yearMonths.insert({date.getYear(), date.getMonth()}); };
-    for (const Income& e : itsLists.iList)
-        collect(e.getReceivedDate());
-    for (const Debt& e : itsLists.dList)
-        collect(e.getDueDate());
-    for (const Expense& e : itsLists.eList)
-        collect(e.getDueDate());
+    // From the kept totals: as many months as there are, not entries.
+    if (itsTotalsStale)
+        countAll();
+    std::vector<std::pair<int, int>> yearMonths;
+    for (const KeptMonths& months : itsMonthTotals) {
+        for (const auto& [key, kept] : months) {
+            if (kept.entries > 0)
+                yearMonths.emplace_back(static_cast<int>(static_cast<std::uint32_t>(key >> 32)),
+                                        static_cast<int>(static_cast<std::uint32_t>(key)));
+        }
+    }
+    std::sort(yearMonths.begin(), yearMonths.end());
+    yearMonths.erase(std::unique(yearMonths.begin(), yearMonths.end()), yearMonths.end());
     std::vector<std::pair<int, int>> result;
     result.reserve(yearMonths.size());
     for (const auto& [year, month] : yearMonths)

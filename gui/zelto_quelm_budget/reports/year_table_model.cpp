@@ -8,11 +8,39 @@
 
 YearTableModel::YearTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
+void YearTableModel::readTotalsOf(const BudgetModel& budget)
+{
+    itsTotals.budget = &budget;
+}
+
+Money YearTableModel::BudgetTotals::total(YearTable::Group group, int year, int month) const
+{
+    if (!budget)
+        return Money();
+    EntryKind kind = EntryKind::Expense;
+    switch (group) {
+    case YearTable::Group::Income: kind = EntryKind::Income; break;
+    case YearTable::Group::Debt: kind = EntryKind::Debt; break;
+    case YearTable::Group::Expenses: break;
+    }
+    return budget->monthTotal(kind, month, year).sum;
+}
+
+std::vector<std::pair<int, int>> YearTableModel::BudgetTotals::months() const
+{
+    std::vector<std::pair<int, int>> yearMonths;
+    if (!budget)
+        return yearMonths;
+    for (const auto& [month, year] : budget->months())
+        yearMonths.emplace_back(year, month);
+    return yearMonths;
+}
+
 void YearTableModel::rebuild(int firstYear, int firstMonth, const IncomeList& iList, const DebtList& dList,
                              const ExpenseList& eList, const SavingsList& sList)
 {
     beginResetModel();
-    itsTable = YearTable(firstYear, firstMonth);
+    itsTable = YearTable(firstYear, firstMonth, &itsTotals);
     itsTable.build(iList, dList, eList, sList);
     endResetModel();
     headerDataChanged(Qt::Horizontal, 0, YearTable::columnCount - 1);

@@ -54,7 +54,8 @@ bool darkPalette(const QPalette& palette)
 
 } // namespace
 
-YearWindow::YearWindow(Budget budget, QWidget* parent) : QMainWindow(parent), itsBudget(std::move(budget))
+YearWindow::YearWindow(Budget budget, const BudgetModel& followed, QWidget* parent)
+    : QMainWindow(parent), itsBudget(std::move(budget))
 {
     setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -87,7 +88,7 @@ YearWindow::YearWindow(Budget budget, QWidget* parent) : QMainWindow(parent), it
     connect(closeAction, &QAction::triggered, this, &QWidget::close);
 
     itsYear = AppClock::today().year();
-    rebuild();
+    follow(followed);
 }
 
 void YearWindow::buildChart()
@@ -323,6 +324,8 @@ void YearWindow::follow(const BudgetModel& budget)
     if (itsFollowed)
         disconnect(itsFollowed, nullptr, this, nullptr);
     itsFollowed = &budget;
+    itsModel.readTotalsOf(budget);
+    rebuild();
     connect(&budget, &BudgetModel::entryInserted, this,
             [this](EntryKind kind, int code) { followEntry(kind, code, 0); });
     connect(&budget, &BudgetModel::entryChanged, this,
