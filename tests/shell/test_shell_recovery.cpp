@@ -53,11 +53,13 @@ struct MainBudgetProbe
     static IncomeDialog* incomeDialog(MainBudget* m) { return m->iDialog; }
     static QPushButton* deleteButton(MainBudget* m) { return m->bd->deleteButton; }
     static QString fileName(MainBudget* m) { return m->fileName; }
+    // Read through the const view: the changing one waits for a copy of
+    // the budget under way (after a restore), which waits for the lock.
     static QByteArray digest(MainBudget* m)
     {
         QMutexLocker locker(&m->listLock);
-        const QByteArray bytes =
-            BudgetDocument::toBytes({m->budget.storage().iList, m->budget.storage().dList, m->budget.storage().eList, m->budget.storage().sList, m->budget.storage().itList, m->budget.storage().rList, nullptr});
+        const BudgetLists& b = std::as_const(m->budget).storage();
+        const QByteArray bytes = BudgetDocument::toBytes({b.iList, b.dList, b.eList, b.sList, b.itList, b.rList, nullptr});
         return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
     }
 };
