@@ -751,11 +751,6 @@ void TestShellRecovery::killedAfterSavesCommitOffersNothing()
 // ZQB_SAVE_KILLS=100 for a long run); ZQB_SAVE_KILL_SEED replays a plan.
 void TestShellRecovery::killedDuringSaveWithUnsavedWork()
 {
-    // Now and then a child killed here leaves a budget whose next start
-    // never comes (seed 2107034179 once, on a busy machine, not again):
-    // run by hand until that is found.
-    if (!qEnvironmentVariableIsSet("ZQB_SAVE_KILLS") && !qEnvironmentVariableIsSet("ZQB_SAVE_KILL_SEED"))
-        QSKIP("set ZQB_SAVE_KILLS (or ZQB_SAVE_KILL_SEED) to run the kills during Save with unsaved work");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString data = dir.filePath("data");
