@@ -496,6 +496,25 @@ QStringList folderFiles(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
+// The start after a kill that left nothing unsaved: nothing offered or
+// asked, the document as it stands (expected) and still its own, and once
+// it quits nothing left in the recovery folder.
+void nextStartOffersNothing(const QString& data, const QString& document, const QByteArray& expected)
+{
+    QElapsedTimer clock;
+    clock.start();
+    Child next;
+    next.clock = &clock;
+    QVERIFY(next.start(data, document, 2, 0, Ending::QuitNo, false));
+    QVERIFY2(next.offer.isEmpty(), next.offer.constData());
+    QVERIFY2(next.unexpected.isEmpty(), next.unexpected.join('\n').constData());
+    QCOMPARE(next.startDigest, expected);
+    QVERIFY2(next.startLine.endsWith(" saved " + document.toUtf8()), next.startLine.constData());
+    QVERIFY(next.finish());
+    QCOMPARE(next.process.exitCode(), 0);
+    QVERIFY2(recoveryFolderFiles(data).isEmpty(), qPrintable(recoveryFolderFiles(data).join(' ')));
+}
+
 } // namespace
 
 class TestShellRecovery : public QObject
@@ -684,15 +703,7 @@ void TestShellRecovery::killedBackAtItsSavedStateOffersNothing()
     QVERIFY(locks.hasNext());   // the session's lock, left by the kill
     first.process.kill();
     QVERIFY(first.finish());
-
-    Child next;
-    next.clock = &clock;
-    QVERIFY(next.start(data, document, 2, 0, Ending::QuitNo, false));
-    QVERIFY(next.offer.isEmpty());
-    QCOMPARE(next.startDigest, first.startDigest);
-    QVERIFY(next.finish());
-    QCOMPARE(next.process.exitCode(), 0);
-    QVERIFY2(recoveryFolderFiles(data).isEmpty(), qPrintable(recoveryFolderFiles(data).join(' ')));
+    nextStartOffersNothing(data, document, first.startDigest);
 }
 
 // Killed once a Save's new version stands and before its kept budget is
@@ -725,17 +736,7 @@ void TestShellRecovery::killedAfterSavesCommitOffersNothing()
     QCOMPARE(documentDigest(document), first.saving);
     first.process.kill();
     QVERIFY(first.finish());
-
-    Child next;
-    next.clock = &clock;
-    QVERIFY(next.start(data, document, 2, 0, Ending::QuitNo, false));
-    QVERIFY2(next.offer.isEmpty(), next.offer.constData());
-    QVERIFY2(next.unexpected.isEmpty(), next.unexpected.join('\n').constData());
-    QCOMPARE(next.startDigest, first.saving);
-    QVERIFY2(next.startLine.endsWith(" saved " + document.toUtf8()), next.startLine.constData());
-    QVERIFY(next.finish());
-    QCOMPARE(next.process.exitCode(), 0);
-    QVERIFY2(recoveryFolderFiles(data).isEmpty(), qPrintable(recoveryFolderFiles(data).join(' ')));
+    nextStartOffersNothing(data, document, first.saving);
 }
 
 // Unsaved work met by a kill during Save or while the recovery writer
