@@ -566,14 +566,19 @@ bool saveFile(const QString& path, const Source& source, const SectionDone& sect
         file.cancel();
         return false;
     }
-    if (replacing.before)
-        replacing.before();
-    if (!file.commit(problem))
-        return false;
-    if (replacing.after)
-        replacing.after();
+    // Known before the commit, so that what is kept beside the document
+    // can name the version about to stand.
     if (digest)
         *digest = hash.result();
+    if (replacing.before)
+        replacing.before();
+    if (!file.commit(problem)) {
+        if (digest)
+            digest->clear();
+        return false;
+    }
+    if (replacing.after)
+        replacing.after();
     return true;
 }
 
