@@ -12,8 +12,12 @@
             <translation>%1 ne peut pas être écrit : %2</translation>
         </message>
         <message>
-            <source>Line %1: A quoted field is not closed before the end of the file; that record was read to the end.</source>
-            <translation>Ligne %1 : un champ entre guillemets n’est pas fermé avant la fin du fichier ; cet enregistrement a été lu jusqu’à la fin.</translation>
+            <source>A quoted field is not closed before the end of the file; that record was read to the end.</source>
+            <translation>Un champ entre guillemets n’est pas fermé avant la fin du fichier ; cet enregistrement a été lu jusqu’à la fin.</translation>
+        </message>
+        <message>
+            <source>Line %1: %2</source>
+            <translation>Ligne %1 : %2</translation>
         </message>
         <message>
             <source>It is larger than a budget may be (%1 MiB).</source>
@@ -25,10 +29,6 @@
         <message>
             <source>The kind "%1" is none of Income, Debt, Expense, Savings, Item and Reminder.</source>
             <translation>Le type « %1 » n’est aucun de Income, Debt, Expense, Savings, Item et Reminder.</translation>
-        </message>
-        <message>
-            <source>Line %1: %2</source>
-            <translation>Ligne %1 : %2</translation>
         </message>
         <message>
             <source>It has no date.</source>

@@ -1,6 +1,8 @@
 // Never twice: statements taken into a budget as its document holds it,
 // saved, opened and taken in again.
+#include <QScopeGuard>
 #include <QSettings>
+#include <QTranslator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -8,6 +10,7 @@
 #include "budget_document.h"
 #include "../document/document_samples.h"
 #include "../exchange/every_kind_budget.h"
+#include "app_language.h"
 #include "csv_profiles.h"
 #include "import_plan.h"
 #include "import_session.h"
@@ -79,6 +82,7 @@ private slots:
     void marksHandTypedTwins();
     void holdsTheMonthBound();
     void readsTheProgramsOwnTable();
+    void placesTheTablesFaultsInEveryLanguage();
     void takesABanksIdOnlyWhereItIsOne();
     void keepsTheCentsOfLargeAmounts();
     void readsThePreviewsFileOnce();
@@ -213,6 +217,48 @@ void TestStatementImport::holdsTheMonthBound()
     QVERIFY(!problem.isEmpty());
     QCOMPARE(budget.eList.size(), std::size_t(BudgetDocument::largestMonthCount));
     QVERIFY(budget.ledger.empty());
+}
+
+// The records of the program's own table it cannot take are listed at
+// their lines, whatever language their reasons are in: the desktop's, or
+// one whose word for a line is not as long as English's.
+void TestStatementImport::placesTheTablesFaultsInEveryLanguage()
+{
+    class OtherWords : public QTranslator
+    {
+    public:
+        QString translate(const char*, const char* source, const char*, int) const override
+        {
+            return qstrcmp(source, "Line %1: %2") == 0 ? QStringLiteral("Nr. %1 \u2013 %2") : QString();
+        }
+        bool isEmpty() const override { return false; }
+    };
+    const QByteArray header = BudgetCsv::toBytes(samples::sourceOf(BudgetDocument::Contents()));
+    const QByteArray table = header + "Income,2026-01-02,Pay,Salary,1,,,,,,,,\r\n"
+                             + "Expense,05/03/2026,Food,Low,5,,,,,,,,\r\n"
+                             + "Debt,2026-01-01,Car,High,5,,,,99999999999,,,,\r\n"
+                             + "Income,2026-01-03,\"Open,Salary,1,,,,,,,,\r\n";
+    OtherWords otherWords;
+    const auto english = qScopeGuard([&otherWords] {
+        QCoreApplication::removeTranslator(&otherWords);
+        useLanguageOf(QLocale::c());
+    });
+    for (const char* language : {"de_DE", "fr_FR", "other"}) {
+        if (qstrcmp(language, "other") == 0)
+            QVERIFY(QCoreApplication::installTranslator(&otherWords));
+        else
+            QVERIFY(useLanguageOf(QLocale(QLatin1String(language))));
+        StatementFile file;
+        QString problem;
+        QVERIFY2(readStatementBytes(table, nullptr, file, &problem), qPrintable(problem));
+        QList<qint64> lines;
+        for (const RowFault& fault : file.statement.faults) {
+            lines << fault.line;
+            for (const char* word : {"Line", "Zeile", "Ligne", "Nr."})
+                QVERIFY2(!fault.reason.startsWith(QLatin1String(word)), qPrintable(fault.reason));
+        }
+        QVERIFY2(lines == QList<qint64>({3, 4, 5}), language);
+    }
 }
 
 // The program's own table brings every kind with every field, and, kept

@@ -137,12 +137,8 @@ bool readBudgetTable(const QByteArray& bytes, Statement& statement, QString* pro
     BudgetCsv::Reading reading = BudgetCsv::fromBytes(bytes);
     if (!reading.recognised)
         return failed(problem, tr("It holds no budget table."));
-    for (const QString& why : reading.problems) {
-        // "Line N: why", as the table's reader says it.
-        const qsizetype colon = why.indexOf(QLatin1String(": "));
-        const qint64 line = colon > 5 ? why.mid(5, colon - 5).toLongLong() : 0;
-        statement.faults.push_back({line, colon > 5 ? why.mid(colon + 2) : why});
-    }
+    for (const BudgetCsv::Problem& fault : reading.problems)
+        statement.faults.push_back({fault.line, fault.why});
     auto entries = std::make_shared<BudgetDocument::Contents>(std::move(reading.contents));
     const BudgetDocument::Contents& read = *entries;
     qint64 place = 0;
