@@ -1969,6 +1969,18 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <translation>Buchung %1</translation>
         </message>
         <message>
+            <source>Line</source>
+            <translation>Zeile</translation>
+        </message>
+        <message>
+            <source>Transaction</source>
+            <translation>Umsatz</translation>
+        </message>
+        <message>
+            <source>Entry</source>
+            <translation>Buchung</translation>
+        </message>
+        <message>
             <source>Skipped %1 (%2, %3, %4): %5</source>
             <translation>%1 übersprungen (%2, %3, %4): %5</translation>
         </message>
@@ -2023,10 +2035,6 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>Debt in %1, %2</source>
             <translation>Schuld in %1, %2</translation>
-        </message>
-        <message>
-            <source>Line</source>
-            <translation>Zeile</translation>
         </message>
         <message>
             <source>Date</source>

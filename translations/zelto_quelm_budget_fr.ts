@@ -1969,6 +1969,18 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <translation>écriture %1</translation>
         </message>
         <message>
+            <source>Line</source>
+            <translation>Ligne</translation>
+        </message>
+        <message>
+            <source>Transaction</source>
+            <translation>Opération</translation>
+        </message>
+        <message>
+            <source>Entry</source>
+            <translation>Écriture</translation>
+        </message>
+        <message>
             <source>Skipped %1 (%2, %3, %4): %5</source>
             <translation>Ignorée : %1 (%2, %3, %4) : %5</translation>
         </message>
@@ -2023,10 +2035,6 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>Debt in %1, %2</source>
             <translation>Dette en %1, %2</translation>
-        </message>
-        <message>
-            <source>Line</source>
-            <translation>Ligne</translation>
         </message>
         <message>
             <source>Date</source>

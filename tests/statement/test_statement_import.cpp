@@ -13,6 +13,7 @@
 #include "app_language.h"
 #include "csv_profiles.h"
 #include "import_plan.h"
+#include "import_rows_model.h"
 #include "import_session.h"
 #include "statement_reader.h"
 
@@ -83,6 +84,8 @@ private slots:
     void holdsTheMonthBound();
     void readsTheProgramsOwnTable();
     void placesTheTablesFaultsInEveryLanguage();
+    void namesEachFormatsPlaces_data();
+    void namesEachFormatsPlaces();
     void takesABanksIdOnlyWhereItIsOne();
     void keepsTheCentsOfLargeAmounts();
     void readsThePreviewsFileOnce();
@@ -259,6 +262,46 @@ void TestStatementImport::placesTheTablesFaultsInEveryLanguage()
         }
         QVERIFY2(lines == QList<qint64>({3, 4, 5}), language);
     }
+}
+
+void TestStatementImport::namesEachFormatsPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("OFX") << "statement_102.ofx" << "en" << "Transaction";
+    QTest::newRow("CAMT.053") << "camt053.xml" << "en" << "Entry";
+    QTest::newRow("CSV") << "us_bank.csv" << "en" << "Line";
+    QTest::newRow("QIF") << "bank.qif" << "en" << "Line";
+    QTest::newRow("OFX, German") << "statement_102.ofx" << "de_DE" << "Umsatz";
+    QTest::newRow("CAMT.053, German") << "camt053.xml" << "de_DE" << "Buchung";
+    QTest::newRow("OFX, French") << "statement_102.ofx" << "fr_FR" << "Opération";
+    QTest::newRow("CAMT.053, French") << "camt053.xml" << "fr_FR" << "Écriture";
+}
+
+// The preview's column of places names them as the rest of the program
+// does: transactions of an OFX file, entries of a CAMT.053 file, lines of
+// the others.
+void TestStatementImport::namesEachFormatsPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, language);
+    QFETCH(QString, heading);
+    useLanguageOf(QLocale(language));
+    const auto english = qScopeGuard([] { useLanguageOf(QLocale::c()); });
+    StatementFile file;
+    QString problem;
+    QVERIFY2(readStatementFile(fixture(qPrintable(name)), nullptr, file, &problem), qPrintable(problem));
+    const BudgetDocument::Contents budget;
+    Plan plan = planImport(file.statement, name, {budget.iList, budget.dList, budget.eList, budget.ledger});
+    QVERIFY(!plan.rows.empty());
+    const qint64 place = file.statement.rows.at(plan.rows.front().row).line;
+    ImportRowsModel rows;
+    rows.show(std::move(file.statement), std::move(plan));
+    QCOMPARE(rows.headerData(ImportRowsModel::Ticked, Qt::Horizontal).toString(), heading);
+    QCOMPARE(rows.index(0, ImportRowsModel::Ticked).data().toLongLong(), place);
+    QCOMPARE(rows.index(0, ImportRowsModel::Ticked).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("%1 %2").arg(heading).arg(place));
 }
 
 // The program's own table brings every kind with every field, and, kept

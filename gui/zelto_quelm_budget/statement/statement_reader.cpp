@@ -89,12 +89,26 @@ QString placeName(Format format, qint64 line)
     }
 }
 
-QString faultText(Format format, const RowFault& fault)
+QString placeTitle(Format format, qint64 line)
 {
-    QString place = placeName(format, fault.line);
+    QString place = placeName(format, line);
     if (!place.isEmpty())
         place[0] = place[0].toUpper();
-    return QStringLiteral("%1: %2").arg(place, fault.reason);
+    return place;
+}
+
+QString placeHeading(Format format)
+{
+    switch (format) {
+    case Format::Ofx: return tr("Transaction");
+    case Format::Camt: return tr("Entry");
+    default: return tr("Line");
+    }
+}
+
+QString faultText(Format format, const RowFault& fault)
+{
+    return QStringLiteral("%1: %2").arg(placeTitle(format, fault.line), fault.reason);
 }
 
 Format detectFormat(const QByteArray& bytes)
