@@ -12,8 +12,12 @@
             <translation>%1 kann nicht geschrieben werden: %2</translation>
         </message>
         <message>
-            <source>Line %1: A quoted field is not closed before the end of the file; that record was read to the end.</source>
-            <translation>Zeile %1: Ein Feld in Anführungszeichen wird vor dem Dateiende nicht geschlossen; dieser Datensatz wurde bis zum Ende gelesen.</translation>
+            <source>A quoted field is not closed before the end of the file; that record was read to the end.</source>
+            <translation>Ein Feld in Anführungszeichen wird vor dem Dateiende nicht geschlossen; dieser Datensatz wurde bis zum Ende gelesen.</translation>
+        </message>
+        <message>
+            <source>Line %1: %2</source>
+            <translation>Zeile %1: %2</translation>
         </message>
         <message>
             <source>It is larger than a budget may be (%1 MiB).</source>
@@ -25,10 +29,6 @@
         <message>
             <source>The kind "%1" is none of Income, Debt, Expense, Savings, Item and Reminder.</source>
             <translation>Die Art „%1“ ist keine von Income, Debt, Expense, Savings, Item und Reminder.</translation>
-        </message>
-        <message>
-            <source>Line %1: %2</source>
-            <translation>Zeile %1: %2</translation>
         </message>
         <message>
             <source>It has no date.</source>
@@ -1969,6 +1969,18 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <translation>Buchung %1</translation>
         </message>
         <message>
+            <source>Line</source>
+            <translation>Zeile</translation>
+        </message>
+        <message>
+            <source>Transaction</source>
+            <translation>Umsatz</translation>
+        </message>
+        <message>
+            <source>Entry</source>
+            <translation>Buchung</translation>
+        </message>
+        <message>
             <source>Skipped %1 (%2, %3, %4): %5</source>
             <translation>%1 übersprungen (%2, %3, %4): %5</translation>
         </message>
@@ -2023,10 +2035,6 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>Debt in %1, %2</source>
             <translation>Schuld in %1, %2</translation>
-        </message>
-        <message>
-            <source>Line</source>
-            <translation>Zeile</translation>
         </message>
         <message>
             <source>Date</source>

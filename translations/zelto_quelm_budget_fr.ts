@@ -12,8 +12,12 @@
             <translation>%1 ne peut pas être écrit : %2</translation>
         </message>
         <message>
-            <source>Line %1: A quoted field is not closed before the end of the file; that record was read to the end.</source>
-            <translation>Ligne %1 : un champ entre guillemets n’est pas fermé avant la fin du fichier ; cet enregistrement a été lu jusqu’à la fin.</translation>
+            <source>A quoted field is not closed before the end of the file; that record was read to the end.</source>
+            <translation>Un champ entre guillemets n’est pas fermé avant la fin du fichier ; cet enregistrement a été lu jusqu’à la fin.</translation>
+        </message>
+        <message>
+            <source>Line %1: %2</source>
+            <translation>Ligne %1 : %2</translation>
         </message>
         <message>
             <source>It is larger than a budget may be (%1 MiB).</source>
@@ -25,10 +29,6 @@
         <message>
             <source>The kind "%1" is none of Income, Debt, Expense, Savings, Item and Reminder.</source>
             <translation>Le type « %1 » n’est aucun de Income, Debt, Expense, Savings, Item et Reminder.</translation>
-        </message>
-        <message>
-            <source>Line %1: %2</source>
-            <translation>Ligne %1 : %2</translation>
         </message>
         <message>
             <source>It has no date.</source>
@@ -1969,6 +1969,18 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <translation>écriture %1</translation>
         </message>
         <message>
+            <source>Line</source>
+            <translation>Ligne</translation>
+        </message>
+        <message>
+            <source>Transaction</source>
+            <translation>Opération</translation>
+        </message>
+        <message>
+            <source>Entry</source>
+            <translation>Écriture</translation>
+        </message>
+        <message>
             <source>Skipped %1 (%2, %3, %4): %5</source>
             <translation>Ignorée : %1 (%2, %3, %4) : %5</translation>
         </message>
@@ -2023,10 +2035,6 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>Debt in %1, %2</source>
             <translation>Dette en %1, %2</translation>
-        </message>
-        <message>
-            <source>Line</source>
-            <translation>Ligne</translation>
         </message>
         <message>
             <source>Date</source>

@@ -348,6 +348,8 @@ QString tooManyMonths(std::size_t months)
 bool Reading::refuse(qint64 line, const QString& why)
 {
     itsProblem = atLine(line, why);
+    itsProblemLine = line;
+    itsProblemWhy = why;
     return false;
 }
 

@@ -121,6 +121,9 @@ public:
     bool add(Values& values);
 
     const QString& problem() const { return itsProblem; }
+    // The same in two parts: the line it names (0 for none) and why.
+    qint64 problemLine() const { return itsProblemLine; }
+    const QString& problemWhy() const { return itsProblemWhy; }
 
     // For the kinds' add operations.
     bool refuse(qint64 line, const QString& why);
@@ -131,6 +134,8 @@ public:
 private:
     std::unordered_set<std::uint64_t> itsMonths;
     QString itsProblem;
+    qint64 itsProblemLine = 0;
+    QString itsProblemWhy;
 };
 
 // Where an entry keeps its date, and how the parts inside it are found.
