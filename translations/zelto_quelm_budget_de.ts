@@ -2277,6 +2277,10 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <translation>Sparsaldo</translation>
         </message>
         <message>
+            <source>A past month shows no savings balance where an account was open then: the budget keeps what each account holds now, not what it held at the end of each month.</source>
+            <translation>Ein vergangener Monat zeigt keinen Sparsaldo, wenn damals schon ein Konto bestand: Das Budget kennt nur den heutigen Stand jedes Kontos, nicht den Stand am Ende jedes Monats.</translation>
+        </message>
+        <message>
             <source>Group</source>
             <translation>Gruppe</translation>
         </message>
@@ -2314,6 +2318,10 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>%1, %2: none</source>
             <translation>%1, %2: kein Wert</translation>
+        </message>
+        <message>
+            <source>%1, %2: not known</source>
+            <translation>%1, %2: nicht bekannt</translation>
         </message>
         <message>
             <source>An entry of this month holds a figure that cannot be counted to the cent.</source>
@@ -2537,13 +2545,12 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <source>Next Month</source>
             <translation>Nächster Monat</translation>
         </message>
-        <message>
-            <source>%1, a reminder is due</source>
-            <translation>%1, eine Erinnerung ist fällig</translation>
-        </message>
-        <message>
-            <source>%1, %2 reminders are due</source>
-            <translation>%1, %2 Erinnerungen sind fällig</translation>
+        <message numerus="yes">
+            <source>%1, %n reminders are due</source>
+            <translation>
+                <numerusform>%1, eine Erinnerung ist fällig</numerusform>
+                <numerusform>%1, %n Erinnerungen sind fällig</numerusform>
+            </translation>
         </message>
         <message>
             <source>Reminder calendar</source>

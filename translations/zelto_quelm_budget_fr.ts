@@ -2277,6 +2277,10 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <translation>Solde de l’épargne</translation>
         </message>
         <message>
+            <source>A past month shows no savings balance where an account was open then: the budget keeps what each account holds now, not what it held at the end of each month.</source>
+            <translation>Un mois passé n’affiche aucun solde de l’épargne lorsqu’un compte était déjà ouvert : le budget connaît ce que chaque compte détient aujourd’hui, pas ce qu’il détenait à la fin de chaque mois.</translation>
+        </message>
+        <message>
             <source>Group</source>
             <translation>Groupe</translation>
         </message>
@@ -2314,6 +2318,10 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>%1, %2: none</source>
             <translation>%1, %2 : aucune valeur</translation>
+        </message>
+        <message>
+            <source>%1, %2: not known</source>
+            <translation>%1, %2 : inconnu</translation>
         </message>
         <message>
             <source>An entry of this month holds a figure that cannot be counted to the cent.</source>
@@ -2537,13 +2545,12 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <source>Next Month</source>
             <translation>Mois suivant</translation>
         </message>
-        <message>
-            <source>%1, a reminder is due</source>
-            <translation>%1, un rappel arrive à échéance</translation>
-        </message>
-        <message>
-            <source>%1, %2 reminders are due</source>
-            <translation>%1, %2 rappels arrivent à échéance</translation>
+        <message numerus="yes">
+            <source>%1, %n reminders are due</source>
+            <translation>
+                <numerusform>%1, un rappel arrive à échéance</numerusform>
+                <numerusform>%1, %n rappels arrivent à échéance</numerusform>
+            </translation>
         </message>
         <message>
             <source>Reminder calendar</source>

@@ -12,6 +12,7 @@
 #include <QLineSeries>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QProcess>
@@ -28,9 +29,12 @@
 #include "budget_dock.h"
 #include "budget_frame.h"
 #include "colour_contrast.h"
+#include "commands.h"
+#include "list_lock.h"
 #include "local_format.h"
 #include "main_budget.h"
 #include "main_window.h"
+#include "savings_apr.h"
 #include "user_prompter.h"
 #include "year_window.h"
 
@@ -57,6 +61,7 @@ struct YearWindowProbe
     static QLineSeries* balance(YearWindow* w) { return w->itsBalance; }
     static QBarSet* income(YearWindow* w) { return w->itsIncome; }
     static QBarSet* spending(YearWindow* w) { return w->itsSpending; }
+    static QLabel* savingsNote(YearWindow* w) { return w->savingsNoteLabel; }
 };
 
 using P = MainBudgetProbe;
@@ -181,6 +186,76 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QCOMPARE(moneyOf(year->model().index(rows[i], YearTable::totalColumn).data().toString()).cents(),
                      sums[std::size_t(i)].cents());
+    }
+
+    // The budget opened here was written before accounts kept their
+    // opening day: every past month of the year shows no savings balance,
+    // never 0, and says why in its tool tip, to a screen reader and under
+    // the table; this month shows the amount. An account added now is
+    // opened on its date, and keeps it through an undo and redo.
+    void pastSavingsOfAnOlderBudget()
+    {
+        year->show();
+        const int row = year->model().table().savingsBalanceRow();
+        for (int column = 0; column < 11; ++column) {
+            const QModelIndex cell = year->model().index(row, column);
+            QCOMPARE(cell.data().toString(), QString());
+            QCOMPARE(cell.data(Qt::ToolTipRole).toString(), YearTable::savingsUnknownNote());
+            QVERIFY2(cell.data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral(": not known")),
+                     qPrintable(cell.data(Qt::AccessibleTextRole).toString()));
+        }
+        QVERIFY(!year->model().index(row, 11).data().toString().isEmpty());
+        QVERIFY(!year->model().index(row, 11).data(Qt::ToolTipRole).isValid());
+        QVERIFY(YearWindowProbe::savingsNote(year)->isVisible());
+        QCOMPARE(YearWindowProbe::savingsNote(year)->text(), YearTable::savingsUnknownNote());
+
+        mb->undoSteps().push(new AddSavingsCommand(mb, std::string("Fresh"), 50.0, 0L, 0.0f, BANK, on(2026, 6, 1),
+                                                   std::string(), int(mb->model().savings().size())));
+        P::stack(mb).undo();
+        P::stack(mb).redo();
+        const std::optional<Date> opened = mb->model().savings().back().getOpened();
+        QVERIFY(opened);
+        QCOMPARE(QDate(opened->getYear(), opened->getMonth(), opened->getDay()), QDate(2026, 6, 1));
+    }
+
+    // An account opened in March that has earned once since (its date is
+    // today's now) shows 0 before March and no figure from March to last
+    // month, as printed too; a year wholly before it shows 0s and no note.
+    void pastSavingsOfAnAccountThatEarned()
+    {
+        SavingsList accounts;
+        addSavings("Nest", 1000, 6.0f, BANK, on(2026, 3, 5), "", accounts);
+        accounts.back().setOpened(on(2026, 3, 5));
+        ListLock lock;
+        SavingsAPR pass(&accounts, &lock);
+        QVERIFY(pass.checkAndDealWithSavingsAndAPR(accounts));
+        QCOMPARE(accounts.back().getDate().getMonth(), today.month());
+        YearTableModel model;
+        model.rebuild(2026, 1, {}, {}, {}, accounts);
+        const int row = model.table().savingsBalanceRow();
+        QStringList shown;
+        for (int column = 0; column < YearTable::monthColumns; ++column)
+            shown << model.index(row, column).data().toString();
+        const QString zero = YearTableModel::figureText(Money());
+        const QString now = YearTableModel::figureText(savingsShare(accounts.back()));
+        QCOMPARE(shown, QStringList({zero, zero, "", "", "", "", "", "", "", "", "", now}));
+
+        const QString pdf = dir.filePath(QStringLiteral("savings.pdf"));
+        {
+            QPdfWriter writer(pdf);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setResolution(300);
+            printYearTable(model, QStringLiteral("2026"), &writer);
+        }
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        QVERIFY2(printed.contains(YearTable::savingsUnknownNote()), qPrintable(printed));
+
+        model.rebuild(2025, 1, {}, {}, {}, accounts);
+        QVERIFY(!model.table().savingsPartlyUnknown());
+        QCOMPARE(model.index(row, 5).data().toString(), zero);
     }
 
     // A delete shows at once, and so does its undo.

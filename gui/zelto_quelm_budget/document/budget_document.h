@@ -175,6 +175,8 @@ QString getQStringForPriorityLevelSave(PriorityLevel pLevel);
 QString getQStringForAPRSave(float APR);
 QString getQStringForPenaltySave(double penalty);
 QString getQStringForSavingsNatureSave(SavingsNature nature);
+// A day as the document keeps it: 2026-03-04.
+QString isoDateText(const Date& date);
 QString getQStringForDescriptionSave(std::string description);
 QString getQStringForItemIDSave(std::string itemID);
 QString getQStringForNumberSave(int number);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app_clock.h"
 #include "csv_fields.h"
 #include "text_conversion.h"
 
@@ -65,6 +66,7 @@ void YearTable::Cell::add(const Money& net, int sign)
 YearTable::YearTable(int firstYear, int firstMonth, const MonthTotals* totals)
     : itsFirstYear(firstYear), itsFirstMonth(firstMonth), itsTotals(totals)
 {
+    itsSavingsKnown.fill(true);
     layRows();
     sumRunning();
 }
@@ -194,16 +196,43 @@ std::vector<std::pair<int, int>> YearTable::touchedCells(Group group, const Entr
 
 void YearTable::setSavings(const SavingsList& sList)
 {
+    const QDate today = AppClock::today();
+    const std::uint64_t thisMonth = keyOf(today.year(), today.month());
     itsSavings.fill(Money());
+    itsSavingsKnown.fill(true);
     for (const Savings& account : sList) {
-        const Date date = account.getDate();
-        const std::uint64_t key = keyOf(date.getYear(), date.getMonth());
+        const std::optional<Date>& opened = account.getOpened();
+        const Date since = opened ? *opened : account.getDate();
+        const std::uint64_t from = keyOf(since.getYear(), since.getMonth());
         const Money share = savingsShare(account);
         for (int column = 0; column < monthColumns; ++column) {
-            if (key <= keyOf(yearOf(column), monthOf(column)))
-                itsSavings[static_cast<std::size_t>(column)] += share;
+            const auto c = static_cast<std::size_t>(column);
+            const std::uint64_t month = keyOf(yearOf(column), monthOf(column));
+            if (month >= thisMonth) {
+                if (from <= month)
+                    itsSavings[c] += share;
+            } else if (!opened || from <= month) {
+                // Open then, or maybe: what it held then is kept nowhere.
+                itsSavingsKnown[c] = false;
+            }
         }
     }
+}
+
+bool YearTable::savingsKnown(int column) const
+{
+    return column >= 0 && column < monthColumns && itsSavingsKnown[static_cast<std::size_t>(column)];
+}
+
+bool YearTable::savingsPartlyUnknown() const
+{
+    return std::find(itsSavingsKnown.begin(), itsSavingsKnown.end(), false) != itsSavingsKnown.end();
+}
+
+QString YearTable::savingsUnknownNote()
+{
+    return tr("A past month shows no savings balance where an account was open then: the budget keeps what "
+              "each account holds now, not what it held at the end of each month.");
 }
 
 void YearTable::layRows()
@@ -312,8 +341,9 @@ bool YearTable::hasFigure(int row, int column) const
     case RowKind::Balance:
         return true;
     case RowKind::RunningBalance:
-    case RowKind::SavingsBalance:
         return column < monthColumns;
+    case RowKind::SavingsBalance:
+        return savingsKnown(column);
     }
     return false;
 }
@@ -412,6 +442,13 @@ QByteArray YearTable::toCsv() const
             if (hasFigure(row, column))
                 out.append(figure(row, column).text());
         }
+        CsvFields::endRecord(out);
+    }
+    if (savingsPartlyUnknown()) {
+        // The note as a row of its own, as many fields as the others.
+        out.append(',');
+        CsvFields::appendText(out, savingsUnknownNote().toUtf8());
+        out.append(QByteArray(columnCount, ','));
         CsvFields::endRecord(out);
     }
     return out;

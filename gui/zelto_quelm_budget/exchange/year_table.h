@@ -23,9 +23,12 @@
 // A month's totals, and so its balance, are read where the month pages read
 // theirs (MonthTotals, the budget's kept totals), never summed here. The
 // running balance adds up the balances of every month of the budget up to
-// the column's, those before the first column too. The savings balance of a
-// month counts the accounts dated up to its end, at their amounts now
-// (interest is credited in place, so an account keeps no history).
+// the column's, those before the first column too. The savings balance of
+// this month and those after counts the accounts at their amounts now, each
+// from the month it was opened (or, not knowing that, from its date). An
+// account keeps no history (interest, money moves and edits change it in
+// place), so a past month is known only where every account was opened after
+// it and so held nothing then; any other past month has no figure.
 //
 // The name rows are kept by entry: a change of one entry changes the cells
 // it touches, never a pass over the budget.
@@ -127,8 +130,14 @@ public:
                                                   const EntryFigure* now) const;
     int runningBalanceRow() const { return rowCount() - 2; }
     int savingsBalanceRow() const { return rowCount() - 1; }
-    // The savings balance row afresh (a small list).
+    // The savings balance row afresh (a small list), past and present
+    // months told apart by the clock.
     void setSavings(const SavingsList& sList);
+    // Whether a month column's savings balance is known, and whether any
+    // month's is not; why, in a person's words.
+    bool savingsKnown(int column) const;
+    bool savingsPartlyUnknown() const;
+    static QString savingsUnknownNote();
 
     // The table as a spreadsheet reads it (RFC 4180, UTF-8, "." as the
     // decimal mark): a header of the months in ISO form, then the rows as
@@ -167,6 +176,7 @@ private:
     std::array<GroupCells, 3> itsGroups;
     std::array<Money, monthColumns> itsRunning;
     std::array<Money, monthColumns> itsSavings;
+    std::array<bool, monthColumns> itsSavingsKnown{};
     // What each entry with an identity gave, by group.
     std::array<std::unordered_map<unsigned long long, EntryFigure>, 3> itsEntries;
     template <typename List>

@@ -78,11 +78,13 @@ struct KindSteps<Savings>
     {
         inStoredForm(e, addLSavings, addSavings, e.getAPR(), e.getNature(), e.getDate(), e.getDescription(),
                      list);
+        list.back().setOpened(e.getOpened());
     }
     static void putBack(SavingsList& list, const Savings& e, int code)
     {
         inStoredForm(e, addLSavingsAgain, addSavingsAgain, e.getAPR(), e.getNature(), e.getDate(),
                      e.getDescription(), code, list);
+        list[static_cast<std::size_t>(code - 1)].setOpened(e.getOpened());
     }
     static constexpr auto remove = &deleteSavings;
 };
@@ -704,6 +706,10 @@ Savings shifted(const Savings& now, const Savings& from, const Savings& to)
         result.setDate(to.getDate());
     if (from.getDescription() != to.getDescription())
         result.setDescription(to.getDescription());
+    const std::optional<Date>& openedFrom = from.getOpened();
+    const std::optional<Date>& openedTo = to.getOpened();
+    if (openedFrom.has_value() != openedTo.has_value() || (openedTo && !sameDate(*openedFrom, *openedTo)))
+        result.setOpened(openedTo);
     if (sameHolding(now, from)) {
         // Nothing came in between: the state's own figure, exactly.
         if (to.getAmountType() == "long")

@@ -103,6 +103,11 @@ QString YearTableModel::columnName(int column) const
         .arg(itsTable.yearOf(column));
 }
 
+bool YearTableModel::savingsUnknown(int row, int column) const
+{
+    return row == itsTable.savingsBalanceRow() && column < YearTable::monthColumns && !itsTable.savingsKnown(column);
+}
+
 QString YearTableModel::rowLabel(int row) const
 {
     return itsTable.label(row).simplified();
@@ -120,13 +125,16 @@ QVariant YearTableModel::data(const QModelIndex& index, int role) const
         return itsTable.hasFigure(row, column) ? figureText(itsTable.figure(row, column)) : QString();
     case Qt::AccessibleTextRole:
         // A screen reader says what the figure is, not only the figure.
-        return itsTable.hasFigure(row, column)
-                   ? tr("%1, %2: %3").arg(rowLabel(row), columnName(column),
-                                          figureText(itsTable.figure(row, column)))
-                   : tr("%1, %2: none").arg(rowLabel(row), columnName(column));
+        if (itsTable.hasFigure(row, column))
+            return tr("%1, %2: %3").arg(rowLabel(row), columnName(column), figureText(itsTable.figure(row, column)));
+        if (savingsUnknown(row, column))
+            return tr("%1, %2: not known").arg(rowLabel(row), columnName(column));
+        return tr("%1, %2: none").arg(rowLabel(row), columnName(column));
     case Qt::ToolTipRole:
         if (itsTable.hasFigure(row, column) && !itsTable.figure(row, column).hasFigure())
             return tr("An entry of this month holds a figure that cannot be counted to the cent.");
+        if (savingsUnknown(row, column))
+            return YearTable::savingsUnknownNote();
         return {};
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);

@@ -46,6 +46,8 @@ public:
     // A row's label on one line, as the table, its print and a screen
     // reader give it: a name typed over lines reads as one.
     QString rowLabel(int row) const;
+    // A past month's savings balance that the budget does not know.
+    bool savingsUnknown(int row, int column) const;
 
 signals:
     // The figures changed (the rows may have too): the chart follows.

@@ -211,6 +211,9 @@ void YearWindow::widenFor(const QModelIndex& from, const QModelIndex& to)
 void YearWindow::showChartFigures()
 {
     const YearTable& table = itsModel.table();
+    // Why some past months show no savings balance, said under the table.
+    savingsNoteLabel->setText(YearTable::savingsUnknownNote());
+    savingsNoteLabel->setVisible(table.savingsPartlyUnknown());
     const int income = table.subtotalRow(YearTable::Group::Income);
     const int debt = table.subtotalRow(YearTable::Group::Debt);
     const int expenses = table.subtotalRow(YearTable::Group::Expenses);
@@ -707,5 +710,18 @@ void printYearTable(const YearTableModel& model, const QString& title, QPagedPai
         if (kind == YearTable::RowKind::Subtotal || kind == YearTable::RowKind::Balance)
             painter.drawLine(QPointF(0, y), QPointF(width, y));
         line(model.rowLabel(row), figures, kind != YearTable::RowKind::Entry);
+    }
+    if (table.savingsPartlyUnknown()) {
+        // Under the table, wrapped to the page's width.
+        painter.setFont(layout.font);
+        const QRectF room(0, y + layout.rowHeight * 0.5, width, height);
+        const QRectF needed = painter.boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap,
+                                                   YearTable::savingsUnknownNote());
+        if (needed.bottom() > height) {
+            device->newPage();
+            y = 0;
+        }
+        painter.drawText(QRectF(0, y + layout.rowHeight * 0.5, width, height), Qt::AlignLeft | Qt::TextWordWrap,
+                         YearTable::savingsUnknownNote());
     }
 }
