@@ -66,7 +66,6 @@ YearTable::YearTable(int firstYear, int firstMonth, const MonthTotals* totals)
     : itsFirstYear(firstYear), itsFirstMonth(firstMonth), itsTotals(totals)
 {
     layRows();
-    sumRunning();
 }
 
 int YearTable::yearOf(int column) const
@@ -96,7 +95,7 @@ void YearTable::build(const IncomeList& iList, const DebtList& dList, const Expe
     keep(Group::Debt, dList);
     keep(Group::Expenses, eList);
     layRows();
-    sumRunning();
+    itsRunningStale = true;
     setSavings(sList);
 }
 
@@ -133,7 +132,9 @@ bool YearTable::change(Group group, const EntryFigure* former, const EntryFigure
     rowsChanged = rowsChanged || cells.names.size() != namesBefore;
     if (rowsChanged)
         layRows();
-    sumRunning();
+    // Summed when next read: many changes told at once (an import) pass
+    // over the budget's months once, not once each.
+    itsRunningStale = true;
     return rowsChanged;
 }
 
@@ -227,8 +228,9 @@ void YearTable::layRows()
     itsRows.push_back({RowKind::SavingsBalance, Group::Income, {}});
 }
 
-void YearTable::sumRunning()
+void YearTable::sumRunning() const
 {
+    itsRunningStale = false;
     Money running;
     const std::vector<std::pair<int, int>> months =
         itsTotals ? itsTotals->months() : std::vector<std::pair<int, int>>();
@@ -336,6 +338,8 @@ Money YearTable::figure(int row, int column) const
     case RowKind::Balance:
         return balanceIn(column);
     case RowKind::RunningBalance:
+        if (itsRunningStale)
+            sumRunning();
         return itsRunning[c];
     case RowKind::SavingsBalance:
         return itsSavings[c];

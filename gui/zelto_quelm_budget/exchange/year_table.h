@@ -154,7 +154,7 @@ private:
 
     void add(Group group, const EntryFigure& figure, int sign);
     void layRows();
-    void sumRunning();
+    void sumRunning() const;
     Money subtotalIn(Group group, int column) const;
     Money balanceIn(int column) const;
     Money monthBalanceOf(int year, int month) const;
@@ -165,7 +165,8 @@ private:
     int itsFirstMonth;
     const MonthTotals* itsTotals;
     std::array<GroupCells, 3> itsGroups;
-    std::array<Money, monthColumns> itsRunning;
+    mutable std::array<Money, monthColumns> itsRunning;
+    mutable bool itsRunningStale = true;
     std::array<Money, monthColumns> itsSavings;
     // What each entry with an identity gave, by group.
     std::array<std::unordered_map<unsigned long long, EntryFigure>, 3> itsEntries;
