@@ -5,10 +5,10 @@
 # program writes, for each key, the time from the X server's stamp on it to
 # the first paint after it, and which key it was (ZQB_PAINT_LOG). Only arrow
 # keys count, on both sides: the change's own Ctrl+X and Ctrl+Z are no part
-# of either set. The kept set starts a tenth of a second before the keep (a
-# second after the change's first key), so every key of it is typed while
-# the change is handed to the writer and written; the script says where in
-# the set the recovery file was written. This prints both sets, their ratio
+# of either set. The kept set, half a second of keys, starts a fifth of a
+# second before the keep (a second after the change's first key), so the
+# change is handed to the writer and written while it is typed; the script
+# says when in the set the recovery file was written. This prints both sets, their ratio
 # and each round's ratio. A benchmark run by hand, never under CTest: it
 # prints its goal and "MISSED", and fails only with ZQB_BENCH_CHECK=1.
 #
@@ -86,13 +86,13 @@ for round in $(seq 1 "$rounds"); do
   type_keys
   sleep 3
   # A change: the entry cut and put back (Ctrl+X, then Ctrl+Z). It is kept a
-  # second after its first key; the kept set starts a tenth before that.
+  # second after its first key; the kept set starts a fifth before that.
   mark change
   changed=$(date +%s%3N)
   xdotool key ctrl+x
   sleep_until "$changed" 200
   xdotool key ctrl+z
-  sleep_until "$changed" 900
+  sleep_until "$changed" 800
   mark kept
   type_keys
   sleep 0.5
@@ -113,10 +113,9 @@ awk -v check="${ZQB_BENCH_CHECK:-0}" -v entries="$((times * 10000))" '
   /^# change/ { set = ""; next }
   /^# kept/ { set = "kept"; markedAt = $3; first = ""; next }
   /^# written/ {
-    # The real clock turned into the X server'"'"'s by the first key after the
-    # mark (sent a few milliseconds after it).
+    # From the start of the kept set, in real time; its keys by their stamps.
     if (first != "") {
-      writtenAt[round] = $3 - markedAt + first - keptFirst[round]
+      writtenAt[round] = $3 - markedAt
       keptLast[round] = last
     }
     next
@@ -152,7 +151,7 @@ awk -v check="${ZQB_BENCH_CHECK:-0}" -v entries="$((times * 10000))" '
       if (rn["idle", r] == 0 || rn["kept", r] == 0) continue
       printf "  round %d: %.2fx", r, (rsum["kept", r] / rn["kept", r] + 1) / (rsum["idle", r] / rn["idle", r] + 1)
       if (r in writtenAt)
-        printf ", the recovery file written %d ms after the kept set'"'"'s first key (its last %d ms after)", writtenAt[r], keptLast[r] - keptFirst[r]
+        printf ", the recovery file written %d ms into the kept set (its keys %d ms from first to last)", writtenAt[r], keptLast[r] - keptFirst[r]
       printf "\n"
     }
     if (check == 1 && ratio > 1.2) exit 1

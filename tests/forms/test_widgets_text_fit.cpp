@@ -19,6 +19,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "about_dialog.h"
@@ -92,6 +93,23 @@ BudgetDocument::Source namedBudget()
     return {iList, dList, eList, sList, itList, rList};
 }
 
+// The budget a year window follows: the source's entries, one for each source.
+const BudgetModel& followed(const BudgetDocument::Source& source)
+{
+    static std::map<const IncomeList*, BudgetModel*> models;
+    BudgetModel*& model = models[&source.iList];
+    if (!model) {
+        model = new BudgetModel(qApp);
+        BudgetLists lists;
+        lists.iList = source.iList;
+        lists.dList = source.dList;
+        lists.eList = source.eList;
+        lists.sList = source.sList;
+        model->replaceBudget(std::move(lists));
+    }
+    return *model;
+}
+
 // The preview of a bank's statement, its rows read as the window reads them.
 QWidget* previewWithRows()
 {
@@ -153,8 +171,10 @@ const Form forms[] = {
                             {0, 4, -1, -1, 2, 7});
          return dialog;
      }},
-    {"Year", [] { return new YearWindow({[] { return emptyBudget(); }, [] { return QDate(); }, {}}); }},
-    {"Year of names", [] { return new YearWindow({[] { return namedBudget(); }, [] { return QDate(); }, {}}); }},
+    {"Year", [] { return new YearWindow({[] { return emptyBudget(); }, [] { return QDate(); }, {}},
+                                        followed(emptyBudget())); }},
+    {"Year of names", [] { return new YearWindow({[] { return namedBudget(); }, [] { return QDate(); }, {}},
+                                                 followed(namedBudget())); }},
     {"Statement import's rows", previewWithRows},
 };
 

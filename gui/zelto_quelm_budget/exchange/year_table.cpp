@@ -68,7 +68,6 @@ YearTable::YearTable(int firstYear, int firstMonth, const MonthTotals* totals)
 {
     itsSavingsKnown.fill(true);
     layRows();
-    sumRunning();
 }
 
 int YearTable::yearOf(int column) const
@@ -98,7 +97,7 @@ void YearTable::build(const IncomeList& iList, const DebtList& dList, const Expe
     keep(Group::Debt, dList);
     keep(Group::Expenses, eList);
     layRows();
-    sumRunning();
+    itsRunningStale = true;
     setSavings(sList);
 }
 
@@ -135,7 +134,9 @@ bool YearTable::change(Group group, const EntryFigure* former, const EntryFigure
     rowsChanged = rowsChanged || cells.names.size() != namesBefore;
     if (rowsChanged)
         layRows();
-    sumRunning();
+    // Summed when next read: many changes told at once (an import) pass
+    // over the budget's months once, not once each.
+    itsRunningStale = true;
     return rowsChanged;
 }
 
@@ -256,8 +257,9 @@ void YearTable::layRows()
     itsRows.push_back({RowKind::SavingsBalance, Group::Income, {}});
 }
 
-void YearTable::sumRunning()
+void YearTable::sumRunning() const
 {
+    itsRunningStale = false;
     Money running;
     const std::vector<std::pair<int, int>> months =
         itsTotals ? itsTotals->months() : std::vector<std::pair<int, int>>();
@@ -366,6 +368,8 @@ Money YearTable::figure(int row, int column) const
     case RowKind::Balance:
         return balanceIn(column);
     case RowKind::RunningBalance:
+        if (itsRunningStale)
+            sumRunning();
         return itsRunning[c];
     case RowKind::SavingsBalance:
         return itsSavings[c];

@@ -163,7 +163,7 @@ private:
 
     void add(Group group, const EntryFigure& figure, int sign);
     void layRows();
-    void sumRunning();
+    void sumRunning() const;
     Money subtotalIn(Group group, int column) const;
     Money balanceIn(int column) const;
     Money monthBalanceOf(int year, int month) const;
@@ -174,7 +174,8 @@ private:
     int itsFirstMonth;
     const MonthTotals* itsTotals;
     std::array<GroupCells, 3> itsGroups;
-    std::array<Money, monthColumns> itsRunning;
+    mutable std::array<Money, monthColumns> itsRunning;
+    mutable bool itsRunningStale = true;
     std::array<Money, monthColumns> itsSavings;
     std::array<bool, monthColumns> itsSavingsKnown{};
     // What each entry with an identity gave, by group.
