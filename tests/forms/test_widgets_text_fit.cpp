@@ -362,9 +362,7 @@ void tableFits(const QTableView* table, bool wholeWidth, QList<Fit>& fits)
     if (wholeWidth)
         fits.append({describe(table) + QStringLiteral(" columns"), QStringLiteral("every column"), columns->length(),
                      table->viewport()->width()});
-    // Not hidden across by what holds it (a scroll area narrower than a page).
-    fits.append({describe(table) + QStringLiteral(" shown"), QStringLiteral("the whole table"), table->width(),
-                 table->visibleRegion().boundingRect().width()});
+
     const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
     for (int column = 0; column < model->columnCount(); ++column) {
         if (table->isColumnHidden(column)

@@ -81,9 +81,6 @@ void MainBudget::buildPages()
     bd = new BudgetDock(this);
     bd->scrollArea->setWidget(&mainBudgetTab);
     mainBudgetTab.addTab(&bf, getTabBarDate(today));
-    // The month page shows whole across, in a larger font too: the dock,
-    // and with it the window, opens as wide as the page needs.
-    bd->scrollArea->setMinimumWidth(mainBudgetTab.minimumSizeHint().width() + 2 * bd->scrollArea->frameWidth());
 
     // The table popup menu, then the Edit menu's clipboard entries.
     popupMenu = new QMenu(this);
