@@ -164,6 +164,17 @@ void TestPagesColours::pickedRowReads()
     QVERIFY2(strongest(shot, current, selection) >= 4.5,
              qPrintable(QString::number(strongest(shot, current, selection))));
 
+    // Moved by the keyboard to another column, the current cell's thin
+    // capitals as the program draws them.
+    QTest::keyClick(table, Qt::Key_Right);
+    QTest::keyClick(table, Qt::Key_Right);
+    QCOMPARE(table->currentColumn(), 2);
+    const QImage moved = grabbed(table->viewport());
+    const QRect nature = table->visualItemRect(table->item(0, 2)).adjusted(1, 1, -2, -2);
+    QCOMPARE(commonColour(moved, nature).rgb(), selection.rgb());
+    QVERIFY2(strongest(moved, nature, selection) >= 4.5,
+             qPrintable(QString::number(strongest(moved, nature, selection))));
+
     const QPalette colours = QApplication::palette();
     QVERIFY(contrastRatio(colours.color(QPalette::Inactive, QPalette::Highlight),
                           colours.color(QPalette::Inactive, QPalette::HighlightedText))

@@ -17,12 +17,15 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
 
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "about_dialog.h"
+#include "app_clock.h"
 #include "app_language.h"
 #include "app_setup.h"
 #include "budget_dock.h"
@@ -37,6 +40,8 @@
 #include "income_statement_dialog.h"
 #include "inventory_dock.h"
 #include "label_text.h"
+#include "main_budget.h"
+#include "main_window.h"
 #include "edited_savings_dialog.h"
 #include "get_money_dialog.h"
 #include "item_dialog.h"
@@ -49,6 +54,12 @@
 #include "import_session.h"
 #include "statement_import_dialog.h"
 #include "year_window.h"
+
+struct MainBudgetProbe
+{
+    static MainBudget* mb(MainWin& w) { return w.mb; }
+    static void letGo(MainWin& w) { w.mb = nullptr; }
+};
 
 namespace {
 
@@ -131,6 +142,35 @@ QWidget* previewWithRows()
     return dialog;
 }
 
+// The main window as File > Open leaves it: the month page of this month
+// shown in the Budget dock, its tables holding entries with the widest
+// dates, names and figures a month has. The window goes with the test's
+// deleting of it.
+QWidget* mainWindowWithBudget()
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("household.zqf"));
+    const QDate today = AppClock::today();
+    const Date late(today.year(), today.month(), 28, 0, 0, 0);
+    BudgetDocument::Contents c;
+    addIncome("Gehalt Stadtwerke Musterstadt", 3250.4, false, 0, late, SALARY, 12.5f, "", 0, c.iList);
+    addLIncome("Erbschaft", 2000000, false, 0, late, OTHER, 0, "", 0, c.iList);
+    addDebt("Autokredit Sparkasse", 12412.35, true, 4.5f, MEDIUM, late, "", 48, 0, c.dList);
+    addExpense("Säumnisgebühr Versicherung", 1268.2, HIGH, 12.5, late, "", 0, c.eList);
+    addLExpense("Dachsanierung", 1500000, LOW, 0, late, "", 0, c.eList);
+    if (!BudgetDocument::saveFile(path, {c.iList, c.dList, c.eList, c.sList, c.itList, c.rList, nullptr}, {},
+                                  nullptr))
+        qFatal("The budget was not written");
+    auto* win = new MainWin();
+    MainBudget* mb = MainBudgetProbe::mb(*win);
+    win->openBudget(path);
+    QObject::connect(mb, &QObject::destroyed, [win] {
+        MainBudgetProbe::letGo(*win);
+        delete win;
+    });
+    return mb;
+}
+
 const Form forms[] = {
     {"About", [] { return new AboutDialog(nullptr); }},
     {"Donate", [] { return new DonateDialog(nullptr); }},
@@ -176,6 +216,7 @@ const Form forms[] = {
     {"Year of names", [] { return new YearWindow({[] { return namedBudget(); }, [] { return QDate(); }, {}},
                                                  followed(namedBudget())); }},
     {"Statement import's rows", previewWithRows},
+    {"Main window", mainWindowWithBudget},
 };
 
 // One text of a form: the width it needs and the width its widget gives it.
@@ -222,6 +263,13 @@ void buttonFits(const QAbstractButton* button, QList<Fit>& fits)
 {
     if (button->text().isEmpty())
         return;
+    // A tool bar's button shows its text where its style says, and is whole
+    // at the size it asks for; a picture alone says its text as a tip.
+    if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
+        if (tool->toolButtonStyle() != Qt::ToolButtonIconOnly || tool->icon().isNull())
+            fits.append({describe(button), button->text(), tool->sizeHint().width(), tool->width()});
+        return;
+    }
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
@@ -334,6 +382,7 @@ void tableFits(const QTableView* table, bool wholeWidth, QList<Fit>& fits)
     if (wholeWidth)
         fits.append({describe(table) + QStringLiteral(" columns"), QStringLiteral("every column"), columns->length(),
                      table->viewport()->width()});
+
     const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
     for (int column = 0; column < model->columnCount(); ++column) {
         if (table->isColumnHidden(column)
@@ -371,12 +420,16 @@ void calendarFits(const QCalendarWidget* calendar, QList<Fit>& fits)
 }
 
 // The toolkit's own parts of a widget (a calendar's month buttons) size
-// themselves.
+// themselves; a scroll area's or a tab widget's holder of the program's
+// own widgets is no such part.
 bool isToolkitPart(const QWidget* w, const QWidget* form)
 {
-    for (; w && w != form; w = w->parentWidget())
-        if (w->objectName().startsWith(QLatin1String("qt_")))
+    for (; w && w != form; w = w->parentWidget()) {
+        const QString name = w->objectName();
+        if (name.startsWith(QLatin1String("qt_")) && name != QLatin1String("qt_scrollarea_viewport")
+            && name != QLatin1String("qt_tabwidget_stackedwidget"))
             return true;
+    }
     return false;
 }
 

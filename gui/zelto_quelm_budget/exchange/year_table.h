@@ -99,7 +99,8 @@ public:
 
     // Whether a cell shows a figure: a heading shows none, nor does an entry
     // row in a month without an entry of its name, nor the running and the
-    // savings balance in Total and Average.
+    // savings balance in Total and Average, nor the savings balance of a
+    // past month it does not know.
     bool hasFigure(int row, int column) const;
     Money figure(int row, int column) const;
 

@@ -1,6 +1,7 @@
 #include "budget_frame.h"
 
 #include <QResizeEvent>
+#include <QTimer>
 
 #include "local_format.h"
 #include "page_layout.h"
@@ -44,8 +45,14 @@ void BudgetFrame::buildForm()
     const QSize given = size();
 
     setupUi(this);
-    for (QTableWidget* table : {incomeTable_2, debtTable_2, expensesTable_2})
+    for (QTableWidget* table : {incomeTable_2, debtTable_2, expensesTable_2}) {
         RowLabelHeader::install(table);
+        QAbstractItemModel* cells = table->model();
+        connect(cells, &QAbstractItemModel::dataChanged, this, &BudgetFrame::spreadTablesSoon);
+        connect(cells, &QAbstractItemModel::rowsInserted, this, &BudgetFrame::spreadTablesSoon);
+        connect(cells, &QAbstractItemModel::rowsRemoved, this, &BudgetFrame::spreadTablesSoon);
+        connect(cells, &QAbstractItemModel::modelReset, this, &BudgetFrame::spreadTablesSoon);
+    }
     nameForMonth(this);
 
     // One narrower and one taller than the form: a page at form size is
@@ -123,6 +130,23 @@ void BudgetFrame::setYear(int year)
 void BudgetFrame::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
+    spreadTables();
+}
+
+// A page filled cell by cell is laid out once, after the filling.
+void BudgetFrame::spreadTablesSoon()
+{
+    if (spreadPending)
+        return;
+    spreadPending = true;
+    QTimer::singleShot(0, this, [this] {
+        spreadPending = false;
+        spreadTables();
+    });
+}
+
+void BudgetFrame::spreadTables()
+{
     if (!formBuilt)
         return;
 

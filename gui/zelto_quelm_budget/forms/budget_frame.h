@@ -42,6 +42,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The tables' columns shared out again: at a resize, and once after
+    // their cells change (a longer date or name in a larger font).
+    void spreadTables();
+    void spreadTablesSoon();
+    bool spreadPending = false;
+
+private:
     int originalWidth;
     int originalHeight;
     int incomeDateColumnWidth;

@@ -23,7 +23,8 @@ void setColumnWidths(QTableWidget* table, std::initializer_list<int> widths)
 void spreadColumns(QTableWidget* table, int dx, std::initializer_list<int> baseWidths)
 {
     // Signed, so a narrowing dock truncates toward zero like a growing one.
-    // No column gets narrower than its heading in the font shown.
+    // No column gets narrower than its heading or its cells in the font
+    // shown.
     const int step = dx / static_cast<int>(baseWidths.size());
     const QHeaderView* header = table->horizontalHeader();
     std::vector<int> widths;
@@ -31,13 +32,16 @@ void spreadColumns(QTableWidget* table, int dx, std::initializer_list<int> baseW
     int room = 0;
     int column = 0;
     for (int base : baseWidths) {
-        least.push_back(header->sectionSizeHint(column++));
+        const QAbstractItemView* view = table;   // the widest cell shown, through the public door
+        least.push_back(std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column)));
+        ++column;
         widths.push_back(std::max(step + base, least.back()));
         room += step + base;
     }
-    // A heading wider than its share (a longer word in another language)
-    // takes its room from the columns with room to spare, so that the
-    // table needs no sideways scrolling where the headings fit at all.
+    // A heading or a cell wider than its share (a longer word in another
+    // language, a larger font) takes its room from the columns with room
+    // to spare, so that the table needs no sideways scrolling where its
+    // texts fit at all.
     int excess = std::accumulate(widths.begin(), widths.end(), 0) - room;
     while (excess > 0) {
         std::size_t widest = 0;
