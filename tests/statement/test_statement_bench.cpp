@@ -79,6 +79,7 @@ private slots:
     void matchGrowsWithTheRows();
     void matchOfRowsThatShareEverything();
     void previewOfManyRows();
+    void rereadOfTheLargestFile();
 };
 
 void TestStatementBench::readAgainstBareSplit()
@@ -315,6 +316,44 @@ void TestStatementBench::previewOfManyRows()
         QCoreApplication::processEvents();
     });
     report("preview of 100,000 rows opened and scrolled to the end, against a plain table", preview, bare, 2.0);
+}
+
+// What a change of a reading choice in the preview costs for the largest
+// statement taken: as many rows as a statement may hold, padded towards the
+// size bound, read again from the split table with the signs reversed and
+// planned against an empty budget. Under CTest 10,000 rows unpadded; set
+// ZQB_BENCH_LARGE=1 for the largest.
+void TestStatementBench::rereadOfTheLargestFile()
+{
+    const bool large = qEnvironmentVariableIntValue("ZQB_BENCH_LARGE") == 1;
+    const int rows = large ? mostRows - 1 : 10000;
+    const QByteArray padding(large ? (largestFile - 100 * rows) / rows : 0, 'x');
+    QByteArray bytes = "Date;Payee;Memo;Amount\n";
+    bytes.reserve(largestFile);
+    const QDate first(2026, 1, 1);
+    for (int i = 0; i < rows; ++i)
+        bytes += first.addDays(i % 365).toString(QStringLiteral("dd.MM.yyyy")).toLatin1() + ";Shop "
+                 + QByteArray::number(i % 997) + ";" + padding + QByteArray::number(i) + ";-"
+                 + QByteArray::number(1 + i % 300) + ',' + QByteArray::number(10 + i % 90) + '\n';
+    QVERIFY(bytes.size() <= largestFile);
+    StatementFile file;
+    QString problem;
+    QVERIFY2(readStatementBytes(bytes, nullptr, file, &problem), qPrintable(problem));
+    QCOMPARE(file.statement.rows.size(), std::size_t(rows));
+    const BudgetDocument::Contents empty;
+    // Processor time: the figure a shared machine leaves steady.
+    const qint64 reread = bench::leastCpu(passes(), [&] {
+        CsvProfile reversed = file.profile;
+        reversed.reverseSigns = !reversed.reverseSigns;
+        QVERIFY(rereadCsv(bytes, reversed, file));
+    });
+    const qint64 planned = bench::leastCpu(passes(), [&] {
+        const Plan plan = planImport(file.statement, QStringLiteral("largest.csv"),
+                                     {empty.iList, empty.dList, empty.eList, empty.ledger});
+        QCOMPARE(plan.rows.size(), std::size_t(rows));
+    });
+    qInfo("reread of %d rows, %.1f MB, from the split table: %.0f ms; planned: %.0f ms (processor time)", rows,
+          double(bytes.size()) / (1 << 20), reread / 1e6, planned / 1e6);
 }
 
 QTEST_MAIN(TestStatementBench)

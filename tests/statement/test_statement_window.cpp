@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 
@@ -16,6 +17,7 @@
 #include "session_memory.h"
 #include "../document/document_samples.h"
 #include "../exchange/every_kind_budget.h"
+#include "import_rows_model.h"
 #include "statement_import_dialog.h"
 #include "app_language.h"
 #include "app_setup.h"
@@ -74,6 +76,7 @@ private slots:
     void choiceBoxesShowWhatThePickedRowsBecome();
     void opensShowingAScreenfulOfRows();
     void readsOffTheWindowThread();
+    void readsAgainOffTheWindowThread();
 
     void countsInTheirNumber_data();
     void countsInTheirNumber();
@@ -569,6 +572,42 @@ void TestStatementWindow::readsOffTheWindowThread()
     QCOMPARE(P::stack(m).count(), 0);
     UserPrompter::useRealDialogs();
     QThreadPool::globalInstance()->waitForDone();
+}
+
+// A reading choice changed in the preview reads the file again while the
+// window answers, as the first reading does.
+void TestStatementWindow::readsAgainOffTheWindowThread()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.csv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Date,Payee,Amount\n");
+        for (int row = 0; row < 60000; ++row)
+            file.write(QStringLiteral("2026-11-%1,Shop %2,-%3.50\n").arg(1 + row % 28).arg(row).arg(row % 90).toLatin1());
+    }
+    MainWin w;
+    MainBudget* m = openBudget(w);
+    int ticksWhileReading = -1;
+    double first = 0;
+    double reversed = 0;
+    answerPreview([&](StatementImportDialog* d) {
+        const auto& rows = static_cast<const Statement::ImportRowsModel&>(*d->rowsView->model());
+        first = rows.statement().rows.front().amount;
+        int ticks = 0;
+        QTimer beat;
+        QObject::connect(&beat, &QTimer::timeout, [&ticks] { ++ticks; });
+        beat.start(1);
+        d->reverseSignsCheckBox->setChecked(!d->reverseSignsCheckBox->isChecked());
+        ticksWhileReading = ticks;
+        reversed = rows.statement().rows.front().amount;
+        d->reject();
+    });
+    m->importStatementFile(path);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(reversed, -first);
+    QVERIFY2(ticksWhileReading > 0, "the window stood still while the file was read again");
 }
 
 void TestStatementWindow::countsInTheirNumber_data()

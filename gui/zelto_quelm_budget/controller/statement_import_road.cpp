@@ -59,21 +59,27 @@ struct ReadingAside
 
 } // namespace
 
-bool StatementImportRoad::readAside(const QString& file, const QByteArray& bytes, const Statement::CsvProfile* given,
-                                    Statement::StatementFile& read, QString* problem)
+bool StatementImportRoad::readAside(QWidget* over, const QString& file, const QByteArray& bytes,
+                                    const Statement::CsvProfile* given, Statement::StatementFile& read,
+                                    QString* problem)
 {
     const auto job = std::make_shared<ReadingAside>();
     job->bytes = bytes;
-    if (given)
+    if (given) {
         job->given = *given;
+        // What a reading again takes of the last one: its split table.
+        job->file.format = read.format;
+        job->file.table = read.table;
+        job->file.profile = read.profile;
+    }
     QThreadPool::globalInstance()->start([job] {
-        job->read = Statement::readStatementBytes(job->bytes, job->given ? &*job->given : nullptr, job->file,
-                                                  &job->problem, &job->progress);
+        job->read = Statement::readOrReread(job->bytes, job->given ? &*job->given : nullptr, job->file,
+                                            &job->problem, &job->progress);
         job->finished.store(true, std::memory_order_release);
     });
 
     // Shown only when the reading takes a while.
-    QProgressDialog progress(tr("Reading %1…").arg(QFileInfo(file).fileName()), tr("Cancel"), 0, 0, its.window);
+    QProgressDialog progress(tr("Reading %1…").arg(QFileInfo(file).fileName()), tr("Cancel"), 0, 0, over);
     progress.setWindowTitle(tr("Import Statement"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
@@ -104,8 +110,9 @@ bool StatementImportRoad::readAside(const QString& file, const QByteArray& bytes
         itsCancelled = true;
         return false;
     }
-    read = std::move(job->file);
-    if (problem)
+    if (job->read)
+        read = std::move(job->file);
+    else if (problem)
         *problem = job->problem;
     return job->read;
 }
@@ -126,9 +133,11 @@ void StatementImportRoad::run(const QString& given)
     Statement::ImportSession session(its.settings, {budget.incomes(), budget.debts(), budget.expenses(),
                                                     budget.storage().ledger, &savings, &budget.items(),
                                                     &reminders});
-    session.readBy([this, &path](const QByteArray& bytes, const Statement::CsvProfile* given,
-                                 Statement::StatementFile& file, QString* problem) {
-        return readAside(path, bytes, given, file, problem);
+    // Over the window at first, over the preview once it is open.
+    QWidget* readingOver = its.window;
+    session.readBy([this, &path, &readingOver](const QByteArray& bytes, const Statement::CsvProfile* given,
+                                               Statement::StatementFile& file, QString* problem) {
+        return readAside(readingOver, path, bytes, given, file, problem);
     });
     QString problem;
     if (!session.open(path, &problem)) {
@@ -140,6 +149,7 @@ void StatementImportRoad::run(const QString& given)
     }
 
     StatementImportDialog dialog(its.window);
+    readingOver = &dialog;
     dialog.setRows(&session.rows());
     // The nature and priority boxes show what the picked rows become.
     const auto showChoices = [&dialog, &session] {

@@ -41,9 +41,11 @@ public:
 
 private:
     // Reads a statement's bytes on another thread while the window answers,
-    // with its progress and Cancel. False with *problem when the file is
-    // refused; false and itsCancelled when the person gave the reading up.
-    bool readAside(const QString& file, const QByteArray& bytes, const Statement::CsvProfile* given,
+    // with its progress and Cancel over `over`: the first time, or again by
+    // the choices given (readOrReread). False with *problem when the file is
+    // refused; false and itsCancelled when the person gave the reading up;
+    // read is left as it was then.
+    bool readAside(QWidget* over, const QString& file, const QByteArray& bytes, const Statement::CsvProfile* given,
                    Statement::StatementFile& read, QString* problem);
 
     // The entries join the budget as one undo step, unless they would take

@@ -589,7 +589,7 @@ QByteArray toBytes(const BudgetDocument::Source& source, const Scope& scope)
 
 QString Problem::text() const
 {
-    return line > 0 ? tr("Line %1: %2").arg(line).arg(why) : why;
+    return line > 0 ? QCoreApplication::translate("BudgetCsv", "Line %1: %2").arg(line).arg(why) : why;
 }
 
 std::size_t Reading::entries() const

@@ -9,7 +9,7 @@ namespace Statement {
 ImportSession::ImportSession(QSettings* settings, const BudgetView& budget)
     : itsSettings(settings),
       itsReading([](const QByteArray& bytes, const CsvProfile* given, StatementFile& file, QString* problem) {
-          return readStatementBytes(bytes, given, file, problem);
+          return readOrReread(bytes, given, file, problem);
       }),
       itsBudget(budget)
 {
@@ -26,7 +26,7 @@ bool ImportSession::open(const QString& path, QString* problem)
         return false;
     if (itsFile.format == Format::Csv && itsSettings) {
         if (std::optional<CsvProfile> known = CsvProfiles(*itsSettings).matching(itsFile.profile.header)) {
-            if (!rereadCsv(itsBytes, *known, itsFile, problem))
+            if (!itsReading(itsBytes, &*known, itsFile, problem))
                 return false;
             itsProfileGiven = true;
             itsAnswered = {true, true};
@@ -50,7 +50,7 @@ bool ImportSession::reread(int dateOrder, int decimalComma, bool reverseSigns, Q
     }
     profile.reverseSigns = reverseSigns;
     // A reading refused leaves the last one standing, and the choices made.
-    if (!rereadCsvOrQif(profile, problem)) {
+    if (!itsReading(itsBytes, &profile, itsFile, problem)) {
         itsFile.profile = profile;
         return false;
     }
@@ -58,17 +58,6 @@ bool ImportSession::reread(int dateOrder, int decimalComma, bool reverseSigns, Q
     itsFile.questions.dateOrder = questions.dateOrder;
     itsFile.questions.decimalSeparator = questions.decimalSeparator;
     plan();
-    return true;
-}
-
-bool ImportSession::rereadCsvOrQif(const CsvProfile& profile, QString* problem)
-{
-    if (itsFile.format == Format::Csv)
-        return rereadCsv(itsBytes, profile, itsFile, problem);
-    StatementFile read;
-    if (!readStatementBytes(itsBytes, &profile, read, problem))
-        return false;
-    itsFile = std::move(read);
     return true;
 }
 

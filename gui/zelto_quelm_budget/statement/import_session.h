@@ -41,8 +41,9 @@ class ImportSession
 public:
     ImportSession(QSettings* settings, const BudgetView& budget);
 
-    // How the file's bytes become a statement: by default here and now, by
-    // readStatementBytes; the window has them read on another thread.
+    // How the file's bytes become a statement, first and again by the
+    // choices given: by default here and now, by readOrReread; the window
+    // has them read on another thread.
     using Reading =
         std::function<bool(const QByteArray& bytes, const CsvProfile* given, StatementFile& file, QString* problem)>;
     void readBy(Reading reading) { itsReading = std::move(reading); }
@@ -81,7 +82,6 @@ public:
 
 private:
     void plan();
-    bool rereadCsvOrQif(const CsvProfile& profile, QString* problem);
 
     QSettings* itsSettings;
     Reading itsReading;

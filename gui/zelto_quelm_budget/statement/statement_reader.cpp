@@ -255,6 +255,12 @@ bool rereadCsv(const QByteArray& bytes, const CsvProfile& profile, StatementFile
     return done;
 }
 
+bool readOrReread(const QByteArray& bytes, const CsvProfile* given, StatementFile& file, QString* problem,
+                  ReadProgress* progress)
+{
+    return given ? rereadCsv(bytes, *given, file, problem) : readStatementBytes(bytes, nullptr, file, problem, progress);
+}
+
 bool readStatementFileBytes(const QString& path, QByteArray& bytes, QString* problem)
 {
     const QFileInfo info(path);

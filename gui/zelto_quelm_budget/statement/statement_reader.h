@@ -40,6 +40,11 @@ bool readStatementFile(const QString& path, const CsvProfile* given, StatementFi
 // delimiter), from its bytes otherwise. The file is left as it was when
 // the reading is refused.
 bool rereadCsv(const QByteArray& bytes, const CsvProfile& profile, StatementFile& file, QString* problem = nullptr);
+// The first reading of a file's bytes when no choices are given
+// (readStatementBytes), a reading again by the choices given otherwise
+// (rereadCsv): what the preview asks for, on whichever thread.
+bool readOrReread(const QByteArray& bytes, const CsvProfile* given, StatementFile& file, QString* problem = nullptr,
+                  ReadProgress* progress = nullptr);
 // The bytes of a statement file, read within the file bound; false with
 // *problem for a missing, special or too large file.
 bool readStatementFileBytes(const QString& path, QByteArray& bytes, QString* problem = nullptr);
