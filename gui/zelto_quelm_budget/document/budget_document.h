@@ -115,8 +115,8 @@ QByteArray toBytes(const Source& source);   // empty when write refuses
 // the new document is complete and flushed, just before it takes the old
 // one's place, and replacing.after just after (where a backup of the old
 // one is made); *digest, when given, takes the fingerprint of what was
-// written, already when replacing.before runs. The new document is written under a hidden name of its own
-// (saving_file.h).
+// written, already when replacing.before runs. The new document is
+// written under a hidden name of its own (saving_file.h).
 struct Replacing
 {
     std::function<void()> before;

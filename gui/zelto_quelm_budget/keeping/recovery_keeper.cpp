@@ -137,6 +137,8 @@ void RecoveryKeeper::flush()
 
 void RecoveryKeeper::noteSaving(const QString& document, const QByteArray& digest)
 {
+    if (digest.isEmpty())
+        return;
     flush();   // the writer is idle until the discard that follows the Save
     for (const QString& path : {filePath(), itsInherited}) {
         BudgetRecovery::Header header;

@@ -18,16 +18,17 @@ namespace DocumentLock {
 
 namespace {
 
-// The lock of a file whatever its names: its device and inode, in the
-// user's own folder, the same for every process that opens budgets (the
-// window, --import) whatever it calls itself. Empty when the file does not
-// exist yet.
+// Where the locks by file are kept, in the user's own folder.
 QString fileLocksFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
            + QStringLiteral("/zelto_quelm_budget/locks");
 }
 
+// The lock of a file whatever its names: its device and inode, in the
+// user's own folder, the same for every process that opens budgets (the
+// window, --import) whatever it calls itself. Empty when the file does not
+// exist yet.
 QString fileLockPathFor(const QString& document)
 {
     struct stat status;
