@@ -29,6 +29,7 @@
 #include "document_holding.h"
 #include "keeping_notices.h"
 #include "list_lock.h"
+#include "prompter_questions.h"
 #include "recovery_keeper.h"
 #include "workers_list_guard.h"
 #include "text_conversion.h"
@@ -787,15 +788,17 @@ private:
     int unstackedChanges = 0;
 
     // ---- What keeps work safe beside Save (keeping/) ----
-    // Faults of the keeping told once; the recovery file of unsaved changes.
-    KeepingNotices keepingNotices{this};
+    // Its questions, put by the prompter over this window; faults of the
+    // keeping told once; the recovery file of unsaved changes.
+    PrompterQuestions keepingQuestions{this};
+    KeepingNotices keepingNotices{keepingQuestions};
     RecoveryKeeper recovery{budget, keepingNotices,
                             [this] {
                                 return RecoveryKeeper::Standing{isBudgetChanged(),
                                                                 savedAlready ? fileName : QString(), knownStamp,
                                                                 readOnly};
                             },
-                            this};
+                            keepingQuestions, this};
     // A kept budget brought back as unsaved changes to its document.
     bool restoreRecovered(const QString& path);
     // The one road of a budget newly read (Open, restore): it replaces the
