@@ -68,10 +68,10 @@ EditedFields readCommonFields(Dialog* dialog, QDateEdit* dateEdit, const Entry& 
 } // namespace
 
 // ---- Undo and redo bodies ----
-// Each acts on the budget alone, finding its entry by the copy's identity
-// (see commands.h); the window follows what the budget says changed. An
-// undone add and a redone delete first copy the entry, as it is then, into
-// the command's copy.
+// Each is one door of the budget, finding its entry by the copy's identity
+// (see commands.h), and notes the code the step left (IDFor...OnStack); the
+// window follows what the budget says changed. An undone add and a redone
+// delete first copy the entry, as it is then, into the command's copy.
 
 namespace {
 
