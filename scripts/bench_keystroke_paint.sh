@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Keystroke to paint under real X input: the program itself on a budget of
 # 100,000 entries in an Xvfb display, arrow keys typed with xdotool into its
-# month table, idle and right after a change while the change is kept for
-# recovery (the keep runs a second after it). The program writes, for each
-# key, the time from the X server's stamp on it to the first paint after it
-# (ZQB_PAINT_LOG); this prints both sets and their ratio. A benchmark run by
-# hand, never under CTest: it prints its goal and "MISSED", and fails only
-# with ZQB_BENCH_CHECK=1.
+# month table, idle and while a change is being kept for recovery. The
+# program writes, for each key, the time from the X server's stamp on it to
+# the first paint after it, and which key it was (ZQB_PAINT_LOG). Only arrow
+# keys count, on both sides: the change's own Ctrl+X and Ctrl+Z are no part
+# of either set. The kept set starts a tenth of a second before the keep (a
+# second after the change's first key), so every key of it is typed while
+# the change is handed to the writer and written; the script says where in
+# the set the recovery file was written. This prints both sets, their ratio
+# and each round's ratio. A benchmark run by hand, never under CTest: it
+# prints its goal and "MISSED", and fails only with ZQB_BENCH_CHECK=1.
 #
 #   scripts/bench_keystroke_paint.sh [BUILD]      (default: build/)
 #
@@ -56,14 +60,24 @@ table_y=$((Y + ${ZQB_BENCH_ROW_Y:-250}))
 xdotool mousemove --sync "$table_x" "$table_y" click 1
 sleep 1
 
-mark() { echo "# $*" >>"$log"; }
-# Arrow keys, one every 40 ms, for a second and a half: Down then Up, so the
-# table stays where it is.
+# Real time in milliseconds, for the marks: the awk below turns it into the
+# X server's clock by the first key typed after a mark.
+mark() { echo "# $* $(date +%s%3N)" >>"$log"; }
+# Arrow keys from one xdotool, one every 40 ms, for about half a second:
+# Down then Up, so the table stays where it is.
 type_keys() {
-  for i in $(seq 1 18); do
-    if [ $((i % 2)) -eq 1 ]; then xdotool key Down; else xdotool key Up; fi
-    sleep 0.04
-  done
+  xdotool key --delay 40 Down Up Down Up Down Up Down Up Down Up Down Up
+}
+# Sleeps until ms milliseconds after the real time since (milliseconds).
+sleep_until() {
+  local left=$(($1 + $2 - $(date +%s%3N)))
+  [ "$left" -gt 0 ] && sleep "$(printf '%d.%03d' $((left / 1000)) $((left % 1000)))" || true
+}
+# When the session's recovery file was last written, in real milliseconds.
+written() {
+  local file
+  file=$(find "$work/home/data" -name '*.zqr' 2>/dev/null | head -n1)
+  [ -n "$file" ] && echo "# written $(stat -c %.3Y "$file" | tr -d .)" >>"$log" || true
 }
 
 for round in $(seq 1 "$rounds"); do
@@ -71,14 +85,18 @@ for round in $(seq 1 "$rounds"); do
   mark idle
   type_keys
   sleep 3
-  # A change: the entry cut and put back (Ctrl+X, then Ctrl+Z); a second
-  # later it is kept for recovery, while the keys go on.
+  # A change: the entry cut and put back (Ctrl+X, then Ctrl+Z). It is kept a
+  # second after its first key; the kept set starts a tenth before that.
+  mark change
+  changed=$(date +%s%3N)
   xdotool key ctrl+x
-  sleep 0.2
+  sleep_until "$changed" 200
   xdotool key ctrl+z
-  sleep 0.6
+  sleep_until "$changed" 900
   mark kept
   type_keys
+  sleep 0.5
+  written
 done
 sleep 1
 # The changes were kept: this session's recovery file holds them.
@@ -89,9 +107,28 @@ wait "$program" 2>/dev/null || true
 program=""
 
 awk -v check="${ZQB_BENCH_CHECK:-0}" -v entries="$((times * 10000))" '
-  /^# idle/ { set = "idle"; next }
-  /^# kept/ { set = "kept"; next }
-  /^key / && set != "" { n[set]++; v[set, n[set]] = $4 + 0 }
+  # Qt::Key_Up and Qt::Key_Down.
+  function arrow(code) { return code == 16777235 || code == 16777237 }
+  /^# idle/ { set = "idle"; round++; next }
+  /^# change/ { set = ""; next }
+  /^# kept/ { set = "kept"; markedAt = $3; first = ""; next }
+  /^# written/ {
+    # The real clock turned into the X server'"'"'s by the first key after the
+    # mark (sent a few milliseconds after it).
+    if (first != "") {
+      writtenAt[round] = $3 - markedAt + first - keptFirst[round]
+      keptLast[round] = last
+    }
+    next
+  }
+  /^key / && set != "" && arrow($8) {
+    n[set]++; v[set, n[set]] = $4 + 0
+    rn[set, round]++; rsum[set, round] += $4 + 0
+    if (set == "kept") {
+      if (first == "") { first = $2; keptFirst[round] = $2 }
+      last = $2
+    }
+  }
   function sortset(s,   i, j, t) {
     for (i = 2; i <= n[s]; i++) for (j = i; j > 1 && v[s, j - 1] > v[s, j]; j--) {
       t = v[s, j]; v[s, j] = v[s, j - 1]; v[s, j - 1] = t
@@ -100,9 +137,9 @@ awk -v check="${ZQB_BENCH_CHECK:-0}" -v entries="$((times * 10000))" '
   function at(s, q) { return v[s, int((n[s] - 1) * q) + 1] }
   function mean(s,   i, sum) { for (i = 1; i <= n[s]; i++) sum += v[s, i]; return sum / n[s] }
   END {
-    if (n["idle"] == 0 || n["kept"] == 0) { print "no keys were logged"; exit 1 }
+    if (n["idle"] == 0 || n["kept"] == 0) { print "no arrow keys were logged"; exit 1 }
     sortset("idle"); sortset("kept")
-    printf "Keystroke to paint under X, %d entries (ms, X stamp to first paint)\n", entries
+    printf "Keystroke to paint under X, arrow keys only, %d entries (ms, X stamp to first paint)\n", entries
     printf "  %-34s %5d keys  median %6.1f  90%% %6.1f  max %6.1f  mean %6.2f\n", "idle window", n["idle"], at("idle", 0.5), at("idle", 0.9), v["idle", n["idle"]], mean("idle")
     printf "  %-34s %5d keys  median %6.1f  90%% %6.1f  max %6.1f  mean %6.2f\n", "while a change is kept safe", n["kept"], at("kept", 0.5), at("kept", 0.9), v["kept", n["kept"]], mean("kept")
     # The X stamps count whole milliseconds: a millisecond is added to both
@@ -111,5 +148,12 @@ awk -v check="${ZQB_BENCH_CHECK:-0}" -v entries="$((times * 10000))" '
     worst = (v["kept", n["kept"]] + 1) / (v["idle", n["idle"]] + 1)
     printf "  mean while kept / idle: %.2fx (goal at most 1.2x)%s\n", ratio, (ratio > 1.2) ? "  MISSED" : ""
     printf "  max while kept / idle:  %.2fx\n", worst
+    for (r = 1; r <= round; r++) {
+      if (rn["idle", r] == 0 || rn["kept", r] == 0) continue
+      printf "  round %d: %.2fx", r, (rsum["kept", r] / rn["kept", r] + 1) / (rsum["idle", r] / rn["idle", r] + 1)
+      if (r in writtenAt)
+        printf ", the recovery file written %d ms after the kept set'"'"'s first key (its last %d ms after)", writtenAt[r], keptLast[r] - keptFirst[r]
+      printf "\n"
+    }
     if (check == 1 && ratio > 1.2) exit 1
   }' "$log"

@@ -160,6 +160,24 @@ BudgetDocument::Contents monthsBudget(int months)
     return c;
 }
 
+// The same entries however many months they spread over: entry k in month
+// k modulo months, the kinds taking turns.
+BudgetDocument::Contents spreadBudget(int entries, int months)
+{
+    BudgetDocument::Contents c;
+    for (int k = 0; k < entries; ++k) {
+        const int month = k % months;
+        const Date date(1800 + month / 12, month % 12 + 1, 1 + k % 28, 0, 0, 0);
+        const std::string name = "Entry " + std::to_string(k);
+        switch (k / months % 3) {
+        case 0: ::addIncome(name, 1500.25 + k, false, 0.0f, date, SALARY, 19.99f, "Monthly pay", 0, c.iList); break;
+        case 1: ::addLDebt(name, 1200000 + k, true, 4.5f, MEDIUM, date, "Mortgage", 240, 0, c.dList); break;
+        default: ::addExpense(name, 12.5 + k % 100, LOW, 0.0, date, "", 0, c.eList); break;
+        }
+    }
+    return c;
+}
+
 bool save(const QString& path, const BudgetDocument::Contents& c)
 {
     return BudgetDocument::saveFile(path, {c.iList, c.dList, c.eList, c.sList, c.itList, c.rList, nullptr},
@@ -404,6 +422,18 @@ QList<Step> steps()
                          QCoreApplication::processEvents();
                      });
                  }});
+    list.append({"open-spread", "Open of 10,000 entries spread over so many months, and the events it leaves",
+                 {120, 2400}, "months", true, [](long long n, const QString& f) {
+                     const QString file = f + QStringLiteral("/spread.zqf");
+                     save(file, spreadBudget(10000, int(n)));
+                     UserPrompter::setFileHandler([file](const FileRequest&) { return file; });
+                     auto* w = new MainWin;
+                     MainBudget* m = P::mb(*w);
+                     return std::function<void()>([m] {
+                         P::open(m);
+                         QCoreApplication::processEvents();
+                     });
+                 }});
     // Texts as the tables show them, both ways; the base is the same texts
     // copied as Latin-1. Cell texts are short; the long ones are notes.
     const auto texts = [](long long n, std::size_t padding) {
@@ -580,6 +610,10 @@ int drive(const QStringList& wanted)
             } else {
                 std::printf(": %.2fx instructions, %.2fx time", f.instructions / per / base.instructions,
                             f.seconds / per / base.seconds);
+                if (step.perSize)
+                    std::printf(" per one; %.2fx instructions, %.2fx time in all",
+                                f.instructions / (base.instructions * step.sizes[0]),
+                                f.seconds / (base.seconds * step.sizes[0]));
             }
             std::printf("\n");
             std::fflush(stdout);

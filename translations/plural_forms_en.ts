@@ -107,4 +107,14 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>ZeltoCalendarWidget</name>
+        <message numerus="yes">
+            <source>%1, %n reminders are due</source>
+            <translation>
+                <numerusform>%1, a reminder is due</numerusform>
+                <numerusform>%1, %n reminders are due</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

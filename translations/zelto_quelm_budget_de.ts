@@ -12,8 +12,12 @@
             <translation>%1 kann nicht geschrieben werden: %2</translation>
         </message>
         <message>
-            <source>Line %1: A quoted field is not closed before the end of the file; that record was read to the end.</source>
-            <translation>Zeile %1: Ein Feld in Anführungszeichen wird vor dem Dateiende nicht geschlossen; dieser Datensatz wurde bis zum Ende gelesen.</translation>
+            <source>A quoted field is not closed before the end of the file; that record was read to the end.</source>
+            <translation>Ein Feld in Anführungszeichen wird vor dem Dateiende nicht geschlossen; dieser Datensatz wurde bis zum Ende gelesen.</translation>
+        </message>
+        <message>
+            <source>Line %1: %2</source>
+            <translation>Zeile %1: %2</translation>
         </message>
         <message>
             <source>It is larger than a budget may be (%1 MiB).</source>
@@ -25,10 +29,6 @@
         <message>
             <source>The kind "%1" is none of Income, Debt, Expense, Savings, Item and Reminder.</source>
             <translation>Die Art „%1“ ist keine von Income, Debt, Expense, Savings, Item und Reminder.</translation>
-        </message>
-        <message>
-            <source>Line %1: %2</source>
-            <translation>Zeile %1: %2</translation>
         </message>
         <message>
             <source>It has no date.</source>
@@ -1969,6 +1969,18 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <translation>Buchung %1</translation>
         </message>
         <message>
+            <source>Line</source>
+            <translation>Zeile</translation>
+        </message>
+        <message>
+            <source>Transaction</source>
+            <translation>Umsatz</translation>
+        </message>
+        <message>
+            <source>Entry</source>
+            <translation>Buchung</translation>
+        </message>
+        <message>
             <source>Skipped %1 (%2, %3, %4): %5</source>
             <translation>%1 übersprungen (%2, %3, %4): %5</translation>
         </message>
@@ -2023,10 +2035,6 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>Debt in %1, %2</source>
             <translation>Schuld in %1, %2</translation>
-        </message>
-        <message>
-            <source>Line</source>
-            <translation>Zeile</translation>
         </message>
         <message>
             <source>Date</source>
@@ -2269,6 +2277,10 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <translation>Sparsaldo</translation>
         </message>
         <message>
+            <source>A past month shows no savings balance where an account was open then: the budget keeps what each account holds now, not what it held at the end of each month.</source>
+            <translation>Ein vergangener Monat zeigt keinen Sparsaldo, wenn damals schon ein Konto bestand: Das Budget kennt nur den heutigen Stand jedes Kontos, nicht den Stand am Ende jedes Monats.</translation>
+        </message>
+        <message>
             <source>Group</source>
             <translation>Gruppe</translation>
         </message>
@@ -2306,6 +2318,10 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
         <message>
             <source>%1, %2: none</source>
             <translation>%1, %2: kein Wert</translation>
+        </message>
+        <message>
+            <source>%1, %2: not known</source>
+            <translation>%1, %2: nicht bekannt</translation>
         </message>
         <message>
             <source>An entry of this month holds a figure that cannot be counted to the cent.</source>
@@ -2529,13 +2545,12 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <source>Next Month</source>
             <translation>Nächster Monat</translation>
         </message>
-        <message>
-            <source>%1, a reminder is due</source>
-            <translation>%1, eine Erinnerung ist fällig</translation>
-        </message>
-        <message>
-            <source>%1, %2 reminders are due</source>
-            <translation>%1, %2 Erinnerungen sind fällig</translation>
+        <message numerus="yes">
+            <source>%1, %n reminders are due</source>
+            <translation>
+                <numerusform>%1, eine Erinnerung ist fällig</numerusform>
+                <numerusform>%1, %n Erinnerungen sind fällig</numerusform>
+            </translation>
         </message>
         <message>
             <source>Reminder calendar</source>

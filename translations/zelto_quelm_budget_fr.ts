@@ -12,8 +12,12 @@
             <translation>%1 ne peut pas être écrit : %2</translation>
         </message>
         <message>
-            <source>Line %1: A quoted field is not closed before the end of the file; that record was read to the end.</source>
-            <translation>Ligne %1 : un champ entre guillemets n’est pas fermé avant la fin du fichier ; cet enregistrement a été lu jusqu’à la fin.</translation>
+            <source>A quoted field is not closed before the end of the file; that record was read to the end.</source>
+            <translation>Un champ entre guillemets n’est pas fermé avant la fin du fichier ; cet enregistrement a été lu jusqu’à la fin.</translation>
+        </message>
+        <message>
+            <source>Line %1: %2</source>
+            <translation>Ligne %1 : %2</translation>
         </message>
         <message>
             <source>It is larger than a budget may be (%1 MiB).</source>
@@ -25,10 +29,6 @@
         <message>
             <source>The kind "%1" is none of Income, Debt, Expense, Savings, Item and Reminder.</source>
             <translation>Le type « %1 » n’est aucun de Income, Debt, Expense, Savings, Item et Reminder.</translation>
-        </message>
-        <message>
-            <source>Line %1: %2</source>
-            <translation>Ligne %1 : %2</translation>
         </message>
         <message>
             <source>It has no date.</source>
@@ -1969,6 +1969,18 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <translation>écriture %1</translation>
         </message>
         <message>
+            <source>Line</source>
+            <translation>Ligne</translation>
+        </message>
+        <message>
+            <source>Transaction</source>
+            <translation>Opération</translation>
+        </message>
+        <message>
+            <source>Entry</source>
+            <translation>Écriture</translation>
+        </message>
+        <message>
             <source>Skipped %1 (%2, %3, %4): %5</source>
             <translation>Ignorée : %1 (%2, %3, %4) : %5</translation>
         </message>
@@ -2023,10 +2035,6 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>Debt in %1, %2</source>
             <translation>Dette en %1, %2</translation>
-        </message>
-        <message>
-            <source>Line</source>
-            <translation>Ligne</translation>
         </message>
         <message>
             <source>Date</source>
@@ -2269,6 +2277,10 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <translation>Solde de l’épargne</translation>
         </message>
         <message>
+            <source>A past month shows no savings balance where an account was open then: the budget keeps what each account holds now, not what it held at the end of each month.</source>
+            <translation>Un mois passé n’affiche aucun solde de l’épargne lorsqu’un compte était déjà ouvert : le budget connaît ce que chaque compte détient aujourd’hui, pas ce qu’il détenait à la fin de chaque mois.</translation>
+        </message>
+        <message>
             <source>Group</source>
             <translation>Groupe</translation>
         </message>
@@ -2306,6 +2318,10 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
         <message>
             <source>%1, %2: none</source>
             <translation>%1, %2 : aucune valeur</translation>
+        </message>
+        <message>
+            <source>%1, %2: not known</source>
+            <translation>%1, %2 : inconnu</translation>
         </message>
         <message>
             <source>An entry of this month holds a figure that cannot be counted to the cent.</source>
@@ -2529,13 +2545,12 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <source>Next Month</source>
             <translation>Mois suivant</translation>
         </message>
-        <message>
-            <source>%1, a reminder is due</source>
-            <translation>%1, un rappel arrive à échéance</translation>
-        </message>
-        <message>
-            <source>%1, %2 reminders are due</source>
-            <translation>%1, %2 rappels arrivent à échéance</translation>
+        <message numerus="yes">
+            <source>%1, %n reminders are due</source>
+            <translation>
+                <numerusform>%1, un rappel arrive à échéance</numerusform>
+                <numerusform>%1, %n rappels arrivent à échéance</numerusform>
+            </translation>
         </message>
         <message>
             <source>Reminder calendar</source>

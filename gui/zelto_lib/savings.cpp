@@ -26,3 +26,5 @@ int Savings::getIDCode() const { return itsIDCode; }
 void Savings::setIDCode(int IDCode) { itsIDCode = IDCode; }
 Date Savings::getDate() const { return itsDate; }
 void Savings::setDate(Date date) { itsDate = date; }
+const std::optional<Date>& Savings::getOpened() const { return itsOpened; }
+void Savings::setOpened(std::optional<Date> opened) { itsOpened = std::move(opened); }

@@ -6,6 +6,7 @@
 #include "entry_identity.h"
 #include "zelto_export.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ public:
     void setIDCode(int IDCode);
     Date getDate() const;
     void setDate(Date date);
+    // The day the account came into the budget. The interest worker moves
+    // the account's date, never this one; an account read from a budget
+    // that did not keep it has none.
+    const std::optional<Date>& getOpened() const;
+    void setOpened(std::optional<Date> opened);
 
 private:
     std::string itsName;
@@ -37,6 +43,7 @@ private:
     int itsIDCode;
     std::string itsDescription;
     Date itsDate;
+    std::optional<Date> itsOpened;
 };
 
 typedef std::vector<Savings> SavingsList;

@@ -36,6 +36,15 @@ std::string moveSavings(SavingsList& sList, int savingsIDCode, double change)
     return found->getName();
 }
 
+bool dayBefore(const Date& a, const Date& b)
+{
+    if (a.getYear() != b.getYear())
+        return a.getYear() < b.getYear();
+    if (a.getMonth() != b.getMonth())
+        return a.getMonth() < b.getMonth();
+    return a.getDay() < b.getDay();
+}
+
 // The rate flag is not among the edited fields and stays as it was.
 template <class Amount>
 void applySavingsEdit(Savings& savings, std::string name, Amount amount, float APR,
@@ -45,6 +54,10 @@ void applySavingsEdit(Savings& savings, std::string name, Amount amount, float A
     setAmountForm(savings, amount);
     savings.setAPR(APR);
     savings.setNature(nature);
+    // An account dated back was in the budget since then.
+    const std::optional<Date>& opened = savings.getOpened();
+    if (opened && dayBefore(date, *opened))
+        savings.setOpened(date);
     savings.setDate(date);
     savings.setDescription(std::move(description));
 }

@@ -10,6 +10,11 @@
 #include <ctime>
 #include <string>
 
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include "budget_document.h"
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -99,6 +104,47 @@ inline qint64 leastCpu(int passes, const std::function<void()>& pass)
     }
     return std::max<qint64>(best, 1);
 }
+
+// Counts the instructions of this thread between start and stop; -1 where
+// the system does not let it.
+class Instructions
+{
+public:
+    Instructions()
+    {
+        perf_event_attr attr{};
+        attr.type = PERF_TYPE_HARDWARE;
+        attr.size = sizeof(attr);
+        attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+        attr.disabled = 1;
+        attr.exclude_kernel = 1;
+        attr.exclude_hv = 1;
+        itsFd = int(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+    }
+    ~Instructions()
+    {
+        if (itsFd >= 0)
+            close(itsFd);
+    }
+    void start()
+    {
+        if (itsFd >= 0) {
+            ioctl(itsFd, PERF_EVENT_IOC_RESET, 0);
+            ioctl(itsFd, PERF_EVENT_IOC_ENABLE, 0);
+        }
+    }
+    long long stop()
+    {
+        if (itsFd < 0)
+            return -1;
+        ioctl(itsFd, PERF_EVENT_IOC_DISABLE, 0);
+        long long count = 0;
+        return read(itsFd, &count, sizeof(count)) == sizeof(count) ? count : -1;
+    }
+
+private:
+    int itsFd = -1;
+};
 
 // With ZQB_BENCH_INSTRUCTIONS=1 under callgrind (valgrind --tool=callgrind
 // --collect-atstart=no), one more pass of work counted alone and dumped

@@ -296,6 +296,48 @@ private slots:
         QCOMPARE(c.sList[0].getAmount(), 98765.43);
     }
 
+    // An account's opening day is written last in its entry and only where
+    // known, read back by both readers and written again byte for byte; a
+    // document written before it was kept reads with none and is written
+    // again as it was; a day that does not read is no reason to refuse.
+    void openingDayWhereKnown()
+    {
+        Contents older;
+        QVERIFY(fromBytes(workedDocument, older));
+        QVERIFY(!older.sList[0].getOpened());
+        QCOMPARE(bytesOf(older), QByteArray(workedDocument));
+
+        Contents c = workedBudget();
+        c.sList[0].setOpened(Date(2010, 7, 4, 0, 0, 0));
+        const QByteArray bytes = bytesOf(c);
+        QVERIFY2(bytes.contains("                <IDCodeItem>\n                    <IDCode>1</IDCode>\n"
+                                "                </IDCodeItem>\n                <openedItem>\n"
+                                "                    <opened>2010-07-04</opened>\n                </openedItem>\n"
+                                "            </savingsItem>"),
+                 bytes.constData());
+        QCOMPARE(bytes.count("openedItem"), 2);
+        Contents read;
+        Contents walked;
+        QVERIFY(fromBytes(bytes, read));
+        QVERIFY(TreeReader::fromBytes(bytes, walked));
+        for (const Contents* got : {&read, &walked}) {
+            QVERIFY(got->sList[0].getOpened());
+            const Date day = *got->sList[0].getOpened();
+            QCOMPARE(QDate(day.getYear(), day.getMonth(), day.getDay()), QDate(2010, 7, 4));
+            QCOMPARE(got->sList[0].getDate().getYear(), 2011);
+        }
+        QCOMPARE(bytesOf(read), bytes);
+
+        for (const QByteArray& text : {QByteArray("soon"), QByteArray("2010-13-04"), QByteArray()}) {
+            QByteArray odd = bytes;
+            odd.replace("2010-07-04", text);
+            Contents without;
+            QVERIFY2(fromBytes(odd, without), text.constData());
+            QVERIFY(!without.sList[0].getOpened());
+            QCOMPARE(describe(without), describe(older));
+        }
+    }
+
     void numberTexts_data()
     {
         QTest::addColumn<QString>("text");

@@ -74,7 +74,7 @@ private slots:
         const QByteArray first = exported(everyKind());
         const BudgetCsv::Reading read = BudgetCsv::fromBytes(first);
         QVERIFY(read.recognised);
-        QCOMPARE(read.problems, QStringList());
+        QVERIFY(read.problems.isEmpty());
         QCOMPARE(read.entries(), std::size_t(12));
         QCOMPARE(exported(read.contents), first);
         // What came back is the budget itself, field by field, as Open
@@ -97,7 +97,7 @@ private slots:
             QVERIFY(BudgetDocument::fromBytes(samples::bytesOf(random.budget(25)), opened));
             const QByteArray once = exported(opened);
             const BudgetCsv::Reading again = BudgetCsv::fromBytes(once);
-            QVERIFY2(again.problems.isEmpty(), qPrintable(again.problems.join(u'\n')));
+            QVERIFY2(again.problems.isEmpty(), qPrintable(again.problems.value(0).text()));
             const QByteArray twice = exported(again.contents);
             if (twice != once) {
                 const QList<QByteArray> a = once.split('\n'), b = twice.split('\n');
@@ -148,7 +148,7 @@ private slots:
                             + "Reminder,2026-05-01 09:30:05," + cell + ",Medium,,,,,,,,," + cell + "\r\n");
 
         const BudgetCsv::Reading read = BudgetCsv::fromBytes(first);
-        QCOMPARE(read.problems, QStringList());
+        QVERIFY(read.problems.isEmpty());
         QCOMPARE(read.contents.eList.at(0).getName(), t);
         QCOMPARE(read.contents.eList.at(0).getAdditionalInfo(), t);
         QCOMPARE(read.contents.sList.at(0).getDescription(), t);
@@ -169,7 +169,7 @@ private slots:
                                 ",,,,,,,\n";
         const BudgetCsv::Reading read = BudgetCsv::fromBytes(text);
         QVERIFY(read.recognised);
-        QCOMPARE(read.problems, QStringList());
+        QVERIFY(read.problems.isEmpty());
         QCOMPARE(read.contents.eList.size(), std::size_t(1));
         QCOMPARE(read.contents.eList[0].getName(), std::string("Rent"));
         QCOMPARE(read.contents.eList[0].getPriorityLevel(), HIGH);
@@ -206,8 +206,9 @@ private slots:
                                 + "\r\nItem,,After,,2,,,,,1,,,\r\n";
         const BudgetCsv::Reading read = BudgetCsv::fromBytes(text);
         QCOMPARE(read.problems.size(), 1);
-        QVERIFY2(read.problems[0].startsWith(QLatin1String("Line 4: ")), qPrintable(read.problems[0]));
-        QVERIFY2(read.problems[0].contains(why), qPrintable(read.problems[0]));
+        QCOMPARE(read.problems[0].line, qint64(4));
+        QVERIFY2(read.problems[0].text().startsWith(QLatin1String("Line 4: ")), qPrintable(read.problems[0].text()));
+        QVERIFY2(read.problems[0].why.contains(why), qPrintable(read.problems[0].why));
         QCOMPARE(read.contents.iList.size() + read.contents.itList.size(), std::size_t(2));
     }
 

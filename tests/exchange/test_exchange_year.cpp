@@ -4,7 +4,9 @@
 #include <QtTest>
 
 #include <random>
+#include <set>
 
+#include "app_clock.h"
 #include "year_table.h"
 
 namespace {
@@ -14,17 +16,76 @@ Date on(int year, int month, int day = 1)
     return Date(year, month, day, 0, 0, 0);
 }
 
+struct Lists;
+
+// The months' totals the budget would keep, summed here from the lists as
+// they stand.
+class ListTotals : public YearTable::MonthTotals
+{
+public:
+    explicit ListTotals(const Lists& lists) : lists(lists) {}
+    Money total(YearTable::Group group, int year, int month) const override;
+    std::vector<std::pair<int, int>> months() const override;
+
+private:
+    template <typename List>
+    static Money sum(const List& list, int year, int month)
+    {
+        Money total;
+        for (const auto& entry : list) {
+            const YearTable::EntryFigure figure = YearTable::figureOf(entry);
+            if (figure.year != year || figure.month != month)
+                continue;
+            if (!figure.net.hasFigure())
+                return Money::noFigure();
+            total += figure.net;
+        }
+        return total;
+    }
+    const Lists& lists;
+};
+
 struct Lists
 {
     IncomeList iList;
     DebtList dList;
     ExpenseList eList;
     SavingsList sList;
+    ListTotals totals{*this};
+
+    Lists() = default;
+    Lists(const Lists&) = delete;
+    Lists& operator=(const Lists&) = delete;
 };
+
+Money ListTotals::total(YearTable::Group group, int year, int month) const
+{
+    switch (group) {
+    case YearTable::Group::Income: return sum(lists.iList, year, month);
+    case YearTable::Group::Debt: return sum(lists.dList, year, month);
+    case YearTable::Group::Expenses: break;
+    }
+    return sum(lists.eList, year, month);
+}
+
+std::vector<std::pair<int, int>> ListTotals::months() const
+{
+    std::set<std::pair<int, int>> months;
+    const auto collect = [&months](const auto& list) {
+        for (const auto& entry : list) {
+            const YearTable::EntryFigure figure = YearTable::figureOf(entry);
+            months.insert({figure.year, figure.month});
+        }
+    };
+    collect(lists.iList);
+    collect(lists.dList);
+    collect(lists.eList);
+    return {months.begin(), months.end()};
+}
 
 YearTable built(const Lists& l, int year, int month = 1)
 {
-    YearTable table(year, month);
+    YearTable table(year, month, &l.totals);
     table.build(l.iList, l.dList, l.eList, l.sList);
     return table;
 }
@@ -59,6 +120,10 @@ class TestExchangeYear : public QObject
     Q_OBJECT
 
 private slots:
+    // The year shown is this one's, no month of it past yet.
+    void initTestCase() { AppClock::setNow(QDateTime(QDate(2026, 1, 5), QTime(9, 0))); }
+    void cleanupTestCase() { AppClock::useSystemTime(); }
+
     // A small budget read whole: names sorted as a person looks them up,
     // two entries of a name in a month summed, a month without one blank,
     // a whole-number entry with cents beside it, the running balance
@@ -139,7 +204,7 @@ private slots:
                        l.eList);
             l.eList.back().setIdentity(++lastIdentity);
         }
-        YearTable kept(2026, 1);
+        YearTable kept(2026, 1, &l.totals);
         kept.build(l.iList, l.dList, l.eList, l.sList);
         for (int step = 0; step < 400; ++step) {
             const bool remove = !l.eList.empty() && pick(0, 2) == 0;
@@ -165,6 +230,36 @@ private slots:
             if (step % 20 == 0 || step == 399)
                 QCOMPARE(tableText(kept), tableText(built(l, 2026)));
         }
+    }
+
+    // A past month's savings balance only where the budget knows it: 0
+    // before every account was opened, no figure once one was open (what
+    // it held then is kept nowhere, and crediting interest moved its date),
+    // the amount now from this month on. An account without its opening
+    // day, as an older budget holds it, leaves every past month unknown.
+    // The exported table ends with a note saying why.
+    void pastSavingsOnlyWhereKnown()
+    {
+        AppClock::setNow(QDateTime(QDate(2026, 6, 20), QTime(9, 0)));
+        const auto back = qScopeGuard([] { AppClock::setNow(QDateTime(QDate(2026, 1, 5), QTime(9, 0))); });
+        Lists l;
+        addSavings("Nest", 300, 6, BANK, on(2026, 6, 20), "", l.sList);   // credited today
+        l.sList.back().setOpened(on(2026, 3, 10));
+        const int row = built(l, 2026).savingsBalanceRow();
+        QCOMPARE(rowText(built(l, 2026), row), "Savings balance: 0 0 - - - 300 300 300 300 300 300 300 | - | -");
+        QCOMPARE(rowText(built(l, 2025), row), "Savings balance: 0 0 0 0 0 0 0 0 0 0 0 0 | - | -");
+        QVERIFY(!built(l, 2025).savingsPartlyUnknown());
+        QVERIFY(!built(l, 2025).toCsv().contains(YearTable::savingsUnknownNote().toUtf8()));
+        const QList<QByteArray> lines = built(l, 2026).toCsv().split('\n');
+        QCOMPARE(lines[lines.size() - 3], QByteArray(",Savings balance,0,0,,,,300,300,300,300,300,300,300,,\r"));
+        QCOMPARE(lines[lines.size() - 2],
+                 ",\"" + YearTable::savingsUnknownNote().toUtf8() + "\"" + QByteArray(YearTable::columnCount, ',') + "\r");
+
+        addSavings("Old", 20, 0, BANK, on(2026, 1, 5), "", l.sList);
+        QCOMPARE(rowText(built(l, 2026), row), "Savings balance: - - - - - 320 320 320 320 320 320 320 | - | -");
+        QCOMPARE(rowText(built(l, 2025), row), "Savings balance: - - - - - - - - - - - - | - | -");
+        // The last twelve months: the months after this one count as it does.
+        QCOMPARE(rowText(built(l, 2025, 8), row), "Savings balance: - - - - - - - - - - 320 320 | - | -");
     }
 
     // As a spreadsheet reads it: the months in ISO form, a row per name

@@ -39,6 +39,7 @@
 #include "save_money_dialog.h"
 #include "savings_dialog.h"
 #include "savings_dock.h"
+#include "app_language.h"
 #include "user_prompter.h"
 #include "zelto_calenderwidget.h"
 
@@ -168,6 +169,8 @@ class TestWidgetsAccess : public QObject
     Q_OBJECT
 
 private slots:
+    // As the program starts: the English forms of a count installed.
+    void initTestCase() { useLanguageOf(QLocale::c()); }
     void tabFollowsTheReadingOrder_data();
     void tabFollowsTheReadingOrder();
     void typedAmountAndRateLandInTheirFields();
@@ -178,6 +181,8 @@ private slots:
     void calendarButtonsAndProgressNamed();
     void tablesSayTheirMonth();
     void calendarDaysReadAsDates();
+    void calendarDaysCountTheirReminders_data();
+    void calendarDaysCountTheirReminders();
     void calendarDaysReadAsDatesWhileAReaderListens();
     void messageBoxShowsItsWholeTitle();
 };
@@ -429,6 +434,44 @@ void TestWidgetsAccess::calendarDaysReadAsDates()
     // Space only picks: no box for typing a date opens over the days.
     const QList<QLabel*> labels = calendar->findChildren<QLabel*>();
     QVERIFY(std::none_of(labels.cbegin(), labels.cend(), [](const QLabel* label) { return label->isVisible(); }));
+}
+
+// One reminder or two on a day, as a screen reader hears the day in each
+// language: the count in the language's own plural.
+void TestWidgetsAccess::calendarDaysCountTheirReminders_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("due");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("English, one") << "en" << 1 << ", a reminder is due";
+    QTest::newRow("English, two") << "en" << 2 << ", 2 reminders are due";
+    QTest::newRow("German, one") << "de" << 1 << ", eine Erinnerung ist fällig";
+    QTest::newRow("German, two") << "de" << 2 << ", 2 Erinnerungen sind fällig";
+    QTest::newRow("French, one") << "fr" << 1 << ", un rappel arrive à échéance";
+    QTest::newRow("French, two") << "fr" << 2 << ", 2 rappels arrivent à échéance";
+}
+
+void TestWidgetsAccess::calendarDaysCountTheirReminders()
+{
+    QFETCH(QString, language);
+    QFETCH(int, due);
+    QFETCH(QString, said);
+    QVERIFY(useLanguageOf(QLocale(language)) || language == QLatin1String("en"));
+    const auto back = qScopeGuard([] { useLanguageOf(QLocale::c()); });
+    RemindersDock dock(nullptr);
+    ZeltoCalendarWidget* calendar = dock.calendar;
+    const QDate dentist(2026, 12, 15);
+    for (int i = 0; i < due; ++i)
+        calendar->setReminderDate(dentist);
+    calendar->setSelectedDate(dentist);
+    dock.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dock));
+    auto* days = calendar->findChild<QTableView*>();
+    QVERIFY(days);
+    days->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* day = QAccessible::queryAccessibleInterface(days)->focusChild();
+    QVERIFY(day);
+    QCOMPARE(day->text(QAccessible::Name), calendar->locale().toString(dentist, QLocale::LongFormat) + said);
 }
 
 // A screen reader listening from the start, as on a desktop that runs one,

@@ -71,20 +71,20 @@ inline QString checkRows(const Statement::Statement& statement)
 {
     using Statement::RowKind;
     for (const Statement::Row& row : statement.rows) {
-        const QString where = QStringLiteral(" (row at %1)").arg(row.line);
+        const auto where = [&row] { return QStringLiteral(" (row at %1)").arg(row.line); };
         if (!std::isfinite(row.amount))
-            return QStringLiteral("an amount that is no figure") + where;
+            return QStringLiteral("an amount that is no figure") + where();
         if (statement.format == Statement::Format::BudgetTable)
             continue;
         if (std::fabs(row.amount) > largestAmount)
-            return QStringLiteral("an amount beyond twelve whole digits: %1").arg(row.amount, 0, 'g', 17) + where;
+            return QStringLiteral("an amount beyond twelve whole digits: %1").arg(row.amount, 0, 'g', 17) + where();
         const double cents = row.amount * 100;
         if (std::fabs(cents - std::nearbyint(cents)) > 1e-3)
             return QStringLiteral("an amount with more than two decimals: %1").arg(row.amount, 0, 'g', 17)
-                   + where;
+                   + where();
         // Items have no date; every other row has a real one.
         if (row.kind != RowKind::Item && !row.date.isValid())
-            return QStringLiteral("a row without a real date") + where;
+            return QStringLiteral("a row without a real date") + where();
     }
     for (const Statement::RowFault& fault : statement.faults)
         if (fault.reason.trimmed().isEmpty())

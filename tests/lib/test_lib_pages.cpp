@@ -57,6 +57,7 @@ private slots:
     void reinsertOutOfRangeAppends();
     void editReminderKeepsDealtWith();
     void editSavingsKeepsRateFlagAndClearsOtherForm();
+    void editSavingsKeepsTheOpeningDayUnlessDatedBack();
     void editItem();
     void unknownCodes();
     void identityStaysWithItsEntry();
@@ -181,6 +182,29 @@ void TestLibPages::editSavingsKeepsRateFlagAndClearsOtherForm()
     QCOMPARE(savings[0].getLAmount(), 4000000.0);
     saveMoney(expenses, savings, 1, 10.0, LOW, kDate, "", 0);
     QCOMPARE(savings[0].getLAmount(), 4000010.0);
+}
+
+// The day an account was opened stays through an edit, a money move and
+// a later date; dated back before it, the account was open since then. An
+// account that never had one gets none.
+void TestLibPages::editSavingsKeepsTheOpeningDayUnlessDatedBack()
+{
+    SavingsList savings;
+    addSavings("nest", 100.0, 1.0f, BANK, Date(2026, 3, 10, 0, 0, 0), "", savings);
+    addSavings("old", 5.0, 1.0f, BANK, Date(2026, 3, 10, 0, 0, 0), "", savings);
+    savings[0].setOpened(Date(2026, 3, 10, 0, 0, 0));
+    const auto openedMonth = [&savings] { return savings[0].getOpened()->getMonth(); };
+    editSavings("nest", 100.0, 1.0f, BANK, Date(2026, 9, 1, 0, 0, 0), "", savings, 1);
+    ExpenseList expenses;
+    saveMoney(expenses, savings, 1, 10.0, LOW, kDate, "", 0);
+    QCOMPARE(openedMonth(), 3);
+    editSavings("nest", 100.0, 1.0f, BANK, Date(2026, 3, 9, 0, 0, 0), "", savings, 1);
+    QCOMPARE(openedMonth(), 3);
+    QCOMPARE(savings[0].getOpened()->getDay(), 9);
+    editLSavings("nest", 2000000L, 1.0f, BANK, Date(2025, 12, 31, 0, 0, 0), "", savings, 1);
+    QCOMPARE(savings[0].getOpened()->getYear(), 2025);
+    editSavings("old", 5.0, 1.0f, BANK, Date(2020, 1, 1, 0, 0, 0), "", savings, 2);
+    QVERIFY(!savings[1].getOpened());
 }
 
 void TestLibPages::editItem()

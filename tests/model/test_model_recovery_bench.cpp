@@ -17,15 +17,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <linux/perf_event.h>
-#include <sys/ioctl.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <optional>
 
+#include "../document/bench_budget.h"
 #include "budget_recovery.h"
 #include "change_journal.h"
 
@@ -35,47 +32,6 @@ bool large()
 {
     return qEnvironmentVariableIntValue("ZQB_BENCH_LARGE") == 1;
 }
-
-// Counts the instructions of this thread between start and stop; -1 where
-// the system does not let it.
-class Instructions
-{
-public:
-    Instructions()
-    {
-        perf_event_attr attr{};
-        attr.type = PERF_TYPE_HARDWARE;
-        attr.size = sizeof(attr);
-        attr.config = PERF_COUNT_HW_INSTRUCTIONS;
-        attr.disabled = 1;
-        attr.exclude_kernel = 1;
-        attr.exclude_hv = 1;
-        itsFd = int(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
-    }
-    ~Instructions()
-    {
-        if (itsFd >= 0)
-            close(itsFd);
-    }
-    void start()
-    {
-        if (itsFd >= 0) {
-            ioctl(itsFd, PERF_EVENT_IOC_RESET, 0);
-            ioctl(itsFd, PERF_EVENT_IOC_ENABLE, 0);
-        }
-    }
-    long long stop()
-    {
-        if (itsFd < 0)
-            return -1;
-        ioctl(itsFd, PERF_EVENT_IOC_DISABLE, 0);
-        long long count = 0;
-        return read(itsFd, &count, sizeof(count)) == sizeof(count) ? count : -1;
-    }
-
-private:
-    int itsFd = -1;
-};
 
 struct Cost
 {
@@ -122,7 +78,7 @@ struct Figures
 void measureOpen(const BudgetLists& read, Figures& f)
 {
     QTemporaryDir dir;
-    Instructions counter;
+    bench::Instructions counter;
     QElapsedTimer timer;
     for (int pass = 0; pass < 3; ++pass) {
         for (const bool kept : {false, true}) {
@@ -161,7 +117,7 @@ Figures measure(int entries, std::size_t longText, int passes)
     writer.write(header);   // the first snapshot, whole
     writer.flush();
 
-    Instructions counter;
+    bench::Instructions counter;
     QElapsedTimer timer;
     for (int pass = 0; pass < passes; ++pass) {
         Income edited = model.incomes()[std::size_t(pass * 7) % model.incomes().size()];

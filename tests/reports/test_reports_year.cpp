@@ -12,6 +12,7 @@
 #include <QLineSeries>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QProcess>
@@ -28,9 +29,12 @@
 #include "budget_dock.h"
 #include "budget_frame.h"
 #include "colour_contrast.h"
+#include "commands.h"
+#include "list_lock.h"
 #include "local_format.h"
 #include "main_budget.h"
 #include "main_window.h"
+#include "savings_apr.h"
 #include "user_prompter.h"
 #include "year_window.h"
 
@@ -57,6 +61,7 @@ struct YearWindowProbe
     static QLineSeries* balance(YearWindow* w) { return w->itsBalance; }
     static QBarSet* income(YearWindow* w) { return w->itsIncome; }
     static QBarSet* spending(YearWindow* w) { return w->itsSpending; }
+    static QLabel* savingsNote(YearWindow* w) { return w->savingsNoteLabel; }
 };
 
 using P = MainBudgetProbe;
@@ -183,6 +188,76 @@ private slots:
                      sums[std::size_t(i)].cents());
     }
 
+    // The budget opened here was written before accounts kept their
+    // opening day: every past month of the year shows no savings balance,
+    // never 0, and says why in its tool tip, to a screen reader and under
+    // the table; this month shows the amount. An account added now is
+    // opened on its date, and keeps it through an undo and redo.
+    void pastSavingsOfAnOlderBudget()
+    {
+        year->show();
+        const int row = year->model().table().savingsBalanceRow();
+        for (int column = 0; column < 11; ++column) {
+            const QModelIndex cell = year->model().index(row, column);
+            QCOMPARE(cell.data().toString(), QString());
+            QCOMPARE(cell.data(Qt::ToolTipRole).toString(), YearTable::savingsUnknownNote());
+            QVERIFY2(cell.data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral(": not known")),
+                     qPrintable(cell.data(Qt::AccessibleTextRole).toString()));
+        }
+        QVERIFY(!year->model().index(row, 11).data().toString().isEmpty());
+        QVERIFY(!year->model().index(row, 11).data(Qt::ToolTipRole).isValid());
+        QVERIFY(YearWindowProbe::savingsNote(year)->isVisible());
+        QCOMPARE(YearWindowProbe::savingsNote(year)->text(), YearTable::savingsUnknownNote());
+
+        mb->undoSteps().push(new AddSavingsCommand(mb, std::string("Fresh"), 50.0, 0L, 0.0f, BANK, on(2026, 6, 1),
+                                                   std::string(), int(mb->model().savings().size())));
+        P::stack(mb).undo();
+        P::stack(mb).redo();
+        const std::optional<Date> opened = mb->model().savings().back().getOpened();
+        QVERIFY(opened);
+        QCOMPARE(QDate(opened->getYear(), opened->getMonth(), opened->getDay()), QDate(2026, 6, 1));
+    }
+
+    // An account opened in March that has earned once since (its date is
+    // today's now) shows 0 before March and no figure from March to last
+    // month, as printed too; a year wholly before it shows 0s and no note.
+    void pastSavingsOfAnAccountThatEarned()
+    {
+        SavingsList accounts;
+        addSavings("Nest", 1000, 6.0f, BANK, on(2026, 3, 5), "", accounts);
+        accounts.back().setOpened(on(2026, 3, 5));
+        ListLock lock;
+        SavingsAPR pass(&accounts, &lock);
+        QVERIFY(pass.checkAndDealWithSavingsAndAPR(accounts));
+        QCOMPARE(accounts.back().getDate().getMonth(), today.month());
+        YearTableModel model;
+        model.rebuild(2026, 1, {}, {}, {}, accounts);
+        const int row = model.table().savingsBalanceRow();
+        QStringList shown;
+        for (int column = 0; column < YearTable::monthColumns; ++column)
+            shown << model.index(row, column).data().toString();
+        const QString zero = YearTableModel::figureText(Money());
+        const QString now = YearTableModel::figureText(savingsShare(accounts.back()));
+        QCOMPARE(shown, QStringList({zero, zero, "", "", "", "", "", "", "", "", "", now}));
+
+        const QString pdf = dir.filePath(QStringLiteral("savings.pdf"));
+        {
+            QPdfWriter writer(pdf);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setResolution(300);
+            printYearTable(model, QStringLiteral("2026"), &writer);
+        }
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        QVERIFY2(printed.contains(YearTable::savingsUnknownNote()), qPrintable(printed));
+
+        model.rebuild(2025, 1, {}, {}, {}, accounts);
+        QVERIFY(!model.table().savingsPartlyUnknown());
+        QCOMPARE(model.index(row, 5).data().toString(), zero);
+    }
+
     // A delete shows at once, and so does its undo.
     void followsADeleteAndItsUndo()
     {
@@ -198,6 +273,71 @@ private slots:
         QTRY_COMPARE(year->model().index(year->model().table().subtotalRow(YearTable::Group::Income), 2)
                          .data().toString(),
                      before);
+    }
+
+    // Each month's subtotals and balance in the table are the budget's kept
+    // month totals, through an add of an entry without a figure, a delete
+    // and its undo; among them a month whose two incomes pass what a sum
+    // can hold, and hold it again once one of them is gone.
+    void monthTotalsAreTheBudgetsOwn()
+    {
+        const YearTable& table = year->model().table();
+        const auto sameAsBudget = [&table, this] {
+            const BudgetModel& budget = mb->model();
+            for (int column = 0; column < YearTable::monthColumns; ++column) {
+                const int y = table.yearOf(column);
+                const int m = table.monthOf(column);
+                const Money income = budget.monthTotal(EntryKind::Income, m, y).sum;
+                const Money debt = budget.monthTotal(EntryKind::Debt, m, y).sum;
+                const Money expenses = budget.monthTotal(EntryKind::Expense, m, y).sum;
+                const std::pair<int, Money> expected[] = {
+                    {table.subtotalRow(YearTable::Group::Income), income},
+                    {table.subtotalRow(YearTable::Group::Debt), debt},
+                    {table.subtotalRow(YearTable::Group::Expenses), expenses},
+                    {table.balanceRow(), monthBalance(income, debt, expenses)}};
+                for (const auto& [row, figure] : expected) {
+                    const Money shown = table.figure(row, column);
+                    if (shown.hasFigure() != figure.hasFigure() || shown.cents() != figure.cents()) {
+                        qWarning("row %d, %d/%d: %s, the budget %s", row, m, y, shown.text().c_str(),
+                                 figure.text().c_str());
+                        return false;
+                    }
+                }
+            }
+            return true;
+        };
+        QVERIFY(sameAsBudget());
+
+        // May 2026: every kind, an expense without a figure and two incomes
+        // past a sum's reach.
+        BudgetModel& budget = mb->model();
+        budget.add(Expense("Beyond", 1e300, LOW, 0.0, on(2026, 5, 9), "", 0));
+        budget.add(Income("Huge", 5e16, false, 0, on(2026, 6), SALARY, 0, "", 0));
+        budget.add(Income("Huger", 5e16, false, 0, on(2026, 6, 4), SALARY, 0, "", 0));
+        const int may = table.subtotalRow(YearTable::Group::Expenses);
+        QVERIFY(!table.figure(may, 4).hasFigure());
+        QVERIFY(!table.figure(table.subtotalRow(YearTable::Group::Income), 5).hasFigure());
+        QVERIFY(sameAsBudget());
+
+        const auto deleteLastIncomeOf = [this](int month) {
+            for (int tab = 0; tab < P::tabs(mb).count(); ++tab) {
+                P::tabs(mb).setCurrentIndex(tab);
+                if (P::page(mb)->getYear() == 2026 && P::page(mb)->getMonth() == month)
+                    break;
+            }
+            QCOMPARE(P::page(mb)->getMonth(), month);
+            P::page(mb)->incomeTable_2->selectRow(P::page(mb)->incomeTable_2->rowCount() - 1);
+            P::deleteButton(mb)->click();
+        };
+        deleteLastIncomeOf(6);
+        QVERIFY(table.figure(table.subtotalRow(YearTable::Group::Income), 5).hasFigure());
+        QVERIFY(sameAsBudget());
+        P::stack(mb).undo();
+        QVERIFY(sameAsBudget());
+        deleteLastIncomeOf(5);
+        QVERIFY(sameAsBudget());
+        P::stack(mb).undo();
+        QVERIFY(sameAsBudget());
     }
 
     // A budget opened while the window is hidden is laid out once, when it

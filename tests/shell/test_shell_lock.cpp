@@ -233,6 +233,12 @@ qint64 lockHolder(const QString& document)
     return lock.getLockInfo(&pid, nullptr, nullptr) ? pid : 0;
 }
 
+// The locks by file (device and inode) in the user's own folder.
+QStringList fileLocks(const QTemporaryDir& dir)
+{
+    return QDir(dir.filePath("data/zelto_quelm_budget/locks")).entryList(QDir::Files | QDir::Hidden);
+}
+
 QByteArray contents(const QString& path)
 {
     QFile file(path);
@@ -310,8 +316,10 @@ void TestShellLock::heldDocumentOpensReadOnlyOrNotAtAll()
     const QByteArray holderNamed = "zelto_quelm_budget (process " + QByteArray::number(holder.processId()) + " on "
                                    + QSysInfo::machineHostName().toUtf8() + ")";
 
+    QTRY_COMPARE_WITH_TIMEOUT(fileLocks(*dir).size(), 1, 60000);
     Second second;
     QVERIFY(second.start(*dir));
+    QCOMPARE(fileLocks(*dir).size(), 1);   // a live holder's stays at another start
 
     // Cancel: told who holds it, and nothing opens.
     QByteArrayList lines = second.run("open " + document.toUtf8());
@@ -356,13 +364,21 @@ void TestShellLock::heldDocumentOpensReadOnlyOrNotAtAll()
 void TestShellLock::killedHoldersLockIsTakenOver()
 {
     startHolder();
+    QTRY_COMPARE_WITH_TIMEOUT(fileLocks(*dir).size(), 1, 60000);
     const qint64 killed = holder.processId();
-    holder.kill();   // SIGKILL: its lock stays behind
+    holder.kill();   // SIGKILL: its locks stay behind
     QVERIFY(holder.waitForFinished(60000));
     QCOMPARE(lockHolder(document), killed);
+    QCOMPARE(fileLocks(*dir).size(), 1);
 
+    // The next start removes the lock by file at once, before the file is
+    // opened again; a lock that names no program is left to that Open.
+    QFile garbage(dir->filePath("data/zelto_quelm_budget/locks/1-2.lock"));
+    QVERIFY(garbage.open(QIODevice::WriteOnly));
+    garbage.close();
     Second second;
     QVERIFY(second.start(*dir));
+    QCOMPARE(fileLocks(*dir), QStringList{"1-2.lock"});
     QByteArrayList lines = second.run("open " + document.toUtf8());
     QVERIFY2(linesStarting(lines, "prompt ").isEmpty(), lines.join('\n').constData());
     QVERIFY2(lines.last() == "done ZeltoQuelm Budget 1.08 - " + document.toUtf8() + "[*]", lines.last().constData());

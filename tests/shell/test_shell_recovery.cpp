@@ -53,11 +53,14 @@ struct MainBudgetProbe
     static IncomeDialog* incomeDialog(MainBudget* m) { return m->iDialog; }
     static QPushButton* deleteButton(MainBudget* m) { return m->bd->deleteButton; }
     static QString fileName(MainBudget* m) { return m->fileName; }
+    static RecoveryKeeper& keeper(MainBudget* m) { return m->recovery; }
+    // Read through the const view: the changing one waits for a copy of
+    // the budget under way (after a restore), which waits for the lock.
     static QByteArray digest(MainBudget* m)
     {
         QMutexLocker locker(&m->listLock);
-        const QByteArray bytes =
-            BudgetDocument::toBytes({m->budget.storage().iList, m->budget.storage().dList, m->budget.storage().eList, m->budget.storage().sList, m->budget.storage().itList, m->budget.storage().rList, nullptr});
+        const BudgetLists& b = std::as_const(m->budget).storage();
+        const QByteArray bytes = BudgetDocument::toBytes({b.iList, b.dList, b.eList, b.sList, b.itList, b.rList, nullptr});
         return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
     }
 };
@@ -93,7 +96,9 @@ class Session : public QObject
 {
 public:
     // A script of changes replaces the random ones: a add, z undo, y redo,
-    // d delete, x cut, "." a pause of 1.5 s.
+    // d delete, x cut, "." a pause of 1.5 s, k the budget kept now, h a
+    // Save that halts once its new version stands, before anything else
+    // follows it.
     // saves: the changes are adds, undos and Saves, with pauses that let
     // a Save meet the recovery writer at work; the first waits for a line
     // on the standard input, so that the parent looks at the files first.
@@ -217,6 +222,17 @@ private:
                 QTimer::singleShot(1500, this, [this] { change(); });
                 return;
             }
+            if (next == 'k') {
+                P::keeper(mb).keepNow();
+                P::keeper(mb).flush();
+                say("kept " + P::keeper(mb).filePath().toUtf8());
+                QTimer::singleShot(0, this, [this] { change(); });
+                return;
+            }
+            if (next == 'h') {
+                saveThenHalt();
+                return;
+            }
             kind = QByteArray("zzydx").indexOf(next);
             if (kind < 0)
                 kind = 5;
@@ -259,6 +275,22 @@ private:
         press(Qt::Key_S);
         say("saved " + saving);
         QTimer::singleShot(pause(), this, [this] { change(); });
+    }
+
+    // The window marks its budget saved once the Save's new version has
+    // taken the document's name: halted there, as a kill finds it.
+    void saveThenHalt()
+    {
+        say("saving " + P::digest(mb));
+        connect(&mb->undoSteps(), &QUndoStack::cleanChanged, this, [](bool clean) {
+            if (!clean)
+                return;
+            say("halted");
+            for (;;)
+                ::pause();
+        });
+        press(Qt::Key_S);
+        say("unexpected end of the Save");
     }
 
     QString itsDocument;
@@ -307,6 +339,7 @@ struct Child
     QByteArray offer;   // the offer's text, when one came
     QList<QByteArray> unexpected;
     bool ended = false;
+    bool halted = false;
     QList<Heard> states;   // the start state first
     // With saves: the budgets its Saves wrote in order, the state the last
     // one written stood at, and the budget of a Save begun and not ended.
@@ -356,6 +389,8 @@ struct Child
             saving.clear();
         } else if (line == "ended") {
             ended = true;
+        } else if (line == "halted") {
+            halted = true;
         } else if (line.startsWith("unexpected ")) {
             unexpected << line;
         }
@@ -461,6 +496,25 @@ QStringList folderFiles(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
+// The start after a kill that left nothing unsaved: nothing offered or
+// asked, the document as it stands (expected) and still its own, and once
+// it quits nothing left in the recovery folder.
+void nextStartOffersNothing(const QString& data, const QString& document, const QByteArray& expected)
+{
+    QElapsedTimer clock;
+    clock.start();
+    Child next;
+    next.clock = &clock;
+    QVERIFY(next.start(data, document, 2, 0, Ending::QuitNo, false));
+    QVERIFY2(next.offer.isEmpty(), next.offer.constData());
+    QVERIFY2(next.unexpected.isEmpty(), next.unexpected.join('\n').constData());
+    QCOMPARE(next.startDigest, expected);
+    QVERIFY2(next.startLine.endsWith(" saved " + document.toUtf8()), next.startLine.constData());
+    QVERIFY(next.finish());
+    QCOMPARE(next.process.exitCode(), 0);
+    QVERIFY2(recoveryFolderFiles(data).isEmpty(), qPrintable(recoveryFolderFiles(data).join(' ')));
+}
+
 } // namespace
 
 class TestShellRecovery : public QObject
@@ -470,6 +524,8 @@ class TestShellRecovery : public QObject
 private slots:
     void killedAtRandomThenOfferedBack();
     void killedBackAtItsSavedStateOffersNothing();
+    void killedAfterSavesCommitOffersNothing_data();
+    void killedAfterSavesCommitOffersNothing();
     void killedDuringSaveWithUnsavedWork();
 };
 
@@ -647,15 +703,40 @@ void TestShellRecovery::killedBackAtItsSavedStateOffersNothing()
     QVERIFY(locks.hasNext());   // the session's lock, left by the kill
     first.process.kill();
     QVERIFY(first.finish());
+    nextStartOffersNothing(data, document, first.startDigest);
+}
 
-    Child next;
-    next.clock = &clock;
-    QVERIFY(next.start(data, document, 2, 0, Ending::QuitNo, false));
-    QVERIFY(next.offer.isEmpty());
-    QCOMPARE(next.startDigest, first.startDigest);
-    QVERIFY(next.finish());
-    QCOMPARE(next.process.exitCode(), 0);
-    QVERIFY2(recoveryFolderFiles(data).isEmpty(), qPrintable(recoveryFolderFiles(data).join(' ')));
+// Killed once a Save's new version stands and before its kept budget is
+// removed: what was kept is saved (or older than what was), so the next
+// start offers nothing and opens the document as saved.
+void TestShellRecovery::killedAfterSavesCommitOffersNothing_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::newRow("kept as saved") << QStringLiteral("akh");
+    QTest::newRow("kept older than saved") << QStringLiteral("akah");
+}
+
+void TestShellRecovery::killedAfterSavesCommitOffersNothing()
+{
+    QFETCH(QString, script);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString data = dir.filePath("data");
+    const QString document = dir.filePath("home.zqf");
+    QVERIFY(saveContents(document, largeBudget()));
+    QElapsedTimer clock;
+    clock.start();
+
+    Child first;
+    first.clock = &clock;
+    QVERIFY(first.start(data, document, 1, -1, Ending::Killed, false, script));
+    while (!first.halted)
+        QVERIFY2(first.readLine(120000), first.unexpected.join('\n').constData());
+    QCOMPARE(keptFiles(data).size(), 1);
+    QCOMPARE(documentDigest(document), first.saving);
+    first.process.kill();
+    QVERIFY(first.finish());
+    nextStartOffersNothing(data, document, first.saving);
 }
 
 // Unsaved work met by a kill during Save or while the recovery writer
@@ -671,11 +752,6 @@ void TestShellRecovery::killedBackAtItsSavedStateOffersNothing()
 // ZQB_SAVE_KILLS=100 for a long run); ZQB_SAVE_KILL_SEED replays a plan.
 void TestShellRecovery::killedDuringSaveWithUnsavedWork()
 {
-    // Now and then a child killed here leaves a budget whose next start
-    // never comes (seed 2107034179 once, on a busy machine, not again):
-    // run by hand until that is found.
-    if (!qEnvironmentVariableIsSet("ZQB_SAVE_KILLS") && !qEnvironmentVariableIsSet("ZQB_SAVE_KILL_SEED"))
-        QSKIP("set ZQB_SAVE_KILLS (or ZQB_SAVE_KILL_SEED) to run the kills during Save with unsaved work");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString data = dir.filePath("data");

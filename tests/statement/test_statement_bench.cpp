@@ -17,6 +17,9 @@
 #include <functional>
 #include <set>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "../document/bench_budget.h"
 #include "import_plan.h"
 #include "import_rows_model.h"
@@ -126,6 +129,16 @@ void TestStatementBench::readAgainstBareSplit()
     bench::counted("read of 100,000 CSV rows", read);
 }
 
+// The import figure: the plan of 10,000 rows matched against the budget,
+// and the entries it adds built into an empty copy (the budget itself is
+// not changed), into a budget of 100,000 entries against an empty one. Each
+// import is the only one of a process of its own, forked once the inputs are
+// made, the two budgets taking turns going first; the figures are the
+// medians of the runs (ZQB_BENCH_PASSES, at least three), processor time and,
+// where the system lets a process count its own, instructions beside it.
+// With ZQB_BENCH_INSTRUCTIONS=1 under callgrind each run is counted too,
+// dumped as "import into ..." (valgrind --tool=callgrind
+// --collect-atstart=no --trace-children=yes).
 void TestStatementBench::matchGrowsWithTheRows()
 {
     StatementFile file;
@@ -143,11 +156,83 @@ void TestStatementBench::matchGrowsWithTheRows()
         const Plan plan = planImport(file.statement, QStringLiteral("bench.csv"),
                                      {budget.iList, budget.dList, budget.eList, budget.ledger});
         int added = 0;
-        QVERIFY(applyToContents(plan, copy, QDate(2026, 12, 3), &added));
+        return applyToContents(plan, copy, QDate(2026, 12, 3), &added) ? added : -1;
     };
-    const qint64 intoEmpty = fastest([&] { importInto(empty); });
-    const qint64 intoLarge = fastest([&] { importInto(large); });
-    report("import 10,000 rows into a budget of 100,000 entries against an empty one", intoLarge, intoEmpty, 2.0);
+
+    struct Run
+    {
+        double ms = -1;
+        long long instructions = -1;
+        int added = -1;
+    };
+    // One import in a child process of its own.
+    const auto freshRun = [&importInto](const BudgetDocument::Contents& budget, const char* name) {
+        int channel[2];
+        if (pipe(channel) != 0)
+            return Run();
+        const pid_t child = fork();
+        if (child == 0) {
+            Run run;
+            bench::Instructions counter;
+            const qint64 start = bench::threadCpuNanoseconds();
+            counter.start();
+            run.added = importInto(budget);
+            run.instructions = counter.stop();
+            run.ms = double(bench::threadCpuNanoseconds() - start) / 1e6;
+            bench::counted(name, [&] { importInto(budget); });
+            (void)!write(channel[1], &run, sizeof run);
+            _exit(0);
+        }
+        Run run;
+        (void)!read(channel[0], &run, sizeof run);
+        close(channel[0]);
+        close(channel[1]);
+        waitpid(child, nullptr, 0);
+        return run;
+    };
+    const auto median = [](QList<double> values) {
+        std::sort(values.begin(), values.end());
+        const qsizetype n = values.size();
+        return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    };
+
+    const int runs = std::max(3, passes());
+    QList<double> largeMs, emptyMs, largeInstructions, emptyInstructions;
+    for (int run = 0; run < runs; ++run) {
+        Run intoLarge;
+        Run intoEmpty;
+        if (run % 2 == 0) {
+            intoLarge = freshRun(large, "import into 100,000 entries");
+            intoEmpty = freshRun(empty, "import into an empty budget");
+        } else {
+            intoEmpty = freshRun(empty, "import into an empty budget");
+            intoLarge = freshRun(large, "import into 100,000 entries");
+        }
+        QVERIFY(intoLarge.ms >= 0 && intoEmpty.ms >= 0);
+        // The budget's entries are of other days and names: every row is new to both.
+        QCOMPARE(intoLarge.added, 10000);
+        QCOMPARE(intoEmpty.added, 10000);
+        largeMs << intoLarge.ms;
+        emptyMs << intoEmpty.ms;
+        if (intoLarge.instructions > 0 && intoEmpty.instructions > 0) {
+            largeInstructions << double(intoLarge.instructions);
+            emptyInstructions << double(intoEmpty.instructions);
+        }
+    }
+    const double ms = median(largeMs);
+    const double baseMs = median(emptyMs);
+    const bool met = ms / baseMs <= 2.0;
+    qInfo("import of 10,000 rows (plan and additions built, the budget unchanged) into a budget of 100,000 "
+          "entries against an empty one, medians of %d fresh runs each: %.1f ms against %.1f ms of processor "
+          "time, %.2fx (goal 2.0x)%s",
+          runs, ms, baseMs, ms / baseMs, met ? "" : " MISSED");
+    if (largeInstructions.isEmpty())
+        qInfo("  instructions: the system does not let a process count its own");
+    else
+        qInfo("  %.1f M instructions against %.1f M, %.2fx", median(largeInstructions) / 1e6,
+              median(emptyInstructions) / 1e6, median(largeInstructions) / median(emptyInstructions));
+    if (qEnvironmentVariableIntValue("ZQB_BENCH_CHECK") == 1)
+        QVERIFY2(met, "import into a large budget");
 }
 
 // k hand-typed entries and k rows of one amount on one day, and a bank id

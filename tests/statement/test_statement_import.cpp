@@ -1,6 +1,8 @@
 // Never twice: statements taken into a budget as its document holds it,
 // saved, opened and taken in again.
+#include <QScopeGuard>
 #include <QSettings>
+#include <QTranslator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -8,8 +10,10 @@
 #include "budget_document.h"
 #include "../document/document_samples.h"
 #include "../exchange/every_kind_budget.h"
+#include "app_language.h"
 #include "csv_profiles.h"
 #include "import_plan.h"
+#include "import_rows_model.h"
 #include "import_session.h"
 #include "statement_reader.h"
 
@@ -79,6 +83,9 @@ private slots:
     void marksHandTypedTwins();
     void holdsTheMonthBound();
     void readsTheProgramsOwnTable();
+    void placesTheTablesFaultsInEveryLanguage();
+    void namesEachFormatsPlaces_data();
+    void namesEachFormatsPlaces();
     void takesABanksIdOnlyWhereItIsOne();
     void keepsTheCentsOfLargeAmounts();
     void readsThePreviewsFileOnce();
@@ -213,6 +220,88 @@ void TestStatementImport::holdsTheMonthBound()
     QVERIFY(!problem.isEmpty());
     QCOMPARE(budget.eList.size(), std::size_t(BudgetDocument::largestMonthCount));
     QVERIFY(budget.ledger.empty());
+}
+
+// The records of the program's own table it cannot take are listed at
+// their lines, whatever language their reasons are in: the desktop's, or
+// one whose word for a line is not as long as English's.
+void TestStatementImport::placesTheTablesFaultsInEveryLanguage()
+{
+    class OtherWords : public QTranslator
+    {
+    public:
+        QString translate(const char*, const char* source, const char*, int) const override
+        {
+            return qstrcmp(source, "Line %1: %2") == 0 ? QStringLiteral("Nr. %1 \u2013 %2") : QString();
+        }
+        bool isEmpty() const override { return false; }
+    };
+    const QByteArray header = BudgetCsv::toBytes(samples::sourceOf(BudgetDocument::Contents()));
+    const QByteArray table = header + "Income,2026-01-02,Pay,Salary,1,,,,,,,,\r\n"
+                             + "Expense,05/03/2026,Food,Low,5,,,,,,,,\r\n"
+                             + "Debt,2026-01-01,Car,High,5,,,,99999999999,,,,\r\n"
+                             + "Income,2026-01-03,\"Open,Salary,1,,,,,,,,\r\n";
+    OtherWords otherWords;
+    const auto english = qScopeGuard([&otherWords] {
+        QCoreApplication::removeTranslator(&otherWords);
+        useLanguageOf(QLocale::c());
+    });
+    for (const char* language : {"de_DE", "fr_FR", "other"}) {
+        if (qstrcmp(language, "other") == 0)
+            QVERIFY(QCoreApplication::installTranslator(&otherWords));
+        else
+            QVERIFY(useLanguageOf(QLocale(QLatin1String(language))));
+        StatementFile file;
+        QString problem;
+        QVERIFY2(readStatementBytes(table, nullptr, file, &problem), qPrintable(problem));
+        QList<qint64> lines;
+        for (const RowFault& fault : file.statement.faults) {
+            lines << fault.line;
+            for (const char* word : {"Line", "Zeile", "Ligne", "Nr."})
+                QVERIFY2(!fault.reason.startsWith(QLatin1String(word)), qPrintable(fault.reason));
+        }
+        QVERIFY2(lines == QList<qint64>({3, 4, 5}), language);
+    }
+}
+
+void TestStatementImport::namesEachFormatsPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("OFX") << "statement_102.ofx" << "en" << "Transaction";
+    QTest::newRow("CAMT.053") << "camt053.xml" << "en" << "Entry";
+    QTest::newRow("CSV") << "us_bank.csv" << "en" << "Line";
+    QTest::newRow("QIF") << "bank.qif" << "en" << "Line";
+    QTest::newRow("OFX, German") << "statement_102.ofx" << "de_DE" << "Umsatz";
+    QTest::newRow("CAMT.053, German") << "camt053.xml" << "de_DE" << "Buchung";
+    QTest::newRow("OFX, French") << "statement_102.ofx" << "fr_FR" << "Opération";
+    QTest::newRow("CAMT.053, French") << "camt053.xml" << "fr_FR" << "Écriture";
+}
+
+// The preview's column of places names them as the rest of the program
+// does: transactions of an OFX file, entries of a CAMT.053 file, lines of
+// the others.
+void TestStatementImport::namesEachFormatsPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, language);
+    QFETCH(QString, heading);
+    useLanguageOf(QLocale(language));
+    const auto english = qScopeGuard([] { useLanguageOf(QLocale::c()); });
+    StatementFile file;
+    QString problem;
+    QVERIFY2(readStatementFile(fixture(qPrintable(name)), nullptr, file, &problem), qPrintable(problem));
+    const BudgetDocument::Contents budget;
+    Plan plan = planImport(file.statement, name, {budget.iList, budget.dList, budget.eList, budget.ledger});
+    QVERIFY(!plan.rows.empty());
+    const qint64 place = file.statement.rows.at(plan.rows.front().row).line;
+    ImportRowsModel rows;
+    rows.show(std::move(file.statement), std::move(plan));
+    QCOMPARE(rows.headerData(ImportRowsModel::Ticked, Qt::Horizontal).toString(), heading);
+    QCOMPARE(rows.index(0, ImportRowsModel::Ticked).data().toLongLong(), place);
+    QCOMPARE(rows.index(0, ImportRowsModel::Ticked).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("%1 %2").arg(heading).arg(place));
 }
 
 // The program's own table brings every kind with every field, and, kept

@@ -80,8 +80,11 @@ CommandCopy<Savings> CommandValues<Savings>::copy(std::string name, double amoun
                                                   std::string description, int IDCode,
                                                   QUndoCommand* parent)
 {
-    return entryCopy<Savings>(parent, IDCode, std::move(name), amount, lAmount, APR, nature, date,
-                              std::move(description));
+    // A new account (added or pasted) comes into the budget on its date.
+    CommandCopy<Savings> made = entryCopy<Savings>(parent, IDCode, std::move(name), amount, lAmount, APR, nature,
+                                                   date, std::move(description));
+    made.entry->setOpened(date);
+    return made;
 }
 
 CommandCopy<Items> CommandValues<Items>::copy(std::string name, double price, int number,

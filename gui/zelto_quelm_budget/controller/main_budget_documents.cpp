@@ -130,7 +130,10 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
             for (QProgressBar* bar : bars)
                 bar->setValue(value);
         },
-        &problem, &backupFault, &digest);
+        &problem, &backupFault, &digest, [&](DocumentBackup::Step step) {
+            if (step == DocumentBackup::Step::Staged)
+                recovery.noteSaving(name, digest);
+        });
     if (!saved) {
         // Nothing was saved, whatever sections were laid out before the fault.
         for (qsizetype i = 0; i < bars.size(); ++i) {

@@ -3,9 +3,11 @@
 #include "main_budget.h"
 
 #include "document_files.h"
+#include "document_lock.h"
 
 void MainBudget::offerRecovery()
 {
+    DocumentLock::sweepEnded();
     recovery.offer([this](const QString& path) { return restoreRecovered(path); });
 }
 

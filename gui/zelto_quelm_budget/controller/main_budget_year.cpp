@@ -51,9 +51,8 @@ void MainBudget::showYearWindow()
         reads.hasPage = [this](int year, int month) {
             return workSpaceActive && tabOfMonth(Date(year, month, 1, 0, 0, 0)) >= 0;
         };
-        yearWindow = new YearWindow(std::move(reads), this);
+        yearWindow = new YearWindow(std::move(reads), budget, this);
         yearWindow->setWindowFlag(Qt::Window);
-        yearWindow->follow(budget);
         connect(yearWindow, &YearWindow::monthAsked, this, &MainBudget::showAskedMonth);
     }
     yearWindow->show();

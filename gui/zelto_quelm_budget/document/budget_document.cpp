@@ -440,7 +440,9 @@ void writeEntry(Emitter& out, const Entry& entry)
         if (wrapper.modelText) {
             out.wrapped(wrapper.name, wrapper.value, wrapper.modelText, entry);
         } else if (wrapper.value) {
-            out.wrapped(wrapper.name, wrapper.value, wrapper.text(entry));
+            const QString text = wrapper.text(entry);
+            if (!text.isNull())
+                out.wrapped(wrapper.name, wrapper.value, text);
         } else if constexpr (K::datePlace == DatePlace::ByNameTimed) {
             writeDate(out, K::date(entry), timedParts);
         } else if constexpr (K::datePlace != DatePlace::None) {
@@ -479,13 +481,17 @@ bool writeSection(Emitter& out, const Source& source, const SectionDone& section
     return true;
 }
 
-QString isoDate(const Date& date)
+} // namespace
+
+QString isoDateText(const Date& date)
 {
     return QStringLiteral("%1-%2-%3")
         .arg(date.getYear(), 4, 10, QLatin1Char('0'))
         .arg(date.getMonth(), 2, 10, QLatin1Char('0'))
         .arg(date.getDay(), 2, 10, QLatin1Char('0'));
 }
+
+namespace {
 
 // The import ledger follows the record, so that a reader that knows
 // nothing of it passes it by.
@@ -498,9 +504,9 @@ void writeLedger(Emitter& out, const ImportLedger& ledger)
         out.open(2, "import");
         out.value(3, "id", documentText(record.id));
         out.value(3, "file", documentText(record.file));
-        out.value(3, "importedOn", isoDate(record.importedOn));
+        out.value(3, "importedOn", isoDateText(record.importedOn));
         out.value(3, "kind", QLatin1String(importedAsWords[static_cast<std::size_t>(record.kind)]));
-        out.value(3, "date", isoDate(record.date));
+        out.value(3, "date", isoDateText(record.date));
         out.value(3, "amount", floatingText(record.amount));
         out.value(3, "name", documentText(record.name));
         out.close(2, "import");
@@ -566,14 +572,19 @@ bool saveFile(const QString& path, const Source& source, const SectionDone& sect
         file.cancel();
         return false;
     }
-    if (replacing.before)
-        replacing.before();
-    if (!file.commit(problem))
-        return false;
-    if (replacing.after)
-        replacing.after();
+    // Known before the commit, so that what is kept beside the document
+    // can name the version about to stand.
     if (digest)
         *digest = hash.result();
+    if (replacing.before)
+        replacing.before();
+    if (!file.commit(problem)) {
+        if (digest)
+            digest->clear();
+        return false;
+    }
+    if (replacing.after)
+        replacing.after();
     return true;
 }
 

@@ -115,7 +115,7 @@ QByteArray toBytes(const Source& source);   // empty when write refuses
 // the new document is complete and flushed, just before it takes the old
 // one's place, and replacing.after just after (where a backup of the old
 // one is made); *digest, when given, takes the fingerprint of what was
-// written. The new document is written under a hidden name of its own
+// written, already when replacing.before runs. The new document is written under a hidden name of its own
 // (saving_file.h).
 struct Replacing
 {
@@ -175,6 +175,8 @@ QString getQStringForPriorityLevelSave(PriorityLevel pLevel);
 QString getQStringForAPRSave(float APR);
 QString getQStringForPenaltySave(double penalty);
 QString getQStringForSavingsNatureSave(SavingsNature nature);
+// A day as the document keeps it: 2026-03-04.
+QString isoDateText(const Date& date);
 QString getQStringForDescriptionSave(std::string description);
 QString getQStringForItemIDSave(std::string itemID);
 QString getQStringForNumberSave(int number);

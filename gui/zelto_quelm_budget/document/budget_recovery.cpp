@@ -46,6 +46,11 @@ QByteArray headerLine(const Header& header, qint64 width = 0)
         object[QStringLiteral("readOnly")] = true;
     if (header.base > 0)
         object[QStringLiteral("base")] = header.base;
+    if (!header.savingDigest.isEmpty()) {
+        object[QStringLiteral("saving")] = QString::fromLatin1(header.savingDigest.toHex());
+        if (!header.savingTo.isEmpty())
+            object[QStringLiteral("savingTo")] = header.savingTo;
+    }
     QByteArray line = QJsonDocument(object).toJson(QJsonDocument::Compact);
     if (width > 0) {
         if (line.size() + 1 > width)
@@ -61,6 +66,8 @@ qint64 paddedWidth(const Header& header)
 {
     Header widest = header;
     widest.base = std::numeric_limits<qint64>::max();
+    if (widest.savingDigest.isEmpty())
+        widest.savingDigest = QByteArray(QCryptographicHash::hashLength(BudgetDocument::digestAlgorithm), '\xff');
     return (headerLine(widest).size() + 64 + 511) / 512 * 512;
 }
 
@@ -108,6 +115,8 @@ bool parseHeader(const QByteArray& line, Header& header)
     header.stamp.digest = QByteArray::fromHex(object.value(QStringLiteral("digest")).toString().toLatin1());
     header.readOnly = object.value(QStringLiteral("readOnly")).toBool();
     header.base = std::max<qint64>(0, object.value(QStringLiteral("base")).toInteger());
+    header.savingDigest = QByteArray::fromHex(object.value(QStringLiteral("saving")).toString().toLatin1());
+    header.savingTo = object.value(QStringLiteral("savingTo")).toString();
     return header.changed.isValid();
 }
 
@@ -301,6 +310,17 @@ ReadOutcome looksKept(const QString& path, Header& header, QString* problem)
         return ReadOutcome::NotKept;
     }
     return ReadOutcome::Read;
+}
+
+bool saveCommitted(const Header& header)
+{
+    const QString file = header.savingFile();
+    if (file.isEmpty())
+        return false;
+    const QFileInfo info(file);
+    if (!info.isFile() || info.size() > DocumentBound::bytes())
+        return false;
+    return BudgetDocument::fileDigest(file) == header.savingDigest;
 }
 
 Writer::Writer(QString path, std::function<void(const QString&)> failed, std::function<void()> outOfStep)

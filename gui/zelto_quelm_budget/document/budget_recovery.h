@@ -47,6 +47,13 @@ struct Header
     // it follow it (recovery_journal.h). 0: the document runs to the end of
     // the file, as in files written before changes were kept apart.
     qint64 base = 0;
+    // A Save under way: the version it is about to commit (its fingerprint)
+    // and where, when not the document above. Once that file holds that
+    // version, everything kept here is saved.
+    QByteArray savingDigest;
+    QString savingTo;
+    // The file a Save under way writes; empty when none.
+    QString savingFile() const { return savingDigest.isEmpty() ? QString() : savingTo.isEmpty() ? document : savingTo; }
 };
 
 // A recovery file is one line of header, then the budget exactly as Save
@@ -76,6 +83,11 @@ ReadOutcome readFile(const QString& path, Header& header, BudgetDocument::Conten
 // document that begins and ends as written, within the size bound and the
 // file. Cheap: the rest is read only when the budget is restored.
 ReadOutcome looksKept(const QString& path, Header& header, QString* problem);
+
+// Whether the Save a header names as under way stands: its file holds the
+// version it was writing, so nothing kept with that header is unsaved. A
+// file past the size bound or no ordinary file is never read for it.
+bool saveCommitted(const Header& header);
 
 // Writes recovery files on a thread of its own, so typing never waits for
 // one. The writer keeps its own copy of the budget, given whole once

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iterator>
 
+#include <QDate>
 #include <QIODevice>
 #include <QXmlStreamReader>
 
@@ -231,7 +232,7 @@ const char* elementOf(Slot slot)
     static const char* const names[] = {
         "day", "month", "year", "hour", "minute", "second",
         "name", "nature", "amount", "tax", "additionalInfo", "tabIndex", "priorityLevel", "APR", "numberOfMonths",
-        "penalty", "description", "itemID", "number", "price", "subject", "message", "IDCode",
+        "penalty", "description", "itemID", "number", "price", "subject", "message", "IDCode", "opened",
     };
     static_assert(std::size(names) == static_cast<std::size_t>(Slot::Unread));
     return slot == Slot::Unread ? "" : names[static_cast<std::size_t>(slot)];
@@ -348,6 +349,8 @@ QString tooManyMonths(std::size_t months)
 bool Reading::refuse(qint64 line, const QString& why)
 {
     itsProblem = atLine(line, why);
+    itsProblemLine = line;
+    itsProblemWhy = why;
     return false;
 }
 
@@ -435,6 +438,11 @@ bool Kind<Savings>::add(Values& v, Reading& reading)
         addLSavings(take(v, Slot::Name), amount.lAmount, APR, nature, opened, take(v, Slot::Description), list);
     else
         addSavings(take(v, Slot::Name), amount.amount, APR, nature, opened, take(v, Slot::Description), list);
+    // Extra knowledge only: a day that does not read leaves the account
+    // without one, as a budget written before it was kept.
+    const QDate day = QDate::fromString(fromModelText(v[Slot::Opened]), Qt::ISODate);
+    if (day.isValid())
+        list.back().setOpened(Date(day.year(), day.month(), day.day(), 0, 0, 0));
     return true;
 }
 

@@ -78,7 +78,7 @@ QString xmlFault(const QXmlStreamReader& xml, QIODevice* source, qint64 start);
 enum class Slot {
     Day, Month, Year, Hour, Minute, Second,
     Name, Nature, Amount, Tax, AdditionalInfo, TabIndex, PriorityLevel, APR, NumberOfMonths, Penalty,
-    Description, ItemID, Number, Price, Subject, Message, IDCode,
+    Description, ItemID, Number, Price, Subject, Message, IDCode, Opened,
     Unread
 };
 
@@ -121,6 +121,9 @@ public:
     bool add(Values& values);
 
     const QString& problem() const { return itsProblem; }
+    // The same in two parts: the line it names (0 for none) and why.
+    qint64 problemLine() const { return itsProblemLine; }
+    const QString& problemWhy() const { return itsProblemWhy; }
 
     // For the kinds' add operations.
     bool refuse(qint64 line, const QString& why);
@@ -131,6 +134,8 @@ public:
 private:
     std::unordered_set<std::uint64_t> itsMonths;
     QString itsProblem;
+    qint64 itsProblemLine = 0;
+    QString itsProblemWhy;
 };
 
 // Where an entry keeps its date, and how the parts inside it are found.
@@ -154,7 +159,8 @@ protected:
 
 // One wrapper and the value element it holds: a figure or a name made by
 // its formatter, or a text of the entry's own. The date's wrapper has no
-// value element: it holds the date parts.
+// value element: it holds the date parts. A formatter's null text leaves
+// the wrapper out: a value the entry does not hold.
 template <typename Entry>
 struct Wrapper
 {
@@ -324,6 +330,10 @@ struct Kind<Savings>
          [](TextSink& out, const Savings& e) { out.modelText(e.getDescription()); }},
         {"IDCodeItem", "IDCode", Slot::IDCode,
          [](const Savings& e) { return getQStringForIDCodeSave(e.getIDCode()); }},
+        // Last and only where known: a reader that knows nothing of it
+        // passes it by, and a budget that never had it is written as ever.
+        {"openedItem", "opened", Slot::Opened,
+         [](const Savings& e) { return e.getOpened() ? isoDateText(*e.getOpened()) : QString(); }},
     };
     static bool add(Values& values, Reading& reading);
 };

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "csv_fields.h"
 #include "document_layout.h"
@@ -327,12 +329,22 @@ const char* columnOfSlot(Slot slot)
 // column stands in its place.
 QString inTableWords(QString problem)
 {
-    for (int s = 0; s < static_cast<int>(Slot::Unread); ++s) {
-        const auto slot = static_cast<Slot>(s);
-        if (const char* column = columnOfSlot(slot))
-            problem.replace(QLatin1Char('<') + QLatin1String(BudgetDocument::elementOf(slot)) + QLatin1Char('>'),
-                            QLatin1Char('"') + QLatin1String(column) + QLatin1Char('"'));
-    }
+    // The element names and their columns, spelt once.
+    static const std::vector<std::pair<QString, QString>> names = [] {
+        std::vector<std::pair<QString, QString>> pairs;
+        for (int s = 0; s < static_cast<int>(Slot::Unread); ++s) {
+            const auto slot = static_cast<Slot>(s);
+            if (const char* column = columnOfSlot(slot))
+                pairs.emplace_back(QLatin1Char('<') + QLatin1String(BudgetDocument::elementOf(slot))
+                                       + QLatin1Char('>'),
+                                   QLatin1Char('"') + QLatin1String(column) + QLatin1Char('"'));
+        }
+        return pairs;
+    }();
+    if (!problem.contains(u'<'))
+        return problem;
+    for (const auto& [element, column] : names)
+        problem.replace(element, column);
     return problem;
 }
 
@@ -382,7 +394,7 @@ private:
 
     void refuse(const QString& why)
     {
-        itsResult.problems << tr("Line %1: %2").arg(itsLine).arg(why);
+        itsResult.problems << Problem{itsLine, why};
     }
 
     // A text value as the model keeps it; the line it ends on as the
@@ -441,7 +453,8 @@ private:
     {
         if (itsReading.add<Entry>(itsValues))
             return true;
-        itsResult.problems << inTableWords(itsReading.problem());
+        itsResult.problems << Problem{std::max<qint64>(itsReading.problemLine(), 0),
+                                      inTableWords(itsReading.problemWhy())};
         return false;
     }
 
@@ -574,6 +587,11 @@ QByteArray toBytes(const BudgetDocument::Source& source, const Scope& scope)
     return bytes;
 }
 
+QString Problem::text() const
+{
+    return line > 0 ? tr("Line %1: %2").arg(line).arg(why) : why;
+}
+
 std::size_t Reading::entries() const
 {
     return contents.iList.size() + contents.dList.size() + contents.eList.size() + contents.sList.size()
@@ -595,9 +613,9 @@ Reading fromBytes(QByteArrayView bytes)
     while (records.next(fields))
         table.readRecord(fields, layout, records.recordLine());
     if (records.unclosedQuote())
-        result.problems << tr("Line %1: A quoted field is not closed before the end of the file; "
-                              "that record was read to the end.")
-                               .arg(records.recordLine());
+        result.problems << Problem{records.recordLine(),
+                                   tr("A quoted field is not closed before the end of the file; "
+                                      "that record was read to the end.")};
     return result;
 }
 
@@ -606,8 +624,8 @@ Reading read(QIODevice& device)
     if (device.size() > BudgetDocument::largestDocument) {
         Reading result;
         result.recognised = isBudgetCsv(device.peek(4096));
-        result.problems << tr("It is larger than a budget may be (%1 MiB).")
-                               .arg(BudgetDocument::largestDocument >> 20);
+        result.problems << Problem{0, tr("It is larger than a budget may be (%1 MiB).")
+                                          .arg(BudgetDocument::largestDocument >> 20)};
         return result;
     }
     const QByteArray bytes = device.readAll();

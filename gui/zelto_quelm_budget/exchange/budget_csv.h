@@ -62,14 +62,24 @@ bool write(QIODevice& device, const BudgetDocument::Source& source, const Scope&
            QString* problem = nullptr);
 QByteArray toBytes(const BudgetDocument::Source& source, const Scope& scope = {});
 
+// Why a record was not read, and the line it begins on; line 0 for what
+// holds for the whole text.
+struct Problem
+{
+    qint64 line = 0;
+    QString why;
+    // "Line N: why", or why alone for the whole text.
+    QString text() const;
+};
+
 // What reading gives: the entries read, made as Open makes them (numbered
 // in order, the tab index 0: the window tags them), and why each record
-// that was not read was not, "Line N: ...". recognised is false when the
-// text does not begin with this table's header; nothing is read then.
+// that was not read was not. recognised is false when the text does not
+// begin with this table's header; nothing is read then.
 struct Reading
 {
     BudgetDocument::Contents contents;
-    QStringList problems;
+    QList<Problem> problems;
     bool recognised = false;
     std::size_t entries() const;
 };

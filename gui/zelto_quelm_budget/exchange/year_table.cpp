@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app_clock.h"
 #include "csv_fields.h"
 #include "text_conversion.h"
 
@@ -62,8 +63,10 @@ void YearTable::Cell::add(const Money& net, int sign)
         sum -= net;
 }
 
-YearTable::YearTable(int firstYear, int firstMonth) : itsFirstYear(firstYear), itsFirstMonth(firstMonth)
+YearTable::YearTable(int firstYear, int firstMonth, const MonthTotals* totals)
+    : itsFirstYear(firstYear), itsFirstMonth(firstMonth), itsTotals(totals)
 {
+    itsSavingsKnown.fill(true);
     layRows();
     sumRunning();
 }
@@ -91,7 +94,6 @@ void YearTable::build(const IncomeList& iList, const DebtList& dList, const Expe
 {
     for (GroupCells& group : itsGroups)
         group = GroupCells();
-    itsAllMonths.clear();
     keep(Group::Income, iList);
     keep(Group::Debt, dList);
     keep(Group::Expenses, eList);
@@ -102,21 +104,11 @@ void YearTable::build(const IncomeList& iList, const DebtList& dList, const Expe
 
 void YearTable::add(Group group, const EntryFigure& figure, int sign)
 {
-    MonthTotals& month = itsAllMonths[keyOf(figure.year, figure.month)];
-    Cell& total = month.groups[indexOf(group)];
-    total.add(figure.net, sign);
     const int column = columnOf(figure.year, figure.month);
     if (column >= 0) {
-        GroupCells& cells = itsGroups[indexOf(group)];
-        cells.subtotal[static_cast<std::size_t>(column)].add(figure.net, sign);
-        Months& months = cells.names[figure.name];
+        Months& months = itsGroups[indexOf(group)].names[figure.name];
         months[static_cast<std::size_t>(column)].add(figure.net, sign);
     }
-    bool empty = true;
-    for (const Cell& cell : month.groups)
-        empty = empty && cell.entries == 0;
-    if (empty)
-        itsAllMonths.erase(keyOf(figure.year, figure.month));
 }
 
 bool YearTable::change(Group group, const EntryFigure* former, const EntryFigure* now)
@@ -204,16 +196,43 @@ std::vector<std::pair<int, int>> YearTable::touchedCells(Group group, const Entr
 
 void YearTable::setSavings(const SavingsList& sList)
 {
+    const QDate today = AppClock::today();
+    const std::uint64_t thisMonth = keyOf(today.year(), today.month());
     itsSavings.fill(Money());
+    itsSavingsKnown.fill(true);
     for (const Savings& account : sList) {
-        const Date date = account.getDate();
-        const std::uint64_t key = keyOf(date.getYear(), date.getMonth());
+        const std::optional<Date>& opened = account.getOpened();
+        const Date since = opened ? *opened : account.getDate();
+        const std::uint64_t from = keyOf(since.getYear(), since.getMonth());
         const Money share = savingsShare(account);
         for (int column = 0; column < monthColumns; ++column) {
-            if (key <= keyOf(yearOf(column), monthOf(column)))
-                itsSavings[static_cast<std::size_t>(column)] += share;
+            const auto c = static_cast<std::size_t>(column);
+            const std::uint64_t month = keyOf(yearOf(column), monthOf(column));
+            if (month >= thisMonth) {
+                if (from <= month)
+                    itsSavings[c] += share;
+            } else if (!opened || from <= month) {
+                // Open then, or maybe: what it held then is kept nowhere.
+                itsSavingsKnown[c] = false;
+            }
         }
     }
+}
+
+bool YearTable::savingsKnown(int column) const
+{
+    return column >= 0 && column < monthColumns && itsSavingsKnown[static_cast<std::size_t>(column)];
+}
+
+bool YearTable::savingsPartlyUnknown() const
+{
+    return std::find(itsSavingsKnown.begin(), itsSavingsKnown.end(), false) != itsSavingsKnown.end();
+}
+
+QString YearTable::savingsUnknownNote()
+{
+    return tr("A past month shows no savings balance where an account was open then: the budget keeps what "
+              "each account holds now, not what it held at the end of each month.");
 }
 
 void YearTable::layRows()
@@ -240,13 +259,13 @@ void YearTable::layRows()
 void YearTable::sumRunning()
 {
     Money running;
-    auto month = itsAllMonths.begin();
+    const std::vector<std::pair<int, int>> months =
+        itsTotals ? itsTotals->months() : std::vector<std::pair<int, int>>();
+    auto month = months.begin();
     for (int column = 0; column < monthColumns; ++column) {
         const std::uint64_t last = keyOf(yearOf(column), monthOf(column));
-        for (; month != itsAllMonths.end() && month->first <= last; ++month) {
-            const auto& groups = month->second.groups;
-            running += monthBalance(groups[0].value(), groups[1].value(), groups[2].value());
-        }
+        for (; month != months.end() && keyOf(month->first, month->second) <= last; ++month)
+            running += monthBalanceOf(month->first, month->second);
         itsRunning[static_cast<std::size_t>(column)] = running;
     }
 }
@@ -271,21 +290,29 @@ int YearTable::subtotalRow(Group group) const
 const YearTable::Months* YearTable::monthsOf(int row) const
 {
     const Row& r = itsRows[static_cast<std::size_t>(row)];
+    if (r.kind != RowKind::Entry)
+        return nullptr;
     const GroupCells& cells = itsGroups[indexOf(r.group)];
-    if (r.kind == RowKind::Subtotal)
-        return &cells.subtotal;
-    if (r.kind == RowKind::Entry) {
-        const auto found = cells.names.find(r.name);
-        return found == cells.names.end() ? nullptr : &found->second;
-    }
-    return nullptr;
+    const auto found = cells.names.find(r.name);
+    return found == cells.names.end() ? nullptr : &found->second;
+}
+
+Money YearTable::subtotalIn(Group group, int column) const
+{
+    return itsTotals ? itsTotals->total(group, yearOf(column), monthOf(column)) : Money();
+}
+
+Money YearTable::monthBalanceOf(int year, int month) const
+{
+    if (!itsTotals)
+        return Money();
+    return monthBalance(itsTotals->total(Group::Income, year, month), itsTotals->total(Group::Debt, year, month),
+                        itsTotals->total(Group::Expenses, year, month));
 }
 
 Money YearTable::balanceIn(int column) const
 {
-    const auto c = static_cast<std::size_t>(column);
-    return monthBalance(itsGroups[0].subtotal[c].value(), itsGroups[1].subtotal[c].value(),
-                        itsGroups[2].subtotal[c].value());
+    return monthBalanceOf(yearOf(column), monthOf(column));
 }
 
 Money YearTable::rowTotal(int row) const
@@ -314,8 +341,9 @@ bool YearTable::hasFigure(int row, int column) const
     case RowKind::Balance:
         return true;
     case RowKind::RunningBalance:
-    case RowKind::SavingsBalance:
         return column < monthColumns;
+    case RowKind::SavingsBalance:
+        return savingsKnown(column);
     }
     return false;
 }
@@ -329,10 +357,12 @@ Money YearTable::figure(int row, int column) const
     if (column == averageColumn)
         return averageOf(rowTotal(row));
     const auto c = static_cast<std::size_t>(column);
-    switch (itsRows[static_cast<std::size_t>(row)].kind) {
+    const Row& r = itsRows[static_cast<std::size_t>(row)];
+    switch (r.kind) {
     case RowKind::Entry:
-    case RowKind::Subtotal:
         return (*monthsOf(row))[c].value();
+    case RowKind::Subtotal:
+        return subtotalIn(r.group, column);
     case RowKind::Balance:
         return balanceIn(column);
     case RowKind::RunningBalance:
@@ -412,6 +442,13 @@ QByteArray YearTable::toCsv() const
             if (hasFigure(row, column))
                 out.append(figure(row, column).text());
         }
+        CsvFields::endRecord(out);
+    }
+    if (savingsPartlyUnknown()) {
+        // The note as a row of its own, as many fields as the others.
+        out.append(',');
+        CsvFields::appendText(out, savingsUnknownNote().toUtf8());
+        out.append(QByteArray(columnCount, ','));
         CsvFields::endRecord(out);
     }
     return out;

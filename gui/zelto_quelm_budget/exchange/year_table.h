@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -21,13 +20,18 @@
 // an Average column follow the months. Every figure is counted as the month
 // pages count theirs (month_figures.h), to the cent.
 //
-// The running balance adds up the balances of every month of the budget up
-// to the column's, those before the first column too. The savings balance
-// of a month counts the accounts dated up to its end, at their amounts now
-// (interest is credited in place, so an account keeps no history).
+// A month's totals, and so its balance, are read where the month pages read
+// theirs (MonthTotals, the budget's kept totals), never summed here. The
+// running balance adds up the balances of every month of the budget up to
+// the column's, those before the first column too. The savings balance of
+// this month and those after counts the accounts at their amounts now, each
+// from the month it was opened (or, not knowing that, from its date). An
+// account keeps no history (interest, money moves and edits change it in
+// place), so a past month is known only where every account was opened after
+// it and so held nothing then; any other past month has no figure.
 //
-// It is kept by entry: a change of one entry changes the cells it touches,
-// never a pass over the budget.
+// The name rows are kept by entry: a change of one entry changes the cells
+// it touches, never a pass over the budget.
 class YearTable
 {
 public:
@@ -57,10 +61,24 @@ public:
     template <typename Entry>
     static EntryFigure figureOf(const Entry& entry);
 
-    // Twelve months from firstMonth of firstYear, nothing in them yet.
-    YearTable(int firstYear = 2000, int firstMonth = 1);
+    // Where a month's totals are read: the budget keeps them as each change
+    // makes them. Without one every month totals nothing.
+    class MonthTotals
+    {
+    public:
+        virtual ~MonthTotals() = default;
+        // The group's total in that month; no figure when an entry of it has none.
+        virtual Money total(Group group, int year, int month) const = 0;
+        // Every month an income, debt or expense falls in, as year and
+        // month, in calendar order.
+        virtual std::vector<std::pair<int, int>> months() const = 0;
+    };
 
-    // Every entry of the lists, afresh.
+    // Twelve months from firstMonth of firstYear, nothing in them yet; the
+    // months' totals read from totals, which outlives the table.
+    YearTable(int firstYear = 2000, int firstMonth = 1, const MonthTotals* totals = nullptr);
+
+    // Every entry of the lists, afresh; the totals as they stand now.
     void build(const IncomeList& iList, const DebtList& dList, const ExpenseList& eList, const SavingsList& sList);
 
     int firstYear() const { return itsFirstYear; }
@@ -94,7 +112,7 @@ public:
     // table and its figure now joins it (either may be absent). True when
     // the rows changed, a name being new or gone; otherwise only the
     // figures of the names' rows, their group's subtotal and the balances
-    // may have.
+    // may have. The totals read must already count the change.
     bool change(Group group, const EntryFigure* former, const EntryFigure* now);
     // The same by identity: the entry known by identity (EntryIdentity) is
     // now as given, or gone when now is null; what it gave the table
@@ -112,8 +130,14 @@ public:
                                                   const EntryFigure* now) const;
     int runningBalanceRow() const { return rowCount() - 2; }
     int savingsBalanceRow() const { return rowCount() - 1; }
-    // The savings balance row afresh (a small list).
+    // The savings balance row afresh (a small list), past and present
+    // months told apart by the clock.
     void setSavings(const SavingsList& sList);
+    // Whether a month column's savings balance is known, and whether any
+    // month's is not; why, in a person's words.
+    bool savingsKnown(int column) const;
+    bool savingsPartlyUnknown() const;
+    static QString savingsUnknownNote();
 
     // The table as a spreadsheet reads it (RFC 4180, UTF-8, "." as the
     // decimal mark): a header of the months in ISO form, then the rows as
@@ -135,27 +159,24 @@ private:
     struct GroupCells
     {
         std::unordered_map<std::string, Months> names;
-        Months subtotal;
-    };
-    struct MonthTotals
-    {
-        std::array<Cell, 3> groups;
     };
 
     void add(Group group, const EntryFigure& figure, int sign);
     void layRows();
     void sumRunning();
+    Money subtotalIn(Group group, int column) const;
     Money balanceIn(int column) const;
+    Money monthBalanceOf(int year, int month) const;
     Money rowTotal(int row) const;
     const Months* monthsOf(int row) const;
 
     int itsFirstYear;
     int itsFirstMonth;
+    const MonthTotals* itsTotals;
     std::array<GroupCells, 3> itsGroups;
-    // Every month of the budget by key, for the running balance.
-    std::map<std::uint64_t, MonthTotals> itsAllMonths;
     std::array<Money, monthColumns> itsRunning;
     std::array<Money, monthColumns> itsSavings;
+    std::array<bool, monthColumns> itsSavingsKnown{};
     // What each entry with an identity gave, by group.
     std::array<std::unordered_map<unsigned long long, EntryFigure>, 3> itsEntries;
     template <typename List>

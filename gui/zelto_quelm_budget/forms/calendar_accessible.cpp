@@ -224,8 +224,7 @@ QString calendarDayText(const ZeltoCalendarWidget* calendar, QDate date)
     const QString day = calendar->locale().toString(date, QLocale::LongFormat);
     if (due == 0)
         return day;
-    return due == 1 ? ZeltoCalendarWidget::tr("%1, a reminder is due").arg(day)
-                    : ZeltoCalendarWidget::tr("%1, %2 reminders are due").arg(day).arg(due);
+    return ZeltoCalendarWidget::tr("%1, %n reminders are due", nullptr, static_cast<int>(due)).arg(day);
 }
 
 void makeDaysReadable(ZeltoCalendarWidget* calendar)

@@ -40,15 +40,17 @@ public:
             // A key travels up the parents: one line per press.
             if (!itsWaiting || key->timestamp() != itsStamp) {
                 itsStamp = key->timestamp();
+                itsKey = key->key();
                 itsWaiting = true;
             }
         } else if (event->type() == QEvent::Paint && itsWaiting) {
             itsWaiting = false;
             const std::uint32_t waited = serverNow() - std::uint32_t(itsStamp);
-            itsFile.write(QStringLiteral("key %1 paint %2 at %3\n")
+            itsFile.write(QStringLiteral("key %1 paint %2 at %3 code %4\n")
                               .arg(itsStamp)
                               .arg(waited)
                               .arg(preciseNowMs(), 0, 'f', 1)
+                              .arg(itsKey)
                               .toUtf8());
             itsFile.flush();
         }
@@ -58,6 +60,7 @@ public:
 private:
     QFile itsFile;
     quint64 itsStamp = 0;
+    int itsKey = 0;
     bool itsWaiting = false;
 };
 

@@ -134,6 +134,23 @@ void RecoveryKeeper::flush()
         itsWriter->flush();
 }
 
+void RecoveryKeeper::noteSaving(const QString& document, const QByteArray& digest)
+{
+    flush();   // the writer is idle until the discard that follows the Save
+    for (const QString& path : {filePath(), itsInherited}) {
+        BudgetRecovery::Header header;
+        if (path.isEmpty() || !BudgetRecovery::readHeader(path, header))
+            continue;   // nothing kept
+        header.savingDigest = digest;
+        header.savingTo = document == header.document ? QString() : document;
+        if (!BudgetRecovery::rewriteHeader(path, header) && path == filePath()) {
+            // No room for the name in place: written whole.
+            itsWriter->write(header);
+            itsWriter->flush();
+        }
+    }
+}
+
 void RecoveryKeeper::discard()
 {
     itsTimer.stop();
@@ -256,11 +273,14 @@ void RecoveryKeeper::takeOver(const QString& path, const BudgetRecovery::Header&
 {
     schedule();   // unsaved, and kept again by this session
     itsLastChange = header.changed;   // still the time the person last changed it
+    BudgetRecovery::Header taken = header;
+    taken.savingDigest.clear();   // a Save that never committed
+    taken.savingTo.clear();
     const QString kept = startSession() && replaceFile(path, itsWriter->path()).isEmpty() ? itsWriter->path() : path;
     // Its header says what the budget came back as (unbound, when the file
     // it named is no longer its document), lest a later start offer it
     // bound again.
-    if (BudgetRecovery::rewriteHeader(kept, header) && kept != path)
+    if (BudgetRecovery::rewriteHeader(kept, taken) && kept != path)
         itsTimer.stop();   // the file already holds this budget
     if (kept == path)
         itsInherited = path;   // the only copy on disk until this session's own is written

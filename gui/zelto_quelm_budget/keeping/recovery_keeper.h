@@ -62,6 +62,10 @@ public:
     // wait until everything asked of its writer is done.
     QString filePath() const;
     void flush();
+    // A Save is about to commit the version whose fingerprint is digest to
+    // document: what is kept says so, lest a kill before the discard that
+    // follows offer a budget that was saved.
+    void noteSaving(const QString& document, const QByteArray& digest);
 
     // At start: every kept budget in one question. restore is the window's
     // road for one (false when it did not come back); the ones kept for

@@ -8,7 +8,6 @@
 #include <future>
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 #include "entry_lists.h"
@@ -79,11 +78,13 @@ struct KindSteps<Savings>
     {
         inStoredForm(e, addLSavings, addSavings, e.getAPR(), e.getNature(), e.getDate(), e.getDescription(),
                      list);
+        list.back().setOpened(e.getOpened());
     }
     static void putBack(SavingsList& list, const Savings& e, int code)
     {
         inStoredForm(e, addLSavingsAgain, addSavingsAgain, e.getAPR(), e.getNature(), e.getDate(),
                      e.getDescription(), code, list);
+        list[static_cast<std::size_t>(code - 1)].setOpened(e.getOpened());
     }
     static constexpr auto remove = &deleteSavings;
 };
@@ -705,6 +706,10 @@ Savings shifted(const Savings& now, const Savings& from, const Savings& to)
         result.setDate(to.getDate());
     if (from.getDescription() != to.getDescription())
         result.setDescription(to.getDescription());
+    const std::optional<Date>& openedFrom = from.getOpened();
+    const std::optional<Date>& openedTo = to.getOpened();
+    if (openedFrom.has_value() != openedTo.has_value() || (openedTo && !sameDate(*openedFrom, *openedTo)))
+        result.setOpened(openedTo);
     if (sameHolding(now, from)) {
         // Nothing came in between: the state's own figure, exactly.
         if (to.getAmountType() == "long")
@@ -825,14 +830,19 @@ MonthTotal BudgetModel::monthTotal(EntryKind kind, int month, int year) const
 
 std::vector<std::pair<int, int>> BudgetModel::months() const
 {
-    std::set<std::pair<int, int>> yearMonths;
-    const auto collect = [&yearMonths](const Date& date) { yearMonths.insert({date.getYear(), date.getMonth()}); };
-    for (const Income& e : itsLists.iList)
-        collect(e.getReceivedDate());
-    for (const Debt& e : itsLists.dList)
-        collect(e.getDueDate());
-    for (const Expense& e : itsLists.eList)
-        collect(e.getDueDate());
+    // From the kept totals: as many months as there are, not entries.
+    if (itsTotalsStale)
+        countAll();
+    std::vector<std::pair<int, int>> yearMonths;
+    for (const KeptMonths& months : itsMonthTotals) {
+        for (const auto& [key, kept] : months) {
+            if (kept.entries > 0)
+                yearMonths.emplace_back(static_cast<int>(static_cast<std::uint32_t>(key >> 32)),
+                                        static_cast<int>(static_cast<std::uint32_t>(key)));
+        }
+    }
+    std::sort(yearMonths.begin(), yearMonths.end());
+    yearMonths.erase(std::unique(yearMonths.begin(), yearMonths.end()), yearMonths.end());
     std::vector<std::pair<int, int>> result;
     result.reserve(yearMonths.size());
     for (const auto& [year, month] : yearMonths)

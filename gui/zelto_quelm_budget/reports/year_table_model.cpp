@@ -8,11 +8,39 @@
 
 YearTableModel::YearTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
+void YearTableModel::readTotalsOf(const BudgetModel& budget)
+{
+    itsTotals.budget = &budget;
+}
+
+Money YearTableModel::BudgetTotals::total(YearTable::Group group, int year, int month) const
+{
+    if (!budget)
+        return Money();
+    EntryKind kind = EntryKind::Expense;
+    switch (group) {
+    case YearTable::Group::Income: kind = EntryKind::Income; break;
+    case YearTable::Group::Debt: kind = EntryKind::Debt; break;
+    case YearTable::Group::Expenses: break;
+    }
+    return budget->monthTotal(kind, month, year).sum;
+}
+
+std::vector<std::pair<int, int>> YearTableModel::BudgetTotals::months() const
+{
+    std::vector<std::pair<int, int>> yearMonths;
+    if (!budget)
+        return yearMonths;
+    for (const auto& [month, year] : budget->months())
+        yearMonths.emplace_back(year, month);
+    return yearMonths;
+}
+
 void YearTableModel::rebuild(int firstYear, int firstMonth, const IncomeList& iList, const DebtList& dList,
                              const ExpenseList& eList, const SavingsList& sList)
 {
     beginResetModel();
-    itsTable = YearTable(firstYear, firstMonth);
+    itsTable = YearTable(firstYear, firstMonth, &itsTotals);
     itsTable.build(iList, dList, eList, sList);
     endResetModel();
     headerDataChanged(Qt::Horizontal, 0, YearTable::columnCount - 1);
@@ -75,6 +103,11 @@ QString YearTableModel::columnName(int column) const
         .arg(itsTable.yearOf(column));
 }
 
+bool YearTableModel::savingsUnknown(int row, int column) const
+{
+    return row == itsTable.savingsBalanceRow() && column < YearTable::monthColumns && !itsTable.savingsKnown(column);
+}
+
 QString YearTableModel::rowLabel(int row) const
 {
     return itsTable.label(row).simplified();
@@ -92,13 +125,16 @@ QVariant YearTableModel::data(const QModelIndex& index, int role) const
         return itsTable.hasFigure(row, column) ? figureText(itsTable.figure(row, column)) : QString();
     case Qt::AccessibleTextRole:
         // A screen reader says what the figure is, not only the figure.
-        return itsTable.hasFigure(row, column)
-                   ? tr("%1, %2: %3").arg(rowLabel(row), columnName(column),
-                                          figureText(itsTable.figure(row, column)))
-                   : tr("%1, %2: none").arg(rowLabel(row), columnName(column));
+        if (itsTable.hasFigure(row, column))
+            return tr("%1, %2: %3").arg(rowLabel(row), columnName(column), figureText(itsTable.figure(row, column)));
+        if (savingsUnknown(row, column))
+            return tr("%1, %2: not known").arg(rowLabel(row), columnName(column));
+        return tr("%1, %2: none").arg(rowLabel(row), columnName(column));
     case Qt::ToolTipRole:
         if (itsTable.hasFigure(row, column) && !itsTable.figure(row, column).hasFigure())
             return tr("An entry of this month holds a figure that cannot be counted to the cent.");
+        if (savingsUnknown(row, column))
+            return YearTable::savingsUnknownNote();
         return {};
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);

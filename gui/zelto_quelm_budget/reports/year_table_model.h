@@ -5,10 +5,11 @@
 
 #include <optional>
 
+#include "budget_model.h"
 #include "year_table.h"
 
 // The year table for the item views: the months, Total and Average across,
-// every row's label as its row header. A change of one entry says only the
+// every row's label as its row header, each month's totals the budget's own. A change of one entry says only the
 // cells it touched changed, so a view repaints those alone; only a name new
 // or gone lays the rows out again.
 class YearTableModel : public QAbstractTableModel
@@ -17,6 +18,10 @@ class YearTableModel : public QAbstractTableModel
 
 public:
     explicit YearTableModel(QObject* parent = nullptr);
+
+    // The budget whose kept month totals the table reads from the next
+    // rebuild on.
+    void readTotalsOf(const BudgetModel& budget);
 
     const YearTable& table() const { return itsTable; }
 
@@ -41,6 +46,8 @@ public:
     // A row's label on one line, as the table, its print and a screen
     // reader give it: a name typed over lines reads as one.
     QString rowLabel(int row) const;
+    // A past month's savings balance that the budget does not know.
+    bool savingsUnknown(int row, int column) const;
 
 signals:
     // The figures changed (the rows may have too): the chart follows.
@@ -52,6 +59,16 @@ private:
     void rowsChanged();
     void cellsChanged(const std::vector<std::pair<int, int>>& cells);
 
+    // The budget's month totals as the table asks for them.
+    class BudgetTotals : public YearTable::MonthTotals
+    {
+    public:
+        const BudgetModel* budget = nullptr;
+        Money total(YearTable::Group group, int year, int month) const override;
+        std::vector<std::pair<int, int>> months() const override;
+    };
+
+    BudgetTotals itsTotals;
     YearTable itsTable;
 };
 

@@ -54,7 +54,8 @@ bool darkPalette(const QPalette& palette)
 
 } // namespace
 
-YearWindow::YearWindow(Budget budget, QWidget* parent) : QMainWindow(parent), itsBudget(std::move(budget))
+YearWindow::YearWindow(Budget budget, const BudgetModel& followed, QWidget* parent)
+    : QMainWindow(parent), itsBudget(std::move(budget))
 {
     setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -87,7 +88,7 @@ YearWindow::YearWindow(Budget budget, QWidget* parent) : QMainWindow(parent), it
     connect(closeAction, &QAction::triggered, this, &QWidget::close);
 
     itsYear = AppClock::today().year();
-    rebuild();
+    follow(followed);
 }
 
 void YearWindow::buildChart()
@@ -210,6 +211,9 @@ void YearWindow::widenFor(const QModelIndex& from, const QModelIndex& to)
 void YearWindow::showChartFigures()
 {
     const YearTable& table = itsModel.table();
+    // Why some past months show no savings balance, said under the table.
+    savingsNoteLabel->setText(YearTable::savingsUnknownNote());
+    savingsNoteLabel->setVisible(table.savingsPartlyUnknown());
     const int income = table.subtotalRow(YearTable::Group::Income);
     const int debt = table.subtotalRow(YearTable::Group::Debt);
     const int expenses = table.subtotalRow(YearTable::Group::Expenses);
@@ -323,6 +327,8 @@ void YearWindow::follow(const BudgetModel& budget)
     if (itsFollowed)
         disconnect(itsFollowed, nullptr, this, nullptr);
     itsFollowed = &budget;
+    itsModel.readTotalsOf(budget);
+    rebuild();
     connect(&budget, &BudgetModel::entryInserted, this,
             [this](EntryKind kind, int code) { followEntry(kind, code, 0); });
     connect(&budget, &BudgetModel::entryChanged, this,
@@ -704,5 +710,18 @@ void printYearTable(const YearTableModel& model, const QString& title, QPagedPai
         if (kind == YearTable::RowKind::Subtotal || kind == YearTable::RowKind::Balance)
             painter.drawLine(QPointF(0, y), QPointF(width, y));
         line(model.rowLabel(row), figures, kind != YearTable::RowKind::Entry);
+    }
+    if (table.savingsPartlyUnknown()) {
+        // Under the table, wrapped to the page's width.
+        painter.setFont(layout.font);
+        const QRectF room(0, y + layout.rowHeight * 0.5, width, height);
+        const QRectF needed = painter.boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap,
+                                                   YearTable::savingsUnknownNote());
+        if (needed.bottom() > height) {
+            device->newPage();
+            y = 0;
+        }
+        painter.drawText(QRectF(0, y + layout.rowHeight * 0.5, width, height), Qt::AlignLeft | Qt::TextWordWrap,
+                         YearTable::savingsUnknownNote());
     }
 }

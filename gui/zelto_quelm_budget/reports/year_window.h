@@ -40,7 +40,8 @@ public:
         std::function<bool(int year, int month)> hasPage;  // whether the budget has that month's page
     };
 
-    explicit YearWindow(Budget budget, QWidget* parent = nullptr);
+    // The window follows followed (follow below) from the start.
+    YearWindow(Budget budget, const BudgetModel& followed, QWidget* parent = nullptr);
 
     YearTableModel& model() { return itsModel; }
 
@@ -60,7 +61,8 @@ public:
     }
     // The savings balance row afresh.
     void savingsChanged();
-    // From now on every change budget tells is followed: the cells an
+    // The table afresh, its months' totals read from budget's kept ones;
+    // from now on every change budget tells is followed: the cells an
     // entry touches as it changes, the whole table afresh when the budget
     // is replaced or many entries leave at once (laid out at the next
     // showing while the window is hidden).

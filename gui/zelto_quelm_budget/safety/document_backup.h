@@ -26,7 +26,8 @@ QString keepPrevious(const QString& document);
 // when the Save succeeded without one; *digest, when given, takes the
 // fingerprint of what was written. Every road that saves a document over
 // its old version takes this one.
-// reached, when given, is told each step as it is passed.
+// reached, when given, is told each step as it is passed; at Staged,
+// *digest already holds the fingerprint of the version about to stand.
 enum class Step { Staged, Replaced };
 bool saveKeepingPrevious(const QString& document, const BudgetDocument::Source& source,
                          const BudgetDocument::SectionDone& sectionDone, QString* problem, QString* backupFault,

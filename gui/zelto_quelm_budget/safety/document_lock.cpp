@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSysInfo>
 
@@ -21,14 +22,19 @@ namespace {
 // user's own folder, the same for every process that opens budgets (the
 // window, --import) whatever it calls itself. Empty when the file does not
 // exist yet.
+QString fileLocksFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+           + QStringLiteral("/zelto_quelm_budget/locks");
+}
+
 QString fileLockPathFor(const QString& document)
 {
     struct stat status;
     if (::stat(QFile::encodeName(DocumentFiles::realPath(document)).constData(), &status) != 0
         || !S_ISREG(status.st_mode))
         return QString();
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                           + QStringLiteral("/zelto_quelm_budget/locks");
+    const QString folder = fileLocksFolder();
     QDir().mkpath(folder);
     return QStringLiteral("%1/%2-%3.lock").arg(folder).arg(quint64(status.st_dev)).arg(quint64(status.st_ino));
 }
@@ -142,6 +148,23 @@ Attempt take(const QString& document)
     if (first.outcome == Outcome::Unreadable && !QFileInfo::exists(first.lockPath))
         return attempt(document);
     return first;
+}
+
+void sweepEnded()
+{
+    static const QRegularExpression named(QStringLiteral("\\A[0-9]{1,20}-[0-9]{1,20}\\.lock\\z"));
+    const QDir folder(fileLocksFolder());
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (entry.isSymLink() || !named.match(entry.fileName()).hasMatch())
+            continue;
+        // Taken only when its holder is gone from this computer; one that
+        // names no program may be being written just now, and is left to
+        // the next Open of its file.
+        QLockFile lock(entry.absoluteFilePath());
+        lock.setStaleLockTime(0);
+        if (lock.tryLock(0))
+            lock.unlock();
+    }
 }
 
 Attempt takeOver(const QString& document)

@@ -59,6 +59,11 @@ struct Attempt
 // program may run there still, or be writing it just now.
 Attempt take(const QString& document);
 
+// At start: the locks by file that programs ended without letting go
+// (killed, crashed) left in the user's folder are removed; a live
+// holder's, another computer's and one that names no program stay.
+void sweepEnded();
+
 // Takes over a lock another computer's program left, or one that names no
 // program, as the person chose: it is removed and this program's made in
 // its place. A live holder on this computer is never taken over.

@@ -116,7 +116,12 @@ Survey survey(const QString& folder)
         QString problem;
         switch (BudgetRecovery::looksKept(path, one.header, &problem)) {
         case BudgetRecovery::ReadOutcome::Read:
-            result.kept.push_back(std::move(one));
+            // Killed between a Save's commit and the removal that follows
+            // it: nothing it kept is unsaved.
+            if (BudgetRecovery::saveCommitted(one.header))
+                QFile::remove(path);
+            else
+                result.kept.push_back(std::move(one));
             break;
         case BudgetRecovery::ReadOutcome::NotKept:
             QFile::remove(path);

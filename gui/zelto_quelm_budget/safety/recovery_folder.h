@@ -43,7 +43,8 @@ struct Survey
 };
 
 // What the folder holds for a start: the locks of ended sessions that kept
-// nothing swept, every session file checked before it is offered.
+// nothing swept, every session file checked before it is offered, and one
+// whose budget a Save then wrote removed.
 Survey survey(const QString& folder);
 
 } // namespace RecoveryFolder

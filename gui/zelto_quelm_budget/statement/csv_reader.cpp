@@ -490,28 +490,23 @@ bool figureOf(std::string_view body, QChar decimalSeparator, double& value)
 // ---- Columns ----
 
 // The words banks head their columns with, in the languages met most.
-struct RoleWords
-{
-    const char* const* words;
-    std::size_t size;
-};
-
-constexpr const char* dateWords[] = {"buchungstag", "buchungsdatum", "transaction date", "posting date", "posted date",
-                                      "date", "datum", "fecha", "data", "trans date", "booking date"};
-constexpr const char* amountWords[] = {"amount", "betrag", "umsatz", "importe", "montant", "bedrag", "importo",
-                                        "value", "wert"};
-constexpr const char* debitWords[] = {"debit", "soll", "withdrawal", "withdrawals", "ausgang", "belastung",
-                                       "money out", "paid out", "charge"};
-constexpr const char* creditWords[] = {"credit", "haben", "deposit", "deposits", "eingang", "gutschrift",
-                                        "money in", "paid in"};
-constexpr const char* payeeWords[] = {"payee", "beguenstigter", "begünstigter", "zahlungsempfänger",
-                                       "empfänger", "auftraggeber", "name", "merchant", "counterparty",
-                                       "description", "beschreibung", "details", "libellé", "concepto"};
-constexpr const char* memoWords[] = {"memo", "verwendungszweck", "purpose", "reference", "notes", "note",
-                                      "remarks", "buchungstext", "text"};
-constexpr const char* idWords[] = {"transaction id", "transaktions-id", "id", "fitid", "reference number",
-                                    "ref number", "transaction reference", "kundenreferenz"};
-constexpr const char* balanceWords[] = {"balance", "saldo", "kontostand", "solde", "running"};
+constexpr QStringView dateWords[] = {u"buchungstag", u"buchungsdatum", u"transaction date", u"posting date",
+                                     u"posted date", u"date", u"datum", u"fecha", u"data", u"trans date",
+                                     u"booking date"};
+constexpr QStringView amountWords[] = {u"amount", u"betrag", u"umsatz", u"importe", u"montant",
+                                       u"bedrag", u"importo", u"value", u"wert"};
+constexpr QStringView debitWords[] = {u"debit", u"soll", u"withdrawal", u"withdrawals", u"ausgang",
+                                      u"belastung", u"money out", u"paid out", u"charge"};
+constexpr QStringView creditWords[] = {u"credit", u"haben", u"deposit", u"deposits", u"eingang",
+                                       u"gutschrift", u"money in", u"paid in"};
+constexpr QStringView payeeWords[] = {u"payee", u"beguenstigter", u"begünstigter", u"zahlungsempfänger",
+                                      u"empfänger", u"auftraggeber", u"name", u"merchant", u"counterparty",
+                                      u"description", u"beschreibung", u"details", u"libellé", u"concepto"};
+constexpr QStringView memoWords[] = {u"memo", u"verwendungszweck", u"purpose", u"reference", u"notes",
+                                     u"note", u"remarks", u"buchungstext", u"text"};
+constexpr QStringView idWords[] = {u"transaction id", u"transaktions-id", u"id", u"fitid", u"reference number",
+                                   u"ref number", u"transaction reference", u"kundenreferenz"};
+constexpr QStringView balanceWords[] = {u"balance", u"saldo", u"kontostand", u"solde", u"running"};
 
 // A header cell's words in lower case, one blank between them.
 QString headerWords(const QString& cell)
@@ -533,23 +528,30 @@ QString headerWords(const QString& cell)
 
 // How well a header cell names a role: 2 for the whole cell, 1 for words
 // within it, 0 for none.
-int headerMatch(const QString& cell, const char* const* words, std::size_t size)
+int headerMatch(const QString& cell, const QStringView* words, std::size_t size)
 {
     const QString cellWords = headerWords(cell);
-    const QString padded = u' ' + cellWords + u' ';
+    // Whole words only: bounded by the cell's ends or blanks.
+    const auto holds = [&cellWords](QStringView word) {
+        for (qsizetype at = cellWords.indexOf(word); at >= 0; at = cellWords.indexOf(word, at + 1)) {
+            const qsizetype end = at + word.size();
+            if ((at == 0 || cellWords[at - 1] == u' ') && (end == cellWords.size() || cellWords[end] == u' '))
+                return true;
+        }
+        return false;
+    };
     int best = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        const QString word = QString::fromUtf8(words[i]);
-        if (cellWords == word)
+        if (cellWords == words[i])
             return 2;
-        if (padded.contains(u' ' + word + u' '))
+        if (best == 0 && holds(words[i]))
             best = 1;
     }
     return best;
 }
 
 template <std::size_t N>
-int headerMatch(const QString& cell, const char* const (&words)[N])
+int headerMatch(const QString& cell, const QStringView (&words)[N])
 {
     return headerMatch(cell, words, N);
 }
@@ -901,16 +903,21 @@ struct Cut
     int width = 0;
     int records = 0;
     qsizetype sampleSize = 0;
+    int sampleLines = 0;
 };
 
 Cut delimiterOf(const QString& text)
 {
     qsizetype sampleEnd = 0;
-    for (int lines = 0; lines < 200 && sampleEnd >= 0; ++lines)
+    int lines = 0;
+    while (lines < 200 && sampleEnd >= 0) {
         sampleEnd = text.indexOf(u'\n', sampleEnd + 1);
+        ++lines;
+    }
     const QStringView sample = sampleEnd < 0 ? QStringView(text) : QStringView(text).first(sampleEnd);
     Cut best;
     best.sampleSize = sample.size();
+    best.sampleLines = lines;
     for (const QChar candidate : {QChar(u';'), QChar(u','), QChar(u'\t'), QChar(u'|')}) {
         std::vector<int> widths = widthsBy(sample, candidate);
         std::sort(widths.begin(), widths.end());
@@ -1516,7 +1523,8 @@ bool readCsvText(QString text, TextEncoding encoding, const CsvProfile* given, C
         return failed(problem, tr("It holds no rows of columns: this is no statement."));
     }
     // Room for the records the first lines promise, reserved once.
-    const std::size_t expected = cut.sampleSize > 0 ? std::size_t(text.size() / cut.sampleSize * 200 + 200) : 0;
+    const std::size_t expected =
+        cut.sampleSize > 0 ? std::size_t(text.size() * cut.sampleLines / cut.sampleSize + cut.sampleLines) : 0;
     auto records = std::make_shared<const CsvTable>(std::move(text), profile.delimiter,
                                                     std::min<std::size_t>(expected, mostRows + 1));
     if (table)

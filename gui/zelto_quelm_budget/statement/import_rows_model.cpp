@@ -47,6 +47,8 @@ void ImportRowsModel::show(Statement statement, Plan plan)
     itsTicked = int(std::count_if(itsPlan.rows.begin(), itsPlan.rows.end(),
                                   [](const PlannedRow& row) { return row.ticked; }));
     endResetModel();
+    // The places are named the format's way.
+    emit headerDataChanged(Qt::Horizontal, Ticked, Ticked);
     emit tickedChanged(itsTicked);
 }
 
@@ -132,6 +134,8 @@ QVariant ImportRowsModel::data(const QModelIndex& index, int role) const
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::ToolTipRole && index.column() == NameRead && !read.memo.isEmpty())
         return read.memo;
+    if (role == Qt::ToolTipRole && index.column() == Ticked)
+        return placeTitle(itsStatement.format, read.line);
     if (role != Qt::DisplayRole)
         return QVariant();
     switch (index.column()) {
@@ -153,7 +157,7 @@ QVariant ImportRowsModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case Ticked: return tr("Line");
+    case Ticked: return placeHeading(itsStatement.format);
     case DateRead: return tr("Date");
     case AmountRead: return tr("Amount");
     case NameRead: return tr("Name");

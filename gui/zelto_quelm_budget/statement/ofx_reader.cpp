@@ -6,6 +6,7 @@
 // date and amount are read from the text the bank wrote, as libofx turns
 // an impossible date into another day and takes any figure.
 #include "statement_reader.h"
+#include "ofx_parse.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -294,6 +295,24 @@ struct ContextFree
 // libofx keeps its message switches in globals: one reading at a time.
 QMutex libofxInUse;
 
+bool parseWithLibofx(const QByteArray& bytes, const OfxHandlers& handlers, QString* problem)
+{
+    // libofx reads files only.
+    QTemporaryFile copy(QDir::temp().filePath(statementCopyPattern()));
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        return failed(problem, tr("It cannot be copied for reading: %1").arg(copy.errorString()));
+
+    const QMutexLocker alone(&libofxInUse);
+    // Its messages are for its own developers, not for a person importing.
+    ofx_PARSER_msg = ofx_DEBUG_msg = ofx_DEBUG1_msg = ofx_DEBUG2_msg = ofx_DEBUG3_msg = ofx_DEBUG4_msg =
+        ofx_DEBUG5_msg = ofx_STATUS_msg = ofx_INFO_msg = ofx_WARNING_msg = ofx_ERROR_msg = false;
+    const std::unique_ptr<void, ContextFree> context(libofx_get_new_context());
+    ofx_set_transaction_cb(context.get(), handlers.transaction, handlers.data);
+    ofx_set_account_cb(context.get(), handlers.account, handlers.data);
+    libofx_proc_file(context.get(), QFile::encodeName(copy.fileName()).constData(), AUTODETECT);
+    return true;
+}
+
 } // namespace
 
 QString statementCopyPattern()
@@ -342,6 +361,12 @@ int sweepStatementCopies(const QString& folder)
 
 bool readOfx(const QByteArray& bytes, Statement& statement, QString* problem, ReadProgress* progress)
 {
+    return readOfxWith(bytes, statement, problem, progress, parseWithLibofx);
+}
+
+bool readOfxWith(const QByteArray& bytes, Statement& statement, QString* problem, ReadProgress* progress,
+                 OfxParse parse)
+{
     statement = Statement();
     statement.format = Format::Ofx;
     OfxShape shape;
@@ -350,23 +375,12 @@ bool readOfx(const QByteArray& bytes, Statement& statement, QString* problem, Re
     if (progress)
         progress->total = qint64(shape.transactions.size());
 
-    // libofx reads files only.
-    QTemporaryFile copy(QDir::temp().filePath(statementCopyPattern()));
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
-        return failed(problem, tr("It cannot be copied for reading: %1").arg(copy.errorString()));
-
-    const QMutexLocker alone(&libofxInUse);
-    // Its messages are for its own developers, not for a person importing.
-    ofx_PARSER_msg = ofx_DEBUG_msg = ofx_DEBUG1_msg = ofx_DEBUG2_msg = ofx_DEBUG3_msg = ofx_DEBUG4_msg =
-        ofx_DEBUG5_msg = ofx_STATUS_msg = ofx_INFO_msg = ofx_WARNING_msg = ofx_ERROR_msg = false;
-    const std::unique_ptr<void, ContextFree> context(libofx_get_new_context());
     OfxReading reading;
     reading.statement = &statement;
     reading.shape = &shape;
     reading.progress = progress;
-    ofx_set_transaction_cb(context.get(), takeTransaction, &reading);
-    ofx_set_account_cb(context.get(), takeAccount, &reading);
-    libofx_proc_file(context.get(), QFile::encodeName(copy.fileName()).constData(), AUTODETECT);
+    if (!parse(bytes, {takeAccount, takeTransaction, &reading}, problem))
+        return false;
     if (reading.count > mostRows)
         return failed(problem, tr("It holds %1 transactions; a statement holds at most %2.")
                                    .arg(reading.count)

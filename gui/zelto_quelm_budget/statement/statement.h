@@ -110,6 +110,10 @@ QString formatName(Format format);
 // CSV or QIF file ("line 3"), a transaction of an OFX file, an entry of a
 // CAMT.053 file, counted from 1.
 QString placeName(Format format, qint64 line);
+// The same as a title ("Transaction 3"), and the heading of a column of
+// such places ("Transaction").
+QString placeTitle(Format format, qint64 line);
+QString placeHeading(Format format);
 // "Line 3: why", in the preview's list of rows not read.
 QString faultText(Format format, const RowFault& fault);
 

@@ -89,12 +89,26 @@ QString placeName(Format format, qint64 line)
     }
 }
 
-QString faultText(Format format, const RowFault& fault)
+QString placeTitle(Format format, qint64 line)
 {
-    QString place = placeName(format, fault.line);
+    QString place = placeName(format, line);
     if (!place.isEmpty())
         place[0] = place[0].toUpper();
-    return QStringLiteral("%1: %2").arg(place, fault.reason);
+    return place;
+}
+
+QString placeHeading(Format format)
+{
+    switch (format) {
+    case Format::Ofx: return tr("Transaction");
+    case Format::Camt: return tr("Entry");
+    default: return tr("Line");
+    }
+}
+
+QString faultText(Format format, const RowFault& fault)
+{
+    return QStringLiteral("%1: %2").arg(placeTitle(format, fault.line), fault.reason);
 }
 
 Format detectFormat(const QByteArray& bytes)
@@ -137,12 +151,8 @@ bool readBudgetTable(const QByteArray& bytes, Statement& statement, QString* pro
     BudgetCsv::Reading reading = BudgetCsv::fromBytes(bytes);
     if (!reading.recognised)
         return failed(problem, tr("It holds no budget table."));
-    for (const QString& why : reading.problems) {
-        // "Line N: why", as the table's reader says it.
-        const qsizetype colon = why.indexOf(QLatin1String(": "));
-        const qint64 line = colon > 5 ? why.mid(5, colon - 5).toLongLong() : 0;
-        statement.faults.push_back({line, colon > 5 ? why.mid(colon + 2) : why});
-    }
+    for (const BudgetCsv::Problem& fault : reading.problems)
+        statement.faults.push_back({fault.line, fault.why});
     auto entries = std::make_shared<BudgetDocument::Contents>(std::move(reading.contents));
     const BudgetDocument::Contents& read = *entries;
     qint64 place = 0;

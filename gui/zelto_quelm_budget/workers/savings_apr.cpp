@@ -127,6 +127,7 @@ bool SavingsAPR::checkAndDealWithSavingsAndAPR(SavingsList& list)
         replacement.setAPR(entry.getAPR());
         replacement.setNature(entry.getNature());
         replacement.setDate(Date(today.year(), today.month(), today.day(), 0, 0, 0));
+        replacement.setOpened(entry.getOpened());
         replacement.setDescription(entry.getDescription());
         replacement.setIDCode(entry.getIDCode());
         replacement.setIdentity(entry.getIdentity());
