@@ -38,6 +38,7 @@
 
 class QAction;
 class QCloseEvent;
+class QDateEdit;
 class QContextMenuEvent;
 class QEvent;
 class QMenu;
@@ -818,6 +819,13 @@ private:
     // entry's month (given a tab when it has none), the kind's table or all
     // three, totals.
     void refreshBudgetPage(TotalsKind kind, bool monthChanged, QDate date, bool allTables = false);
+    // What the three edit dialogs share when confirmed: the entry of IDCode
+    // in list, its shared fields read back from the dialog (dated by
+    // dateEdit), the month checked, then the copy makeEdited builds as one
+    // step, shown and picked in the page's table (a BudgetFrame member).
+    template <typename Dialog, typename List, typename DateOf, typename MakeEdited>
+    void confirmBudgetEdit(Dialog* dialog, QDateEdit* dateEdit, const List& list, TotalsKind kind,
+                           QTableWidget* BudgetFrame::*table, DateOf dateOf, MakeEdited makeEdited);
 
     // One entry of the income, debt or expense list (kind) changed at
     // position: inserted there, removed from there or changed in place (it
