@@ -11,7 +11,7 @@
 #include "app_setup.h"
 #include "budget_csv.h"
 #include "command_line.h"
-#include "import_command.h"
+#include "command_line_import.h"
 #include "keystroke_paint_log.h"
 #include "local_file_name.h"
 #include "main_window.h"

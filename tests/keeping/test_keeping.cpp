@@ -7,14 +7,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWidget>
 
 #include "budget_model.h"
 #include "document_holding.h"
 #include "document_lock.h"
 #include "keeping_notices.h"
+#include "keeping_questions.h"
 #include "recovery_keeper.h"
-#include "user_prompter.h"
 
 namespace {
 
@@ -23,24 +22,39 @@ Income income(const char* name, double amount)
     return Income(name, amount, false, 0.0f, Date(2026, 3, 3, 0, 0, 0), SALARY, 0.0f, "", 0);
 }
 
+// Answers as told and keeps what it was asked; a warning is kept as a
+// question with no answers.
+struct ScriptedQuestions : KeepingQuestions
+{
+    QList<Question> asked;
+    Answer answer = Answer::Cancel;
+
+    Answer ask(const Question& question) override
+    {
+        asked << question;
+        return answer;
+    }
+    void warn(const QString& title, const QString& text, const QString& reason) override
+    {
+        asked << Question{title, text, reason, {}};
+    }
+    Choice chooseRecovery(const QList<Kept>&) override { return Choice(); }
+};
+
 } // namespace
 
 class TestKeeping : public QObject
 {
     Q_OBJECT
 
-    QList<PromptRequest> asked;
-    QMessageBox::StandardButton answer = QMessageBox::Ok;
+    ScriptedQuestions questions;
+    const QList<ScriptedQuestions::Question>& asked = questions.asked;
 
 private slots:
     void init()
     {
-        asked.clear();
-        answer = QMessageBox::Ok;
-        UserPrompter::setMessageHandler([this](const PromptRequest& r) {
-            asked << r;
-            return answer;
-        });
+        questions.asked.clear();
+        questions.answer = KeepingQuestions::Answer::Cancel;
         QDir(RecoveryKeeper::folder()).removeRecursively();
     }
 
@@ -49,11 +63,11 @@ private slots:
     // takes over becomes its own, with the time of its last change.
     void recoveryFileFollowsTheWindow()
     {
-        QWidget window;
+        QObject window;
         BudgetModel budget;
-        KeepingNotices notices(&window);
+        KeepingNotices notices(questions);
         RecoveryKeeper::Standing standing{true, QStringLiteral("/budgets/home.zqf"), {}, true};
-        RecoveryKeeper keeper(budget, notices, [&standing] { return standing; }, &window);
+        RecoveryKeeper keeper(budget, notices, [&standing] { return standing; }, questions, &window);
         auto* timer = window.findChild<QTimer*>(QStringLiteral("recoveryTimer"));
         QVERIFY(timer);
 
@@ -108,10 +122,9 @@ private slots:
     // A kept file that can never come back is deleted, and said so once.
     void unreadableKeptFileIsDeleted()
     {
-        QWidget window;
         BudgetModel budget;
-        KeepingNotices notices(&window);
-        RecoveryKeeper keeper(budget, notices, [] { return RecoveryKeeper::Standing{}; }, &window);
+        KeepingNotices notices(questions);
+        RecoveryKeeper keeper(budget, notices, [] { return RecoveryKeeper::Standing{}; }, questions, nullptr);
         QVERIFY(QDir().mkpath(RecoveryKeeper::folder()));
         const QString path = RecoveryKeeper::folder() + QStringLiteral("/2-2.zqr");
         QFile file(path);
@@ -121,7 +134,7 @@ private slots:
         QVERIFY(!keeper.read(path));
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].title, QStringLiteral("Recover unsaved changes"));
-        QCOMPARE(asked[0].textFormat, Qt::PlainText);
+        QVERIFY(asked[0].answers.isEmpty());   // told, not asked
     }
 
     // Another holder of the document: Open asks, and its three answers give
@@ -137,33 +150,51 @@ private slots:
         DocumentLock::Attempt other = DocumentLock::take(name);
         QCOMPARE(other.outcome, DocumentLock::Outcome::Locked);
 
-        QWidget window;
         DocumentHold hold;
-        answer = QMessageBox::Open;
-        QVERIFY(DocumentHolding::holdToRead(&window, name, false, hold));
+        questions.answer = KeepingQuestions::Answer::ReadOnly;
+        QVERIFY(DocumentHolding::holdToRead(questions, name, false, hold));
         QVERIFY(hold.readOnly && !hold.lock);
         QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].buttonTexts.value(0).second, QStringLiteral("Open Read-Only"));
+        // This computer's own holder cannot be taken over: read-only alone.
+        QCOMPARE(asked[0].answers.size(), 1);
+        QCOMPARE(asked[0].answers[0].first, KeepingQuestions::Answer::ReadOnly);
+        QCOMPARE(asked[0].answers[0].second, QStringLiteral("Open Read-Only"));
 
         DocumentHold cancelled;
-        answer = QMessageBox::Cancel;
-        QVERIFY(!DocumentHolding::holdToRead(&window, name, false, cancelled));
+        questions.answer = KeepingQuestions::Answer::Cancel;
+        QVERIFY(!DocumentHolding::holdToRead(questions, name, false, cancelled));
 
         DocumentHold own;
-        QVERIFY(DocumentHolding::holdToRead(&window, name, true, own));
+        QVERIFY(DocumentHolding::holdToRead(questions, name, true, own));
         QVERIFY(own.ownLock && !own.readOnly);
         QCOMPARE(asked.size(), 2);   // its own lock asks nothing
 
         DocumentHold saving;
-        QVERIFY(!DocumentHolding::holdToSave(&window, name, saving));
+        QVERIFY(!DocumentHolding::holdToSave(questions, name, saving));
         QCOMPARE(asked.size(), 3);
-        QCOMPARE(asked[2].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(asked[2].answers.isEmpty());   // told, not asked
 
         other.lock.reset();   // free again: Save takes it
-        QVERIFY(DocumentHolding::holdToSave(&window, name, saving));
+        QVERIFY(DocumentHolding::holdToSave(questions, name, saving));
         QVERIFY(saving.lock && saving.unprotected.isEmpty());
+    }
+
+    // Save over a document changed meanwhile: each answer as Save reads it.
+    void changedDocumentAsksHowToSave()
+    {
+        using Answer = KeepingQuestions::Answer;
+        using Over = DocumentHolding::OverwriteAnswer;
+        const QList<QPair<Answer, Over>> cases = {
+            {Answer::Proceed, Over::Overwrite}, {Answer::SaveAs, Over::SaveAs}, {Answer::Cancel, Over::Cancel}};
+        for (const auto& [answer, expected] : cases) {
+            questions.answer = answer;
+            QCOMPARE(DocumentHolding::askOverwriteChanged(questions, QStringLiteral("home.zqf")), expected);
+        }
+        QCOMPARE(asked.size(), 3);
+        QCOMPARE(asked[0].answers.size(), 2);
+        QCOMPARE(asked[0].answers[1].second, QStringLiteral("Save As..."));
     }
 };
 
-QTEST_MAIN(TestKeeping)
+QTEST_GUILESS_MAIN(TestKeeping)
 #include "test_keeping.moc"

@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <tuple>
 #include <type_traits>
 
 #include "entry_access.h"
@@ -126,118 +127,88 @@ void StatementImportCommand::redo()
     itsBudget->addEntries(itsAdditions);
 }
 
+namespace {
+
+// The kinds in the order of the tables below.
+using CommandKinds = std::tuple<Income, Expense, Debt, Savings, Items, Reminder>;
+
+template <typename Entry, std::size_t At = 0>
+constexpr std::size_t kindIndex()
+{
+    if constexpr (std::is_same_v<std::tuple_element_t<At, CommandKinds>, Entry>)
+        return At;
+    else
+        return kindIndex<Entry, At + 1>();
+}
+
+// The steps' texts, by kind and then by EntryVerb (Add, Delete, Paste, Cut)
+// with Edit last.
+constexpr std::size_t textsPerKind = 5;
+constexpr const char* stepTexts[] = {
+    QT_TRANSLATE_NOOP("EntryCommand", "Add Income \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Delete Income \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Paste Income \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Cut Income \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Edit Income \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Add Expense \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Delete Expense \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Paste Expense \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Cut Expense \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Edit Expense \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Add Debt \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Delete Debt \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Paste Debt \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Cut Debt \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Edit Debt \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Add Savings \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Delete Savings \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Paste Savings \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Cut Savings \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Edit Savings \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Add Item \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Delete Item \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Paste Item \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Cut Item \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Edit Item \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Add Reminder \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Delete Reminder \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Paste Reminder \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Cut Reminder \"%1\""),
+    QT_TRANSLATE_NOOP("EntryCommand", "Edit Reminder \"%1\""),
+};
+
+// The four MainBudget bodies each kind's commands call (reAdd, undoAdd,
+// reDelete, undoDelete), each one door of the budget that also notes the
+// code it left (IDForIncomeOnStack and its sisters).
+constexpr std::size_t bodiesPerKind = 4;
+constexpr auto stepBodies = std::make_tuple(
+    &MainBudget::reAddIncome, &MainBudget::undoAddIncome, &MainBudget::reDeleteIncome, &MainBudget::undoDeleteIncome,
+    &MainBudget::reAddExpense, &MainBudget::undoAddExpense, &MainBudget::reDeleteExpense, &MainBudget::undoDeleteExpense,
+    &MainBudget::reAddDebt, &MainBudget::undoAddDebt, &MainBudget::reDeleteDebt, &MainBudget::undoDeleteDebt,
+    &MainBudget::reAddSavings, &MainBudget::undoAddSavings, &MainBudget::reDeleteSavings, &MainBudget::undoDeleteSavings,
+    &MainBudget::reAddItem, &MainBudget::undoAddItem, &MainBudget::reDeleteItem, &MainBudget::undoDeleteItem,
+    &MainBudget::reAddReminder, &MainBudget::undoAddReminder, &MainBudget::reDeleteReminder, &MainBudget::undoDeleteReminder);
+
+} // namespace
+
+// Per kind: its steps' texts, what names its entry in them, and its bodies.
 template <typename Entry>
-struct CommandBodies;
-
-// Per kind: the four MainBudget bodies its commands call, each one door of
-// the budget that also notes the code it left (IDForIncomeOnStack and its
-// sisters).
-template <>
-struct CommandBodies<Income>
+struct CommandBodies
 {
-    static std::string label(const Income& e) { return e.getName(); }
-    // By EntryVerb: Add, Delete, Paste, Cut.
-    static constexpr const char* texts[] = {
-        QT_TRANSLATE_NOOP("EntryCommand", "Add Income \"%1\""),
-        QT_TRANSLATE_NOOP("EntryCommand", "Delete Income \"%1\""),
-        QT_TRANSLATE_NOOP("EntryCommand", "Paste Income \"%1\""),
-        QT_TRANSLATE_NOOP("EntryCommand", "Cut Income \"%1\""),
-    };
-    static constexpr const char* editText = QT_TRANSLATE_NOOP("EntryCommand", "Edit Income \"%1\"");
-    static constexpr auto reAdd = &MainBudget::reAddIncome;
-    static constexpr auto undoAdd = &MainBudget::undoAddIncome;
-    static constexpr auto reDelete = &MainBudget::reDeleteIncome;
-    static constexpr auto undoDelete = &MainBudget::undoDeleteIncome;
-};
-
-template <>
-struct CommandBodies<Expense>
-{
-    static std::string label(const Expense& e) { return e.getName(); }
-    // By EntryVerb: Add, Delete, Paste, Cut.
-    static constexpr const char* texts[] = {
-        QT_TRANSLATE_NOOP("EntryCommand", "Add Expense \"%1\""),
-        QT_TRANSLATE_NOOP("EntryCommand", "Delete Expense \"%1\""),
-        QT_TRANSLATE_NOOP("EntryCommand", "Paste Expense \"%1\""),
-        QT_TRANSLATE_NOOP("EntryCommand", "Cut Expense \"%1\""),
-    };
-    static constexpr const char* editText = QT_TRANSLATE_NOOP("EntryCommand", "Edit Expense \"%1\"");
-    static constexpr auto reAdd = &MainBudget::reAddExpense;
-    static constexpr auto undoAdd = &MainBudget::undoAddExpense;
-    static constexpr auto reDelete = &MainBudget::reDeleteExpense;
-    static constexpr auto undoDelete = &MainBudget::undoDeleteExpense;
-};
-
-template <>
-struct CommandBodies<Debt>
-{
-    static std::string label(const Debt& e) { return e.getName(); }
-    // By EntryVerb: Add, Delete, Paste, Cut.
-    static constexpr const char* texts[] = {
-        QT_TRANSLATE_NOOP("EntryCommand", "Add Debt \"%1\""),
-        QT_TRANSLATE_NOOP("EntryCommand", "Delete Debt \"%1\""),
-        QT_TRANSLATE_NOOP("EntryCommand", "Paste Debt \"%1\""),
-        QT_TRANSLATE_NOOP("EntryCommand", "Cut Debt \"%1\""),
-    };
-    static constexpr const char* editText = QT_TRANSLATE_NOOP("EntryCommand", "Edit Debt \"%1\"");
-    static constexpr auto reAdd = &MainBudget::reAddDebt;
-    static constexpr auto undoAdd = &MainBudget::undoAddDebt;
-    static constexpr auto reDelete = &MainBudget::reDeleteDebt;
-    static constexpr auto undoDelete = &MainBudget::undoDeleteDebt;
-};
-
-template <>
-struct CommandBodies<Savings>
-{
-    static std::string label(const Savings& e) { return e.getName(); }
-    // By EntryVerb: Add, Delete, Paste, Cut.
-    static constexpr const char* texts[] = {
-        QT_TRANSLATE_NOOP("EntryCommand", "Add Savings \"%1\""),
-        QT_TRANSLATE_NOOP("EntryCommand", "Delete Savings \"%1\""),
-        QT_TRANSLATE_NOOP("EntryCommand", "Paste Savings \"%1\""),
-        QT_TRANSLATE_NOOP("EntryCommand", "Cut Savings \"%1\""),
-    };
-    static constexpr const char* editText = QT_TRANSLATE_NOOP("EntryCommand", "Edit Savings \"%1\"");
-    static constexpr auto reAdd = &MainBudget::reAddSavings;
-    static constexpr auto undoAdd = &MainBudget::undoAddSavings;
-    static constexpr auto reDelete = &MainBudget::reDeleteSavings;
-    static constexpr auto undoDelete = &MainBudget::undoDeleteSavings;
-};
-
-template <>
-struct CommandBodies<Items>
-{
-    static std::string label(const Items& e) { return e.getName(); }
-    // By EntryVerb: Add, Delete, Paste, Cut.
-    static constexpr const char* texts[] = {
-        QT_TRANSLATE_NOOP("EntryCommand", "Add Item \"%1\""),
-        QT_TRANSLATE_NOOP("EntryCommand", "Delete Item \"%1\""),
-        QT_TRANSLATE_NOOP("EntryCommand", "Paste Item \"%1\""),
-        QT_TRANSLATE_NOOP("EntryCommand", "Cut Item \"%1\""),
-    };
-    static constexpr const char* editText = QT_TRANSLATE_NOOP("EntryCommand", "Edit Item \"%1\"");
-    static constexpr auto reAdd = &MainBudget::reAddItem;
-    static constexpr auto undoAdd = &MainBudget::undoAddItem;
-    static constexpr auto reDelete = &MainBudget::reDeleteItem;
-    static constexpr auto undoDelete = &MainBudget::undoDeleteItem;
-};
-
-template <>
-struct CommandBodies<Reminder>
-{
-    static std::string label(const Reminder& e) { return e.getSubject(); }
-    // By EntryVerb: Add, Delete, Paste, Cut.
-    static constexpr const char* texts[] = {
-        QT_TRANSLATE_NOOP("EntryCommand", "Add Reminder \"%1\""),
-        QT_TRANSLATE_NOOP("EntryCommand", "Delete Reminder \"%1\""),
-        QT_TRANSLATE_NOOP("EntryCommand", "Paste Reminder \"%1\""),
-        QT_TRANSLATE_NOOP("EntryCommand", "Cut Reminder \"%1\""),
-    };
-    static constexpr const char* editText = QT_TRANSLATE_NOOP("EntryCommand", "Edit Reminder \"%1\"");
-    static constexpr auto reAdd = &MainBudget::reAddReminder;
-    static constexpr auto undoAdd = &MainBudget::undoAddReminder;
-    static constexpr auto reDelete = &MainBudget::reDeleteReminder;
-    static constexpr auto undoDelete = &MainBudget::undoDeleteReminder;
+    static constexpr std::size_t kind = kindIndex<Entry>();
+    static std::string label(const Entry& e)
+    {
+        if constexpr (std::is_same_v<Entry, Reminder>)
+            return e.getSubject();
+        else
+            return e.getName();
+    }
+    static const char* text(int at) { return stepTexts[kind * textsPerKind + std::size_t(at)]; }
+    static constexpr const char* editText = stepTexts[kind * textsPerKind + textsPerKind - 1];
+    static constexpr auto reAdd = std::get<kind * bodiesPerKind>(stepBodies);
+    static constexpr auto undoAdd = std::get<kind * bodiesPerKind + 1>(stepBodies);
+    static constexpr auto reDelete = std::get<kind * bodiesPerKind + 2>(stepBodies);
+    static constexpr auto undoDelete = std::get<kind * bodiesPerKind + 3>(stepBodies);
 };
 
 namespace {
@@ -293,23 +264,32 @@ EntryCommandOf<Entry, Step>::EntryCommandOf(MainBudget* mb, CommandCopy<Entry> c
 template <typename Entry, EntryVerb Step>
 void EntryCommandOf<Entry, Step>::nameAs(EntryVerb verb)
 {
-    const char* text = CommandBodies<Entry>::texts[static_cast<int>(verb)];
+    const char* text = CommandBodies<Entry>::text(static_cast<int>(verb));
     setText(QCoreApplication::translate("EntryCommand", text)
                 .arg(shortLabel(CommandBodies<Entry>::label(*itsEntry))));
 }
 
+namespace {
+
+// A step's body on its entry; a step that finds no entry leaves the stack.
+template <typename Entry>
+void takeStep(QUndoCommand& step, bool found, MainBudget* mb, void (MainBudget::*body)(Entry*), Entry* entry)
+{
+    if (found)
+        (mb->*body)(entry);
+    else
+        step.setObsolete(true);
+}
+
+} // namespace
+
+// Only reached for a lost entry if the stack was not tidied since.
 template <typename Entry, EntryVerb Step>
 void EntryCommandOf<Entry, Step>::undo()
 {
-    // Only reached for a lost entry if the stack was not tidied since.
-    if (!undoFindsEntry()) {
-        setObsolete(true);
-        return;
-    }
-    if constexpr (Step == EntryVerb::Add)
-        (itsMb->*CommandBodies<Entry>::undoAdd)(itsEntry.get());
-    else
-        (itsMb->*CommandBodies<Entry>::undoDelete)(itsEntry.get());
+    using Bodies = CommandBodies<Entry>;
+    takeStep(*this, undoFindsEntry(), itsMb, Step == EntryVerb::Add ? Bodies::undoAdd : Bodies::undoDelete,
+             itsEntry.get());
 }
 
 // A delete whose row named no entry finds nothing on its push and leaves
@@ -317,14 +297,9 @@ void EntryCommandOf<Entry, Step>::undo()
 template <typename Entry, EntryVerb Step>
 void EntryCommandOf<Entry, Step>::redo()
 {
-    if (!redoFindsEntry()) {
-        setObsolete(true);
-        return;
-    }
-    if constexpr (Step == EntryVerb::Add)
-        (itsMb->*CommandBodies<Entry>::reAdd)(itsEntry.get());
-    else
-        (itsMb->*CommandBodies<Entry>::reDelete)(itsEntry.get());
+    using Bodies = CommandBodies<Entry>;
+    takeStep(*this, redoFindsEntry(), itsMb, Step == EntryVerb::Add ? Bodies::reAdd : Bodies::reDelete,
+             itsEntry.get());
 }
 
 // An undone delete and a redone add put their copy back: nothing to find.
@@ -346,18 +321,13 @@ bool EntryCommandOf<Entry, Step>::listHoldsEntry() const
     return itsMb->model().codeOf<Entry>(itsEntry->getIdentity()) > 0;
 }
 
-template class EntryCommandOf<Income, EntryVerb::Add>;
-template class EntryCommandOf<Income, EntryVerb::Delete>;
-template class EntryCommandOf<Expense, EntryVerb::Add>;
-template class EntryCommandOf<Expense, EntryVerb::Delete>;
-template class EntryCommandOf<Debt, EntryVerb::Add>;
-template class EntryCommandOf<Debt, EntryVerb::Delete>;
-template class EntryCommandOf<Savings, EntryVerb::Add>;
-template class EntryCommandOf<Savings, EntryVerb::Delete>;
-template class EntryCommandOf<Items, EntryVerb::Add>;
-template class EntryCommandOf<Items, EntryVerb::Delete>;
-template class EntryCommandOf<Reminder, EntryVerb::Add>;
-template class EntryCommandOf<Reminder, EntryVerb::Delete>;
+// Each kind's add and delete, a row a kind.
+template class EntryCommandOf<Income, EntryVerb::Add>; template class EntryCommandOf<Income, EntryVerb::Delete>;
+template class EntryCommandOf<Expense, EntryVerb::Add>; template class EntryCommandOf<Expense, EntryVerb::Delete>;
+template class EntryCommandOf<Debt, EntryVerb::Add>; template class EntryCommandOf<Debt, EntryVerb::Delete>;
+template class EntryCommandOf<Savings, EntryVerb::Add>; template class EntryCommandOf<Savings, EntryVerb::Delete>;
+template class EntryCommandOf<Items, EntryVerb::Add>; template class EntryCommandOf<Items, EntryVerb::Delete>;
+template class EntryCommandOf<Reminder, EntryVerb::Add>; template class EntryCommandOf<Reminder, EntryVerb::Delete>;
 
 // ---- Edits and money moves ----
 
@@ -414,22 +384,30 @@ QString EntryEdit<Entry>::text() const
     return entryText(CommandBodies<Entry>::editText, after);
 }
 
+namespace {
+
+// An edit made, or taken back; an account's by difference.
+template <typename Entry>
+bool editEntry(BudgetModel& budget, const Entry& before, const Entry& after, bool back)
+{
+    if constexpr (std::is_same_v<Entry, Savings>)
+        return budget.shiftAccounts({{before, after}}, back) > 0;
+    else
+        return budget.replace(back ? before : after);
+}
+
+} // namespace
+
 template <typename Entry>
 bool EntryEdit<Entry>::undo(BudgetModel& budget)
 {
-    if constexpr (std::is_same_v<Entry, Savings>)
-        return budget.shiftAccounts({{before, after}}, true) > 0;
-    else
-        return budget.replace(before);
+    return editEntry(budget, before, after, true);
 }
 
 template <typename Entry>
 bool EntryEdit<Entry>::redo(BudgetModel& budget)
 {
-    if constexpr (std::is_same_v<Entry, Savings>)
-        return budget.shiftAccounts({{before, after}}, false) > 0;
-    else
-        return budget.replace(after);
+    return editEntry(budget, before, after, false);
 }
 
 template <typename Entry>

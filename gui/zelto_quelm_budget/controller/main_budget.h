@@ -29,6 +29,7 @@
 #include "document_holding.h"
 #include "keeping_notices.h"
 #include "list_lock.h"
+#include "prompter_questions.h"
 #include "recovery_keeper.h"
 #include "workers_list_guard.h"
 #include "text_conversion.h"
@@ -37,6 +38,7 @@
 
 class QAction;
 class QCloseEvent;
+class QDateEdit;
 class QContextMenuEvent;
 class QEvent;
 class QMenu;
@@ -787,15 +789,17 @@ private:
     int unstackedChanges = 0;
 
     // ---- What keeps work safe beside Save (keeping/) ----
-    // Faults of the keeping told once; the recovery file of unsaved changes.
-    KeepingNotices keepingNotices{this};
+    // Its questions, put by the prompter over this window; faults of the
+    // keeping told once; the recovery file of unsaved changes.
+    PrompterQuestions keepingQuestions{this};
+    KeepingNotices keepingNotices{keepingQuestions};
     RecoveryKeeper recovery{budget, keepingNotices,
                             [this] {
                                 return RecoveryKeeper::Standing{isBudgetChanged(),
                                                                 savedAlready ? fileName : QString(), knownStamp,
                                                                 readOnly};
                             },
-                            this};
+                            keepingQuestions, this};
     // A kept budget brought back as unsaved changes to its document.
     bool restoreRecovered(const QString& path);
     // The one road of a budget newly read (Open, restore): it replaces the
@@ -815,6 +819,13 @@ private:
     // entry's month (given a tab when it has none), the kind's table or all
     // three, totals.
     void refreshBudgetPage(TotalsKind kind, bool monthChanged, QDate date, bool allTables = false);
+    // What the three edit dialogs share when confirmed: the entry of IDCode
+    // in list, its shared fields read back from the dialog (dated by
+    // dateEdit), the month checked, then the copy makeEdited builds as one
+    // step, shown and picked in the page's table (a BudgetFrame member).
+    template <typename Dialog, typename List, typename DateOf, typename MakeEdited>
+    void confirmBudgetEdit(Dialog* dialog, QDateEdit* dateEdit, const List& list, TotalsKind kind,
+                           QTableWidget* BudgetFrame::*table, DateOf dateOf, MakeEdited makeEdited);
 
     // One entry of the income, debt or expense list (kind) changed at
     // position: inserted there, removed from there or changed in place (it

@@ -103,7 +103,7 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
     const bool ownDocument = savedAlready && !readOnly && DocumentFiles::sameDocument(name, fileName);
     if (ownDocument) {
         if (QFileInfo::exists(name) && !knownStamp.describes(name)) {
-            switch (DocumentHolding::askOverwriteChanged(this, name)) {
+            switch (DocumentHolding::askOverwriteChanged(keepingQuestions, name)) {
             case DocumentHolding::OverwriteAnswer::Overwrite:
                 break;
             case DocumentHolding::OverwriteAnswer::SaveAs:
@@ -112,7 +112,7 @@ bool MainBudget::saveBudget(bool askForName, bool saveAs)
                 return false;
             }
         }
-    } else if (!DocumentHolding::holdToSave(this, name, hold)) {
+    } else if (!DocumentHolding::holdToSave(keepingQuestions, name, hold)) {
         return false;
     }
     WorkersListGuard guard(listLock);
@@ -212,7 +212,8 @@ void MainBudget::openBudget(const QString& given)
     // One writer per document: another holder leaves the choice of reading
     // it only.
     DocumentHold hold;
-    if (!DocumentHolding::holdToRead(this, name, documentLock && DocumentFiles::sameDocument(name, fileName), hold))
+    if (!DocumentHolding::holdToRead(keepingQuestions, name,
+                                     documentLock && DocumentFiles::sameDocument(name, fileName), hold))
         return;
 
     BudgetDocument::Contents contents;

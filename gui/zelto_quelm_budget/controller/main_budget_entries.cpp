@@ -68,10 +68,10 @@ EditedFields readCommonFields(Dialog* dialog, QDateEdit* dateEdit, const Entry& 
 } // namespace
 
 // ---- Undo and redo bodies ----
-// Each acts on the budget alone, finding its entry by the copy's identity
-// (see commands.h); the window follows what the budget says changed. An
-// undone add and a redone delete first copy the entry, as it is then, into
-// the command's copy.
+// Each is one door of the budget, finding its entry by the copy's identity
+// (see commands.h), and notes the code the step left (IDFor...OnStack); the
+// window follows what the budget says changed. An undone add and a redone
+// delete first copy the entry, as it is then, into the command's copy.
 
 namespace {
 
@@ -236,47 +236,55 @@ void MainBudget::refreshBudgetPage(TotalsKind kind, bool monthChanged, QDate dat
     refreshMonthlyTotals(kind);
 }
 
-void MainBudget::insertEditedIncomeDialogValues()
+template <typename Dialog, typename List, typename DateOf, typename MakeEdited>
+void MainBudget::confirmBudgetEdit(Dialog* dialog, QDateEdit* dateEdit, const List& list,
+                                   TotalsKind kind, QTableWidget* BudgetFrame::*table,
+                                   DateOf dateOf, MakeEdited makeEdited)
 {
-    EditedIncomeDialog* dialog = eiDialog;
-    if (!dialog)
-        return;
-
-    const std::optional<Income> original = firstWithCode(iList, IDCode);
+    const auto original = firstWithCode(list, IDCode);
     if (!original) {
         // Nothing carries the code any more: nothing to change.
         closeDialog(dialog);
-        refreshBudgetPage(IncomeTotals, false, QDate());
+        refreshBudgetPage(kind, false, QDate());
         return;
     }
-    const Date originalDate = original->getReceivedDate();
-    const EditedFields fields = readCommonFields(dialog, dialog->dateEdit, *original);
+    const Date originalDate = ((*original).*dateOf)();
+    const EditedFields fields = readCommonFields(dialog, dateEdit, *original);
 
     const Date date = fields.dateKept ? originalDate : modelDate(fields.calendar);
     if (refuseNewMonth(dialog, date, &originalDate))
         return;
-    const Nature nature =
-        editedChoice(dialog->natureComboBox, original->getNature(), original->getNature(),
-                     natureAt);
-    const float tax =
-        editedRate(dialog->taxLineEdt, original->getTax(), original->getTax());
-    const int tabIndex = mainBudgetTab.currentIndex();
-
-    const Income edited = editedCopy(*original, [&](IncomeList& list, int code) {
-        if (editedWhole(fields.amount, *original))
-            editLIncome(fields.name, editedLAmount(fields.amount, *original), false, 0.0f, date,
-                        nature, tax, fields.additionalInfo, tabIndex, list, code);
-        else
-            editIncome(fields.name, editedAmount(fields.amount, *original), false, 0.0f, date,
-                       nature, tax, fields.additionalInfo, tabIndex, list, code);
-    });
+    const auto edited = makeEdited(*original, fields, date, mainBudgetTab.currentIndex());
 
     closeDialog(dialog);
     // The entry goes on its month's tab: a month without one gets it first.
     if (!sameMonth(originalDate, date))
         ensureMonthTab(fields.calendar);
     changeEntry(*original, edited);
-    pickRow(selectedBudgetFrame->incomeTable_2, budgetRowOf(IncomeTotals, IDCode));
+    pickRow(selectedBudgetFrame->*table, budgetRowOf(kind, IDCode));
+}
+
+void MainBudget::insertEditedIncomeDialogValues()
+{
+    EditedIncomeDialog* dialog = eiDialog;
+    if (!dialog)
+        return;
+    confirmBudgetEdit(dialog, dialog->dateEdit, iList, IncomeTotals, &BudgetFrame::incomeTable_2,
+                      &Income::getReceivedDate,
+                      [&](const Income& original, const EditedFields& fields, const Date& date,
+                          int tabIndex) {
+        const Nature nature = editedChoice(dialog->natureComboBox, original.getNature(),
+                                           original.getNature(), natureAt);
+        const float tax = editedRate(dialog->taxLineEdt, original.getTax(), original.getTax());
+        return editedCopy(original, [&](IncomeList& list, int code) {
+            if (editedWhole(fields.amount, original))
+                editLIncome(fields.name, editedLAmount(fields.amount, original), false, 0.0f, date,
+                            nature, tax, fields.additionalInfo, tabIndex, list, code);
+            else
+                editIncome(fields.name, editedAmount(fields.amount, original), false, 0.0f, date,
+                           nature, tax, fields.additionalInfo, tabIndex, list, code);
+        });
+    });
 }
 
 void MainBudget::closeEditedIncomeDialog()
@@ -289,44 +297,26 @@ void MainBudget::insertEditedDebtDialogValues()
     EditedDebtDialog* dialog = edDialog;
     if (!dialog)
         return;
-
-    const std::optional<Debt> original = firstWithCode(dList, IDCode);
-    if (!original) {
-        closeDialog(dialog);
-        refreshBudgetPage(DebtTotals, false, QDate());
-        return;
-    }
-    const Date originalDate = original->getDueDate();
-    const EditedFields fields = readCommonFields(dialog, dialog->dueDateEdit, *original);
-
-    const Date date = fields.dateKept ? originalDate : modelDate(fields.calendar);
-    if (refuseNewMonth(dialog, date, &originalDate))
-        return;
-    const PriorityLevel pLevel =
-        editedChoice(dialog->priorityLevelComboBox, original->getPriorityLevel(),
-                     original->getPriorityLevel(), priorityAt);
-    const float APR =
-        editedRate(dialog->APRLineEdit, original->getAPR(), original->getAPR());
-    int numberOfMonths = fieldFigure(dialog->numberOfMonthsLineEdit).count;
-    if (numberOfMonths < 1)
-        numberOfMonths = 12;
-    const int tabIndex = mainBudgetTab.currentIndex();
-
-    const Debt edited = editedCopy(*original, [&](DebtList& list, int code) {
-        if (editedWhole(fields.amount, *original))
-            editLDebt(fields.name, editedLAmount(fields.amount, *original), true, APR, pLevel, date,
-                      fields.additionalInfo, numberOfMonths, tabIndex, list, code);
-        else
-            editDebt(fields.name, editedAmount(fields.amount, *original), true, APR, pLevel, date,
-                     fields.additionalInfo, numberOfMonths, tabIndex, list, code);
+    confirmBudgetEdit(dialog, dialog->dueDateEdit, dList, DebtTotals, &BudgetFrame::debtTable_2,
+                      &Debt::getDueDate,
+                      [&](const Debt& original, const EditedFields& fields, const Date& date,
+                          int tabIndex) {
+        const PriorityLevel pLevel =
+            editedChoice(dialog->priorityLevelComboBox, original.getPriorityLevel(),
+                         original.getPriorityLevel(), priorityAt);
+        const float APR = editedRate(dialog->APRLineEdit, original.getAPR(), original.getAPR());
+        int numberOfMonths = fieldFigure(dialog->numberOfMonthsLineEdit).count;
+        if (numberOfMonths < 1)
+            numberOfMonths = 12;
+        return editedCopy(original, [&](DebtList& list, int code) {
+            if (editedWhole(fields.amount, original))
+                editLDebt(fields.name, editedLAmount(fields.amount, original), true, APR, pLevel,
+                          date, fields.additionalInfo, numberOfMonths, tabIndex, list, code);
+            else
+                editDebt(fields.name, editedAmount(fields.amount, original), true, APR, pLevel, date,
+                         fields.additionalInfo, numberOfMonths, tabIndex, list, code);
+        });
     });
-
-    closeDialog(dialog);
-    // The entry goes on its month's tab: a month without one gets it first.
-    if (!sameMonth(originalDate, date))
-        ensureMonthTab(fields.calendar);
-    changeEntry(*original, edited);
-    pickRow(selectedBudgetFrame->debtTable_2, budgetRowOf(DebtTotals, IDCode));
 }
 
 void MainBudget::closeEditedDebtDialog()
@@ -339,42 +329,25 @@ void MainBudget::insertEditedExpensesDialogValues()
     EditedExpensesDialog* dialog = eeDialog;
     if (!dialog)
         return;
-
-    const std::optional<Expense> original = firstWithCode(eList, IDCode);
-    if (!original) {
-        closeDialog(dialog);
-        refreshBudgetPage(ExpenseTotals, false, QDate());
-        return;
-    }
-    const Date originalDate = original->getDueDate();
-    const EditedFields fields = readCommonFields(dialog, dialog->dueDateEdit, *original);
-
-    const Date date = fields.dateKept ? originalDate : modelDate(fields.calendar);
-    if (refuseNewMonth(dialog, date, &originalDate))
-        return;
-    const PriorityLevel pLevel =
-        editedChoice(dialog->priorityLevelComboBox, original->getPriorityLevel(),
-                     original->getPriorityLevel(), priorityAt);
-    const double penalty = dialog->penaltyLineEdit->text() == moneyFieldText(original->getPenalty())
-                               ? original->getPenalty()
-                               : fieldFigure(dialog->penaltyLineEdit).decimal;
-    const int tabIndex = mainBudgetTab.currentIndex();
-
-    const Expense edited = editedCopy(*original, [&](ExpenseList& list, int code) {
-        if (editedWhole(fields.amount, *original))
-            editLExpense(fields.name, editedLAmount(fields.amount, *original), pLevel, penalty, date,
-                         fields.additionalInfo, tabIndex, list, code);
-        else
-            editExpense(fields.name, editedAmount(fields.amount, *original), pLevel, penalty, date,
-                        fields.additionalInfo, tabIndex, list, code);
+    confirmBudgetEdit(dialog, dialog->dueDateEdit, eList, ExpenseTotals,
+                      &BudgetFrame::expensesTable_2, &Expense::getDueDate,
+                      [&](const Expense& original, const EditedFields& fields, const Date& date,
+                          int tabIndex) {
+        const PriorityLevel pLevel =
+            editedChoice(dialog->priorityLevelComboBox, original.getPriorityLevel(),
+                         original.getPriorityLevel(), priorityAt);
+        const double penalty = dialog->penaltyLineEdit->text() == moneyFieldText(original.getPenalty())
+                                   ? original.getPenalty()
+                                   : fieldFigure(dialog->penaltyLineEdit).decimal;
+        return editedCopy(original, [&](ExpenseList& list, int code) {
+            if (editedWhole(fields.amount, original))
+                editLExpense(fields.name, editedLAmount(fields.amount, original), pLevel, penalty,
+                             date, fields.additionalInfo, tabIndex, list, code);
+            else
+                editExpense(fields.name, editedAmount(fields.amount, original), pLevel, penalty, date,
+                            fields.additionalInfo, tabIndex, list, code);
+        });
     });
-
-    closeDialog(dialog);
-    // The entry goes on its month's tab: a month without one gets it first.
-    if (!sameMonth(originalDate, date))
-        ensureMonthTab(fields.calendar);
-    changeEntry(*original, edited);
-    pickRow(selectedBudgetFrame->expensesTable_2, budgetRowOf(ExpenseTotals, IDCode));
 }
 
 void MainBudget::closeEditedExpensesDialog()

@@ -22,8 +22,8 @@ bool MainBudget::restoreRecovered(const QString& path)
     DocumentHold hold;
     hold.readOnly = kept->header.readOnly && !document.isEmpty();
     if (!document.isEmpty() && !hold.readOnly
-        && !DocumentHolding::holdToRead(this, document, documentLock && DocumentFiles::sameDocument(document, fileName),
-                                        hold))
+        && !DocumentHolding::holdToRead(keepingQuestions, document,
+                                        documentLock && DocumentFiles::sameDocument(document, fileName), hold))
         return false;   // kept for the next start
 
     adoptReadBudget(std::move(kept->contents), document, std::move(hold), kept->header.stamp);

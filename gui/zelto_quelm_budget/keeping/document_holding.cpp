@@ -8,8 +8,8 @@
 #include "app_clock.h"
 #include "document_backup.h"
 #include "document_lock.h"
+#include "keeping_questions.h"
 #include "local_file_name.h"
-#include "user_prompter.h"
 
 namespace {
 
@@ -73,52 +73,47 @@ bool mayTakeOver(const DocumentLock::Attempt& attempt)
            || attempt.outcome == DocumentLock::Outcome::Unreadable;
 }
 
-// Asked when another program holds the document: Open (read-only), Yes
-// (take over a lock from another computer) or Cancel.
-QMessageBox::StandardButton askHeldDocument(QWidget* parent, const QString& name,
-                                            const DocumentLock::Attempt& attempt)
+// Asked when another program holds the document: read-only, take over a
+// lock from another computer, or cancel.
+KeepingQuestions::Answer askHeldDocument(KeepingQuestions& questions, const QString& name,
+                                         const DocumentLock::Attempt& attempt)
 {
-    PromptRequest request = PromptRequest::warning(parent, DocumentHolding::tr("Open file"), QString());
-    request.buttons = QMessageBox::Open | QMessageBox::Cancel;
-    request.defaultButton = QMessageBox::Cancel;
-    request.buttonTexts = {{QMessageBox::Open, DocumentHolding::tr("Open Read-Only")}};
+    KeepingQuestions::Question question{DocumentHolding::tr("Open file"), QString(), QString(),
+                                        {{KeepingQuestions::Answer::ReadOnly, DocumentHolding::tr("Open Read-Only")}}};
     if (mayTakeOver(attempt)) {
         // This computer cannot see whether that program still runs, nor
         // who left a lock naming no one: the person may know.
-        request.text = staleLockText(name, attempt);
-        request.informativeText =
+        question.text = staleLockText(name, attempt);
+        question.informativeText =
             attempt.outcome == DocumentLock::Outcome::Unreadable
                 ? DocumentHolding::tr("If no other program is opening it just now, open it anyway and take the "
                                       "lock over. Otherwise open it read-only: Save then asks for a new name.")
                 : DocumentHolding::tr("If that program no longer runs there, open it anyway and take its lock "
                                       "over. Otherwise open it read-only: Save then asks for a new name.");
-        request.buttons |= QMessageBox::Yes;
-        request.buttonTexts << qMakePair(QMessageBox::Yes, DocumentHolding::tr("Open Anyway"));
+        question.answers << qMakePair(KeepingQuestions::Answer::Proceed, DocumentHolding::tr("Open Anyway"));
     } else {
-        request.text = DocumentHolding::tr("File %1 is open in %2.").arg(name, holderText(attempt));
-        request.informativeText = DocumentHolding::tr("Open it read-only? Save then asks for a new name.");
+        question.text = DocumentHolding::tr("File %1 is open in %2.").arg(name, holderText(attempt));
+        question.informativeText = DocumentHolding::tr("Open it read-only? Save then asks for a new name.");
     }
-    return UserPrompter::ask(request);
+    return questions.ask(question);
 }
 
 // Asked when Save meets a lock left on another computer, or one naming no
 // program: true to take it over.
-bool askSaveOverStaleLock(QWidget* parent, const QString& name, const DocumentLock::Attempt& attempt)
+bool askSaveOverStaleLock(KeepingQuestions& questions, const QString& name, const DocumentLock::Attempt& attempt)
 {
-    PromptRequest request = PromptRequest::warning(
-        parent, DocumentHolding::tr("Save file"), staleLockText(name, attempt),
+    const KeepingQuestions::Question question{
+        DocumentHolding::tr("Save file"), staleLockText(name, attempt),
         attempt.outcome == DocumentLock::Outcome::Unreadable
             ? DocumentHolding::tr("If no other program is opening it just now, save anyway and take the lock over.")
-            : DocumentHolding::tr("If that program no longer runs there, save anyway and take its lock over."));
-    request.buttons = QMessageBox::Yes | QMessageBox::Cancel;
-    request.defaultButton = QMessageBox::Cancel;
-    request.buttonTexts = {{QMessageBox::Yes, DocumentHolding::tr("Save Anyway")}};
-    return UserPrompter::ask(request) == QMessageBox::Yes;
+            : DocumentHolding::tr("If that program no longer runs there, save anyway and take its lock over."),
+        {{KeepingQuestions::Answer::Proceed, DocumentHolding::tr("Save Anyway")}}};
+    return questions.ask(question) == KeepingQuestions::Answer::Proceed;
 }
 
 } // namespace
 
-bool DocumentHolding::holdToRead(QWidget* parent, const QString& name, bool heldHere, DocumentHold& hold)
+bool DocumentHolding::holdToRead(KeepingQuestions& questions, const QString& name, bool heldHere, DocumentHold& hold)
 {
     if (heldHere) {
         hold.ownLock = true;   // the window's own document, again
@@ -140,11 +135,11 @@ bool DocumentHolding::holdToRead(QWidget* parent, const QString& name, bool held
     case DocumentLock::Outcome::HeldHere:
     case DocumentLock::Outcome::HeldElsewhere:
     case DocumentLock::Outcome::Unreadable:
-        switch (askHeldDocument(parent, name, attempt)) {
-        case QMessageBox::Open:
+        switch (askHeldDocument(questions, name, attempt)) {
+        case KeepingQuestions::Answer::ReadOnly:
             hold.readOnly = true;
             return true;
-        case QMessageBox::Yes:
+        case KeepingQuestions::Answer::Proceed:
             attempt = DocumentLock::takeOver(name);
             if (attempt.outcome == DocumentLock::Outcome::Locked)
                 break;
@@ -160,11 +155,11 @@ bool DocumentHolding::holdToRead(QWidget* parent, const QString& name, bool held
     return true;
 }
 
-bool DocumentHolding::holdToSave(QWidget* parent, const QString& name, DocumentHold& hold)
+bool DocumentHolding::holdToSave(KeepingQuestions& questions, const QString& name, DocumentHold& hold)
 {
     DocumentLock::Attempt attempt = DocumentLock::take(name);
     if (mayTakeOver(attempt)) {
-        if (!askSaveOverStaleLock(parent, name, attempt))
+        if (!askSaveOverStaleLock(questions, name, attempt))
             return false;
         attempt = DocumentLock::takeOver(name);
     }
@@ -172,8 +167,8 @@ bool DocumentHolding::holdToSave(QWidget* parent, const QString& name, DocumentH
     case DocumentLock::Outcome::HeldHere:
     case DocumentLock::Outcome::HeldElsewhere:
     case DocumentLock::Outcome::Unreadable:
-        UserPrompter::warn(parent, tr("Save file"), tr("File %1 could not be saved.").arg(name),
-                           tr("It is open in %1.").arg(holderText(attempt)));
+        questions.warn(tr("Save file"), tr("File %1 could not be saved.").arg(name),
+                       tr("It is open in %1.").arg(holderText(attempt)));
         return false;
     case DocumentLock::Outcome::Unprotected:
         hold.unprotected = lockNotMade(attempt);
@@ -185,18 +180,17 @@ bool DocumentHolding::holdToSave(QWidget* parent, const QString& name, DocumentH
     return true;
 }
 
-DocumentHolding::OverwriteAnswer DocumentHolding::askOverwriteChanged(QWidget* parent, const QString& name)
+DocumentHolding::OverwriteAnswer DocumentHolding::askOverwriteChanged(KeepingQuestions& questions,
+                                                                      const QString& name)
 {
-    PromptRequest request = PromptRequest::warning(
-        parent, tr("Save file"), tr("File %1 was changed by another program since it was opened or saved.").arg(name),
-        tr("Overwrite it with this budget, save this budget under a new name, or cancel?"));
-    request.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    request.defaultButton = QMessageBox::Cancel;
-    request.buttonTexts = {{QMessageBox::Yes, tr("Overwrite")}, {QMessageBox::No, tr("Save As...")}};
-    switch (UserPrompter::ask(request)) {
-    case QMessageBox::Yes:
+    const KeepingQuestions::Question question{
+        tr("Save file"), tr("File %1 was changed by another program since it was opened or saved.").arg(name),
+        tr("Overwrite it with this budget, save this budget under a new name, or cancel?"),
+        {{KeepingQuestions::Answer::Proceed, tr("Overwrite")}, {KeepingQuestions::Answer::SaveAs, tr("Save As...")}}};
+    switch (questions.ask(question)) {
+    case KeepingQuestions::Answer::Proceed:
         return OverwriteAnswer::Overwrite;
-    case QMessageBox::No:
+    case KeepingQuestions::Answer::SaveAs:
         return OverwriteAnswer::SaveAs;
     default:
         return OverwriteAnswer::Cancel;

@@ -8,7 +8,7 @@
 
 #include "document_lock.h"
 
-class QWidget;
+class KeepingQuestions;
 
 // How a window holds the document its budget is bound to: a lock of its own,
 // the lock it had already, or none (read-only, or no lock can be made there).
@@ -31,15 +31,15 @@ public:
     // Open and restore: name's lock, or the window's own when heldHere (it
     // holds that document already). Asks when another program holds it;
     // false when the person cancelled.
-    static bool holdToRead(QWidget* parent, const QString& name, bool heldHere, DocumentHold& hold);
+    static bool holdToRead(KeepingQuestions& questions, const QString& name, bool heldHere, DocumentHold& hold);
     // Save under a name the window does not hold: hold gets a new lock, or
     // why none can be made; false, having asked or warned, when the budget
     // is not to be written there.
-    static bool holdToSave(QWidget* parent, const QString& name, DocumentHold& hold);
+    static bool holdToSave(KeepingQuestions& questions, const QString& name, DocumentHold& hold);
 
     // Save over a document that another program changed meanwhile.
     enum class OverwriteAnswer { Overwrite, SaveAs, Cancel };
-    static OverwriteAnswer askOverwriteChanged(QWidget* parent, const QString& name);
+    static OverwriteAnswer askOverwriteChanged(KeepingQuestions& questions, const QString& name);
 };
 
 #endif

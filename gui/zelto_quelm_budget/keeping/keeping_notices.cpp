@@ -3,14 +3,14 @@
 #include <QDir>
 
 #include "document_files.h"
-#include "user_prompter.h"
+#include "keeping_questions.h"
 
 void KeepingNotices::tellOnce(Fault fault, const QString& text, const QString& reason)
 {
     if (itsTold & fault)
         return;
     itsTold |= fault;
-    UserPrompter::warn(itsWindow, tr("Not protected"), text, reason);
+    itsQuestions.warn(tr("Not protected"), text, reason);
 }
 
 void KeepingNotices::tellUnprotected(const QString& name, const QString& reason)

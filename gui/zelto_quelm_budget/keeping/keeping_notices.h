@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-class QWidget;
+class KeepingQuestions;
 
 // A recovery file, a lock or a backup that cannot be written never stops the
 // work: the person is told once per kind, for the window's life, what is not
@@ -14,7 +14,7 @@ class KeepingNotices
     Q_DECLARE_TR_FUNCTIONS(KeepingNotices)
 
 public:
-    explicit KeepingNotices(QWidget* window) : itsWindow(window) {}
+    explicit KeepingNotices(KeepingQuestions& questions) : itsQuestions(questions) {}
 
     enum Fault { RecoveryFault = 1, LockFault = 2, BackupFault = 4 };
     void tellOnce(Fault fault, const QString& text, const QString& reason);
@@ -25,7 +25,7 @@ public:
     void tellNoBackup(const QString& name, const QString& reason);
 
 private:
-    QWidget* itsWindow;
+    KeepingQuestions& itsQuestions;
     int itsTold = 0;
 };
 

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QWidget>
 
 #include <filesystem>
 #include <system_error>
@@ -13,7 +12,7 @@
 #include "app_clock.h"
 #include "budget_model.h"
 #include "keeping_notices.h"
-#include "user_prompter.h"
+#include "keeping_questions.h"
 
 namespace {
 
@@ -33,9 +32,9 @@ QString replaceFile(const QString& from, const QString& to)
 } // namespace
 
 RecoveryKeeper::RecoveryKeeper(BudgetModel& budget, KeepingNotices& notices, std::function<Standing()> standing,
-                               QWidget* window)
-    : QObject(window)
-    , itsWindow(window)
+                               KeepingQuestions& questions, QObject* parent)
+    : QObject(parent)
+    , itsQuestions(questions)
     , itsNotices(notices)
     , itsStanding(std::move(standing))
     , itsJournal(budget)
@@ -179,14 +178,13 @@ void RecoveryKeeper::offer(const std::function<bool(const QString& path)>& resto
     for (const RecoveryFolder::Kept& one : survey.kept)
         offered.push_back(&one);
     while (!offered.empty()) {
-        RecoveryRequest request;
-        request.parent = itsWindow;
+        QList<KeepingQuestions::Kept> kept;
         for (const RecoveryFolder::Kept* one : offered) {
             const BudgetRecovery::Header& header = one->header;
-            request.kept << KeptBudget{header.document.isEmpty() ? tr("Untitled.zqf") : header.document,
-                                       header.changed, header.readOnly && !header.document.isEmpty()};
+            kept << KeepingQuestions::Kept{header.document.isEmpty() ? tr("Untitled.zqf") : header.document,
+                                           header.changed, header.readOnly && !header.document.isEmpty()};
         }
-        const RecoveryAnswer answer = UserPrompter::chooseRecovery(request);
+        const KeepingQuestions::Choice answer = itsQuestions.chooseRecovery(kept);
         std::vector<const RecoveryFolder::Kept*> left;
         for (int i = 0; i < int(offered.size()); ++i) {
             if (answer.discard.contains(i))
@@ -213,8 +211,8 @@ void RecoveryKeeper::tellSetAside(const QString& folder, const RecoveryFolder::S
         return;
     }
     if (!survey.unlistable.isEmpty()) {
-        UserPrompter::warn(
-            itsWindow, tr("Recover unsaved changes"),
+        itsQuestions.warn(
+            tr("Recover unsaved changes"),
             tr("The recovery folder %1 cannot be read, so unsaved changes kept there cannot be offered.").arg(where),
             survey.unlistable);
         return;
@@ -230,9 +228,9 @@ void RecoveryKeeper::tellSetAside(const QString& folder, const RecoveryFolder::S
                      .arg(survey.unreadable.join(QStringLiteral("; ")));
     if (lines.isEmpty())
         return;
-    UserPrompter::warn(itsWindow, tr("Recover unsaved changes"),
-                       tr("Some entries of the recovery folder %1 cannot be recovered.").arg(where),
-                       lines.join(u'\n'));
+    itsQuestions.warn(tr("Recover unsaved changes"),
+                      tr("Some entries of the recovery folder %1 cannot be recovered.").arg(where),
+                      lines.join(u'\n'));
 }
 
 std::optional<RecoveryKeeper::Kept> RecoveryKeeper::read(const QString& path)
@@ -245,13 +243,13 @@ std::optional<RecoveryKeeper::Kept> RecoveryKeeper::read(const QString& path)
     case BudgetRecovery::ReadOutcome::NotKept:
         // Read whole and found wanting: it can never be recovered.
         QFile::remove(path);
-        UserPrompter::warn(itsWindow, tr("Recover unsaved changes"),
-                           tr("The kept changes could not be read, and are deleted."), problem);
+        itsQuestions.warn(tr("Recover unsaved changes"), tr("The kept changes could not be read, and are deleted."),
+                          problem);
         return std::nullopt;
     case BudgetRecovery::ReadOutcome::Unreadable:
-        UserPrompter::warn(itsWindow, tr("Recover unsaved changes"),
-                           tr("The kept changes could not be read now; they are offered again at the next start."),
-                           problem);
+        itsQuestions.warn(tr("Recover unsaved changes"),
+                          tr("The kept changes could not be read now; they are offered again at the next start."),
+                          problem);
         return std::nullopt;
     }
 
@@ -264,9 +262,9 @@ std::optional<RecoveryKeeper::Kept> RecoveryKeeper::read(const QString& path)
         BudgetDocument::Contents onDisk;
         if (!BudgetDocument::notOrdinaryFile(document).isEmpty() || !kept.header.stamp.describes(document)
             || !BudgetDocument::readFile(document, onDisk)) {
-            UserPrompter::warn(itsWindow, tr("Recover unsaved changes"),
-                               tr("File %1 is no longer the budget these changes were kept for.").arg(document),
-                               tr("They come back as a new budget; Save asks for a name."));
+            itsQuestions.warn(tr("Recover unsaved changes"),
+                              tr("File %1 is no longer the budget these changes were kept for.").arg(document),
+                              tr("They come back as a new budget; Save asks for a name."));
             kept.header.document.clear();
         }
     }

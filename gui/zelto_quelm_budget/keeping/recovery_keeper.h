@@ -18,7 +18,7 @@
 
 class BudgetModel;
 class KeepingNotices;
-class QWidget;
+class KeepingQuestions;
 
 // One window's unsaved changes kept on disk: shortly after a change what
 // changed is handed to the writer, which keeps it on a thread of its own; a
@@ -39,9 +39,9 @@ public:
         bool readOnly = false;
     };
 
-    // window: the parent of the questions and warnings, and of this.
+    // questions: where it asks and warns; parent: this one's.
     RecoveryKeeper(BudgetModel& budget, KeepingNotices& notices, std::function<Standing()> standing,
-                   QWidget* window);
+                   KeepingQuestions& questions, QObject* parent);
     // A session that ends without a crash leaves nothing to recover.
     ~RecoveryKeeper() override;
 
@@ -92,7 +92,7 @@ private:
     // what became of it.
     void tellSetAside(const QString& folder, const RecoveryFolder::Survey& survey);
 
-    QWidget* itsWindow;
+    KeepingQuestions& itsQuestions;
     KeepingNotices& itsNotices;
     std::function<Standing()> itsStanding;
     ChangeJournal itsJournal;

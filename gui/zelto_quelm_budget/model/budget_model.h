@@ -15,7 +15,7 @@
 #include "budget_document.h"
 #include "list_lock.h"
 #include "month_key.h"
-#include "savings_apr.h"
+#include "savings_change.h"
 #include "zelto_lib.h"
 
 // The six kinds of entry, one list each.

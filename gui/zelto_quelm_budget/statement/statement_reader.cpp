@@ -228,8 +228,9 @@ bool readStatementBytes(const QByteArray& bytes, const CsvProfile* given, Statem
             file.profile = *given;
         return readQif(bytes, given, file.statement, file.questions, problem);
     case Format::Csv: {
-        // Decoded once and split once: the reading works on the records the
-        // guess looked at.
+        // The whole text decoded once (only its head was, to tell what it
+        // is) and split once: the reading works on the records the guess
+        // looked at.
         TextEncoding encoding = TextEncoding::Utf8;
         QString text = given ? decodeText(bytes, given->encoding) : decodeDetectedText(bytes, encoding);
         return readCsvText(std::move(text), encoding, given, file.profile, file.questions, file.statement, problem,

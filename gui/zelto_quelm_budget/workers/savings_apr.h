@@ -3,24 +3,12 @@
 
 #include <QList>
 #include <QStringList>
-#include <QMetaType>
 #include <QThread>
 
-#include <vector>
-
 #include "list_lock.h"
+#include "savings_change.h"
 #include "worker_stop.h"
 #include "zelto_lib.h"
-
-// One account before and after a change made in place: a pass's credit,
-// told to the GUI thread so that it can be taken back and made again.
-struct SavingsChange
-{
-    Savings before;
-    Savings after;
-};
-using SavingsChanges = std::vector<SavingsChange>;
-Q_DECLARE_METATYPE(SavingsChanges)
 
 // Worker that credits interest to the savings accounts every five seconds.
 // It shares the savings list with the GUI thread under the main window's

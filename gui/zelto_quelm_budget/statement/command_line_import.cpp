@@ -1,4 +1,4 @@
-#include "import_command.h"
+#include "command_line_import.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -53,7 +53,7 @@ QString skippedText(Format format, qint64 place, const QString& shown, const QSt
 
 } // namespace
 
-int runImport(const ImportCommand& command, QSettings& settings, QTextStream& out, QTextStream& err)
+int runImport(const CommandLineImport& command, QSettings& settings, QTextStream& out, QTextStream& err)
 {
     const QString statementName = QFileInfo(command.statement).fileName();
     const QString budgetPath = QFileInfo(command.budget).absoluteFilePath();

@@ -1,5 +1,5 @@
-#ifndef IMPORT_COMMAND_H
-#define IMPORT_COMMAND_H
+#ifndef COMMAND_LINE_IMPORT_H
+#define COMMAND_LINE_IMPORT_H
 
 #include <QSettings>
 #include <QString>
@@ -12,7 +12,7 @@ namespace Statement {
 
 enum ImportExit { ImportSaved = 0, ImportNotSaved = 1, ImportRefused = 2, ImportBudgetHeld = 3 };
 
-struct ImportCommand
+struct CommandLineImport
 {
     QString statement;
     QString profile;   // a CSV profile kept in the settings; empty for none
@@ -22,7 +22,7 @@ struct ImportCommand
 // Prints what it added and what it skipped and why to out, and why it
 // refused the whole import to err. ImportSaved also when there was nothing
 // new to add (the budget is then left as it was).
-int runImport(const ImportCommand& command, QSettings& settings, QTextStream& out, QTextStream& err);
+int runImport(const CommandLineImport& command, QSettings& settings, QTextStream& out, QTextStream& err);
 
 } // namespace Statement
 
