@@ -167,7 +167,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty") << QByteArray();
-        QTest::newRow("garbage") << QByteArray("\x8f\x01 not a lock\n\n", 17);
+        QTest::newRow("garbage") << QByteArrayLiteral("\x8f\x01 not a lock\n\n");
     }
 
     void lockNamingNoProgramIsTakenOver()
