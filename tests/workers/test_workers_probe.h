@@ -24,8 +24,17 @@
 struct WorkerProbe
 {
     static MainBudget* mb(MainWin& w) { return w.mb; }
-    static SavingsList& sList(MainBudget* m) { return m->budget.storage().sList; }
-    static ReminderList& rList(MainBudget* m) { return m->budget.storage().rList; }
+    // The lists as the workers hold them, also from the tests' own threads:
+    // not through the changing view, whose wait for a copy and mark of the
+    // totals belong to the GUI thread.
+    static SavingsList& sList(MainBudget* m)
+    {
+        return const_cast<SavingsList&>(std::as_const(m->budget).storage().sList);
+    }
+    static ReminderList& rList(MainBudget* m)
+    {
+        return const_cast<ReminderList&>(std::as_const(m->budget).storage().rList);
+    }
     static ListLock& lock(MainBudget* m) { return m->listLock; }
     static CheckReminders* reminderWorker(MainBudget* m) { return m->cr; }
     static SavingsAPR* savingsWorker(MainBudget* m) { return m->sA; }
