@@ -102,7 +102,14 @@ void BudgetFrame::setVisible(bool visible)
     QFrame::setVisible(visible);
 }
 
-BudgetFrame::~BudgetFrame() = default;
+BudgetFrame::~BudgetFrame()
+{
+    // The tables die with the QWidget part, after this class's own part is
+    // gone: their models' last signals must not reach it.
+    if (formBuilt)
+        for (QTableWidget* table : {incomeTable_2, debtTable_2, expensesTable_2})
+            table->model()->disconnect(this);
+}
 
 int BudgetFrame::getMonth() const
 {
