@@ -175,6 +175,19 @@ void TestPagesColours::pickedRowReads()
     QVERIFY2(strongest(moved, nature, selection) >= 4.5,
              qPrintable(QString::number(strongest(moved, nature, selection))));
 
+    // At a small desktop font no stroke of a thin glyph is drawn at full
+    // strength ("0" and "SALARY" at 8 pt): every cell still reads at 4.5:1.
+    QFont small = table->font();
+    small.setPointSize(8);
+    table->setFont(small);
+    const QImage smallShot = grabbed(table->viewport());
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const QRect area = table->visualItemRect(table->item(0, column)).adjusted(1, 1, -2, -2);
+        QVERIFY2(strongest(smallShot, area, selection) >= 4.5,
+                 qPrintable(QStringLiteral("%1: %2:1").arg(table->item(0, column)->text())
+                                .arg(strongest(smallShot, area, selection))));
+    }
+
     const QPalette colours = QApplication::palette();
     QVERIFY(contrastRatio(colours.color(QPalette::Inactive, QPalette::Highlight),
                           colours.color(QPalette::Inactive, QPalette::HighlightedText))

@@ -96,7 +96,9 @@ QPalette withReadableSelection(QPalette palette)
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         const QColor text = palette.color(group, QPalette::HighlightedText);
         const QColor selection = palette.color(group, QPalette::Highlight);
-        const QColor readable = keepContrast(selection, {text}, 4.5);
+        // 4.5:1 as drawn: antialiasing never draws the thin strokes of small
+        // text at full strength, so the colours themselves keep a margin.
+        const QColor readable = keepContrast(selection, {text}, 5.0);
         if (readable != selection)
             palette.setColor(group, QPalette::Highlight, readable);
     }

@@ -22,7 +22,8 @@ QColor keepContrast(const QColor& colour, std::initializer_list<QColor> backgrou
 QColor keepContrast(const QColor& colour, const QList<QColor>& backgrounds, double ratio);
 
 // The palette with a selection colour on which its selected text reads at
-// 4.5:1 or more, in the active and the inactive group.
+// 4.5:1 or more as drawn, small text too, in the active and the inactive
+// group.
 QPalette withReadableSelection(QPalette palette);
 
 // Keeps the application's selection readable, now and whenever its palette
