@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -437,8 +438,13 @@ bool isToolkitPart(const QWidget* w, const QWidget* form)
 QList<Fit> textsOf(QWidget* form, bool designedFont)
 {
     QList<Fit> fits;
-    for (QWidget* w : form->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(form) || isToolkitPart(w, form))
+    // Opening a combo box's list moves the focus, and the focus ring, a
+    // child of the focused widget, goes with it: the walk holds its widgets
+    // guarded.
+    const QList<QWidget*> children = form->findChildren<QWidget*>();
+    const QList<QPointer<QWidget>> guarded(children.cbegin(), children.cend());
+    for (QWidget* w : guarded) {
+        if (!w || !w->isVisibleTo(form) || isToolkitPart(w, form))
             continue;
         if (auto* label = qobject_cast<QLabel*>(w))
             labelFits(label, fits);
