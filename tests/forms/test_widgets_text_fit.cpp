@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -380,9 +381,19 @@ void tableFits(const QTableView* table, bool wholeWidth, QList<Fit>& fits)
     const QHeaderView* columns = table->horizontalHeader();
     if (!model || columns->isHidden())
         return;
-    if (wholeWidth)
+    if (wholeWidth) {
         fits.append({describe(table) + QStringLiteral(" columns"), QStringLiteral("every column"), columns->length(),
                      table->viewport()->width()});
+        // Within the scroll area that holds it, if any, as far as it shows.
+        for (const QWidget* w = table->parentWidget(); w; w = w->parentWidget()) {
+            if (const auto* area = qobject_cast<const QScrollArea*>(w)) {
+                fits.append({describe(table) + QStringLiteral(" in ") + describe(area), QStringLiteral("its right edge"),
+                             table->mapTo(area->viewport(), QPoint(table->width(), 0)).x(),
+                             area->viewport()->width()});
+                break;
+            }
+        }
+    }
 
     const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
     for (int column = 0; column < model->columnCount(); ++column) {
@@ -541,9 +552,15 @@ void TestWidgetsTextFit::everyTextFitsItsWidget()
     // for a larger font, as a user sees the form.
     widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+    // What the form does once it is shown (the main window's growing).
+    QCoreApplication::processEvents();
     QVERIFY(widget->width() >= formSize.width() && widget->height() >= formSize.height());
 
-    const QList<Fit> fits = textsOf(widget.get(), font == applicationFont());
+    // At the designed font every table shows whole; at a larger one the main
+    // window too, which grows for its month page where the screen has room
+    // (this test's screen is 1920 by 1080).
+    const bool wholeWidth = font == applicationFont() || qstrcmp(forms[form].name, "Main window") == 0;
+    const QList<Fit> fits = textsOf(widget.get(), wholeWidth);
     QVERIFY(!fits.isEmpty());
     QStringList cutOff;
     for (const Fit& fit : fits) {

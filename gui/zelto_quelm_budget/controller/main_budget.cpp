@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 
 #include "app_clock.h"
@@ -31,6 +32,7 @@
 #include "savings_apr.h"
 #include "savings_dock.h"
 #include "window_memory.h"
+#include "window_place.h"
 #include "year_window.h"
 #include "zelto_calenderwidget.h"
 
@@ -460,8 +462,23 @@ void MainBudget::viewBudget()
     id->setVisible(false);
     rd->setVisible(false);
     activateCurrentBudgetTab();
-    bd->setVisible(true);
+    showBudgetDock();
     focusShownPage();
+}
+
+// The first time, a window the person has not sized grows to show the
+// month page whole: at a large desktop font, or in a language of long
+// words, the page needs more than the designed size.
+void MainBudget::showBudgetDock()
+{
+    bd->setVisible(true);
+    if (monthPageFitted)
+        return;
+    monthPageFitted = true;
+    // Once the page has laid out its tables, which it does after the events
+    // the showing posts.
+    if (!windowMemory->placeRemembered())
+        QTimer::singleShot(0, this, [this] { growToShowWhole(this, bd->scrollArea); });
 }
 
 void MainBudget::viewSavings()

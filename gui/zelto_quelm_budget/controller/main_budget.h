@@ -387,6 +387,7 @@ private:
     // What Close does after its question: the window back to no budget.
     void resetBudget();
     void showBudgetDocument(BudgetDocument::Contents contents);
+    void showBudgetDock();
     // Every warning of the window: its title, what was not done and why.
     void showWarning(const QString& title, const QString& text, const QString& reason);
     QString moneyMoveRefusal(const Savings& account, const AmountReading& amount, bool out) const;
@@ -810,6 +811,7 @@ private:
     // open read-only, and the document as this window last read or wrote it.
     std::unique_ptr<DocumentLock::Held> documentLock;
     bool readOnly = false;
+    bool monthPageFitted = false;   // the window grown once for the month page
     BudgetRecovery::FileStamp knownStamp;
     // The folder a budget was last opened from or saved to: where Save
     // asks first for a new budget.

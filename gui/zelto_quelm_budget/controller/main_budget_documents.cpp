@@ -264,7 +264,7 @@ void MainBudget::showBudgetDocument(BudgetDocument::Contents contents)
     refreshSavingsBalance();
     emptyProgressBars();
     showOpeningMonth();
-    bd->setVisible(true);
+    showBudgetDock();
     focusShownPage();   // the keyboard starts on the page shown
 }
 

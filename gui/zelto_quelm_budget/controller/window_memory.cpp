@@ -25,7 +25,7 @@ WindowMemory::WindowMemory(QMainWindow* window, QMenu* fileMenu)
 void WindowMemory::rememberWith(SessionMemory* memory)
 {
     itsMemory = memory;
-    itsWindow->restoreGeometry(memory->windowGeometry());
+    itsPlaceRemembered = itsWindow->restoreGeometry(memory->windowGeometry());
     // A window started while another runs opens offset from it, one title
     // bar's height down and right per window.
     itsCascade = new WindowCascade(

@@ -29,6 +29,9 @@ public:
     // Recent Budgets, and keeps its places again when the program ends.
     void rememberWith(SessionMemory* memory);
 
+    // Whether the window took a size and place back from the memory.
+    bool placeRemembered() const { return itsPlaceRemembered; }
+
     // The memory's settings file, for what else is kept between runs; null
     // without a memory.
     QSettings* settings() const;
@@ -54,6 +57,7 @@ private:
     SessionMemory* itsMemory = nullptr;
     QMenu* itsRecentMenu = nullptr;
     const WindowCascade* itsCascade = nullptr;
+    bool itsPlaceRemembered = false;
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QIcon>
 #include <QTableWidget>
 
@@ -37,6 +38,15 @@ void spreadColumns(QTableWidget* table, int dx, std::initializer_list<int> baseW
         ++column;
         widths.push_back(std::max(step + base, least.back()));
         room += step + base;
+    }
+    // The design's widths fill the table at the designed font; a larger
+    // font widens the row numbers, and the columns of a table on screen
+    // keep within what is left of it.
+    if (table->isVisible()) {
+        int shown = table->maximumViewportSize().width();
+        if (table->verticalScrollBar()->isVisible())
+            shown -= table->verticalScrollBar()->width();
+        room = std::min(room, shown);
     }
     // A heading or a cell wider than its share (a longer word in another
     // language, a larger font) takes its room from the columns with room

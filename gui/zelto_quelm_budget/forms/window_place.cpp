@@ -1,5 +1,6 @@
 #include "window_place.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
@@ -7,6 +8,7 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QPointer>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
 #include <QWidget>
@@ -117,4 +119,67 @@ QSize sizeShowingTable(QWidget* window, const QTableView* table, int rows, const
     const QSize room = available.size() - QSize(16, 48);
     return least.expandedTo(QSize(std::min(room.width(), beside.width() + columns),
                                   std::min(room.height(), beside.height() + lines)));
+}
+
+namespace {
+
+// How far a scroll area scrolls sideways. A table's scroll bar follows
+// its columns' widths only later; their sum is known at once.
+int scrolledSideways(const QAbstractScrollArea* area)
+{
+    const auto* table = qobject_cast<const QTableView*>(area);
+    if (!table || table->horizontalHeader()->isHidden())
+        return area->horizontalScrollBar()->maximum();
+    int shown = table->maximumViewportSize().width();
+    if (table->verticalScrollBar()->isVisible())
+        shown -= table->verticalScrollBar()->width();
+    return std::max(0, table->horizontalHeader()->length() - shown);
+}
+
+// How much more room a scroll area's content needs to show whole: the
+// area's own overflow both ways, and sideways the most that a table or a
+// scroll area inside it hides, past the area's right edge or scrolled
+// within itself (their rows scroll downwards as meant).
+QSize hiddenPart(const QScrollArea* area)
+{
+    const QWidget* viewport = area->viewport();
+    int inside = 0;
+    if (area->widget()) {
+        for (const QAbstractScrollArea* inner : area->widget()->findChildren<QAbstractScrollArea*>()) {
+            if (!inner->isVisible())
+                continue;
+            const int cut = inner->mapTo(viewport, QPoint(inner->width(), 0)).x() - viewport->width();
+            inside = std::max(inside, std::max(cut, 0) + scrolledSideways(inner));
+        }
+    }
+    return {area->horizontalScrollBar()->maximum() + inside, area->verticalScrollBar()->maximum()};
+}
+
+} // namespace
+
+void growToShowWhole(QWidget* window, const QScrollArea* area)
+{
+    const QScreen* screen = window->screen();
+    if (!screen || window->isMaximized() || window->isFullScreen())
+        return;
+    const QRect room = screen->availableGeometry();
+    // A window frame's room is left on the screen, as the window manager
+    // says once the window is shown, or a guess before.
+    QSize frame = window->frameGeometry().size() - window->size();
+    if (frame.isNull())
+        frame = QSize(16, 48);
+    // Each new size lays the content out anew, and a table given more room
+    // may show what hid another: a few rounds settle it.
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QSize size =
+            (window->size() + hiddenPart(area)).boundedTo(room.size() - frame).expandedTo(window->size());
+        if (size == window->size())
+            break;
+        QRect place(window->frameGeometry().topLeft(), size + frame);
+        place.moveLeft(std::max(room.left(), std::min(place.left(), room.right() - place.width() + 1)));
+        place.moveTop(std::max(room.top(), std::min(place.top(), room.bottom() - place.height() + 1)));
+        window->resize(size);
+        window->move(place.topLeft());
+    }
 }

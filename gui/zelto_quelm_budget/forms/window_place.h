@@ -2,6 +2,7 @@
 #define WINDOW_PLACE_H
 
 class QRect;
+class QScrollArea;
 class QSize;
 class QTableView;
 class QWidget;
@@ -26,5 +27,10 @@ void placeOverItsWindow(QWidget* dialog);
 // `rows` of its rows: grown from its own size (never below it, nor below
 // what its layout needs), within the free room of a screen.
 QSize sizeShowingTable(QWidget* window, const QTableView* table, int rows, const QRect& available);
+
+// Grows a shown window so that what its scroll area holds shows whole, as
+// far as its screen's free room allows, and keeps it on that screen; it
+// never shrinks. For a window sized by its design, not by the person.
+void growToShowWhole(QWidget* window, const QScrollArea* area);
 
 #endif
