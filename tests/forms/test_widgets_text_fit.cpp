@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
+#include <QTreeView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -417,6 +418,21 @@ void tableFits(const QTableView* table, bool wholeWidth, QList<Fit>& fits)
     }
 }
 
+// A list of columns shows every column whole, with no sideways scrolling.
+void treeFits(const QTreeView* tree, QList<Fit>& fits)
+{
+    const QHeaderView* header = tree->header();
+    if (!tree->model() || header->isHidden())
+        return;
+    const QAbstractItemView* view = tree;   // the widest cell, through the public door
+    int needed = 0;
+    for (int column = 0; column < header->count(); ++column)
+        if (!header->isSectionHidden(column))
+            needed += std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+    fits.append({describe(tree) + QStringLiteral(" columns"), QStringLiteral("every column"), needed,
+                 tree->viewport()->width()});
+}
+
 // A calendar's day names whole over their columns.
 void calendarFits(const QCalendarWidget* calendar, QList<Fit>& fits)
 {
@@ -471,6 +487,8 @@ QList<Fit> textsOf(QWidget* form, bool designedFont)
         }
         if (auto* table = qobject_cast<QTableView*>(w))
             tableFits(table, designedFont, fits);
+        else if (auto* tree = qobject_cast<QTreeView*>(w); tree && designedFont)
+            treeFits(tree, fits);
         else if (auto* calendar = qobject_cast<QCalendarWidget*>(w))
             calendarFits(calendar, fits);
     }
@@ -557,9 +575,10 @@ void TestWidgetsTextFit::everyTextFitsItsWidget()
     QVERIFY(widget->width() >= formSize.width() && widget->height() >= formSize.height());
 
     // At the designed font every table shows whole; at a larger one the main
-    // window too, which grows for its month page where the screen has room
-    // (this test's screen is 1920 by 1080).
-    const bool wholeWidth = font == applicationFont() || qstrcmp(forms[form].name, "Main window") == 0;
+    // window's and the recovery dialog's too, which grow for them where the
+    // screen has room (this test's screen is 1920 by 1080).
+    const bool wholeWidth = font == applicationFont() || qstrcmp(forms[form].name, "Main window") == 0
+                            || qstrcmp(forms[form].name, "Recovery") == 0;
     const QList<Fit> fits = textsOf(widget.get(), wholeWidth);
     QVERIFY(!fits.isEmpty());
     QStringList cutOff;

@@ -1,7 +1,12 @@
 #include "recovery_dialog.h"
 
 #include <QHeaderView>
+#include <QLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
 
 #include "local_format.h"
 
@@ -46,6 +51,26 @@ void RecoveryDialog::setKept(const QList<KeptBudget>& kept)
         keptList->setCurrentItem(keptList->topLevelItem(0));
     keptList->setFocus();
     showChoiceButtons();
+}
+
+// A long path, a larger font or a language of longer words needs more than
+// the designed width: the dialog opens wide enough to show every column
+// whole, as far as its screen allows.
+void RecoveryDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (layout())
+        layout()->activate();
+    const QHeaderView* header = keptList->header();
+    const QAbstractItemView* view = keptList;   // the widest cell, through the public door
+    int needed = 0;
+    for (int column = 0; column < header->count(); ++column)
+        needed += std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+    const int more = needed - keptList->maximumViewportSize().width() + keptList->verticalScrollBar()->sizeHint().width();
+    if (more <= 0 || !screen())
+        return;
+    const int most = screen()->availableGeometry().width() - 16;
+    resize(std::max(width(), std::min(width() + more, most)), height());
 }
 
 RecoveryDialog::Choice RecoveryDialog::choiceAt(int row) const

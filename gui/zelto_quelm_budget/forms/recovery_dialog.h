@@ -24,6 +24,9 @@ public:
     Choice choiceAt(int row) const;
     RecoveryAnswer answer() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void mark(Choice choice);
     void setChoice(int row, Choice choice);
