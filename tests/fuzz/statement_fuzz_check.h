@@ -78,8 +78,10 @@ inline QString checkRows(const Statement::Statement& statement)
             continue;
         if (std::fabs(row.amount) > largestAmount)
             return QStringLiteral("an amount beyond twelve whole digits: %1").arg(row.amount, 0, 'g', 17) + where();
+        // Whole cents as a double holds them: near the bound the product
+        // itself is off by a few thousandths of a cent.
         const double cents = row.amount * 100;
-        if (std::fabs(cents - std::nearbyint(cents)) > 1e-3)
+        if (row.amount != std::nearbyint(cents) / 100)
             return QStringLiteral("an amount with more than two decimals: %1").arg(row.amount, 0, 'g', 17)
                    + where();
         // Items have no date; every other row has a real one.
