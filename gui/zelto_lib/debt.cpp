@@ -21,37 +21,26 @@ double monthCount(int numberOfMonths)
 
 Debt::Debt(std::string name, double amount, bool hasAPR, float APR, PriorityLevel pLevel,
            Date dueDate, std::string additionalInfo, int numberOfMonths, int tabIndex)
-    : Liability(amount, hasAPR, APR, pLevel), itsName(std::move(name)), itsPenalty(0.0),
-      itsDueDate(dueDate), itsAdditionalInfo(std::move(additionalInfo)), itsNetAmount(0.0),
-      itsNetLAmount(0), itsIDCode(0), itsNumberOfMonths(numberOfMonths), itsTabIndex(tabIndex)
+    : Liability(amount, hasAPR, APR, pLevel),
+      EntryBasics(std::move(name), std::move(additionalInfo), tabIndex), itsPenalty(0.0),
+      itsDueDate(dueDate), itsNetAmount(0.0), itsNetLAmount(0), itsNumberOfMonths(numberOfMonths)
 {
 }
 
 Debt::Debt(std::string name, long lAmount, bool hasAPR, float APR, PriorityLevel pLevel,
            Date dueDate, std::string additionalInfo, int numberOfMonths, int tabIndex)
-    : Liability(lAmount, hasAPR, APR, pLevel), itsName(std::move(name)), itsPenalty(0.0),
-      itsDueDate(dueDate), itsAdditionalInfo(std::move(additionalInfo)), itsNetAmount(0.0),
-      itsNetLAmount(0), itsIDCode(0), itsNumberOfMonths(numberOfMonths), itsTabIndex(tabIndex)
+    : Liability(lAmount, hasAPR, APR, pLevel),
+      EntryBasics(std::move(name), std::move(additionalInfo), tabIndex), itsPenalty(0.0),
+      itsDueDate(dueDate), itsNetAmount(0.0), itsNetLAmount(0), itsNumberOfMonths(numberOfMonths)
 {
 }
 
-const std::string& Debt::getName() const { return itsName; }
-void Debt::setName(std::string name) { itsName = std::move(name); }
 double Debt::getPenalty() const { return itsPenalty; }
 void Debt::setPenalty(double penalty) { itsPenalty = penalty; }
 Date Debt::getDueDate() const { return itsDueDate; }
 void Debt::setDueDate(Date dueDate) { itsDueDate = dueDate; }
-const std::string& Debt::getAdditionalInfo() const { return itsAdditionalInfo; }
-void Debt::setAdditionalInfo(std::string additionalInfo)
-{
-    itsAdditionalInfo = std::move(additionalInfo);
-}
-int Debt::getIDCode() const { return itsIDCode; }
-void Debt::setIDCode(int IDCode) { itsIDCode = IDCode; }
 int Debt::getNumberOfMonths() const { return itsNumberOfMonths; }
 void Debt::setNumberOfMonths(int numberOfMonths) { itsNumberOfMonths = numberOfMonths; }
-int Debt::getTabIndex() const { return itsTabIndex; }
-void Debt::setTabIndex(int tabIndex) { itsTabIndex = tabIndex; }
 
 void Debt::computeNetAmount() const
 {

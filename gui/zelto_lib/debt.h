@@ -2,6 +2,7 @@
 #define ZELTO_DEBT_H
 
 #include "date.h"
+#include "entry_basics.h"
 #include "entry_identity.h"
 #include "liability.h"
 #include "zelto_export.h"
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class ZELTO_EXPORT Debt : public Liability, public EntryIdentity
+class ZELTO_EXPORT Debt : public Liability, public EntryBasics, public EntryIdentity
 {
 public:
     Debt(std::string name, double amount, bool hasAPR, float APR, PriorityLevel pLevel,
@@ -17,20 +18,12 @@ public:
     Debt(std::string name, long lAmount, bool hasAPR, float APR, PriorityLevel pLevel,
          Date dueDate, std::string additionalInfo, int numberOfMonths, int tabIndex);
 
-    const std::string& getName() const;
-    void setName(std::string name);
     double getPenalty() const;
     void setPenalty(double penalty);
     Date getDueDate() const;
     void setDueDate(Date dueDate);
-    const std::string& getAdditionalInfo() const;
-    void setAdditionalInfo(std::string additionalInfo);
-    int getIDCode() const;
-    void setIDCode(int IDCode);
     int getNumberOfMonths() const;
     void setNumberOfMonths(int numberOfMonths);
-    int getTabIndex() const;
-    void setTabIndex(int tabIndex);
 
     // The monthly instalment, recomputed on every read so that it always
     // follows the current amount, rate, months and penalty.
@@ -43,15 +36,11 @@ private:
     void computeNetAmount() const;
     void computeNetLAmount() const;
 
-    std::string itsName;
     double itsPenalty;
     Date itsDueDate;
-    std::string itsAdditionalInfo;
     mutable double itsNetAmount;
     mutable double itsNetLAmount;   // the long form's net, its cents kept
-    int itsIDCode;
     int itsNumberOfMonths;
-    int itsTabIndex;
 };
 
 typedef std::vector<Debt> DebtList;

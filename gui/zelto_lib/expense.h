@@ -2,6 +2,7 @@
 #define ZELTO_EXPENSE_H
 
 #include "date.h"
+#include "entry_basics.h"
 #include "entry_identity.h"
 #include "liability.h"
 #include "zelto_export.h"
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class ZELTO_EXPORT Expense : public Liability, public EntryIdentity
+class ZELTO_EXPORT Expense : public Liability, public EntryBasics, public EntryIdentity
 {
 public:
     Expense(std::string name, double amount, PriorityLevel pLevel, double penalty,
@@ -17,18 +18,10 @@ public:
     Expense(std::string name, long lAmount, PriorityLevel pLevel, double penalty,
             Date dueDate, std::string additionalInfo, int tabIndex);
 
-    const std::string& getName() const;
-    void setName(std::string name);
     double getPenalty() const;
     void setPenalty(double penalty);
     Date getDueDate() const;
     void setDueDate(Date dueDate);
-    const std::string& getAdditionalInfo() const;
-    void setAdditionalInfo(std::string additionalInfo);
-    int getIDCode() const;
-    void setIDCode(int IDCode);
-    int getTabIndex() const;
-    void setTabIndex(int tabIndex);
 
     // Amount plus penalty; stored, recomputed by the constructors, the two
     // setters below and recalculateValues().
@@ -41,14 +34,10 @@ public:
 private:
     friend class RecordFileAccess;   // restores stored nets exactly
 
-    std::string itsName;
     double itsPenalty;
     Date itsDueDate;
     double itsNetAmount;
     double itsNetLAmount;   // the long form's net, its cents kept
-    std::string itsAdditionalInfo;
-    int itsIDCode;
-    int itsTabIndex;
 };
 
 typedef std::vector<Expense> ExpenseList;

@@ -4,20 +4,20 @@
 
 Income::Income(std::string name, double amount, bool hasAPR, float APR, Date receivedDate,
                Nature nature, float tax, std::string additionalInfo, int tabIndex)
-    : Asset(amount, hasAPR, APR), itsNature(nature), itsIsTaxable(nature != IOU), itsTax(tax),
-      itsReceivedDate(receivedDate), itsName(std::move(name)), itsNetAmount(0.0),
-      itsNetLAmount(0), itsAdditionalInfo(std::move(additionalInfo)), itsIDCode(0),
-      itsTabIndex(tabIndex)
+    : Asset(amount, hasAPR, APR),
+      EntryBasics(std::move(name), std::move(additionalInfo), tabIndex), itsNature(nature),
+      itsIsTaxable(nature != IOU), itsTax(tax),
+      itsReceivedDate(receivedDate), itsNetAmount(0.0), itsNetLAmount(0)
 {
     recalculateValues();
 }
 
 Income::Income(std::string name, long lAmount, bool hasAPR, float APR, Date receivedDate,
                Nature nature, float tax, std::string additionalInfo, int tabIndex)
-    : Asset(lAmount, hasAPR, APR), itsNature(nature), itsIsTaxable(nature != IOU), itsTax(tax),
-      itsReceivedDate(receivedDate), itsName(std::move(name)), itsNetAmount(0.0),
-      itsNetLAmount(0), itsAdditionalInfo(std::move(additionalInfo)), itsIDCode(0),
-      itsTabIndex(tabIndex)
+    : Asset(lAmount, hasAPR, APR),
+      EntryBasics(std::move(name), std::move(additionalInfo), tabIndex), itsNature(nature),
+      itsIsTaxable(nature != IOU), itsTax(tax),
+      itsReceivedDate(receivedDate), itsNetAmount(0.0), itsNetLAmount(0)
 {
     recalculateValues();
 }
@@ -30,17 +30,6 @@ float Income::getTax() const { return itsTax; }
 void Income::setTax(float tax) { itsTax = tax; }
 Date Income::getReceivedDate() const { return itsReceivedDate; }
 void Income::setReceivedDate(Date receivedDate) { itsReceivedDate = receivedDate; }
-const std::string& Income::getName() const { return itsName; }
-void Income::setName(std::string name) { itsName = std::move(name); }
-const std::string& Income::getAdditionalInfo() const { return itsAdditionalInfo; }
-void Income::setAdditionalInfo(std::string additionalInfo)
-{
-    itsAdditionalInfo = std::move(additionalInfo);
-}
-int Income::getIDCode() const { return itsIDCode; }
-void Income::setIDCode(int IDCode) { itsIDCode = IDCode; }
-int Income::getTabIndex() const { return itsTabIndex; }
-void Income::setTabIndex(int tabIndex) { itsTabIndex = tabIndex; }
 
 double Income::getNetAmount() const { return itsNetAmount; }
 double Income::getNetLAmount() const { return static_cast<double>(itsNetLAmount); }

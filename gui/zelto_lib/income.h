@@ -3,6 +3,7 @@
 
 #include "asset.h"
 #include "date.h"
+#include "entry_basics.h"
 #include "entry_identity.h"
 #include "zelto_export.h"
 
@@ -11,7 +12,7 @@
 
 enum Nature { SALARY = 0, DIVIDEND = 1, STOCK_SALE = 2, IOU = 3, DIP = 4, OTHER = 5 };
 
-class ZELTO_EXPORT Income : public Asset, public EntryIdentity
+class ZELTO_EXPORT Income : public Asset, public EntryBasics, public EntryIdentity
 {
 public:
     Income(std::string name, double amount, bool hasAPR, float APR, Date receivedDate,
@@ -27,14 +28,6 @@ public:
     void setTax(float tax);
     Date getReceivedDate() const;
     void setReceivedDate(Date receivedDate);
-    const std::string& getName() const;
-    void setName(std::string name);
-    const std::string& getAdditionalInfo() const;
-    void setAdditionalInfo(std::string additionalInfo);
-    int getIDCode() const;
-    void setIDCode(int IDCode);
-    int getTabIndex() const;
-    void setTabIndex(int tabIndex);
 
     // Net amount after tax; stored, recomputed only by the constructors,
     // the two setters below and recalculateValues().
@@ -51,12 +44,8 @@ private:
     bool itsIsTaxable;
     float itsTax;
     Date itsReceivedDate;
-    std::string itsName;
     double itsNetAmount;
     double itsNetLAmount;   // the long form's net, its cents kept
-    std::string itsAdditionalInfo;
-    int itsIDCode;
-    int itsTabIndex;
 };
 
 typedef std::vector<Income> IncomeList;

@@ -253,13 +253,8 @@ struct Amounts
 
 Amounts readAmounts(RecordReader& in)
 {
-    Amounts amounts;
-    amounts.type = in.text();
-    amounts.amount = in.real();
-    amounts.lAmount = in.wholeAmount();
-    amounts.hasAPR = in.flag();
-    amounts.APR = in.realFloat();
-    return amounts;
+    // A braced list is read left to right: the fields in the order written.
+    return {in.text(), in.real(), in.wholeAmount(), in.flag(), in.realFloat()};
 }
 
 template <class Holder>
