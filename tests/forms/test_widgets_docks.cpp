@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -103,6 +104,24 @@ double textContrast(QWidget* field)
     return strongest;
 }
 
+// Counts the cells measured, and keeps the widest measure of one text.
+class CountingDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        ++measured;
+        if (index.data().toString() == watched)
+            watchedWidth = std::max(watchedWidth, hint.width());
+        return hint;
+    }
+    mutable int measured = 0;
+    mutable int watchedWidth = 0;
+    QString watched;
+};
+
 } // namespace
 
 class TestWidgetsDocks : public QObject
@@ -124,6 +143,7 @@ private slots:
     void monthPageResizeRule();
     void monthPageGivesHeightToTablesAndKeepsBaseWidths();
     void monthPageBuiltWhenShown();
+    void monthPageMeasuresTheRowsInView();
 };
 
 void TestWidgetsDocks::budgetDockForm()
@@ -512,6 +532,37 @@ void TestWidgetsDocks::spreadColumnsFitTheirTable()
         }
         QVERIFY2(total <= 4 * base + dx, qPrintable(QStringLiteral("dx %1: %2 px").arg(dx).arg(total)));
     }
+}
+
+// A month of thousands of entries is measured by the rows in view, not
+// whole on every change; a row scrolled into view gets the room its cells
+// need.
+void TestWidgetsDocks::monthPageMeasuresTheRowsInView()
+{
+    Shown<BudgetFrame> shown;
+    QTableWidget* table = shown.widget->incomeTable_2;
+    auto* delegate = new CountingDelegate(table);
+    delegate->watched = QStringLiteral("Nebenkostenabrechnung");
+    table->setItemDelegate(delegate);
+    const int rows = 5000;
+    const int far = 4000;
+    table->setRowCount(rows);
+    for (int row = 0; row < rows; ++row)
+        table->setItem(row, 1, new QTableWidgetItem(row == far ? delegate->watched : QStringLiteral("Rent")));
+    delegate->measured = 0;
+    QCoreApplication::processEvents();
+
+    const int inView = table->rowAt(table->viewport()->height()) - table->rowAt(0) + 1;
+    QVERIFY(inView > 0 && inView < 100);
+    QVERIFY2(delegate->measured > 0 && delegate->measured <= table->columnCount() * inView,
+             qPrintable(QStringLiteral("%1 cells measured, %2 rows in view").arg(delegate->measured).arg(inView)));
+    QCOMPARE(delegate->watchedWidth, 0);
+    const int before = table->columnWidth(1);
+
+    table->scrollToItem(table->item(far, 1));
+    QCoreApplication::processEvents();
+    QVERIFY(delegate->watchedWidth > before);
+    QVERIFY(table->columnWidth(1) >= delegate->watchedWidth);
 }
 
 QTEST_MAIN(TestWidgetsDocks)

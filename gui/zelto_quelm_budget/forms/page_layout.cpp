@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "app_paths.h"
@@ -21,11 +22,26 @@ void setColumnWidths(QTableWidget* table, std::initializer_list<int> widths)
         table->setColumnWidth(column++, width);
 }
 
+int widestShownCell(QTableView* table, int column)
+{
+    // The rows in view, or those that would be: a month of thousands of
+    // entries is not measured whole on every change. The toolkit measures
+    // that many rows from the first one in view.
+    const QHeaderView* rows = table->verticalHeader();
+    const int top = std::max(0, rows->visualIndexAt(0));
+    int bottom = rows->visualIndexAt(table->viewport()->height());
+    if (bottom < 0)
+        bottom = rows->count() - 1;
+    table->horizontalHeader()->setResizeContentsPrecision(std::max(1, bottom - top + 1));
+    const QAbstractItemView* view = table;   // the view's measure, through the public door
+    return view->sizeHintForColumn(column);
+}
+
 void spreadColumns(QTableWidget* table, int dx, std::initializer_list<int> baseWidths)
 {
     // Signed, so a narrowing dock truncates toward zero like a growing one.
-    // No column gets narrower than its heading or its cells in the font
-    // shown.
+    // No column gets narrower than its heading or its cells in view, in the
+    // font shown.
     const int step = dx / static_cast<int>(baseWidths.size());
     const QHeaderView* header = table->horizontalHeader();
     std::vector<int> widths;
@@ -33,8 +49,7 @@ void spreadColumns(QTableWidget* table, int dx, std::initializer_list<int> baseW
     int room = 0;
     int column = 0;
     for (int base : baseWidths) {
-        const QAbstractItemView* view = table;   // the widest cell shown, through the public door
-        least.push_back(std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column)));
+        least.push_back(std::max(header->sectionSizeHint(column), widestShownCell(table, column)));
         ++column;
         widths.push_back(std::max(step + base, least.back()));
         room += step + base;
@@ -67,6 +82,11 @@ void spreadColumns(QTableWidget* table, int dx, std::initializer_list<int> baseW
     }
     for (std::size_t i = 0; i < widths.size(); ++i)
         table->setColumnWidth(int(i), widths[i]);
+}
+
+void spreadWhenScrolled(QTableWidget* table, QObject* owner, std::function<void()> spread)
+{
+    QObject::connect(table->verticalScrollBar(), &QScrollBar::valueChanged, owner, std::move(spread));
 }
 
 void setButtonImages(QAbstractButton* add, QAbstractButton* edit, QAbstractButton* remove)

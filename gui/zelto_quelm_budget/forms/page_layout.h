@@ -1,9 +1,12 @@
 #ifndef PAGE_LAYOUT_H
 #define PAGE_LAYOUT_H
 
+#include <functional>
 #include <initializer_list>
 
 class QAbstractButton;
+class QObject;
+class QTableView;
 class QTableWidget;
 
 // The steps of the resize rule that the month page and the four docks share.
@@ -12,9 +15,17 @@ namespace PageLayout {
 // Sets the columns' widths, left to right.
 void setColumnWidths(QTableWidget* table, std::initializer_list<int> widths);
 
+// The width the widest cell of the column needs among the rows in view.
+int widestShownCell(QTableView* table, int column);
+
 // Every column gets its base width plus the same whole share of dx, but no
-// less than its heading needs; the remainder goes nowhere.
+// less than its heading or its cells in view need; the remainder goes
+// nowhere.
 void spreadColumns(QTableWidget* table, int dx, std::initializer_list<int> baseWidths);
+
+// Runs spread, in owner's life, whenever the table scrolls other rows into
+// view: they may need wider columns than those they replace.
+void spreadWhenScrolled(QTableWidget* table, QObject* owner, std::function<void()> spread);
 
 // Add, Edit and Delete show their pictures from wherever the program's
 // images are, not only from a working directory that holds them.

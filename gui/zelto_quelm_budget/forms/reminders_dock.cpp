@@ -17,6 +17,8 @@ RemindersDock::RemindersDock(QWidget* parent)
     // Column widths of the form (a .ui cannot carry per-column widths).
     PageLayout::setColumnWidths(remindersTable, {150, 428});
 
+    PageLayout::spreadWhenScrolled(remindersTable, this, [this] { spreadTable(); });
+
     originalWidth = width() - 1;
     originalHeight = height() + 1;
 
@@ -31,7 +33,11 @@ RemindersDock::~RemindersDock() = default;
 void RemindersDock::resizeEvent(QResizeEvent* event)
 {
     QDockWidget::resizeEvent(event);
+    spreadTable();
+}
 
+void RemindersDock::spreadTable()
+{
     // The form's layout places the widgets; the columns share the width.
     const int dx = width() - originalWidth;
     PageLayout::spreadColumns(remindersTable, dx,
@@ -42,9 +48,7 @@ void RemindersDock::resizeEvent(QResizeEvent* event)
 void RemindersDock::fitDateColumn()
 {
     const int rule = (width() - originalWidth) / 2 + remindersDateColumnWidth;
-    // The view's measure of its cells, which the table keeps protected.
-    const QAbstractItemView* view = remindersTable;
-    const int widest = std::max(view->sizeHintForColumn(0),
+    const int widest = std::max(PageLayout::widestShownCell(remindersTable, 0),
                                 remindersTable->horizontalHeader()->sectionSizeHint(0));
     remindersTable->setColumnWidth(0, std::max(rule, widest));
 }

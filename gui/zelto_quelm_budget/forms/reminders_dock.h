@@ -16,14 +16,16 @@ public:
     explicit RemindersDock(QWidget* parent = nullptr);
     ~RemindersDock() override;
 
-    // The "Date" column by the resize rule, or as wide as its widest text
-    // needs when the rule leaves it narrower; run after every refill.
+    // The "Date" column by the resize rule, or as wide as its widest text in
+    // view needs when the rule leaves it narrower; run after every refill.
     void fitDateColumn();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void spreadTable();
+
     int originalWidth;
     int originalHeight;
     int remindersDateColumnWidth;

@@ -20,6 +20,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void spreadTable();
+
     int originalWidth;
     int originalHeight;
     int savingsNameColumnWidth;
