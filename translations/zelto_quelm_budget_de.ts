@@ -2216,6 +2216,10 @@ Einnahme, Schuld und Ausgabe hinzufügen fügen ihre Art jederzeit hinzu.</trans
             <translation>%1 wird gelesen …</translation>
         </message>
         <message>
+            <source>Matching the rows with the budget…</source>
+            <translation>Die Zeilen werden mit dem Budget abgeglichen …</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
         </message>

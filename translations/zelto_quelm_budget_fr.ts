@@ -2216,6 +2216,10 @@ Ajouter un revenu, une dette ou une dépense ajoutent leur type à tout moment.<
             <translation>Lecture de %1…</translation>
         </message>
         <message>
+            <source>Matching the rows with the budget…</source>
+            <translation>Rapprochement des lignes avec le budget…</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>Annuler</translation>
         </message>

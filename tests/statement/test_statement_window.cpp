@@ -49,6 +49,19 @@ void answerPreview(std::function<void(StatementImportDialog*)> answer)
     poll->start();
 }
 
+// A month of many purchases, each at its own shop.
+QString writeLongStatement(const QTemporaryDir& dir, int rows)
+{
+    const QString path = dir.filePath(QStringLiteral("long.csv"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write("Date,Payee,Amount\n");
+    for (int row = 0; row < rows; ++row)
+        file.write(QStringLiteral("2026-11-%1,Shop %2,-%3.50\n").arg(1 + row % 28).arg(row).arg(row % 90).toLatin1());
+    return path;
+}
+
 void pressImport(StatementImportDialog* d)
 {
     QPushButton* import = d->buttonBox->button(QDialogButtonBox::Ok);
@@ -77,6 +90,7 @@ private slots:
     void opensShowingAScreenfulOfRows();
     void readsOffTheWindowThread();
     void readsAgainOffTheWindowThread();
+    void plansOffTheWindowThread();
 
     void countsInTheirNumber_data();
     void countsInTheirNumber();
@@ -579,14 +593,8 @@ void TestStatementWindow::readsOffTheWindowThread()
 void TestStatementWindow::readsAgainOffTheWindowThread()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("long.csv"));
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("Date,Payee,Amount\n");
-        for (int row = 0; row < 60000; ++row)
-            file.write(QStringLiteral("2026-11-%1,Shop %2,-%3.50\n").arg(1 + row % 28).arg(row).arg(row % 90).toLatin1());
-    }
+    const QString path = writeLongStatement(dir, 60000);
+    QVERIFY(!path.isEmpty());
     MainWin w;
     MainBudget* m = openBudget(w);
     int ticksWhileReading = -1;
@@ -608,6 +616,33 @@ void TestStatementWindow::readsAgainOffTheWindowThread()
     QThreadPool::globalInstance()->waitForDone();
     QCOMPARE(reversed, -first);
     QVERIFY2(ticksWhileReading > 0, "the window stood still while the file was read again");
+}
+
+// The rows are matched with the budget beside the window too: it goes on
+// with its events meanwhile, and the preview shows the whole plan.
+void TestStatementWindow::plansOffTheWindowThread()
+{
+    QTemporaryDir dir;
+    const int rows = 60000;
+    const QString path = writeLongStatement(dir, rows);
+    QVERIFY(!path.isEmpty());
+    MainWin w;
+    MainBudget* m = openBudget(w);
+    bool seenWhilePlanning = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        for (const QProgressDialog* progress : m->findChildren<QProgressDialog*>())
+            seenWhilePlanning |= progress->labelText().startsWith(QLatin1String("Matching"));
+    });
+    look.start(1);
+    int shownRows = 0;
+    answerPreview([&shownRows](StatementImportDialog* d) {
+        shownRows = d->rowsView->model()->rowCount();
+        d->reject();
+    });
+    m->importStatementFile(path);
+    QVERIFY2(seenWhilePlanning, "the window stood still while the rows were matched");
+    QCOMPARE(shownRows, rows);
 }
 
 void TestStatementWindow::countsInTheirNumber_data()

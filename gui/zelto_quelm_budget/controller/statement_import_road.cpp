@@ -57,6 +57,32 @@ struct ReadingAside
     std::atomic<bool> finished{false};
 };
 
+// Has the window go on with its events until the work on another thread has
+// finished or the progress is cancelled; poll shows how far it got.
+void waitFor(QProgressDialog& progress, const std::atomic<bool>& finished, const std::function<void()>& poll,
+             QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents)
+{
+    progress.setWindowTitle(StatementImportRoad::tr("Import Statement"));
+    progress.setWindowModality(Qt::WindowModal);
+    // Shown only when the work takes a while.
+    progress.setMinimumDuration(300);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    QEventLoop waiting;
+    QTimer timer;
+    timer.setInterval(30);
+    QObject::connect(&timer, &QTimer::timeout, &waiting, [&] {
+        if (finished.load(std::memory_order_acquire))
+            waiting.quit();
+        else if (poll)
+            poll();
+    });
+    QObject::connect(&progress, &QProgressDialog::canceled, &waiting, &QEventLoop::quit);
+    timer.start();
+    if (!finished.load(std::memory_order_acquire))
+        waiting.exec(flags);
+}
+
 } // namespace
 
 bool StatementImportRoad::readAside(QWidget* over, const QString& file, const QByteArray& bytes,
@@ -78,21 +104,8 @@ bool StatementImportRoad::readAside(QWidget* over, const QString& file, const QB
         job->finished.store(true, std::memory_order_release);
     });
 
-    // Shown only when the reading takes a while.
     QProgressDialog progress(tr("Reading %1…").arg(QFileInfo(file).fileName()), tr("Cancel"), 0, 0, over);
-    progress.setWindowTitle(tr("Import Statement"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(300);
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
-    QEventLoop waiting;
-    QTimer poll;
-    poll.setInterval(30);
-    QObject::connect(&poll, &QTimer::timeout, &waiting, [&] {
-        if (job->finished.load(std::memory_order_acquire)) {
-            waiting.quit();
-            return;
-        }
+    waitFor(progress, job->finished, [&] {
         // Busy until the first transaction is read: libofx hands them over
         // only once it has parsed the file.
         const qint64 total = job->progress.total;
@@ -102,10 +115,6 @@ bool StatementImportRoad::readAside(QWidget* over, const QString& file, const QB
             progress.setValue(int(std::min(done, total)));
         }
     });
-    QObject::connect(&progress, &QProgressDialog::canceled, &waiting, &QEventLoop::quit);
-    poll.start();
-    if (!job->finished.load(std::memory_order_acquire))
-        waiting.exec();
     if (!job->finished.load(std::memory_order_acquire)) {
         itsCancelled = true;
         return false;
@@ -115,6 +124,20 @@ bool StatementImportRoad::readAside(QWidget* over, const QString& file, const QB
     else if (problem)
         *problem = job->problem;
     return job->read;
+}
+
+void StatementImportRoad::planAside(QWidget* over, const std::function<void()>& work)
+{
+    std::atomic<bool> finished{false};
+    QThreadPool::globalInstance()->start([&work, &finished] {
+        work();
+        finished.store(true, std::memory_order_release);
+    });
+    // No Cancel: the work reads what is the window's, so it always ends
+    // before this does, and it is bounded by the rows a statement may have.
+    QProgressDialog progress(tr("Matching the rows with the budget…"), QString(), 0, 0, over);
+    while (!finished.load(std::memory_order_acquire))
+        waitFor(progress, finished, {}, QEventLoop::ExcludeUserInputEvents);
 }
 
 void StatementImportRoad::run(const QString& given)
@@ -139,6 +162,7 @@ void StatementImportRoad::run(const QString& given)
                                                Statement::StatementFile& file, QString* problem) {
         return readAside(readingOver, path, bytes, given, file, problem);
     });
+    session.planBy([&readingOver](const std::function<void()>& work) { planAside(readingOver, work); });
     QString problem;
     if (!session.open(path, &problem)) {
         if (std::exchange(itsCancelled, false))

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
 #include "csv_profiles.h"
 
 namespace Statement {
@@ -11,6 +13,7 @@ ImportSession::ImportSession(QSettings* settings, const BudgetView& budget)
       itsReading([](const QByteArray& bytes, const CsvProfile* given, StatementFile& file, QString* problem) {
           return readOrReread(bytes, given, file, problem);
       }),
+      itsPlanning([](const std::function<void()>& work) { work(); }),
       itsBudget(budget)
 {
 }
@@ -107,13 +110,22 @@ void ImportSession::setColumns(const CsvColumns& columns)
 
 void ImportSession::plan()
 {
-    ChoiceFor choice;
-    if (itsSettings) {
-        choice = [settings = itsSettings](const QString& payee, bool income) {
-            return CsvProfiles(*settings).choiceFor(payee, income);
-        };
-    }
-    Plan planned = planImport(itsFile.statement, itsFileName, itsBudget, choice);
+    Plan planned;
+    const QString settingsFile = itsSettings ? itsSettings->fileName() : QString();
+    const QSettings::Format settingsFormat = itsSettings ? itsSettings->format() : QSettings::NativeFormat;
+    itsPlanning([&] {
+        // Settings of the planning's own thread: the window's object is
+        // the window's.
+        std::optional<QSettings> settings;
+        ChoiceFor choice;
+        if (!settingsFile.isEmpty()) {
+            settings.emplace(settingsFile, settingsFormat);
+            choice = [&settings](const QString& payee, bool income) {
+                return CsvProfiles(*settings).choiceFor(payee, income);
+            };
+        }
+        planned = planImport(itsFile.statement, itsFileName, itsBudget, choice);
+    });
     itsRows.setDatesOpen(asksDateOrder());
     itsRows.show(itsFile.statement, std::move(planned));
 }

@@ -47,6 +47,12 @@ public:
     using Reading =
         std::function<bool(const QByteArray& bytes, const CsvProfile* given, StatementFile& file, QString* problem)>;
     void readBy(Reading reading) { itsReading = std::move(reading); }
+    // How the rows are matched against the budget: by default here and now;
+    // the window has it done on another thread while it keeps painting.
+    // work reads the session and the budget and must end before planning
+    // returns.
+    using Planning = std::function<void(const std::function<void()>& work)>;
+    void planBy(Planning planning) { itsPlanning = std::move(planning); }
 
     bool open(const QString& path, QString* problem);
     // Reads the file again: dateOrder and decimalComma -1 leave them as
@@ -85,6 +91,7 @@ private:
 
     QSettings* itsSettings;
     Reading itsReading;
+    Planning itsPlanning;
     BudgetView itsBudget;
     QString itsPath;
     QString itsFileName;
