@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
+
 #include "budget_csv.h"
 #include "budget_document.h"
 #include "../document/document_samples.h"
@@ -316,6 +318,17 @@ void TestStatementImport::readsTheProgramsOwnTable()
     QCOMPARE(file.format, Format::BudgetTable);
     QCOMPARE(file.statement.rows.size(), std::size_t(12));
     QVERIFY(file.statement.faults.empty());
+    // Each row stands at the line its record begins on, notes of several
+    // lines counted.
+    const QList<QByteArray> lines = table.split('\n');
+    const std::map<RowKind, QByteArray> kindWords = {{RowKind::Income, "Income"}, {RowKind::Debt, "Debt"},
+                                                     {RowKind::Expense, "Expense"}, {RowKind::Savings, "Savings"},
+                                                     {RowKind::Item, "Item"}, {RowKind::Reminder, "Reminder"}};
+    for (const Row& row : file.statement.rows) {
+        QVERIFY(row.line >= 2 && row.line <= lines.size());
+        QVERIFY2(lines.at(row.line - 1).startsWith(kindWords.at(row.kind) + ','),
+                 qPrintable(QStringLiteral("%1 at line %2").arg(row.payee).arg(row.line)));
+    }
 
     BudgetDocument::Contents budget;
     const auto plan = [&file, &budget] {

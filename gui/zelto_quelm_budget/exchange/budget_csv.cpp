@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -449,10 +450,30 @@ private:
     }
 
     template <typename Entry>
+    std::vector<qint64>& linesOf()
+    {
+        Reading::Lines& lines = itsResult.lines;
+        if constexpr (std::is_same_v<Entry, Income>)
+            return lines.incomes;
+        else if constexpr (std::is_same_v<Entry, Debt>)
+            return lines.debts;
+        else if constexpr (std::is_same_v<Entry, Expense>)
+            return lines.expenses;
+        else if constexpr (std::is_same_v<Entry, Savings>)
+            return lines.savings;
+        else if constexpr (std::is_same_v<Entry, Items>)
+            return lines.items;
+        else
+            return lines.reminders;
+    }
+
+    template <typename Entry>
     bool add()
     {
-        if (itsReading.add<Entry>(itsValues))
+        if (itsReading.add<Entry>(itsValues)) {
+            linesOf<Entry>().push_back(itsLine);
             return true;
+        }
         itsResult.problems << Problem{std::max<qint64>(itsReading.problemLine(), 0),
                                       inTableWords(itsReading.problemWhy())};
         return false;

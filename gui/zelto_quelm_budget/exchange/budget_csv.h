@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 #include "budget_document.h"
 
 class QIODevice;
@@ -74,11 +76,17 @@ struct Problem
 
 // What reading gives: the entries read, made as Open makes them (numbered
 // in order, the tab index 0: the window tags them), and why each record
-// that was not read was not. recognised is false when the text does not
-// begin with this table's header; nothing is read then.
+// that was not read was not, and the line each entry's record begins on.
+// recognised is false when the text does not begin with this table's
+// header; nothing is read then.
 struct Reading
 {
     BudgetDocument::Contents contents;
+    // List by list, in the order of contents' lists.
+    struct Lines
+    {
+        std::vector<qint64> incomes, debts, expenses, savings, items, reminders;
+    } lines;
     QList<Problem> problems;
     bool recognised = false;
     std::size_t entries() const;

@@ -153,14 +153,16 @@ bool readBudgetTable(const QByteArray& bytes, Statement& statement, QString* pro
         return failed(problem, tr("It holds no budget table."));
     for (const BudgetCsv::Problem& fault : reading.problems)
         statement.faults.push_back({fault.line, fault.why});
+    const BudgetCsv::Reading::Lines lines = std::move(reading.lines);
     auto entries = std::make_shared<BudgetDocument::Contents>(std::move(reading.contents));
     const BudgetDocument::Contents& read = *entries;
-    qint64 place = 0;
-    // Each entry a row of its own kind, in the table's order of kinds.
-    const auto rowOf = [&statement, &place](RowKind kind, std::size_t entry, QDate date, double amount,
-                                            const std::string& name, const std::string& info) -> Row& {
+    // Each entry a row of its own kind, in the table's order of kinds, at
+    // the line its record begins on.
+    const auto rowOf = [&statement](RowKind kind, const std::vector<qint64>& linesOfKind, std::size_t entry,
+                                    QDate date, double amount, const std::string& name,
+                                    const std::string& info) -> Row& {
         Row row;
-        row.line = ++place;
+        row.line = linesOfKind.at(entry);
         row.kind = kind;
         row.entry = entry;
         row.date = date;
@@ -172,30 +174,30 @@ bool readBudgetTable(const QByteArray& bytes, Statement& statement, QString* pro
     };
     for (std::size_t i = 0; i < read.iList.size(); ++i) {
         const Income& e = read.iList[i];
-        rowOf(RowKind::Income, i, dayOf(e.getReceivedDate()), amountOf(e), e.getName(), e.getAdditionalInfo())
+        rowOf(RowKind::Income, lines.incomes, i, dayOf(e.getReceivedDate()), amountOf(e), e.getName(), e.getAdditionalInfo())
             .nature = e.getNature();
     }
     for (std::size_t i = 0; i < read.dList.size(); ++i) {
         const Debt& e = read.dList[i];
-        rowOf(RowKind::Debt, i, dayOf(e.getDueDate()), -amountOf(e), e.getName(), e.getAdditionalInfo())
+        rowOf(RowKind::Debt, lines.debts, i, dayOf(e.getDueDate()), -amountOf(e), e.getName(), e.getAdditionalInfo())
             .priority = e.getPriorityLevel();
     }
     for (std::size_t i = 0; i < read.eList.size(); ++i) {
         const Expense& e = read.eList[i];
-        rowOf(RowKind::Expense, i, dayOf(e.getDueDate()), -amountOf(e), e.getName(), e.getAdditionalInfo())
+        rowOf(RowKind::Expense, lines.expenses, i, dayOf(e.getDueDate()), -amountOf(e), e.getName(), e.getAdditionalInfo())
             .priority = e.getPriorityLevel();
     }
     for (std::size_t i = 0; i < read.sList.size(); ++i) {
         const Savings& e = read.sList[i];
-        rowOf(RowKind::Savings, i, dayOf(e.getDate()), amountOf(e), e.getName(), e.getDescription());
+        rowOf(RowKind::Savings, lines.savings, i, dayOf(e.getDate()), amountOf(e), e.getName(), e.getDescription());
     }
     for (std::size_t i = 0; i < read.itList.size(); ++i) {
         const Items& e = read.itList[i];
-        rowOf(RowKind::Item, i, QDate(), e.getPrice(), e.getName(), e.getItemID());
+        rowOf(RowKind::Item, lines.items, i, QDate(), e.getPrice(), e.getName(), e.getItemID());
     }
     for (std::size_t i = 0; i < read.rList.size(); ++i) {
         const Reminder& e = read.rList[i];
-        rowOf(RowKind::Reminder, i, dayOf(e.getDueDate()), 0, e.getSubject(), e.getMessage()).priority =
+        rowOf(RowKind::Reminder, lines.reminders, i, dayOf(e.getDueDate()), 0, e.getSubject(), e.getMessage()).priority =
             e.getPriority();
     }
     statement.entries = std::move(entries);
