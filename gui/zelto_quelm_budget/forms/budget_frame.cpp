@@ -52,7 +52,6 @@ void BudgetFrame::buildForm()
         connect(cells, &QAbstractItemModel::rowsInserted, this, &BudgetFrame::spreadTablesSoon);
         connect(cells, &QAbstractItemModel::rowsRemoved, this, &BudgetFrame::spreadTablesSoon);
         connect(cells, &QAbstractItemModel::modelReset, this, &BudgetFrame::spreadTablesSoon);
-        PageLayout::spreadWhenScrolled(table, this, [this] { spreadTablesSoon(); });
     }
     nameForMonth(this);
 

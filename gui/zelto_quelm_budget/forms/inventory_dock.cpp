@@ -14,8 +14,6 @@ InventoryDock::InventoryDock(QWidget* parent)
     // Column widths of the form (a .ui cannot carry per-column widths).
     PageLayout::setColumnWidths(inventoryTable, {120, 218, 120, 120});
 
-    PageLayout::spreadWhenScrolled(inventoryTable, this, [this] { spreadTable(); });
-
     originalWidth = width() - 1;
     originalHeight = height() + 1;
 
@@ -32,11 +30,7 @@ InventoryDock::~InventoryDock() = default;
 void InventoryDock::resizeEvent(QResizeEvent* event)
 {
     QDockWidget::resizeEvent(event);
-    spreadTable();
-}
 
-void InventoryDock::spreadTable()
-{
     // The form's layout places the widgets; the columns share the width.
     const int dx = width() - originalWidth;
     PageLayout::spreadColumns(inventoryTable, dx,

@@ -20,8 +20,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void spreadTable();
-
     int originalWidth;
     int originalHeight;
     int inventoryIDCodeColumnWidth;

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <utility>
 #include <vector>
 
 #include "app_paths.h"
@@ -37,7 +36,9 @@ int widestShownCell(QTableView* table, int column)
     return view->sizeHintForColumn(column);
 }
 
-void spreadColumns(QTableWidget* table, int dx, std::initializer_list<int> baseWidths)
+namespace {
+
+void spreadBy(QTableWidget* table, int dx, const std::vector<int>& baseWidths)
 {
     // Signed, so a narrowing dock truncates toward zero like a growing one.
     // No column gets narrower than its heading or its cells in view, in the
@@ -84,9 +85,34 @@ void spreadColumns(QTableWidget* table, int dx, std::initializer_list<int> baseW
         table->setColumnWidth(int(i), widths[i]);
 }
 
-void spreadWhenScrolled(QTableWidget* table, QObject* owner, std::function<void()> spread)
+} // namespace
+
+// The share a table's columns were last given, kept with the table: rows
+// scrolled into view may need wider columns than those they replace.
+class ColumnShare : public QObject
 {
-    QObject::connect(table->verticalScrollBar(), &QScrollBar::valueChanged, owner, std::move(spread));
+    Q_OBJECT
+
+public:
+    explicit ColumnShare(QTableWidget* table)
+        : QObject(table)
+    {
+        connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                [this, table] { spreadBy(table, dx, baseWidths); });
+    }
+
+    int dx = 0;
+    std::vector<int> baseWidths;
+};
+
+void spreadColumns(QTableWidget* table, int dx, std::initializer_list<int> baseWidths)
+{
+    auto* share = table->findChild<ColumnShare*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!share)
+        share = new ColumnShare(table);
+    share->dx = dx;
+    share->baseWidths = baseWidths;
+    spreadBy(table, dx, share->baseWidths);
 }
 
 void setButtonImages(QAbstractButton* add, QAbstractButton* edit, QAbstractButton* remove)
@@ -98,3 +124,5 @@ void setButtonImages(QAbstractButton* add, QAbstractButton* edit, QAbstractButto
 }
 
 }
+
+#include "page_layout.moc"

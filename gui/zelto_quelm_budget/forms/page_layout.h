@@ -1,11 +1,9 @@
 #ifndef PAGE_LAYOUT_H
 #define PAGE_LAYOUT_H
 
-#include <functional>
 #include <initializer_list>
 
 class QAbstractButton;
-class QObject;
 class QTableView;
 class QTableWidget;
 
@@ -20,12 +18,9 @@ int widestShownCell(QTableView* table, int column);
 
 // Every column gets its base width plus the same whole share of dx, but no
 // less than its heading or its cells in view need; the remainder goes
-// nowhere.
+// nowhere. The table keeps the share, and spreads its columns by it again
+// whenever it scrolls other rows into view.
 void spreadColumns(QTableWidget* table, int dx, std::initializer_list<int> baseWidths);
-
-// Runs spread, in owner's life, whenever the table scrolls other rows into
-// view: they may need wider columns than those they replace.
-void spreadWhenScrolled(QTableWidget* table, QObject* owner, std::function<void()> spread);
 
 // Add, Edit and Delete show their pictures from wherever the program's
 // images are, not only from a working directory that holds them.

@@ -17,8 +17,6 @@ RemindersDock::RemindersDock(QWidget* parent)
     // Column widths of the form (a .ui cannot carry per-column widths).
     PageLayout::setColumnWidths(remindersTable, {150, 428});
 
-    PageLayout::spreadWhenScrolled(remindersTable, this, [this] { spreadTable(); });
-
     originalWidth = width() - 1;
     originalHeight = height() + 1;
 
@@ -33,11 +31,7 @@ RemindersDock::~RemindersDock() = default;
 void RemindersDock::resizeEvent(QResizeEvent* event)
 {
     QDockWidget::resizeEvent(event);
-    spreadTable();
-}
 
-void RemindersDock::spreadTable()
-{
     // The form's layout places the widgets; the columns share the width.
     const int dx = width() - originalWidth;
     PageLayout::spreadColumns(remindersTable, dx,

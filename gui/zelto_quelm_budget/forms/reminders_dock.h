@@ -24,8 +24,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void spreadTable();
-
     int originalWidth;
     int originalHeight;
     int remindersDateColumnWidth;

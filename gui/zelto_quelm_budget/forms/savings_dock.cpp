@@ -14,8 +14,6 @@ SavingsDock::SavingsDock(QWidget* parent)
     // Column widths of the form (a .ui cannot carry per-column widths).
     PageLayout::setColumnWidths(savingsTable, {278, 100, 100, 100});
 
-    PageLayout::spreadWhenScrolled(savingsTable, this, [this] { spreadTable(); });
-
     originalWidth = width() - 1;
     originalHeight = height() + 1;
 
@@ -32,11 +30,7 @@ SavingsDock::~SavingsDock() = default;
 void SavingsDock::resizeEvent(QResizeEvent* event)
 {
     QDockWidget::resizeEvent(event);
-    spreadTable();
-}
 
-void SavingsDock::spreadTable()
-{
     // The form's layout places the widgets; the columns share the width.
     const int dx = width() - originalWidth;
     PageLayout::spreadColumns(savingsTable, dx, {savingsNameColumnWidth, savingsNatureColumnWidth,
