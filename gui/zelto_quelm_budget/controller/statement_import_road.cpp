@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "app_clock.h"
@@ -129,7 +130,9 @@ bool StatementImportRoad::readAside(QWidget* over, const QString& file, const QB
 void StatementImportRoad::planAside(QWidget* over, const std::function<void()>& work)
 {
     std::atomic<bool> finished{false};
-    QThreadPool::globalInstance()->start([&work, &finished] {
+    // A thread of its own, not the pool's: readings given up may still hold
+    // the pool, and the work is joined here whatever happens.
+    std::thread matching([&work, &finished] {
         work();
         finished.store(true, std::memory_order_release);
     });
@@ -138,6 +141,7 @@ void StatementImportRoad::planAside(QWidget* over, const std::function<void()>& 
     QProgressDialog progress(tr("Matching the rows with the budget…"), QString(), 0, 0, over);
     while (!finished.load(std::memory_order_acquire))
         waitFor(progress, finished, {}, QEventLoop::ExcludeUserInputEvents);
+    matching.join();
 }
 
 void StatementImportRoad::run(const QString& given)

@@ -47,7 +47,7 @@ private:
     // read is left as it was then.
     bool readAside(QWidget* over, const QString& file, const QByteArray& bytes, const Statement::CsvProfile* given,
                    Statement::StatementFile& read, QString* problem);
-    // Matches the rows against the budget on another thread while the
+    // Matches the rows against the budget on a thread of its own while the
     // window paints, busy over `over`; the person's input waits until it is
     // done, so nothing changes what it reads.
     static void planAside(QWidget* over, const std::function<void()>& work);
