@@ -36,6 +36,14 @@ int widestShownCell(QTableView* table, int column)
     return view->sizeHintForColumn(column);
 }
 
+int widthInView(const QTableView* table)
+{
+    int shown = table->maximumViewportSize().width();
+    if (table->verticalScrollBar()->isVisible())
+        shown -= table->verticalScrollBar()->width();
+    return shown;
+}
+
 namespace {
 
 void spreadBy(QTableWidget* table, int dx, const std::vector<int>& baseWidths)
@@ -58,12 +66,8 @@ void spreadBy(QTableWidget* table, int dx, const std::vector<int>& baseWidths)
     // The design's widths fill the table at the designed font; a larger
     // font widens the row numbers, and the columns of a table on screen
     // keep within what is left of it.
-    if (table->isVisible()) {
-        int shown = table->maximumViewportSize().width();
-        if (table->verticalScrollBar()->isVisible())
-            shown -= table->verticalScrollBar()->width();
-        room = std::min(room, shown);
-    }
+    if (table->isVisible())
+        room = std::min(room, widthInView(table));
     // A heading or a cell wider than its share (a longer word in another
     // language, a larger font) takes its room from the columns with room
     // to spare, so that the table needs no sideways scrolling where its

@@ -16,6 +16,10 @@ void setColumnWidths(QTableWidget* table, std::initializer_list<int> widths);
 // The width the widest cell of the column needs among the rows in view.
 int widestShownCell(QTableView* table, int column);
 
+// The width a table shows its columns in: its viewport's, less the
+// vertical scroll bar while it shows.
+int widthInView(const QTableView* table);
+
 // Every column gets its base width plus the same whole share of dx, but no
 // less than its heading or its cells in view need; the remainder goes
 // nowhere. The table keeps the share, and spreads its columns by it again

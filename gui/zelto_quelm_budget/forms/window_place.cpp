@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+#include "page_layout.h"
+
 namespace {
 
 // A window sizes itself as it shows (a message box fits its texts only
@@ -130,10 +132,7 @@ int scrolledSideways(const QAbstractScrollArea* area)
     const auto* table = qobject_cast<const QTableView*>(area);
     if (!table || table->horizontalHeader()->isHidden())
         return area->horizontalScrollBar()->maximum();
-    int shown = table->maximumViewportSize().width();
-    if (table->verticalScrollBar()->isVisible())
-        shown -= table->verticalScrollBar()->width();
-    return std::max(0, table->horizontalHeader()->length() - shown);
+    return std::max(0, table->horizontalHeader()->length() - PageLayout::widthInView(table));
 }
 
 // How much more room a scroll area's content needs to show whole: the
